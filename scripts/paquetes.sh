@@ -1,0 +1,20 @@
+# Debian packages the build, the tests and the program need. Sourced by
+# run.sh and test.sh; installs only what dpkg-query reports missing.
+KINETRA_PAQUETES=(
+  cmake g++ ninja-build ccache qt6-base-dev libgtest-dev libbenchmark-dev locales
+)
+
+kinetra_instalar_paquetes() {
+  local falta=() p
+  for p in "${KINETRA_PAQUETES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      falta+=("$p")
+    fi
+  done
+  [ ${#falta[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${falta[*]}"
+  $sudo apt-get update
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${falta[@]}"
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/paquetes.sh
+source scripts/construir.sh
+kinetra_instalar_paquetes
+
+# The Spanish locale, for the tests that check number text under it.
+if ! locale -a 2>/dev/null | tr 'A-Z' 'a-z' | tr -d '-' | grep -qx 'es_es.utf8'; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo localedef -i es_ES -f UTF-8 es_ES.UTF-8
+fi
+
+jobs=$(nproc)
+# Main build: optimised, no debug information.
+kinetra_configurar build
+cmake --build build -j"$jobs"
+# The libraries without Qt and their tests again, under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+kinetra_configurar build-san -DKINETRA_CORE_ONLY=ON -DKINETRA_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake --build build-san -j"$jobs"
+
+ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build-san --output-on-failure -j"$jobs"
