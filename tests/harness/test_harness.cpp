@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,11 @@ TEST(TestMainQt, RunsOnTheOffscreenPlatform) {
 }
 
 TEST(TestMainQt, KeepsTheDecimalPointAfterTheApplicationExists) {
+  // The suite runs with LC_ALL=es_ES.UTF-8: the Spanish locale is in force for
+  // everything but numbers.
+  const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_NE(ctype, nullptr);
+  EXPECT_NE(std::string(ctype).find("es_ES"), std::string::npos) << ctype;
   char texto[32];
   std::snprintf(texto, sizeof texto, "%g", 1.5);
   EXPECT_STREQ(texto, "1.5");

@@ -1,0 +1,212 @@
+#include "UnAuxiliar.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "UnErrores.h"
+#include "UnMatematicas.h"
+
+namespace {
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+// Locale-free conversion of a text already checked to be a strict decimal
+// number. from_chars does not take a leading "+".
+bool ConvertirReal(std::string_view Texto, Real& Valor) {
+  if (!Texto.empty() && Texto.front() == '+') Texto.remove_prefix(1);
+  long double v = 0;
+  const auto r = std::from_chars(Texto.data(), Texto.data() + Texto.size(), v,
+                                 std::chars_format::general);
+  if (r.ec != std::errc() || r.ptr != Texto.data() + Texto.size()) return false;
+  Valor = v;
+  return true;
+}
+
+std::string Entrecomillado(const std::string& Texto) { return "'" + Texto + "'"; }
+
+// Digits of |Valor| rounded to Decimales decimals, ties away from zero, as
+// "integer.fraction" with exactly Decimales fraction digits (no point when 0).
+std::string Fijo(Real Valor, int Decimales) {
+  // Round in extended precision: the value is scaled, rounded half away from
+  // zero, then printed as an integer mantissa.
+  long double escala = std::pow(10.0L, static_cast<long double>(Decimales));
+  long double m = std::round(std::fabs(Valor) * escala);
+  char buf[128];
+  // to_chars of a long double in fixed form with no decimals prints the exact
+  // integer; mantissas stay below 2^64 for ordinary values.
+  auto r = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::fixed, 0);
+  std::string digitos(buf, r.ptr);
+  if (Decimales == 0) return digitos;
+  if (static_cast<int>(digitos.size()) <= Decimales)
+    digitos.insert(0, static_cast<std::size_t>(Decimales) + 1 - digitos.size(), '0');
+  const std::size_t entera = digitos.size() - static_cast<std::size_t>(Decimales);
+  return digitos.substr(0, entera) + '.' + digitos.substr(entera);
+}
+
+bool EsCero(const std::string& Digitos) {
+  for (char c : Digitos)
+    if (c != '0' && c != '.') return false;
+  return true;
+}
+
+void QuitarCerosFinales(std::string& Texto) {
+  const auto punto = Texto.find('.');
+  if (punto == std::string::npos) return;
+  while (Texto.back() == '0') Texto.pop_back();
+  if (Texto.back() == '.') Texto.pop_back();
+}
+
+// Shortest general form: 15 significant digits rounded to nearest, trailing
+// zeros removed; plain notation for 1e-5 <= |x| < 1e15, else mantissa "E" exponent.
+std::string General15(Real Valor) {
+  if (Valor == 0) return "0";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long double>(Valor),
+                         std::chars_format::scientific, 14);
+  std::string s(buf, r.ptr);  // [-]d.dddddddddddddde[+-]XX
+  const auto e = s.find('e');
+  std::string mantisa = s.substr(0, e);
+  int exponente = std::atoi(s.c_str() + e + 1);
+  const bool negativo = mantisa.front() == '-';
+  if (negativo) mantisa.erase(0, 1);
+  std::string digitos;
+  for (char c : mantisa)
+    if (c != '.') digitos += c;
+  std::string t;
+  if (exponente >= -5 && exponente < 15) {
+    if (exponente >= 0) {
+      t = digitos.substr(0, static_cast<std::size_t>(exponente) + 1) + "." +
+          digitos.substr(static_cast<std::size_t>(exponente) + 1);
+    } else {
+      t = "0." + std::string(static_cast<std::size_t>(-exponente - 1), '0') + digitos;
+    }
+    QuitarCerosFinales(t);
+  } else {
+    t = digitos.substr(0, 1) + "." + digitos.substr(1);
+    QuitarCerosFinales(t);
+    t += 'E';
+    t += std::to_string(exponente);
+  }
+  return negativo ? '-' + t : t;
+}
+}  // namespace
+
+std::size_t LongitudNumeroDecimal(std::string_view Texto, std::size_t Inicio) {
+  std::size_t i = Inicio;
+  const std::size_t n = Texto.size();
+  if (i < n && (Texto[i] == '+' || Texto[i] == '-')) ++i;
+  std::size_t digitos = 0;
+  while (i < n && EsDigito(Texto[i])) ++i, ++digitos;
+  if (i < n && Texto[i] == '.') {
+    ++i;
+    while (i < n && EsDigito(Texto[i])) ++i, ++digitos;
+  }
+  if (digitos == 0) return 0;
+  if (i < n && (Texto[i] == 'E' || Texto[i] == 'e')) {
+    std::size_t j = i + 1;
+    if (j < n && (Texto[j] == '+' || Texto[j] == '-')) ++j;
+    if (j < n && EsDigito(Texto[j])) {
+      while (j < n && EsDigito(Texto[j])) ++j;
+      i = j;
+    }
+  }
+  return i - Inicio;
+}
+
+bool TextoAReal(std::string_view Texto, Real& Valor) {
+  if (Texto.empty() || LongitudNumeroDecimal(Texto) != Texto.size()) return false;
+  Real v = 0;
+  if (!ConvertirReal(Texto, v) || !std::isfinite(v)) return false;
+  Valor = v;
+  return true;
+}
+
+int LeerEnteroInicial(const std::string& Texto, int& Posicion) {
+  std::size_t i = 0;
+  if (i < Texto.size() && (Texto[i] == '+' || Texto[i] == '-')) ++i;
+  const std::size_t inicioDigitos = i;
+  while (i < Texto.size() && EsDigito(Texto[i])) ++i;
+  if (i == inicioDigitos)
+    throw EErrorConversion(Entrecomillado(Texto) + " no es un valor entero válido");
+  std::string_view numero(Texto.data(), i);
+  if (numero.front() == '+') numero.remove_prefix(1);
+  int valor = 0;
+  const auto r = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+  if (r.ec != std::errc())
+    throw EErrorConversion(Entrecomillado(std::string(Texto, 0, i)) +
+                           " no es un valor entero válido");
+  Posicion = i == Texto.size() ? 0 : static_cast<int>(i) + 1;
+  return valor;
+}
+
+Real LeerRealInicial(const std::string& Texto, int& Posicion) {
+  std::size_t i = 0;
+  while (i < Texto.size() && Texto[i] == ' ') ++i;
+  const std::size_t longitud = LongitudNumeroDecimal(Texto, i);
+  Real valor = 0;
+  if (longitud == 0 || !ConvertirReal(std::string_view(Texto).substr(i, longitud), valor))
+    throw EErrorConversion(Entrecomillado(Texto) + " no es un valor real válido");
+  const std::size_t fin = i + longitud;
+  Posicion = fin == Texto.size() ? 0 : static_cast<int>(fin) + 1;
+  return valor;
+}
+
+std::string RealATexto(int Decimales, Real Valor) {
+  if (std::isnan(Valor)) return "NAN";
+  if (std::isinf(Valor)) return Valor > 0 ? "INF" : "-INF";
+  if (Decimales == MaxInt) {
+    std::string t = General15(Valor);
+    return t == "-0" ? "0" : t;
+  }
+  // Plain notation with a pattern: beyond 1e18 the scaled integer would not
+  // fit the rounding; such values are shown in the general form instead.
+  const int d = Decimales < 0 ? -Decimales : Decimales;
+  if (std::fabs(Valor) >= 1e18L || d > 18) return General15(Valor);
+  std::string t = Fijo(Valor, d);
+  if (Decimales >= 0) QuitarCerosFinales(t);
+  if (Valor < 0 && !EsCero(t)) return '-' + t;
+  return t;
+}
+
+std::string VectorATexto(TVector V, int DecimalesX, int DecimalesY, bool Polar,
+                         const std::string& Prefijo) {
+  if (!Polar) return Prefijo + RealATexto(DecimalesX, V.X) + " , " + RealATexto(DecimalesY, V.Y);
+  const TVector p = CartesianoAPolar(V);
+  return Prefijo + RealATexto(DecimalesX, p.X) + " / " + RealATexto(DecimalesY, p.Y * 180 / Pi) +
+         "°";
+}
+
+std::string EnteroATextoConCeros(int Numero, int Ancho) {
+  std::string t = std::to_string(Numero);
+  if (static_cast<int>(t.size()) < Ancho) t.insert(0, static_cast<std::size_t>(Ancho) - t.size(), '0');
+  return t;
+}
+
+std::string NombreFicheroSinExtension(const std::string& Ruta) {
+  const auto barra = Ruta.find_last_of("/\\");
+  std::string nombre = barra == std::string::npos ? Ruta : Ruta.substr(barra + 1);
+  if (nombre.size() >= 4 && nombre[nombre.size() - 4] == '.') nombre.resize(nombre.size() - 4);
+  return nombre;
+}
+
+TResultadoFiltroTecla FiltrarTeclaNumerica(char Tecla, const std::string& Texto,
+                                           int PosicionCursor, const std::string& TextoEscape,
+                                           bool SoloPositivos, bool SoloEnteros) {
+  TResultadoFiltroTecla r;
+  r.Enter = Tecla == TeclaEnter;
+  const bool menos = Tecla == '-' && !SoloPositivos;
+  const bool separador = Tecla == '.' && !SoloEnteros;
+  if (Tecla != TeclaRetroceso && !EsDigito(Tecla) && !menos && !separador) {
+    if (Tecla == TeclaEscape) {
+      r.CambiarTexto = true;
+      r.NuevoTexto = TextoEscape.empty() ? "0" : TextoEscape;
+    }
+    r.Pasa = false;
+    return r;
+  }
+  if ((menos || separador) && Texto.find(Tecla) != std::string::npos) r.Pasa = false;
+  if (menos && PosicionCursor != 0) r.Pasa = false;
+  return r;
+}

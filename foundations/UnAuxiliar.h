@@ -1,0 +1,59 @@
+#pragma once
+// Number and vector text, the numeric key filter and small text helpers.
+// All number text is locale-free: "." is the decimal point, never ",".
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "UnTVector.h"
+#include "UnTipos.h"
+
+// Length of the strict decimal number that starts at Inicio: an optional sign,
+// digits with at most one ".", at least one digit, then an optional exponent
+// ("E" or "e", an optional sign, at least one digit; an exponent letter without
+// digits is not part of the number). 0 when no number starts there. "INF",
+// "NAN" and hex forms are never numbers.
+std::size_t LongitudNumeroDecimal(std::string_view Texto, std::size_t Inicio = 0);
+
+// Converts a whole text in the strict decimal syntax; false when the text is
+// not exactly one such number or the value is out of range.
+bool TextoAReal(std::string_view Texto, Real& Valor);
+
+// Reads the integer at the start of Texto (optional sign, digits). Posicion is 0
+// when the whole text was read, else the 1-based position of the first
+// character not read. No digit, or a value outside 32 bits, raises
+// EErrorConversion.
+int LeerEnteroInicial(const std::string& Texto, int& Posicion);
+// Reads the real at the start of Texto, after leading blanks; Posicion as above.
+Real LeerRealInicial(const std::string& Texto, int& Posicion);
+
+// Decimales = MaxInt: shortest general form, up to 15 significant digits.
+// Decimales < 0: exactly -Decimales decimals. Decimales >= 0: at most that many.
+std::string RealATexto(int Decimales, Real Valor);
+std::string VectorATexto(TVector V, int DecimalesX, int DecimalesY, bool Polar,
+                         const std::string& Prefijo);
+
+// Decimal text of Numero, left-padded with "0" to at least Ancho characters
+// (the padding goes in front of a minus sign too: -5, 3 gives "0-5").
+std::string EnteroATextoConCeros(int Numero, int Ancho);
+
+// The file name without folders ("/" or "\") and without a three-letter extension.
+std::string NombreFicheroSinExtension(const std::string& Ruta);
+
+// Key codes the numeric filter knows besides printable characters.
+inline constexpr char TeclaRetroceso = 8;
+inline constexpr char TeclaEnter = 13;
+inline constexpr char TeclaEscape = 27;
+
+struct TResultadoFiltroTecla {
+  bool Pasa = true;         // false: the key is swallowed
+  bool Enter = false;       // the key was Enter
+  bool CambiarTexto = false;  // Escape: the text becomes NuevoTexto
+  std::string NuevoTexto;
+};
+
+// The key filter of the numeric edit fields, as a pure function of the key,
+// the field's text and caret position (0-based).
+TResultadoFiltroTecla FiltrarTeclaNumerica(char Tecla, const std::string& Texto,
+                                           int PosicionCursor, const std::string& TextoEscape,
+                                           bool SoloPositivos, bool SoloEnteros);

@@ -1,0 +1,68 @@
+#pragma once
+// The plane vector record and its value operations. These run many times per
+// solved position and per drawn layer: inline, no allocation, no checks.
+#include <cmath>
+
+#include "UnTipos.h"
+
+// A plane vector. Cartesian (X, Y) unless the producing operation says it is
+// in polar form, where X is the module and Y the angle in radians.
+struct TVector {
+  Real X = 0;
+  Real Y = 0;
+};
+
+// An integer point: board pixels (y down) and other integer coordinates.
+struct TPunto {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const TPunto&, const TPunto&) = default;
+};
+
+inline TVector Vector(Real X, Real Y) { return TVector{X, Y}; }
+
+inline Real ProductoEscalar(TVector A, TVector B) { return A.X * B.X + A.Y * B.Y; }
+// The z component of the cross product.
+inline Real ProductoVectorial(TVector A, TVector B) { return A.X * B.Y - A.Y * B.X; }
+inline Real ModuloVector(TVector V) { return std::sqrt(ProductoEscalar(V, V)); }
+// From A to B.
+inline TVector VectorEntrePuntos(TVector A, TVector B) { return TVector{B.X - A.X, B.Y - A.Y}; }
+inline Real DistanciaPuntos(TVector A, TVector B) { return ModuloVector(VectorEntrePuntos(A, B)); }
+inline TVector SumarVectores(TVector A, TVector B) { return TVector{A.X + B.X, A.Y + B.Y}; }
+inline TVector MultiplicarVector(TVector V, Real K) { return TVector{K * V.X, K * V.Y}; }
+inline TVector OpuestoVector(TVector V) { return TVector{-V.X, -V.Y}; }
+// V turned +90 degrees.
+inline TVector PerpendicularVector(TVector V) { return TVector{-V.Y, V.X}; }
+inline TVector SimetricoEjeX(TVector V) { return TVector{V.X, -V.Y}; }
+
+inline TVector VectorModuloAngulo(Real Modulo, Real Angulo) {
+  return TVector{Modulo * std::cos(Angulo), Modulo * std::sin(Angulo)};
+}
+// From polar form to cartesian.
+inline TVector PolarACartesiano(TVector P) { return VectorModuloAngulo(P.X, P.Y); }
+
+inline TVector PuntoAVector(TPunto P) { return TVector{static_cast<Real>(P.X), static_cast<Real>(P.Y)}; }
+
+// Polar form (Modulo, NormalizarAngulo(Angulo)).
+TVector VectorPolar(Real Modulo, Real Angulo);
+// Polar form of V: module and angle in [0, 2*pi], near-zero angles snapped to 0.
+TVector CartesianoAPolar(TVector V);
+TVector VectorPolarXY(Real X, Real Y);
+// Polar form with the module times K.
+TVector MultiplicarPolar(TVector P, Real K);
+// Angle of V in [0, 2*pi).
+Real AnguloVector(TVector V);
+
+// Largest magnitude of a pixel coordinate: far points are clamped to it so that
+// the truncation to int is always defined.
+inline constexpr Real LimitePunto = 1073741824.0L;  // 2^30
+
+// Integer point of V, each coordinate clamped to +-2^30 and truncated toward
+// zero (not rounded); NaN gives 0. Every real-to-pixel conversion goes here.
+inline int TruncarCoordenada(Real Valor) {
+  if (std::isnan(Valor)) return 0;
+  if (Valor > LimitePunto) Valor = LimitePunto;
+  if (Valor < -LimitePunto) Valor = -LimitePunto;
+  return static_cast<int>(Valor);
+}
+inline TPunto VectorAPunto(TVector V) { return TPunto{TruncarCoordenada(V.X), TruncarCoordenada(V.Y)}; }
