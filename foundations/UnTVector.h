@@ -13,10 +13,10 @@ struct TVector {
 };
 
 // An integer point: board pixels (y down) and other integer coordinates.
-struct TPunto {
+struct TPuntoEntero {
   int X = 0;
   int Y = 0;
-  friend bool operator==(const TPunto&, const TPunto&) = default;
+  friend bool operator==(const TPuntoEntero&, const TPuntoEntero&) = default;
 };
 
 inline TVector Vector(Real X, Real Y) { return TVector{X, Y}; }
@@ -41,7 +41,7 @@ inline TVector VectorModuloAngulo(Real Modulo, Real Angulo) {
 // From polar form to cartesian.
 inline TVector PolarACartesiano(TVector P) { return VectorModuloAngulo(P.X, P.Y); }
 
-inline TVector PuntoAVector(TPunto P) { return TVector{static_cast<Real>(P.X), static_cast<Real>(P.Y)}; }
+inline TVector PuntoAVector(TPuntoEntero P) { return TVector{static_cast<Real>(P.X), static_cast<Real>(P.Y)}; }
 
 // Polar form (Modulo, NormalizarAngulo(Angulo)).
 TVector VectorPolar(Real Modulo, Real Angulo);
@@ -65,4 +65,4 @@ inline int TruncarCoordenada(Real Valor) {
   if (Valor < -LimitePunto) Valor = -LimitePunto;
   return static_cast<int>(Valor);
 }
-inline TPunto VectorAPunto(TVector V) { return TPunto{TruncarCoordenada(V.X), TruncarCoordenada(V.Y)}; }
+inline TPuntoEntero VectorAPunto(TVector V) { return TPuntoEntero{TruncarCoordenada(V.X), TruncarCoordenada(V.Y)}; }

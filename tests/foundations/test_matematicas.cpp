@@ -108,9 +108,9 @@ TEST(SegundoGrado, RootsInTheOrderTheSolversRelyOn) {
 }
 
 TEST(Vectores, PointsAndPolarForm) {
-  EXPECT_EQ(VectorAPunto(Vector(-1.7L, 2.9L)), (TPunto{-1, 2}));
-  EXPECT_EQ(VectorAPunto(Vector(3e10L, -3e10L)), (TPunto{1073741824, -1073741824}));
-  EXPECT_EQ(VectorAPunto(Vector(std::numeric_limits<Real>::quiet_NaN(), 5)), (TPunto{0, 5}));
+  EXPECT_EQ(VectorAPunto(Vector(-1.7L, 2.9L)), (TPuntoEntero{-1, 2}));
+  EXPECT_EQ(VectorAPunto(Vector(3e10L, -3e10L)), (TPuntoEntero{1073741824, -1073741824}));
+  EXPECT_EQ(VectorAPunto(Vector(std::numeric_limits<Real>::quiet_NaN(), 5)), (TPuntoEntero{0, 5}));
   const TVector p = CartesianoAPolar(Vector(0, 0));
   EXPECT_EQ(p.X, 0.0L);
   EXPECT_EQ(p.Y, 0.0L);

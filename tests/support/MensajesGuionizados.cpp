@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "DialogosGuionizados.h"
+
 namespace {
 const char* NombreTipo(TTipoMensaje t) {
   switch (t) {
@@ -16,14 +18,18 @@ const char* NombreTipo(TTipoMensaje t) {
 }
 
 std::unique_ptr<TMensajesGuionizados> actual;
+std::unique_ptr<TDialogosGuionizados> dialogos;
 
-// Installs a fresh strict fake before each test and checks it afterwards.
+// Installs fresh strict fakes of the message and dialog services before each
+// test and checks them afterwards. A test may install its own on top.
 class TInstaladorMensajes : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     actual = std::make_unique<TMensajesGuionizados>();
     InstalarServicioMensajes(actual.get());
+    dialogos = std::make_unique<TDialogosGuionizados>();
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
+    dialogos.reset();  // checks that every scripted answer was used
     InstalarServicioMensajes(nullptr);
     actual.reset();
   }
@@ -37,6 +43,11 @@ struct TRegistro {
 }  // namespace
 
 void RegistrarMensajesGuionizados() { static TRegistro registro; }
+
+TDialogosGuionizados& Dialogos() {
+  if (!dialogos) dialogos = std::make_unique<TDialogosGuionizados>();
+  return *dialogos;
+}
 
 TMensajesGuionizados& Mensajes() {
   if (!actual) {

@@ -42,3 +42,7 @@ private:
 
 // The instance installed for the running test.
 TMensajesGuionizados& Mensajes();
+
+class TDialogosGuionizados;
+// The strict dialog fake installed for the running test (DialogosGuionizados.h).
+TDialogosGuionizados& Dialogos();

@@ -1,0 +1,22 @@
+#pragma once
+// Text encodings of the data files and the letter-case rule of their names.
+// Text inside the program is UTF-8; files from Windows come in Windows-1252.
+#include <string>
+#include <string_view>
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool EsUtf8Valido(std::string_view Bytes);
+
+// Every byte to its character; the five unassigned bytes (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) become the C1 controls of the same value.
+std::string Windows1252AUtf8(std::string_view Bytes);
+
+// False (and Resultado unspecified) when some character has no Windows-1252 byte.
+bool Utf8AWindows1252(std::string_view Utf8, std::string& Resultado);
+
+// Lower-case form for comparisons ignoring the case of ASCII letters and of
+// Windows-1252's accented letters ("POSICIÓN" and "Posición" fold alike).
+// Other characters, and bytes that are not UTF-8, are kept as they are.
+std::string PlegarMayusculas(std::string_view Utf8);
+bool IgualesSinMayusculas(std::string_view A, std::string_view B);
+bool EmpiezaSinMayusculas(std::string_view Texto, std::string_view Prefijo);

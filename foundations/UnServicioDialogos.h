@@ -1,0 +1,55 @@
+#pragma once
+// The dialog service: every file, folder and printer dialog goes through the
+// installed implementation (the resources module's Qt dialogs in the program,
+// a scripted fake in tests), so no window ever blocks a test.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "UnTiposFichero.h"
+
+// One open or save request. The dialog offers Tipos in their order with Tipo
+// (an entry number) preselected; ExtensionDefecto (without ".") is added to a
+// name typed without an extension.
+struct TPeticionFichero {
+  std::string Titulo;
+  std::string CarpetaInicial;
+  std::string NombrePropuesto;
+  std::vector<TTipoFichero> Tipos = TablaTiposFichero();
+  int Tipo = tfTodos;
+  std::string ExtensionDefecto;
+};
+
+struct TPeticionCarpeta {
+  std::string Titulo;
+  std::string CarpetaInicial;
+};
+
+// The page range offered and the copies proposed by the printer dialog.
+struct TPeticionImpresora {
+  int PaginaDesde = 1;
+  int PaginaHasta = 1;
+  int Copias = 1;
+};
+
+class TServicioDialogos {
+public:
+  virtual ~TServicioDialogos() = default;
+  // The chosen file's full path; nothing when the user cancelled.
+  virtual std::optional<std::string> AbrirFichero(const TPeticionFichero& Peticion) = 0;
+  virtual std::optional<std::string> GuardarFichero(const TPeticionFichero& Peticion) = 0;
+  // The chosen folder's path (without a trailing "/"); nothing when cancelled.
+  virtual std::optional<std::string> ElegirCarpeta(const TPeticionCarpeta& Peticion) = 0;
+  // True when the user confirmed the printer dialog (the configured printer is
+  // kept by the implementation for the printing code).
+  virtual bool ElegirImpresora(const TPeticionImpresora& Peticion) = 0;
+  // True when at least one printer is known.
+  virtual bool ExisteImpresora() = 0;
+};
+
+// The installed service. Before anything is installed, a fallback cancels
+// every dialog and knows no printer.
+TServicioDialogos& ServicioDialogos();
+// Installs a service (not owned); nullptr restores the fallback. Returns the
+// previous one.
+TServicioDialogos* InstalarServicioDialogos(TServicioDialogos* Servicio);

@@ -1,0 +1,281 @@
+#include "UnTFicheroDatos.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "Parser10.h"
+#include "UnAuxiliar.h"
+#include "UnCodificacion.h"
+#include "UnConstantes.h"
+#include "UnErrores.h"
+
+namespace {
+
+bool EsBlanco(char C) { return static_cast<unsigned char>(C) <= ' '; }
+
+std::string Recortar(std::string_view S) {
+  std::size_t i = 0, j = S.size();
+  while (i < j && EsBlanco(S[i])) ++i;
+  while (j > i && EsBlanco(S[j - 1])) --j;
+  return std::string(S.substr(i, j - i));
+}
+
+// Numbers written with a decimal comma read as with a point.
+std::string ComaAPunto(std::string S) {
+  for (char& c : S)
+    if (c == ',') c = '.';
+  return S;
+}
+
+// The vector of a non-empty text; a part without a leading real raises the
+// conversion error of LeerRealInicial.
+TVector VectorDeTexto(const std::string& Texto) {
+  int posicion = 0;
+  TVector v;
+  v.X = LeerRealInicial(Texto, posicion);
+  // Posicion is 1-based and points at the separator, which is skipped; when
+  // the whole text was one number the rest is empty and is no real either.
+  const std::string resto =
+      posicion == 0 ? std::string() : Recortar(std::string_view(Texto).substr(posicion));
+  v.Y = LeerRealInicial(resto, posicion);
+  return v;
+}
+
+// The whole text is an integer or a real; conversion errors become false.
+bool EnteroCompleto(const std::string& Texto, int& Valor) {
+  try {
+    int posicion = 0;
+    const int v = LeerEnteroInicial(Texto, posicion);
+    if (posicion != 0) return false;
+    Valor = v;
+    return true;
+  } catch (const EErrorConversion&) {
+    return false;
+  }
+}
+
+bool RealCompleto(const std::string& Texto, Real& Valor) {
+  try {
+    int posicion = 0;
+    const Real v = LeerRealInicial(Texto, posicion);
+    if (posicion != 0) return false;
+    Valor = v;
+    return true;
+  } catch (const EErrorConversion&) {
+    return false;
+  }
+}
+
+// The value split into N blank-separated expression texts: each part but the
+// last ends at the first blank, the rest after it is trimmed, the last part is
+// the whole remaining text. Fewer parts raise the parser's syntax error, so
+// nothing is evaluated from an incomplete value.
+std::vector<std::string> PartirExpresiones(const std::string& Valor, std::size_t N) {
+  std::vector<std::string> partes;
+  std::string resto = Valor;
+  while (partes.size() + 1 < N) {
+    const std::size_t blanco = resto.find(' ');
+    if (blanco == std::string::npos)
+      throw ESyntaxError("Error procesando la expresión:\r" + Valor);
+    partes.push_back(resto.substr(0, blanco));
+    resto = Recortar(std::string_view(resto).substr(blanco + 1));
+  }
+  if (resto.empty()) throw ESyntaxError("Error procesando la expresión:\r" + Valor);
+  partes.push_back(std::move(resto));
+  return partes;
+}
+
+// Each text compiled in one fresh parser with the built-in functions, then evaluated.
+std::vector<Real> EvaluarExpresiones(const std::vector<std::string>& Textos) {
+  TParser parser;
+  parser.RegistrarFuncionesPredefinidas();
+  std::vector<int> indices;
+  for (const auto& t : Textos) indices.push_back(parser.AnadirExpresion(t));
+  std::vector<Real> valores;
+  for (int i : indices) valores.push_back(parser.EvaluarExpresion(i));
+  return valores;
+}
+
+void RechazarNoFinito(std::string_view Clave, Real Valor) {
+  if (!std::isfinite(Valor))
+    throw EErrorConversion("'" + RealATexto(MaxInt, Valor) +
+                           "' no es un valor real válido para la clave '" + std::string(Clave) +
+                           "'");
+}
+
+}  // namespace
+
+TFicheroDatos::TFicheroDatos(const std::string& NombreFichero) : ini(NombreFichero) {
+  if (ini.LecturaFallida()) lecturaCorrecta = false;
+}
+
+bool TFicheroDatos::ExisteSeccion(std::string_view Seccion) {
+  const bool existe = ini.ExisteSeccion(Seccion);
+  lecturaCorrecta = lecturaCorrecta && existe;
+  return existe;
+}
+
+bool TFicheroDatos::ExisteValor(std::string_view Seccion, std::string_view Clave) const {
+  return ini.ExisteValor(Seccion, Clave);
+}
+
+void TFicheroDatos::BorrarSeccion(std::string_view Seccion) {
+  if (ExisteSeccion(Seccion)) ini.BorrarSeccion(Seccion);
+}
+
+std::vector<std::string> TFicheroDatos::LeerSecciones() const { return ini.LeerSecciones(); }
+
+void TFicheroDatos::SeleccionarSeccion(std::string_view Seccion, int Ordinal) {
+  seccionActual = std::string(Seccion);
+  ordinalActual = Ordinal;
+  valoresSeccion.clear();
+  for (auto& [clave, valor] : ini.LeerValoresSeccionIndice(ini.BuscarSeccion(Seccion, Ordinal)))
+    valoresSeccion.emplace_back(PlegarMayusculas(clave), std::move(valor));
+}
+
+void TFicheroDatos::SeleccionarSeccionIndice(int Indice) {
+  const std::string nombre = ini.NombreSeccion(Indice);
+  int ordinal = 0;
+  while (ini.BuscarSeccion(nombre, ordinal) != Indice) ++ordinal;
+  SeleccionarSeccion(nombre, ordinal);
+}
+
+const std::string* TFicheroDatos::BuscarEnCache(std::string_view Clave) const {
+  const std::string plegada = PlegarMayusculas(Recortar(Clave));
+  for (const auto& [clave, valor] : valoresSeccion)
+    if (clave == plegada) return &valor;
+  return nullptr;
+}
+
+std::string TFicheroDatos::LeerValor(std::string_view Clave) const {
+  const std::string* valor = BuscarEnCache(Clave);
+  if (!valor) return {};
+  std::string v = *valor;
+  for (char& c : v)
+    if (c == '\t') c = ' ';
+  return Recortar(v);
+}
+
+bool TFicheroDatos::LeerBooleano(std::string_view Clave) const {
+  return LeerValor(Clave) == TextoDeBooleano(true);
+}
+
+int TFicheroDatos::LeerEntero(std::string_view Clave) {
+  const std::string v = ComaAPunto(LeerValor(Clave));
+  if (v.empty()) return 0;
+  int posicion = 0;
+  const int r = LeerEnteroInicial(v, posicion);
+  if (posicion != 0) lecturaCorrecta = false;
+  return r;
+}
+
+Real TFicheroDatos::LeerReal(std::string_view Clave) {
+  const std::string v = ComaAPunto(LeerValor(Clave));
+  if (v.empty()) return 0;
+  int posicion = 0;
+  const Real r = LeerRealInicial(v, posicion);
+  if (posicion != 0) lecturaCorrecta = false;
+  return r;
+}
+
+TVector TFicheroDatos::LeerVector(std::string_view Clave) const {
+  const std::string v = ComaAPunto(LeerValor(Clave));
+  if (v.empty()) return TVector{};
+  return VectorDeTexto(v);
+}
+
+std::string TFicheroDatos::LeerTexto(std::string_view Clave) const { return LeerValor(Clave); }
+
+bool TFicheroDatos::LeerBooleanoPorDefecto(std::string_view Clave, bool Defecto) const {
+  const std::string v = LeerValor(Clave);
+  if (v.empty()) return Defecto;
+  return v == TextoDeBooleano(true);
+}
+
+int TFicheroDatos::LeerEnteroPorDefecto(std::string_view Clave, int Defecto) const {
+  const std::string v = ComaAPunto(LeerValor(Clave));
+  int r = Defecto;
+  if (v.empty() || !EnteroCompleto(v, r)) return Defecto;
+  return r;
+}
+
+Real TFicheroDatos::LeerRealPorDefecto(std::string_view Clave, Real Defecto) const {
+  const std::string v = ComaAPunto(LeerValor(Clave));
+  Real r = Defecto;
+  if (v.empty() || !RealCompleto(v, r)) return Defecto;
+  return r;
+}
+
+TVector TFicheroDatos::LeerVectorPorDefecto(std::string_view Clave, TVector Defecto) const {
+  const std::string v = ComaAPunto(LeerValor(Clave));
+  if (v.empty()) return Defecto;
+  bool error = false;
+  TVector r;
+  TextoAVector(v, error, r);
+  return error ? Defecto : r;
+}
+
+std::string TFicheroDatos::LeerTextoPorDefecto(std::string_view Clave,
+                                               const std::string& Defecto) const {
+  std::string v = LeerValor(Clave);
+  return v.empty() ? Defecto : v;
+}
+
+TTresReales TFicheroDatos::LeerTresExpresiones(std::string_view Clave) const {
+  const std::string v = ComaAPunto(LeerValor(Clave));
+  if (v.empty()) return TTresReales{};
+  const std::vector<Real> r = EvaluarExpresiones(PartirExpresiones(v, 3));
+  return TTresReales{r[0], r[1], r[2]};
+}
+
+TVector TFicheroDatos::LeerVectorExpresiones(std::string_view Clave) const {
+  const std::string v = ComaAPunto(LeerValor(Clave));
+  if (v.empty()) return TVector{};
+  const std::vector<Real> r = EvaluarExpresiones(PartirExpresiones(v, 2));
+  return Vector(r[0], r[1]);
+}
+
+void TFicheroDatos::TextoAVector(const std::string& Texto, bool& Error, TVector& Vector) {
+  Error = false;
+  Vector = TVector{};
+  if (Texto.empty()) return;
+  try {
+    Vector = VectorDeTexto(Texto);
+  } catch (const EErrorConversion&) {
+    Error = true;
+    Vector = TVector{};
+  }
+}
+
+void TFicheroDatos::Escribir(std::string_view Clave, std::string_view Valor) {
+  const int indice = ini.BuscarSeccion(seccionActual, ordinalActual);
+  if (indice >= 0)
+    ini.EscribirCadenaIndice(indice, Clave, Valor);
+  else
+    ini.EscribirCadena(seccionActual, Clave, Valor);
+}
+
+void TFicheroDatos::EscribirTexto(std::string_view Clave, std::string_view Texto) {
+  Escribir(Clave, Texto.empty() ? std::string_view(" ") : Texto);
+}
+
+void TFicheroDatos::EscribirBooleano(std::string_view Clave, bool Valor) {
+  Escribir(Clave, TextoDeBooleano(Valor));
+}
+
+void TFicheroDatos::EscribirEntero(std::string_view Clave, int Valor) {
+  char texto[16];
+  const auto r = std::to_chars(texto, texto + sizeof texto, Valor);
+  Escribir(Clave, std::string_view(texto, static_cast<std::size_t>(r.ptr - texto)));
+}
+
+void TFicheroDatos::EscribirReal(std::string_view Clave, Real Valor) {
+  RechazarNoFinito(Clave, Valor);
+  Escribir(Clave, RealATexto(MaxInt, Valor));
+}
+
+void TFicheroDatos::EscribirVector(std::string_view Clave, TVector Valor) {
+  RechazarNoFinito(Clave, Valor.X);
+  RechazarNoFinito(Clave, Valor.Y);
+  Escribir(Clave, RealATexto(MaxInt, Valor.X) + " " + RealATexto(MaxInt, Valor.Y));
+}

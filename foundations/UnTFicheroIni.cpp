@@ -1,0 +1,284 @@
+#include "UnTFicheroIni.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "UnCodificacion.h"
+
+namespace {
+
+// Blanks and control characters, as the INI format trims them.
+bool EsBlanco(char C) { return static_cast<unsigned char>(C) <= ' '; }
+
+std::string_view Recortar(std::string_view S) {
+  std::size_t i = 0, j = S.size();
+  while (i < j && EsBlanco(S[i])) ++i;
+  while (j > i && EsBlanco(S[j - 1])) --j;
+  return S.substr(i, j - i);
+}
+
+// Reads the whole file. False when it exists but cannot be read; an absent
+// file is read as empty.
+bool LeerFichero(const std::string& Nombre, std::string& Bytes) {
+  Bytes.clear();
+  if (Nombre.empty()) return true;
+  const int fd = ::open(Nombre.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  char bloque[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, bloque, sizeof bloque);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      Bytes.clear();
+      return false;
+    }
+    Bytes.append(bloque, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
+TFicheroIni::TFicheroIni(std::string NombreFichero) : nombreFichero(std::move(NombreFichero)) {
+  std::string bytes;
+  lecturaFallida = !LeerFichero(nombreFichero, bytes);
+  CargarBytes(bytes);
+}
+
+TFicheroIni TFicheroIni::DesdeBytes(std::string_view Bytes) {
+  TFicheroIni ini;
+  ini.CargarBytes(Bytes);
+  return ini;
+}
+
+void TFicheroIni::CargarBytes(std::string_view Bytes) {
+  secciones.clear();
+  std::string texto;
+  if (EsUtf8Valido(Bytes)) {
+    if (Bytes.substr(0, 3) == "\xEF\xBB\xBF") Bytes.remove_prefix(3);
+    texto.assign(Bytes);
+  } else {
+    texto = Windows1252AUtf8(Bytes);
+  }
+
+  const std::string_view t(texto);
+  std::size_t inicio = 0;
+  while (inicio < t.size()) {
+    std::size_t fin = t.find('\n', inicio);
+    if (fin == std::string_view::npos) fin = t.size();
+    std::string_view linea = t.substr(inicio, fin - inicio);
+    inicio = fin + 1;
+    if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+
+    const std::string_view recortada = Recortar(linea);
+    if (recortada.empty() || recortada.front() == ';') continue;
+    if (recortada.size() >= 2 && recortada.front() == '[' && recortada.back() == ']') {
+      TSeccion s;
+      s.Nombre = std::string(Recortar(recortada.substr(1, recortada.size() - 2)));
+      s.NombrePlegado = PlegarMayusculas(s.Nombre);
+      secciones.push_back(std::move(s));
+      continue;
+    }
+    if (secciones.empty()) continue;
+    TLinea l;
+    const std::size_t igual = linea.find('=');
+    if (igual != std::string_view::npos) {
+      l.EsClave = true;
+      l.Clave = std::string(Recortar(linea.substr(0, igual)));
+      l.ClavePlegada = PlegarMayusculas(l.Clave);
+      l.Valor = std::string(linea.substr(igual + 1));
+    } else {
+      l.Valor = std::string(linea);
+    }
+    secciones.back().Lineas.push_back(std::move(l));
+  }
+}
+
+std::vector<std::string> TFicheroIni::LeerSecciones() const {
+  std::vector<std::string> r;
+  r.reserve(secciones.size());
+  for (const auto& s : secciones) r.push_back(s.Nombre);
+  return r;
+}
+
+const TFicheroIni::TSeccion* TFicheroIni::Seccion(int Indice) const {
+  if (Indice < 0 || Indice >= NumeroSecciones()) return nullptr;
+  return &secciones[static_cast<std::size_t>(Indice)];
+}
+
+const std::string& TFicheroIni::NombreSeccion(int Indice) const {
+  const TSeccion* s = Seccion(Indice);
+  if (!s) throw std::out_of_range("TFicheroIni::NombreSeccion: index out of range");
+  return s->Nombre;
+}
+
+int TFicheroIni::BuscarSeccion(std::string_view Nombre, int Ordinal) const {
+  if (Ordinal < 0) return -1;
+  // Names are trimmed as the file's "[name]" lines are.
+  const std::string plegado = PlegarMayusculas(Recortar(Nombre));
+  for (std::size_t i = 0; i < secciones.size(); ++i) {
+    if (secciones[i].NombrePlegado == plegado && Ordinal-- == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool TFicheroIni::ExisteSeccionConPrefijo(std::string_view Prefijo) const {
+  const std::string p = PlegarMayusculas(Prefijo);
+  for (const auto& s : secciones) {
+    if (s.NombrePlegado.compare(0, p.size(), p) == 0) return true;
+  }
+  return false;
+}
+
+bool TFicheroIni::BorrarSeccion(std::string_view Nombre) {
+  const int i = BuscarSeccion(Nombre);
+  if (i < 0) return false;
+  BorrarSeccionIndice(i);
+  return true;
+}
+
+void TFicheroIni::BorrarSeccionIndice(int Indice) {
+  if (!Seccion(Indice)) return;
+  secciones.erase(secciones.begin() + Indice);
+}
+
+const TFicheroIni::TLinea* TFicheroIni::BuscarLinea(const TSeccion& S,
+                                                    const std::string& ClavePlegada) {
+  for (const auto& l : S.Lineas) {
+    if (l.EsClave && l.ClavePlegada == ClavePlegada) return &l;
+  }
+  return nullptr;
+}
+
+void TFicheroIni::Escribir(TSeccion& S, std::string_view Clave, std::string_view Valor) {
+  const std::string plegada = PlegarMayusculas(Recortar(Clave));
+  for (auto& l : S.Lineas) {
+    if (l.EsClave && l.ClavePlegada == plegada) {
+      l.Valor = std::string(Valor);
+      return;
+    }
+  }
+  TLinea l;
+  l.EsClave = true;
+  l.Clave = std::string(Recortar(Clave));
+  l.ClavePlegada = plegada;
+  l.Valor = std::string(Valor);
+  S.Lineas.push_back(std::move(l));
+}
+
+bool TFicheroIni::ExisteValor(std::string_view Seccion, std::string_view Clave) const {
+  return ExisteValorIndice(BuscarSeccion(Seccion), Clave);
+}
+
+bool TFicheroIni::LeerCadena(std::string_view Seccion, std::string_view Clave,
+                             std::string& Valor) const {
+  return LeerCadenaIndice(BuscarSeccion(Seccion), Clave, Valor);
+}
+
+std::string TFicheroIni::LeerCadena(std::string_view Seccion, std::string_view Clave,
+                                    std::string_view Defecto) const {
+  std::string v;
+  if (!LeerCadena(Seccion, Clave, v)) v = std::string(Defecto);
+  return v;
+}
+
+void TFicheroIni::EscribirCadena(std::string_view Seccion, std::string_view Clave,
+                                 std::string_view Valor) {
+  const int i = BuscarSeccion(Seccion);
+  if (i >= 0) {
+    EscribirCadenaIndice(i, Clave, Valor);
+    return;
+  }
+  TSeccion s;
+  s.Nombre = std::string(Recortar(Seccion));
+  s.NombrePlegado = PlegarMayusculas(s.Nombre);
+  Escribir(s, Clave, Valor);
+  secciones.push_back(std::move(s));
+}
+
+std::vector<std::string> TFicheroIni::LeerClaves(std::string_view Seccion) const {
+  return LeerClavesIndice(BuscarSeccion(Seccion));
+}
+
+bool TFicheroIni::ExisteValorIndice(int Indice, std::string_view Clave) const {
+  const TSeccion* s = Seccion(Indice);
+  return s && BuscarLinea(*s, PlegarMayusculas(Recortar(Clave)));
+}
+
+bool TFicheroIni::LeerCadenaIndice(int Indice, std::string_view Clave, std::string& Valor) const {
+  const TSeccion* s = Seccion(Indice);
+  if (!s) return false;
+  const TLinea* l = BuscarLinea(*s, PlegarMayusculas(Recortar(Clave)));
+  if (!l) return false;
+  Valor = l->Valor;
+  return true;
+}
+
+void TFicheroIni::EscribirCadenaIndice(int Indice, std::string_view Clave, std::string_view Valor) {
+  if (!Seccion(Indice))
+    throw std::out_of_range("TFicheroIni::EscribirCadenaIndice: index out of range");
+  Escribir(secciones[static_cast<std::size_t>(Indice)], Clave, Valor);
+}
+
+std::vector<std::string> TFicheroIni::LeerClavesIndice(int Indice) const {
+  std::vector<std::string> r;
+  if (const TSeccion* s = Seccion(Indice)) {
+    for (const auto& l : s->Lineas)
+      if (l.EsClave) r.push_back(l.Clave);
+  }
+  return r;
+}
+
+std::vector<std::pair<std::string, std::string>> TFicheroIni::LeerValoresSeccionIndice(
+    int Indice) const {
+  std::vector<std::pair<std::string, std::string>> r;
+  if (const TSeccion* s = Seccion(Indice)) {
+    for (const auto& l : s->Lineas)
+      if (l.EsClave) r.emplace_back(l.Clave, l.Valor);
+  }
+  return r;
+}
+
+std::string TFicheroIni::ATexto() const {
+  std::string r;
+  for (const auto& s : secciones) {
+    r += '[';
+    r += s.Nombre;
+    r += "]\r\n";
+    for (const auto& l : s.Lineas) {
+      if (l.EsClave) {
+        r += l.Clave;
+        r += '=';
+      }
+      r += l.Valor;
+      r += "\r\n";
+    }
+    r += "\r\n";
+  }
+  return r;
+}
+
+std::string TFicheroIni::ABytes() const {
+  const std::string texto = ATexto();
+  std::string ansi;
+  if (Utf8AWindows1252(texto, ansi)) return ansi;
+  return texto;
+}
+
+TResultadoGuardado TFicheroIni::Guardar() const { return GuardarComo(nombreFichero); }
+
+TResultadoGuardado TFicheroIni::GuardarComo(const std::string& Nombre) const {
+  return GuardarFicheroAtomico(Nombre, ABytes());
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The Qt side of the text and number helpers: the key filter of the numeric
+// edit fields and the keyboard state.
+#include <QObject>
+#include <string>
+
+class QLineEdit;
+
+// True while a Shift key is down.
+bool MayusculasPulsada();
+
+// The key filter of a numeric edit field (FiltrarTeclaNumerica) on a
+// QLineEdit: keys that produce a character, Enter, Escape and Backspace go
+// through it; navigation, Delete, Tab and shortcuts pass untouched. Enter is
+// reported by the signal Enter() and swallowed; Escape puts TextoEscape ("0"
+// when empty) in the field. The filter belongs to the field (its Qt child).
+class TFiltroTeclaNumerica final : public QObject {
+  Q_OBJECT
+public:
+  TFiltroTeclaNumerica(QLineEdit& Edit, std::string TextoEscape, bool SoloPositivos,
+                       bool SoloEnteros);
+
+  std::string TextoEscape;
+  bool SoloPositivos;
+  bool SoloEnteros;
+
+signals:
+  void Enter();
+
+protected:
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+private:
+  QLineEdit& edit;
+};
+
+// Installs a filter on Edit and returns it (owned by Edit).
+TFiltroTeclaNumerica* InstalarFiltroNumerico(QLineEdit& Edit, const std::string& TextoEscape = {},
+                                             bool SoloPositivos = false, bool SoloEnteros = false);

@@ -1,0 +1,144 @@
+#include "UnModuloRecursos.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+
+#include "UnPathsKinetra.h"
+
+TModuloRecursos* ModuloRecursos = nullptr;
+
+namespace {
+constexpr const char* TituloSelectorDirectorio = "Seleccione Directorio";
+constexpr const char* ExtensionAbrir = "Mec";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The request's folder when it exists, else the desktop.
+QString CarpetaInicial(const std::string& Carpeta) {
+  if (!Carpeta.empty() && QDir(Q(Carpeta)).exists()) return Q(Carpeta);
+  return Q(CarpetaEscritorio);
+}
+
+std::unique_ptr<QFileDialog> NuevoDialogo() {
+  auto d = std::make_unique<QFileDialog>();
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setSizeGripEnabled(true);
+  return d;
+}
+}  // namespace
+
+QString NombreFiltroQt(const TTipoFichero& Tipo) {
+  QString nombre = Q(Tipo.Descripcion());
+  if (nombre.endsWith(QStringLiteral("(*.*)")))
+    nombre.replace(nombre.size() - 5, 5, QStringLiteral("(*)"));
+  return nombre;
+}
+
+QStringList NombresFiltroQt(const std::vector<TTipoFichero>& Tipos) {
+  QStringList r;
+  for (const auto& t : Tipos) r << NombreFiltroQt(t);
+  return r;
+}
+
+TModuloRecursos::TModuloRecursos()
+    : guardar(NuevoDialogo()),
+      abrir(NuevoDialogo()),
+      carpeta(NuevoDialogo()),
+      impresora(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  guardar->setAcceptMode(QFileDialog::AcceptSave);
+  guardar->setFileMode(QFileDialog::AnyFile);
+  guardar->setOption(QFileDialog::DontConfirmOverwrite, false);
+  abrir->setAcceptMode(QFileDialog::AcceptOpen);
+  abrir->setFileMode(QFileDialog::ExistingFile);
+  abrir->setDefaultSuffix(ExtensionAbrir);
+  const QStringList filtros = NombresFiltroQt(TablaTiposFichero());
+  guardar->setNameFilters(filtros);
+  abrir->setNameFilters(filtros);
+  carpeta->setAcceptMode(QFileDialog::AcceptOpen);
+  carpeta->setFileMode(QFileDialog::Directory);
+  carpeta->setOption(QFileDialog::ShowDirsOnly);
+  carpeta->setWindowTitle(TituloSelectorDirectorio);
+  DialogoSelectorDirectorio.Title = TituloSelectorDirectorio;
+  impresoras = std::make_unique<QPrintDialog>(impresora.get());
+  impresoras->setMinMax(1, 1);
+  ModuloRecursos = this;
+}
+
+TModuloRecursos::~TModuloRecursos() {
+  if (ModuloRecursos == this) ModuloRecursos = nullptr;
+}
+
+void TModuloRecursos::PrepararFichero(QFileDialog& Dialogo, const TPeticionFichero& Peticion) {
+  Dialogo.setWindowTitle(Q(Peticion.Titulo));
+  const QStringList filtros = NombresFiltroQt(Peticion.Tipos);
+  Dialogo.setNameFilters(filtros);
+  // Preselect by entry number, wherever that entry is in the list.
+  const auto it = std::find_if(Peticion.Tipos.begin(), Peticion.Tipos.end(),
+                               [&](const TTipoFichero& t) { return t.Numero == Peticion.Tipo; });
+  if (it != Peticion.Tipos.end())
+    Dialogo.selectNameFilter(filtros[static_cast<int>(it - Peticion.Tipos.begin())]);
+  Dialogo.setDirectory(CarpetaInicial(Peticion.CarpetaInicial));
+  // The name last: choosing a filter in a save dialog changes its extension.
+  Dialogo.selectFile(Q(Peticion.NombrePropuesto));
+}
+
+QFileDialog& TModuloRecursos::PrepararAbrir(const TPeticionFichero& Peticion) {
+  PrepararFichero(*abrir, Peticion);
+  abrir->setDefaultSuffix(Peticion.ExtensionDefecto.empty() ? QString(ExtensionAbrir)
+                                                            : Q(Peticion.ExtensionDefecto));
+  return *abrir;
+}
+
+QFileDialog& TModuloRecursos::PrepararGuardar(const TPeticionFichero& Peticion) {
+  PrepararFichero(*guardar, Peticion);
+  guardar->setDefaultSuffix(Q(Peticion.ExtensionDefecto));
+  return *guardar;
+}
+
+QFileDialog& TModuloRecursos::PrepararCarpeta(const TPeticionCarpeta& Peticion) {
+  carpeta->setWindowTitle(Peticion.Titulo.empty() ? QString(TituloSelectorDirectorio)
+                                                  : Q(Peticion.Titulo));
+  carpeta->setDirectory(CarpetaInicial(Peticion.CarpetaInicial));
+  return *carpeta;
+}
+
+QPrintDialog& TModuloRecursos::PrepararImpresora(const TPeticionImpresora& Peticion) {
+  const int desde = std::max(1, Peticion.PaginaDesde);
+  const int hasta = std::max(desde, Peticion.PaginaHasta);
+  impresoras->setMinMax(1, hasta);
+  impresoras->setFromTo(desde, hasta);
+  impresoras->setPrintRange(QAbstractPrintDialog::AllPages);
+  impresora->setCopyCount(std::max(1, Peticion.Copias));
+  return *impresoras;
+}
+
+std::optional<std::string> TModuloRecursos::Ejecutar(QFileDialog& Dialogo) {
+  if (Dialogo.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList elegidos = Dialogo.selectedFiles();
+  if (elegidos.isEmpty()) return std::nullopt;
+  return elegidos.first().toStdString();
+}
+
+std::optional<std::string> TModuloRecursos::AbrirFichero(const TPeticionFichero& Peticion) {
+  return Ejecutar(PrepararAbrir(Peticion));
+}
+
+std::optional<std::string> TModuloRecursos::GuardarFichero(const TPeticionFichero& Peticion) {
+  return Ejecutar(PrepararGuardar(Peticion));
+}
+
+std::optional<std::string> TModuloRecursos::ElegirCarpeta(const TPeticionCarpeta& Peticion) {
+  return Ejecutar(PrepararCarpeta(Peticion));
+}
+
+bool TModuloRecursos::ElegirImpresora(const TPeticionImpresora& Peticion) {
+  return PrepararImpresora(Peticion).exec() == QDialog::Accepted;
+}
+
+bool TModuloRecursos::ExisteImpresora() {
+  return !QPrinterInfo::availablePrinterNames().isEmpty();
+}

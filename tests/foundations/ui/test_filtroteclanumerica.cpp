@@ -1,0 +1,128 @@
+// The numeric key filter on a real QLineEdit, typed into with QTest, and the
+// Shift state.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "UnAuxiliarQt.h"
+
+namespace {
+struct TCampo {
+  explicit TCampo(const std::string& Escape = {}, bool Positivos = false, bool Enteros = false)
+      : filtro(InstalarFiltroNumerico(edit, Escape, Positivos, Enteros)) {}
+  QString Teclear(const char* Texto) {
+    QTest::keyClicks(&edit, Texto);
+    return edit.text();
+  }
+  QLineEdit edit;
+  TFiltroTeclaNumerica* filtro;
+};
+}  // namespace
+
+TEST(FiltroTeclaNumerica, LoQueQuedaAlTeclear) {
+  struct Caso {
+    const char* teclas;
+    const char* queda;
+    bool positivos, enteros;
+  } casos[] = {
+      {"-1.5", "-1.5", false, false},
+      {"1-", "1", false, false},        // a minus only at the start
+      {"1.2.3", "1.23", false, false},  // one decimal point
+      {"--2", "-2", false, false},      // one minus
+      {"12a b,3", "123", false, false}, // letters, blanks and commas are swallowed
+      {"-7", "7", true, false},         // positives only
+      {"2.5", "25", false, true},       // integers only
+      {"1e5", "15", false, false},
+  };
+  for (const auto& c : casos) {
+    TCampo campo("", c.positivos, c.enteros);
+    EXPECT_EQ(campo.Teclear(c.teclas), c.queda) << c.teclas;
+  }
+}
+
+TEST(FiltroTeclaNumerica, EscapeEscribeElTextoDeEscape) {
+  TCampo vacio;
+  vacio.Teclear("12.5");
+  QTest::keyClick(&vacio.edit, Qt::Key_Escape);
+  EXPECT_EQ(vacio.edit.text(), "0");  // empty TextoEscape gives "0"
+
+  TCampo conTexto("3.75");
+  conTexto.Teclear("9");
+  QTest::keyClick(&conTexto.edit, Qt::Key_Escape);
+  EXPECT_EQ(conTexto.edit.text(), "3.75");
+}
+
+TEST(FiltroTeclaNumerica, EnterSeAvisaYSeTraga) {
+  TCampo campo;
+  QSignalSpy enter(campo.filtro, &TFiltroTeclaNumerica::Enter);
+  QSignalSpy devuelto(&campo.edit, &QLineEdit::returnPressed);
+  campo.Teclear("4");
+  QTest::keyClick(&campo.edit, Qt::Key_Return);
+  QTest::keyClick(&campo.edit, Qt::Key_Enter);  // the keypad's
+  EXPECT_EQ(enter.count(), 2);
+  EXPECT_EQ(devuelto.count(), 0);
+  EXPECT_EQ(campo.edit.text(), "4");
+}
+
+TEST(FiltroTeclaNumerica, NavegacionSuprimirRetrocesoYAtajosPasan) {
+  TCampo campo;
+  campo.Teclear("123");
+  QTest::keyClick(&campo.edit, Qt::Key_Left);
+  QTest::keyClick(&campo.edit, Qt::Key_Left);
+  QTest::keyClick(&campo.edit, Qt::Key_Delete);
+  EXPECT_EQ(campo.edit.text(), "13");
+  QTest::keyClick(&campo.edit, Qt::Key_Backspace);
+  EXPECT_EQ(campo.edit.text(), "3");
+  // The caret is now at the start: a minus is allowed there.
+  campo.Teclear("-");
+  EXPECT_EQ(campo.edit.text(), "-3");
+  QTest::keyClick(&campo.edit, Qt::Key_End);
+  campo.Teclear("-");
+  EXPECT_EQ(campo.edit.text(), "-3");
+  // Select all with the shortcut, then a digit replaces the selection.
+  QTest::keyClick(&campo.edit, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(campo.edit.selectedText(), "-3");
+  campo.Teclear("8");
+  EXPECT_EQ(campo.edit.text(), "8");
+  QTest::keyClick(&campo.edit, Qt::Key_Home);
+  EXPECT_EQ(campo.edit.cursorPosition(), 0);
+}
+
+TEST(FiltroTeclaNumerica, CaracteresFueraDeAsciiSeTragan) {
+  TCampo campo;
+  campo.Teclear("1");
+  for (const auto& [tecla, texto] : {std::pair{Qt::Key_Ntilde, "ñ"}, std::pair{Qt::Key_unknown, "€"},
+                                     std::pair{Qt::Key_unknown, "٣"}}) {
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, QString::fromUtf8(texto));
+    QApplication::sendEvent(&campo.edit, &e);
+  }
+  campo.Teclear("2");
+  EXPECT_EQ(campo.edit.text(), "12");
+}
+
+TEST(FiltroTeclaNumerica, ConAltLasLetrasSiguenTragandose) {
+  TCampo campo;
+  campo.Teclear("1");
+  QTest::keyClick(&campo.edit, 'x', Qt::AltModifier);
+  QTest::keyClick(&campo.edit, ',', Qt::AltModifier);
+  EXPECT_EQ(campo.edit.text(), "1");
+}
+
+TEST(FiltroTeclaNumerica, LasOpcionesSePuedenCambiar) {
+  TCampo campo;
+  campo.filtro->SoloEnteros = true;
+  EXPECT_EQ(campo.Teclear("1.5"), "15");
+}
+
+TEST(MayusculasPulsada, SigueALaTeclaShift) {
+  QLineEdit edit;
+  EXPECT_FALSE(MayusculasPulsada());
+  QTest::keyPress(&edit, Qt::Key_Shift, Qt::ShiftModifier);
+  EXPECT_TRUE(MayusculasPulsada());
+  QTest::keyRelease(&edit, Qt::Key_Shift, Qt::NoModifier);
+  EXPECT_FALSE(MayusculasPulsada());
+}

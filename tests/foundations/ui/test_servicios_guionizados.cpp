@@ -1,0 +1,107 @@
+// The scripted dialog and modal-form services that other suites rely on: they
+// answer as scripted, record what was asked, and fail the test on anything
+// unscripted or left unused.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include "DialogosGuionizados.h"
+#include "FormulariosGuionizados.h"
+#include "UnBrowseFolder.h"
+
+TEST(DialogosGuionizados, ContestaEnOrdenYGuardaLasPeticiones) {
+  TServicioDialogos* antes = &ServicioDialogos();
+  {
+    TDialogosGuionizados dialogos;
+    EXPECT_EQ(&ServicioDialogos(), &dialogos);
+    dialogos.Responder(TTipoDialogo::tdAbrir, "/m/Biela.Mec");
+    dialogos.Responder(TTipoDialogo::tdGuardar, std::nullopt);
+    dialogos.Responder(TTipoDialogo::tdCarpeta, "/m/otra");
+    dialogos.ResponderImpresora(true);
+
+    TPeticionFichero p;
+    p.Titulo = "Abrir Mecanismo";
+    p.Tipo = tfMecanismo;
+    EXPECT_EQ(ServicioDialogos().AbrirFichero(p), "/m/Biela.Mec");
+    EXPECT_EQ(ServicioDialogos().GuardarFichero(p), std::nullopt);
+    TBrowseFolder b;
+    b.Directory = "/m";
+    EXPECT_TRUE(b.Execute());
+    EXPECT_EQ(b.Directory, "/m/otra");
+    EXPECT_TRUE(ServicioDialogos().ElegirImpresora({1, 1, 1}));
+
+    ASSERT_EQ(dialogos.Recibidos().size(), 4u);
+    EXPECT_EQ(dialogos.Recibidos()[0].Tipo, TTipoDialogo::tdAbrir);
+    EXPECT_EQ(dialogos.Recibidos()[0].Fichero.Titulo, "Abrir Mecanismo");
+    EXPECT_EQ(dialogos.Recibidos()[0].Fichero.Tipo, tfMecanismo);
+    EXPECT_EQ(dialogos.Recibidos()[2].Carpeta.CarpetaInicial, "/m");
+    EXPECT_FALSE(ServicioDialogos().ExisteImpresora());
+  }
+  EXPECT_EQ(&ServicioDialogos(), antes);
+}
+
+TEST(DialogosGuionizados, LoNoGuionizadoFallaLaPrueba) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        TDialogosGuionizados d;
+        EXPECT_FALSE(ServicioDialogos().GuardarFichero({}));
+      },
+      "unscripted save-file dialog");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        TDialogosGuionizados d;
+        d.Responder(TTipoDialogo::tdAbrir, "/a");
+        EXPECT_FALSE(ServicioDialogos().ElegirCarpeta({}));
+      },
+      "dialog of another kind");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        TDialogosGuionizados d;
+        d.ResponderImpresora(false);
+      },
+      "never shown");
+}
+
+TEST(FormulariosGuionizados, ElUsuarioGuionizadoRellenaYAcepta) {
+  QDialog formulario;
+  formulario.setObjectName("TPanelColores");
+  auto* campo = new QLineEdit(&formulario);
+  bool visibleAlActuar = false;
+  {
+    TFormulariosGuionizados formularios;
+    formularios.Esperar("TPanelColores", [&](QDialog& f) {
+      visibleAlActuar = f.isVisible();
+      campo->setText("13");
+      f.accept();
+    });
+    formularios.Esperar("QDialog", QDialog::Rejected);  // matched by class name too
+    EXPECT_EQ(MostrarModal(formulario), QDialog::Accepted);
+    EXPECT_EQ(campo->text(), "13");
+    EXPECT_FALSE(formulario.isVisible());
+    EXPECT_EQ(MostrarModal(formulario), QDialog::Rejected);
+    EXPECT_EQ(formularios.Mostrados(), (std::vector<std::string>{"TPanelColores", "TPanelColores"}));
+  }
+  EXPECT_TRUE(visibleAlActuar);
+}
+
+TEST(FormulariosGuionizados, LoNoGuionizadoFallaLaPrueba) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        TFormulariosGuionizados f;
+        QDialog d;
+        EXPECT_EQ(MostrarModal(d), QDialog::Rejected);
+      },
+      "unscripted modal form QDialog");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        TFormulariosGuionizados f;
+        f.Esperar("TPanelPreferencias", QDialog::Accepted);
+        QDialog d;
+        d.setObjectName("TPanelSplash");
+        EXPECT_EQ(MostrarModal(d), QDialog::Rejected);
+      },
+      "TPanelSplash shown where TPanelPreferencias was expected");
+  EXPECT_NONFATAL_FAILURE({ TFormulariosGuionizados f; f.Esperar("X", 1); }, "never shown");
+}
