@@ -1,6 +1,7 @@
 // Cost of a busy picture: 10,000 primitives (lines, circles, arrows and
 // labels, 2,500 of each) drawn through the drawing routines on the QImage
-// canvas of a 1920 x 1080 board and on the EMF writer, with the EMF's size.
+// canvas of a 1920 x 1080 board and on the EMF writer, with the EMF's size;
+// and of one traced curve of 3,600 points (a cycle at 0.1 degree steps).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -78,3 +79,23 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return 0;
 }
+
+// A coupler-like closed curve of 3,600 points with branch cutting and marks off,
+// as the trajectories of a cycle are drawn.
+void BM_Curva3600(benchmark::State& Estado) {
+  QImage Imagen(Ancho, Alto, QImage::Format_RGB32);
+  Imagen.fill(Qt::white);
+  TLienzoQt Lienzo(Imagen);
+  TListaPuntosCanvas Puntos(3600);
+  TListaValidezPuntosCanvas Validez(3600, true);
+  for (int i = 0; i < 3600; ++i) {
+    const Real t = i * Pi / 1800;
+    Puntos[i] = VectorAPunto(TVector{960 + 600 * std::cos(t), 540 + 300 * std::sin(2 * t)});
+  }
+  for (auto _ : Estado) {
+    DibujarCurva(Lienzo, Puntos, Validez, colorRed, colorRed, TEstiloPluma::epSolida, true, false);
+    benchmark::ClobberMemory();
+  }
+  Estado.SetItemsProcessed(Estado.iterations() * 3600);
+}
+BENCHMARK(BM_Curva3600)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,87 @@
+#include "UnContenedorEntidades.h"
+
+#include <algorithm>
+
+#include "UnCodigoEntidad.h"
+#include "UnParametrosPizarra.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTEntidadMecanica.h"
+#include "UnTMovimientoRelativo.h"
+
+TContenedorEntidades::TContenedorEntidades() {
+  entidades.emplace_back();
+}
+
+TContenedorEntidades::~TContenedorEntidades() {
+  if (arbol) {
+    arbol->ManejadorEliminacion = nullptr;
+    arbol->contenedor = nullptr;
+    for (TNodoArbol* N = arbol->GetPrimero(); N; N = N->GetSiguiente()) N->datos = nullptr;
+    arbol = nullptr;
+  }
+  TParametrosPizarra& P = ParametrosPizarra();
+  for (auto& E : entidades) {
+    if (auto* M = dynamic_cast<TEntidadMecanica*>(E.get());
+        M && P.OrigenPoligonoFuerzas == M->GetOrigenPoligono())
+      P.OrigenPoligonoFuerzas = nullptr;
+    if (E) MovimientoRelativo().OlvidarEntidad(E.get());
+  }
+  while (!entidades.empty()) entidades.pop_back();
+}
+
+int TContenedorEntidades::IndiceDe(const TEntidad* Entidad) const {
+  for (std::size_t i = 0; i < entidades.size(); ++i) {
+    if (Entidad && entidades[i].get() == Entidad) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TContenedorEntidades::Liberar(TEntidad* Entidad) {
+  const int i = IndiceDe(Entidad);
+  if (i < 0 || Entidad->Destruyendose) return;
+  Entidad->Destruyendose = true;
+  for (auto& Otra : entidades) {
+    if (Otra && Otra.get() != Entidad) Otra->OlvidarEntidad(Entidad);
+  }
+  if (arbol) {
+    for (TNodoArbol* N = arbol->GetPrimero(); N; N = N->GetSiguiente()) {
+      if (N->GetDatos() != Entidad) continue;
+      // Nodes on their way out are not worth a change notice.
+      if (N->GetEliminando())
+        N->datos = nullptr;
+      else
+        N->SetDatos(nullptr);
+    }
+  }
+  MovimientoRelativo().OlvidarEntidad(Entidad);
+  if (auto* M = dynamic_cast<TEntidadMecanica*>(Entidad)) {
+    TParametrosPizarra& P = ParametrosPizarra();
+    if (P.OrigenPoligonoFuerzas == M->GetOrigenPoligono()) P.OrigenPoligonoFuerzas = nullptr;
+  }
+  if (TListaEntidad* Lista = Entidad->GetLista()) {
+    Lista->erase(std::remove(Lista->begin(), Lista->end(), Entidad), Lista->end());
+    Entidad->SetLista(nullptr);
+  }
+  // Found again: an OlvidarEntidad may have freed others meanwhile.
+  const int j = IndiceDe(Entidad);
+  if (j == 0)
+    entidades[0].reset();
+  else
+    entidades.erase(entidades.begin() + j);
+}
+
+void TContenedorEntidades::AsociarArbol(TArbolMecanismo& Arbol) {
+  if (arbol && arbol != &Arbol) {
+    arbol->ManejadorEliminacion = nullptr;
+    arbol->contenedor = nullptr;
+  }
+  arbol = &Arbol;
+  Arbol.contenedor = this;
+  Arbol.ManejadorEliminacion = [this](TNodoArbol* Nodo) { EliminarNodo(Nodo); };
+}
+
+void TContenedorEntidades::EliminarNodo(TNodoArbol* Nodo) {
+  if (!Nodo || EsCodigoReferencia(Nodo->GetCodigo())) return;
+  TEntidad* E = Nodo->GetDatos();
+  if (E && E->GetNodo() == Nodo) Liberar(E);
+}

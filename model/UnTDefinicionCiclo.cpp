@@ -1,0 +1,6 @@
+#include "UnTDefinicionCiclo.h"
+
+TDefinicionCiclo& DefinicionCiclo() {
+  static TDefinicionCiclo Definicion;
+  return Definicion;
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The base of every mechanism entity: its tree node, its per-position status
+// records, its display state and the virtual interface that the editor, the
+// synthesis, the mechanism file, the naming and the solver use.
+//
+// Position index: 0 is the configuration being edited, 1 .. N-1 the cycle
+// positions; every per-position array has exactly N elements, resized only by
+// SetNumeroPosiciones.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "UnTipos.h"
+
+class TContenedorEntidades;
+class TFicheroDatos;
+class TNodoArbol;
+class TEntidad;
+
+// A list that does not own its entities (registry lists, collections).
+using TListaEntidad = std::vector<TEntidad*>;
+
+// The five flags of one position, in this order.
+struct TEstadoPosicion {
+  bool Resuelta = false;          // processed by the solver
+  bool PosicionValida = false;    // position results valid
+  bool CinematicaValida = false;  // velocity and acceleration results valid
+  bool DinamicaValida = false;    // visited by the force step
+  bool Bloqueada = false;         // cannot be assembled: neither solved further nor drawn
+};
+
+class TEntidad {
+public:
+  // Owner may be nullptr for an entity that its creator owns.
+  TEntidad(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
+  TEntidad(const TEntidad&) = delete;
+  TEntidad& operator=(const TEntidad&) = delete;
+  virtual ~TEntidad();
+
+  // --- Non-virtual operations ---
+  bool GetResuelta(int Posicion) const { return Estados[Posicion].Resuelta; }
+  bool GetPosicionValida(int Posicion) const { return Estados[Posicion].PosicionValida; }
+  bool GetCinematicaValida(int Posicion) const { return Estados[Posicion].CinematicaValida; }
+  bool GetDinamicaValida(int Posicion) const { return Estados[Posicion].DinamicaValida; }
+  void SetResuelta(int Posicion, bool Valor) { Estados[Posicion].Resuelta = Valor; }
+  const TEstadoPosicion& GetEstadoPosicion(int Posicion) const { return Estados[Posicion]; }
+  int GetNumeroPosiciones() const { return static_cast<int>(Estados.size()); }
+
+  TNodoArbol* GetNodo() const { return Nodo; }
+  void SetNodo(TNodoArbol* Valor) { Nodo = Valor; }
+  int GetNumero() const { return Numero; }
+  void SetNumero(int Valor) { Numero = Valor; }
+  TContenedorEntidades* GetPropietario() const { return Propietario; }
+
+  bool GetRecolectada() const { return Recolectada; }
+  void SetRecolectada(bool Valor) { Recolectada = Valor; }
+
+  // The registry list the entity was registered in; nullptr when unregistered.
+  TListaEntidad* GetLista() const { return Lista; }
+  void SetLista(TListaEntidad* Valor) { Lista = Valor; }
+
+  // True while its container is freeing it.
+  bool GetDestruyendose() const { return Destruyendose; }
+
+  // Adds Objeto to Lista unless it is already there.
+  template <typename T>
+  static void AgregarSinRepetir(std::vector<T*>& Lista, T* Objeto) {
+    if (std::find(Lista.begin(), Lista.end(), Objeto) == Lista.end()) Lista.push_back(Objeto);
+  }
+
+  // --- Virtual interface, in slot order ---
+  virtual bool GetBloqueada(int Posicion) const;
+  virtual void SetPosicionValida(int Posicion, bool Valor);
+  virtual void SetCinematicaValida(int Posicion, bool Valor);
+  virtual void SetDinamicaValida(int Posicion, bool Valor);
+  virtual void SetBloqueada(int Posicion, bool Valor);
+  // Display state: 0 normal, 1 candidate, 2 selected.
+  virtual int GetEstado() const;
+  // 0..2 are stored; anything else is ignored.
+  virtual void SetEstado(int Valor);
+
+  // Property-editor rows, numbered from 1: each class answers its own rows
+  // first and passes Indice minus its own row count to its parent.
+  virtual int GetNumeroPropiedades() const = 0;
+  virtual int GetTipoPropiedad(int Indice) const = 0;
+  virtual std::string GetNombrePropiedad(int Indice, int Modo) const = 0;
+  virtual std::string GetValorPropiedad(int Indice, int Modo) const = 0;
+  virtual void SetValorPropiedad(int Indice, int Modo, const std::string& Texto) = 0;
+
+  // Synthesis design variables, numbered from 0.
+  virtual int GetNumeroVariables() const = 0;
+  virtual int GetTipoVariable(int Indice) const = 0;
+  virtual std::string GetNombreVariable(int Indice) const = 0;
+  virtual Real GetValorVariable(int Indice) const = 0;
+  virtual void SetValorVariable(int Indice, Real Valor) = 0;
+
+  // Type index 0..32 of the file's "Tipo Entidad".
+  virtual int GetTipoEntidad() const = 0;
+  // Resizes the status records (new ones all False); overrides resize their
+  // own arrays and call this.
+  virtual void SetNumeroPosiciones(int N);
+
+  // The entity's keys in the data file's current section.
+  virtual void EscribirDatos(TFicheroDatos& Fichero) const = 0;
+  virtual void LeerDatos(TFicheroDatos& Fichero) = 0;
+
+  virtual std::string GetPrefijo() const;
+  virtual std::string GetNombre() const = 0;
+  virtual std::string GetNombreTipo() const = 0;
+  // Also the entity's section name in the mechanism file.
+  virtual std::string GetNombreCompleto() const = 0;
+  // Index in its registry list, -1 when not in one.
+  virtual int GetIndice() const;
+
+  virtual void MarcarResuelta(int Posicion, bool PosicionValida, bool CinematicaValida,
+                              bool Bloqueada);
+  virtual void MarcarDinamicaValida(int Posicion);
+  virtual void ReiniciarPosicion(int Posicion, bool Valor);
+  // Adds to Lista, once each, the entities its geometry depends on.
+  virtual void Recolectar(TListaEntidad& Lista) = 0;
+
+  // Called by the container on every other entity before it frees Entidad:
+  // every reference to it is cleared.
+  virtual void OlvidarEntidad(TEntidad* Entidad);
+
+protected:
+  TNodoArbol* Nodo;
+  std::vector<TEstadoPosicion> Estados;
+  bool Recolectada = false;
+  int Estado = 0;
+  int Numero;
+  TListaEntidad* Lista = nullptr;
+
+private:
+  friend class TContenedorEntidades;
+  TContenedorEntidades* Propietario;
+  bool Destruyendose = false;
+};

@@ -1,0 +1,90 @@
+#include "UnTEntidadMecanica.h"
+
+#include <cmath>
+
+#include "UnAccesoCanvas.h"
+#include "UnDimensiones.h"
+#include "UnMatematicas.h"
+#include "UnParametrosPizarra.h"
+#include "UnTArbolMecanismo.h"
+
+TEntidadMecanica::TEntidadMecanica(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
+    : TEntidadElemental(Owner, Numero, Nodo), CIRs(1) {}
+
+void TEntidadMecanica::SetNumeroPosiciones(int N) {
+  CIRs.resize(static_cast<std::size_t>(std::max(N, 1)));
+  TEntidadElemental::SetNumeroPosiciones(N);
+}
+
+void TEntidadMecanica::Recolectar(TListaEntidad& Lista) {
+  if (Recolectada) return;
+  Recolectada = true;
+  TNodoArbol* Raiz = NodoRaiz(Nodo);
+  if (Raiz && Raiz->GetDatos()) Raiz->GetDatos()->Recolectar(Lista);
+}
+
+bool TEntidadMecanica::GetVisibleEnCapa(int i) const {
+  return i >= 0 && i < static_cast<int>(VisibleEnCapa.size()) && VisibleEnCapa[i];
+}
+
+void TEntidadMecanica::SetVisibleEnCapa(int i, bool Valor) {
+  if (i >= 0 && i < static_cast<int>(VisibleEnCapa.size())) VisibleEnCapa[i] = Valor;
+}
+
+void TEntidadMecanica::DibujarCIR(TLienzo& Lienzo, int Posicion, bool ConEtiqueta, TColores Color) {
+  const TPuntoEntero P = VectorAPunto(MundoAPixel(GetCIR(Posicion)));
+  DibujarCirculo(Lienzo, P, colorBlack, Color, RadioPunto() + 3);
+  if (ConEtiqueta) DibujarEtiquetaCIR(Lienzo, Posicion, P, Color);
+}
+
+TPuntoEntero PuntoEtiquetaFlecha(TPuntoEntero Origen, TVector Flecha, bool Izquierda) {
+  const Real m = ModuloVector(Flecha);
+  const Real d = Izquierda ? DistanciaEtiqueta() : -DistanciaEtiqueta();
+  const TVector o = RotarVector(Vector(m / 2, d), AnguloVector(Flecha));
+  return VectorAPunto(Vector(Origen.X + o.X, Origen.Y - o.Y));
+}
+
+void TEntidadMecanica::DibujarFlechaFuerza(TLienzo& Lienzo, TVector Punto, TVector Fuerza,
+                                           const std::string& Texto, const std::string& Subindice,
+                                           TColores Color, bool ConEtiqueta, int Altura) const {
+  if (Iguales(0, ProductoEscalar(Fuerza, Fuerza))) return;
+  const TPuntoEntero Origen = VectorAPunto(MundoAPixel(Punto));
+  const TVector Flecha = MultiplicarVector(Fuerza, EscalaFuerza());
+  DibujarFlecha(Lienzo, Origen, Flecha, Color);
+  if (ConEtiqueta && !Iguales(0, ModuloVector(Flecha)))
+    DibujarEtiqueta(Lienzo, PuntoEtiquetaFlecha(Origen, Flecha, true), 4, Texto, Subindice, Altura,
+                    Color);
+}
+
+void TEntidadMecanica::DibujarVectorFuerza(TLienzo& Lienzo, TVector Punto, TVector Fuerza,
+                                           const std::string& Texto, const std::string& Subindice,
+                                           TColores Color, bool ConEtiqueta) const {
+  DibujarFlechaFuerza(Lienzo, Punto, Fuerza, Texto, Subindice, Color, ConEtiqueta,
+                      AlturaTextoVector());
+}
+
+void TEntidadMecanica::DibujarEslabonPoligono(TLienzo& Lienzo, TVector& Punto, TVector Fuerza,
+                                              const std::string& Texto,
+                                              const std::string& Subindice, TColores Color,
+                                              bool ConEtiqueta) const {
+  DibujarVectorFuerza(Lienzo, Punto, Fuerza, Texto, Subindice, Color, ConEtiqueta);
+  Punto = SumarVectores(Punto, MultiplicarVector(Fuerza, EscalaFuerza() / EscalaPosicion()));
+}
+
+TConjuntoComponentes TEntidadMecanica::GetComponentesDiagrama(int) const {
+  return 0;
+}
+void TEntidadMecanica::SetComponentesDiagrama(int, TConjuntoComponentes) {}
+void TEntidadMecanica::DibujarPuntoImagen(TLienzo&, int, int, TColores, TColores) {}
+void TEntidadMecanica::DibujarNombreImagen(TLienzo&, int, int, TColores) {}
+void TEntidadMecanica::DibujarVector(TLienzo&, int, int, TColores, bool) {}
+void TEntidadMecanica::DibujarEtiquetaCIR(TLienzo&, int, TPuntoEntero, TColores) {}
+void TEntidadMecanica::DibujarFuerzas(TLienzo&, int, TColores, TVector&, bool) {}
+
+std::string NombreMinusculas(const std::string& Nombre) {
+  std::string Texto = Nombre;
+  for (char& c : Texto) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return Texto;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The joint force of one joint of a link, per position: the force that acts
+// on the owning link at that joint, and the entity on the joint's other side.
+#include <vector>
+
+#include "UnTVector.h"
+
+class TEntidad;
+
+class TFuerzaEnlace {
+public:
+  // No partner, one position.
+  TFuerzaEnlace() : Fuerzas(1) {}
+
+  // Not owned; cleared when the partner is freed.
+  TEntidad* EntidadEnlace = nullptr;
+
+  void SetNumeroPosiciones(int N);
+  int GetNumeroPosiciones() const { return static_cast<int>(Fuerzas.size()); }
+  TVector GetFuerza(int Posicion) const { return Fuerzas[static_cast<std::size_t>(Posicion)]; }
+  void SetFuerza(int Posicion, TVector F) { Fuerzas[static_cast<std::size_t>(Posicion)] = F; }
+
+private:
+  std::vector<TVector> Fuerzas;
+};
