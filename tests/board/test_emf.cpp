@@ -21,6 +21,7 @@
 
 #include "UnLienzoGrabador.h"
 #include "UnTLienzoEMF.h"
+#include "CarpetaTemporal.h"
 
 namespace {
 
@@ -169,23 +170,6 @@ struct TTablaManejadores {
       }
     }
   }
-};
-
-// A temporary folder of the test, removed at the end.
-class TCarpetaTemporal {
-public:
-  TCarpetaTemporal() {
-    std::string Plantilla = (std::filesystem::temp_directory_path() / "kinetra-emf-XXXXXX").string();
-    if (mkdtemp(Plantilla.data())) ruta = Plantilla;
-  }
-  ~TCarpetaTemporal() {
-    std::error_code e;
-    if (!ruta.empty()) std::filesystem::remove_all(ruta, e);
-  }
-  std::string Ruta(const std::string& Nombre) const { return (ruta / Nombre).string(); }
-
-private:
-  std::filesystem::path ruta;
 };
 
 std::string LeerTexto(const std::string& Fichero) {

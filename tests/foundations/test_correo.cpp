@@ -12,6 +12,7 @@
 
 #include "UnServicioEscritorio.h"
 #include "UnTCorreoMAPI.h"
+#include "CarpetaTemporal.h"
 
 namespace fs = std::filesystem;
 
@@ -94,19 +95,6 @@ void SoloCaracteresSeguros(const std::string& uri) {
 
 // --- Environment of the stand-in -------------------------------------------
 
-class CarpetaTemporal {
-public:
-  CarpetaTemporal() {
-    std::string plantilla = (fs::temp_directory_path() / "kinetra-correo-XXXXXX").string();
-    if (mkdtemp(plantilla.data())) ruta = plantilla;
-  }
-  ~CarpetaTemporal() {
-    std::error_code ec;
-    if (!ruta.empty()) fs::remove_all(ruta, ec);
-  }
-  fs::path ruta;
-};
-
 // Sets an environment variable for the test's scope (children inherit it).
 class VariableEntorno {
 public:
@@ -142,11 +130,11 @@ private:
 class XdgEmailSimulado {
 public:
   explicit XdgEmailSimulado(const std::optional<std::string>& Cuerpo)
-      : path("PATH", carpeta.ruta.string()),
-        registro("KINETRA_PRUEBA_REGISTRO", (carpeta.ruta / "registro").string()),
+      : path("PATH", carpeta.Ruta().string()),
+        registro("KINETRA_PRUEBA_REGISTRO", (carpeta.Ruta() / "registro").string()),
         servicio(&basico) {
     if (!Cuerpo) return;
-    const fs::path guion = carpeta.ruta / "xdg-email";
+    const fs::path guion = carpeta.Ruta() / "xdg-email";
     std::ofstream f(guion);
     f << "#!/bin/sh\n"
          "{ echo llamada; for a in \"$@\"; do printf 'arg:%s\\n' \"$a\"; done; } >> "
@@ -159,7 +147,7 @@ public:
   // The argument vectors of the calls, in order.
   std::vector<std::vector<std::string>> Llamadas() const {
     std::vector<std::vector<std::string>> llamadas;
-    std::ifstream f(carpeta.ruta / "registro");
+    std::ifstream f(carpeta.Ruta() / "registro");
     std::string linea;
     while (std::getline(f, linea)) {
       if (linea == "llamada")
@@ -170,7 +158,7 @@ public:
     return llamadas;
   }
 
-  CarpetaTemporal carpeta;
+  TCarpetaTemporal carpeta;
 
 private:
   VariableEntorno path;
@@ -355,7 +343,7 @@ TEST(CorreoXdgEmail, AFailedOrMissingMailProgramGivesCode2) {
   }
   // A file of that name that cannot be run is not a mail program either.
   XdgEmailSimulado xdg(std::nullopt);
-  std::ofstream(xdg.carpeta.ruta / "xdg-email") << "#!/bin/sh\nexit 0\n";
+  std::ofstream(xdg.carpeta.Ruta() / "xdg-email") << "#!/bin/sh\nexit 0\n";
   TCorreoMAPI correo;
   EXPECT_FALSE(correo.Enviar());
   EXPECT_EQ(correo.Codigo(), 2);
@@ -371,10 +359,10 @@ TEST(CorreoXdgEmail, AMailProgramStillRunningHasTakenTheMessage) {
 }
 
 TEST(Procesos, HowAProgramEnded) {
-  CarpetaTemporal t;
-  ASSERT_FALSE(t.ruta.empty());
+  TCarpetaTemporal t;
+  ASSERT_FALSE(t.Ruta().empty());
   const auto guion = [&](const char* nombre, const char* cuerpo) {
-    const fs::path p = t.ruta / nombre;
+    const fs::path p = t.Ruta() / nombre;
     std::ofstream(p) << "#!/bin/sh\n" << cuerpo << "\n";
     chmod(p.c_str(), 0755);
     return p.string();
@@ -392,6 +380,6 @@ TEST(Procesos, HowAProgramEnded) {
   r = IniciarProceso(guion("duerme", "exec /bin/sleep 2"), {}, std::chrono::milliseconds(50));
   EXPECT_EQ(r.Fin, TFinProceso::fpEnCurso);
 
-  r = IniciarProceso((t.ruta / "no-existe").string(), {}, espera);
+  r = IniciarProceso((t.Ruta() / "no-existe").string(), {}, espera);
   EXPECT_EQ(r.Fin, TFinProceso::fpNoIniciado);
 }

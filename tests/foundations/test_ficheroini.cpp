@@ -15,46 +15,13 @@
 #include "UnCodificacion.h"
 #include "UnGuardarFichero.h"
 #include "UnTFicheroIni.h"
+#include "CarpetaTemporal.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string LeerBytes(const fs::path& Ruta) {
-  std::ifstream f(Ruta, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void EscribirBytes(const fs::path& Ruta, const std::string& Bytes) {
-  std::ofstream f(Ruta, std::ios::binary);
-  f << Bytes;
-}
-
 std::string Fixture(const char* Nombre) { return std::string(KINETRA_FIXTURES) + "/ini/" + Nombre; }
-
-// A private folder for the test, removed with everything in it.
-class CarpetaTemporal {
-public:
-  CarpetaTemporal() {
-    std::string plantilla = (fs::temp_directory_path() / "kinetra-ini-XXXXXX").string();
-    ruta = ::mkdtemp(plantilla.data());
-  }
-  ~CarpetaTemporal() {
-    std::error_code ec;
-    fs::remove_all(ruta, ec);
-  }
-  const fs::path& Ruta() const { return ruta; }
-  std::vector<std::string> Entradas(const fs::path& Sub = {}) const {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(ruta / Sub))
-      r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-
-private:
-  fs::path ruta;
-};
 
 // The process umask, set for one test and restored.
 class UmaskFijo {
@@ -228,7 +195,7 @@ TEST(FicheroIni, PrefixAndAbsentThings) {
 // --- Files ---
 
 TEST(FicheroIni, AbsentFileIsEmptyUnreadableOneIsAFailedRead) {
-  CarpetaTemporal t;
+  TCarpetaTemporal t;
   const TFicheroIni ausente((t.Ruta() / "no.ini").string());
   EXPECT_FALSE(ausente.LecturaFallida());
   EXPECT_EQ(ausente.NumeroSecciones(), 0);
@@ -242,7 +209,7 @@ TEST(FicheroIni, AbsentFileIsEmptyUnreadableOneIsAFailedRead) {
 }
 
 TEST(FicheroIni, SaveWritesTheFileAndLeavesNothingElse) {
-  CarpetaTemporal t;
+  TCarpetaTemporal t;
   const fs::path ruta = t.Ruta() / "x.ini";
   TFicheroIni ini(ruta.string());
   ini.EscribirCadena("S", "K", "v");
@@ -255,7 +222,7 @@ TEST(FicheroIni, SaveWritesTheFileAndLeavesNothingElse) {
 }
 
 TEST(GuardarFicheroAtomico, PermissionBitsOfOldFileOrFromUmask) {
-  CarpetaTemporal t;
+  TCarpetaTemporal t;
   {
     UmaskFijo u(027);
     ASSERT_TRUE(GuardarFicheroAtomico((t.Ruta() / "nuevo").string(), "a"));
@@ -275,7 +242,7 @@ TEST(GuardarFicheroAtomico, PermissionBitsOfOldFileOrFromUmask) {
 TEST(GuardarFicheroAtomico, FailuresAreReportedAndTouchNothing) {
   // Permission bits stop nothing for root, so the failures come from the
   // shape of the path.
-  CarpetaTemporal t;
+  TCarpetaTemporal t;
   EscribirBytes(t.Ruta() / "fichero", "contenido");
   fs::create_directory(t.Ruta() / "destino.ini");
   EscribirBytes(t.Ruta() / "destino.ini" / "dentro", "x");

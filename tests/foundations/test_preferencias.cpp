@@ -16,36 +16,11 @@
 #include "UnRTTI.h"
 #include "UnTPreferencias.h"
 #include "UnUnidades.h"
+#include "CarpetaTemporal.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string LeerBytes(const fs::path& Ruta) {
-  std::ifstream f(Ruta, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void EscribirBytes(const fs::path& Ruta, const std::string& Bytes) {
-  std::ofstream f(Ruta, std::ios::binary);
-  f << Bytes;
-}
-
-class TCarpetaPreferencias {
-public:
-  TCarpetaPreferencias() {
-    std::string plantilla = (fs::temp_directory_path() / "kinetra-preferencias-XXXXXX").string();
-    if (::mkdtemp(plantilla.data())) ruta = plantilla;
-  }
-  ~TCarpetaPreferencias() {
-    std::error_code ec;
-    if (!ruta.empty()) fs::remove_all(ruta, ec);
-  }
-  fs::path Fichero() const { return ruta / "Preferencias.ini"; }
-
-private:
-  fs::path ruta;
-};
 
 // The section as the table defaults give it, keys in name order, CR LF.
 const char* const SeccionPorDefecto =
@@ -111,26 +86,26 @@ TEST(Preferencias, TableHoldsCategoriesAndSettingsInOrder) {
 }
 
 TEST(Preferencias, DefaultsAreSavedAsNineteenKeysWithoutNameOrTag) {
-  TCarpetaPreferencias carpeta;
+  TCarpetaTemporal carpeta;
   TPreferencias p;
   p.SetName("Preferencias");
   p.SetTag(3);
   p.SetColorFondo(5);
   p.CargarValoresPorDefecto();
   EsperarValoresPorDefecto(p);
-  p.EstablecerFichero(carpeta.Fichero().string());
+  p.EstablecerFichero((carpeta.Ruta() / "Preferencias.ini").string());
   ASSERT_TRUE(p.Guardar());
-  EXPECT_EQ(LeerBytes(carpeta.Fichero()), SeccionPorDefecto);
+  EXPECT_EQ(LeerBytes((carpeta.Ruta() / "Preferencias.ini")), SeccionPorDefecto);
   // The category slots hold no value.
   EXPECT_TRUE(std::holds_alternative<std::monostate>(p.GetValor(0)));
   EXPECT_TRUE(std::holds_alternative<std::monostate>(p.GetValor(26)));
 }
 
 TEST(Preferencias, AbsentKeysKeepTheDefaults) {
-  TCarpetaPreferencias carpeta;
-  EscribirBytes(carpeta.Fichero(), "[Preferencias]\r\nPreguntarSalir=False\r\n");
+  TCarpetaTemporal carpeta;
+  EscribirBytes((carpeta.Ruta() / "Preferencias.ini"), "[Preferencias]\r\nPreguntarSalir=False\r\n");
   TPreferencias p;
-  p.EstablecerFichero(carpeta.Fichero().string());
+  p.EstablecerFichero((carpeta.Ruta() / "Preferencias.ini").string());
   const TResultadoCargaPreferencias r = p.Cargar();
   EXPECT_TRUE(r.FicheroLeido);
   EXPECT_TRUE(r.ClavesNoValidas.empty());
@@ -140,7 +115,7 @@ TEST(Preferencias, AbsentKeysKeepTheDefaults) {
 
   // No file at all: the defaults, nothing reported.
   TPreferencias q;
-  q.EstablecerFichero((carpeta.Fichero().parent_path() / "ninguno.ini").string());
+  q.EstablecerFichero(((carpeta.Ruta() / "Preferencias.ini").parent_path() / "ninguno.ini").string());
   const TResultadoCargaPreferencias rq = q.Cargar();
   EXPECT_TRUE(rq.FicheroLeido);
   EXPECT_TRUE(rq.ClavesNoValidas.empty());
@@ -148,13 +123,13 @@ TEST(Preferencias, AbsentKeysKeepTheDefaults) {
 }
 
 TEST(Preferencias, BadValuesNeverStopTheLoadAndAreReported) {
-  TCarpetaPreferencias carpeta;
-  EscribirBytes(carpeta.Fichero(),
+  TCarpetaTemporal carpeta;
+  EscribirBytes((carpeta.Ruta() / "Preferencias.ini"),
                 "[Ventana]\r\nAncho=800\r\n\r\n"
                 "[Preferencias]\r\nMostrarSplash=quizas\r\nColorFondo=99\r\n"
                 "PreguntarEliminar=false\r\nTextoNuevoMecanismo=  Biela  \r\n\r\n");
   TPreferencias p;
-  p.EstablecerFichero(carpeta.Fichero().string());
+  p.EstablecerFichero((carpeta.Ruta() / "Preferencias.ini").string());
   TResultadoCargaPreferencias r;
   ASSERT_NO_THROW(r = p.Cargar());
   EXPECT_TRUE(p.GetMostrarSplash());
@@ -165,7 +140,7 @@ TEST(Preferencias, BadValuesNeverStopTheLoadAndAreReported) {
   EXPECT_EQ(p.GetTextoNuevoMecanismo(), "Biela");
 
   ASSERT_TRUE(p.Guardar());
-  const std::string guardado = LeerBytes(carpeta.Fichero());
+  const std::string guardado = LeerBytes((carpeta.Ruta() / "Preferencias.ini"));
   EXPECT_EQ(guardado.rfind("[Ventana]\r\nAncho=800\r\n\r\n[Preferencias]\r\n", 0), 0u) << guardado;
   EXPECT_NE(guardado.find("\r\nPreguntarEliminar=False\r\n"), std::string::npos);
   EXPECT_NE(guardado.find("\r\nMostrarSplash=True\r\n"), std::string::npos);
@@ -216,11 +191,11 @@ TEST(Preferencias, EachUnusableValueKeepsItsDefault) {
       {"Name=Otro", false, [](const TPreferencias& p) { return p.GetName().empty(); }},
       {"Tag=x", false, [](const TPreferencias& p) { return p.GetTag() == 0; }},
   };
-  TCarpetaPreferencias carpeta;
+  TCarpetaTemporal carpeta;
   for (const Caso& c : casos) {
-    EscribirBytes(carpeta.Fichero(), std::string("[Preferencias]\r\n") + c.linea + "\r\n");
+    EscribirBytes((carpeta.Ruta() / "Preferencias.ini"), std::string("[Preferencias]\r\n") + c.linea + "\r\n");
     TPreferencias p;
-    p.EstablecerFichero(carpeta.Fichero().string());
+    p.EstablecerFichero((carpeta.Ruta() / "Preferencias.ini").string());
     const TResultadoCargaPreferencias r = p.Cargar();
     EXPECT_EQ(r.ClavesNoValidas.size(), c.reportada ? 1u : 0u) << c.linea;
     EXPECT_TRUE(c.comprobar(p)) << c.linea;
@@ -228,18 +203,18 @@ TEST(Preferencias, EachUnusableValueKeepsItsDefault) {
 }
 
 TEST(Preferencias, UnreadableFileKeepsTheDefaultsAndFailedSaveIsReported) {
-  TCarpetaPreferencias carpeta;
-  fs::create_directory(carpeta.Fichero());
+  TCarpetaTemporal carpeta;
+  fs::create_directory((carpeta.Ruta() / "Preferencias.ini"));
   TPreferencias p;
-  p.EstablecerFichero(carpeta.Fichero().string());
+  p.EstablecerFichero((carpeta.Ruta() / "Preferencias.ini").string());
   const TResultadoCargaPreferencias r = p.Cargar();
   EXPECT_FALSE(r.FicheroLeido);
   EXPECT_TRUE(r.ClavesNoValidas.empty());
   EsperarValoresPorDefecto(p);
   EXPECT_FALSE(p.Guardar());
-  EXPECT_TRUE(fs::is_directory(carpeta.Fichero()));
+  EXPECT_TRUE(fs::is_directory((carpeta.Ruta() / "Preferencias.ini")));
 
-  p.EstablecerFichero((carpeta.Fichero().parent_path() / "falta" / "Preferencias.ini").string());
+  p.EstablecerFichero(((carpeta.Ruta() / "Preferencias.ini").parent_path() / "falta" / "Preferencias.ini").string());
   EXPECT_FALSE(p.Guardar());
 }
 

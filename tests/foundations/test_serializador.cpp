@@ -22,6 +22,7 @@
 #include "UnTCollection.h"
 #include "UnTFicheroIni.h"
 #include "UnTStringList.h"
+#include "CarpetaTemporal.h"
 
 namespace fs = std::filesystem;
 
@@ -199,32 +200,6 @@ std::string Guardado(TPersistent& Objeto, const std::string& Seccion = "S") {
   SerializadorINI().SaveObjToIniFile(ini, &Objeto, Seccion);
   return Texto(ini);
 }
-
-std::string LeerBytes(const fs::path& Ruta) {
-  std::ifstream f(Ruta, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void EscribirBytes(const fs::path& Ruta, const std::string& Bytes) {
-  std::ofstream f(Ruta, std::ios::binary);
-  f << Bytes;
-}
-
-class TCarpetaSerializador {
-public:
-  TCarpetaSerializador() {
-    std::string plantilla = (fs::temp_directory_path() / "kinetra-serializador-XXXXXX").string();
-    if (::mkdtemp(plantilla.data())) ruta = plantilla;
-  }
-  ~TCarpetaSerializador() {
-    std::error_code ec;
-    if (!ruta.empty()) fs::remove_all(ruta, ec);
-  }
-  const fs::path& Ruta() const { return ruta; }
-
-private:
-  fs::path ruta;
-};
 
 // Installs a component resolver for one test.
 class TResolutorPrueba {
@@ -569,7 +544,7 @@ TEST(Serializador, NilArgumentsFailTheAssertion) {
 // --- Files -----------------------------------------------------------------------
 
 TEST(Serializador, SavingKeepsOtherSectionsAndRewritesOnlyItsOwn) {
-  TCarpetaSerializador carpeta;
+  TCarpetaTemporal carpeta;
   const fs::path f = carpeta.Ruta() / "datos.ini";
   EscribirBytes(f, "[Otra]\r\nK=1\r\n\r\n[S]\r\nviejo=1\r\n\r\n[S]\r\nduplicada=2\r\n\r\n");
   TOrden o;
@@ -585,7 +560,7 @@ TEST(Serializador, SavingKeepsOtherSectionsAndRewritesOnlyItsOwn) {
 }
 
 TEST(Serializador, FailedSaveIsReportedAndLeavesWhatWasThere) {
-  TCarpetaSerializador carpeta;
+  TCarpetaTemporal carpeta;
   TOrden o;
   // A missing folder.
   const fs::path ausente = carpeta.Ruta() / "no" / "datos.ini";

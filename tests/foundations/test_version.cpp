@@ -11,6 +11,7 @@
 
 #include "MensajesGuionizados.h"
 #include "UnTVersionInfo.h"
+#include "CarpetaTemporal.h"
 
 namespace fs = std::filesystem;
 
@@ -41,18 +42,6 @@ std::vector<int> VersionDelProyecto() {
   return numeros;
 }
 
-class CarpetaTemporal {
-public:
-  CarpetaTemporal() {
-    std::string plantilla = (fs::temp_directory_path() / "kinetra-version-XXXXXX").string();
-    if (mkdtemp(plantilla.data())) ruta = plantilla;
-  }
-  ~CarpetaTemporal() {
-    std::error_code ec;
-    if (!ruta.empty()) fs::remove_all(ruta, ec);
-  }
-  fs::path ruta;
-};
 }  // namespace
 
 TEST(VersionInfo, TheRunningExecutableCarriesTheProjectVersion) {
@@ -84,9 +73,9 @@ TEST(VersionInfo, TheRunningExecutableCarriesTheProjectVersion) {
 }
 
 TEST(VersionInfo, LinksToTheExecutableAreResolved) {
-  CarpetaTemporal t;
-  ASSERT_FALSE(t.ruta.empty());
-  const fs::path enlace = t.ruta / "enlace";
+  TCarpetaTemporal t;
+  ASSERT_FALSE(t.Ruta().empty());
+  const fs::path enlace = t.Ruta() / "enlace";
   fs::create_symlink(fs::read_symlink("/proc/self/exe"), enlace);
   TVersionInfo v;
   v.LeerFichero(enlace.string());
@@ -96,9 +85,9 @@ TEST(VersionInfo, LinksToTheExecutableAreResolved) {
 }
 
 TEST(VersionInfo, AnyOtherFileHasNoRecordAndSaysSo) {
-  CarpetaTemporal t;
-  ASSERT_FALSE(t.ruta.empty());
-  const fs::path otro = t.ruta / "otro.exe";
+  TCarpetaTemporal t;
+  ASSERT_FALSE(t.Ruta().empty());
+  const fs::path otro = t.Ruta() / "otro.exe";
   // A copy of the executable is another file: it carries no record either.
   fs::copy_file(fs::read_symlink("/proc/self/exe"), otro);
 
@@ -106,9 +95,9 @@ TEST(VersionInfo, AnyOtherFileHasNoRecordAndSaysSo) {
   const Caso casos[] = {
       // The look-up found the file: error code 0.
       {otro, "GetFileVersionInfoSize error #:0"},
-      {t.ruta, "GetFileVersionInfoSize error #:0"},
+      {t.Ruta(), "GetFileVersionInfoSize error #:0"},
       // ENOENT is 2 on Linux.
-      {t.ruta / "no-existe", "GetFileVersionInfoSize error #:2"},
+      {t.Ruta() / "no-existe", "GetFileVersionInfoSize error #:2"},
   };
   for (const auto& c : casos) {
     TVersionInfo v;

@@ -14,6 +14,7 @@
 #include "UnAccesoCanvas.h"
 #include "UnDefinicionColores.h"
 #include "UnTLienzoQt.h"
+#include "CarpetaTemporal.h"
 
 namespace {
 
@@ -38,22 +39,6 @@ int Tinta(const QImage& I, const QRect& R, TColor Fondo = Blanco) {
       if (Pixel(I, x, y) != Fondo) ++N;
   return N;
 }
-
-class TCarpetaTemporal {
-public:
-  TCarpetaTemporal() {
-    std::string Plantilla = (std::filesystem::temp_directory_path() / "kinetra-lienzoqt-XXXXXX").string();
-    if (mkdtemp(Plantilla.data())) ruta = Plantilla;
-  }
-  ~TCarpetaTemporal() {
-    std::error_code e;
-    if (!ruta.empty()) std::filesystem::remove_all(ruta, e);
-  }
-  std::string Ruta(const std::string& Nombre) const { return (ruta / Nombre).string(); }
-
-private:
-  std::filesystem::path ruta;
-};
 
 }  // namespace
 

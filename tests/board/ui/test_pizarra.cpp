@@ -22,31 +22,11 @@
 #include "UnAccesoCanvas.h"
 #include "UnLienzoGrabador.h"
 #include "UnTPizarra.h"
+#include "CarpetaTemporal.h"
 
 namespace {
 
-class TCarpetaTemporal {
-public:
-  TCarpetaTemporal() {
-    std::string Plantilla = (std::filesystem::temp_directory_path() / "kinetra-pizarra-XXXXXX").string();
-    if (mkdtemp(Plantilla.data())) ruta = Plantilla;
-  }
-  ~TCarpetaTemporal() {
-    std::error_code e;
-    if (!ruta.empty()) std::filesystem::remove_all(ruta, e);
-  }
-  std::string Ruta(const std::string& Nombre) const { return (ruta / Nombre).string(); }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> F;
-    for (const auto& E : std::filesystem::directory_iterator(ruta)) F.push_back(E.path().filename().string());
-    return F;
-  }
-
-private:
-  std::filesystem::path ruta;
-};
-
-std::vector<std::uint8_t> LeerBytes(const std::string& Fichero) {
+std::vector<std::uint8_t> LeerOctetos(const std::string& Fichero) {
   std::ifstream f(Fichero, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
 }
@@ -80,7 +60,7 @@ struct TEmfLeido {
 };
 TEmfLeido LeerEmf(const std::string& Fichero) {
   TEmfLeido L;
-  L.B = LeerBytes(Fichero);
+  L.B = LeerOctetos(Fichero);
   std::size_t o = 0;
   while (o + 8 <= L.B.size()) {
     const std::uint32_t T = L.U32(o), S = L.U32(o + 4);
@@ -186,7 +166,7 @@ TEST(Pizarra, SavingAMetafileBeforeAnyRecordingFails) {
   TPizarra P;
   TCarpetaTemporal C;
   EXPECT_FALSE(P.GuardarMetarchivo(C.Ruta("nada.emf")));
-  EXPECT_TRUE(C.Ficheros().empty());
+  EXPECT_TRUE(C.Entradas().empty());
 }
 
 // --- Destinations ------------------------------------------------------------------------
@@ -248,7 +228,7 @@ TEST(Pizarra, BitmapIsClientSizedAndSavedWhole) {
   TCarpetaTemporal C;
   const std::string Fichero = C.Ruta("tablero.bmp");
   ASSERT_TRUE(P.GuardarMapaBits(Fichero));
-  const std::vector<std::uint8_t> B = LeerBytes(Fichero);
+  const std::vector<std::uint8_t> B = LeerOctetos(Fichero);
   ASSERT_GE(B.size(), 2u);
   EXPECT_EQ(B[0], 'B');
   EXPECT_EQ(B[1], 'M');
@@ -256,12 +236,12 @@ TEST(Pizarra, BitmapIsClientSizedAndSavedWhole) {
   ASSERT_FALSE(I.isNull());
   EXPECT_EQ(I.size(), QSize(640, 480));
   EXPECT_EQ(I.pixelColor(5, 5), QColor(0, 255, 0));
-  EXPECT_EQ(C.Ficheros(), std::vector<std::string>{"tablero.bmp"});  // no temporary left
+  EXPECT_EQ(C.Entradas(), std::vector<std::string>{"tablero.bmp"});  // no temporary left
 
   // A folder that does not exist: failure, nothing written anywhere.
   EXPECT_FALSE(P.GuardarMapaBits(C.Ruta("no-existe/tablero.bmp")));
   EXPECT_FALSE(P.GuardarMetarchivo(C.Ruta("no-existe/tablero.emf")));
-  EXPECT_EQ(C.Ficheros(), std::vector<std::string>{"tablero.bmp"});
+  EXPECT_EQ(C.Entradas(), std::vector<std::string>{"tablero.bmp"});
 }
 
 TEST(Pizarra, CentreAndClipboardFollowTheClient) {
