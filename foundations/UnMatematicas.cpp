@@ -123,3 +123,12 @@ bool ResolverSegundoGrado(Real A, Real B, Real C, Real& R1, Real& R2) {
   }
   return true;
 }
+
+Real ValorAbsoluto(Real X) { return std::fabs(X); }
+
+bool RealABooleano(Real X) {
+  // fmod keeps the parity test defined for values beyond any integer type.
+  const Real n = std::trunc(X + 0.5L);
+  const bool Impar = std::fabs(std::fmod(n, 2.0L)) == 1;
+  return Impar != (X < 0);
+}

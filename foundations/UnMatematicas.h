@@ -40,3 +40,9 @@ Real LeyCosenos(Real L1, Real L2, Real Angulo);
 bool ResolverSegundoGrado(Real A, Real B, Real C, Real& R1, Real& R2);
 // -B / (2*A); 0 when A is within tolerance of 0.
 Real RaizDoble(Real A, Real B, Real C);
+
+// |X|.
+Real ValorAbsoluto(Real X);
+// The Boolean reading of a real design variable: n := X + 0.5 truncated toward
+// zero; (n odd) exclusive-or (X < 0). A non-finite X reads as X < 0.
+bool RealABooleano(Real X);

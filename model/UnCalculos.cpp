@@ -1,0 +1,258 @@
+#include "UnCalculos.h"
+
+#include <cmath>
+
+#include "UnMatematicas.h"
+
+namespace {
+// e(a): unit vector of angle a; n(a): e(a) turned +90 degrees.
+inline TVector Unitario(Real a) {
+  return Vector(std::cos(a), std::sin(a));
+}
+inline TVector Normal(Real a) {
+  return Vector(-std::sin(a), std::cos(a));
+}
+inline TVector Restar(TVector A, TVector B) {
+  return Vector(A.X - B.X, A.Y - B.Y);
+}
+constexpr TVector Cero{};
+}  // namespace
+
+void DistanciaAngulo(TVector A, TVector B, Real& D, Real& Phi) {
+  D = DistanciaPuntos(A, B);
+  Phi = AnguloVector(VectorEntrePuntos(A, B));
+}
+
+bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& Angulo1,
+                 Real& Angulo2) {
+  Angulo1 = Angulo2 = 0;
+  Real D, Phi;
+  DistanciaAngulo(P1, P2, D, Phi);
+  Real F, S;  // angle at P1 (P1->P2 to P1->J) and at P2
+  if (Iguales(D + L2, L1)) {
+    // J on the line P1-P2, beyond P2.
+    F = 0;
+    S = Pi;
+  } else if (Iguales(D + L1, L2)) {
+    // J on the line, beyond P1.
+    F = Pi;
+    S = 0;
+  } else {
+    const Real Ec = D * D + L1 * L1 - L2 * L2;
+    const Real H = 2 * D * L1;
+    if (!MenorOIgual(std::fabs(Ec), H)) return true;
+    F = ArcoCoseno(Ec, H);
+    S = ArcoSeno(L1 * std::sin(F), L2);
+    if (D < L1 * std::cos(F)) S = Pi - S;  // obtuse at P2
+  }
+  if (!Cruzado) {
+    Angulo1 = NormalizarAngulo(Phi + F);
+    Angulo2 = NormalizarAngulo(Phi - S - Pi);
+  } else {
+    Angulo1 = NormalizarAngulo(Phi - F);
+    Angulo2 = NormalizarAngulo(Phi + S - Pi);
+  }
+  return false;
+}
+
+void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
+                   Real L2, Real Angulo1, Real Angulo2, Real& W1, Real& W2, Real& Alfa1,
+                   Real& Alfa2) {
+  const Real Delta = Angulo1 - Angulo2;
+  const TVector V = Restar(V2, V1);
+  const TVector A = Restar(A2, A1);
+  const Real s = std::sin(Delta), c = std::cos(Delta);
+  if (!Iguales(std::fabs(s), 0)) {
+    const TVector e1 = Unitario(Angulo1), e2 = Unitario(Angulo2);
+    W1 = -ProductoEscalar(V, e2) / (L1 * s);
+    W2 = -ProductoEscalar(V, e1) / (L2 * s);
+    Alfa1 = -(L1 * W1 * W1 * c + ProductoEscalar(A, e2) - L2 * W2 * W2) / (L1 * s);
+    Alfa2 = -(ProductoEscalar(A, e1) + L1 * W1 * W1 - L2 * W2 * W2 * c) / (L2 * s);
+    return;
+  }
+  // Dead point: both links on the line P1-P2 turn at one rate.
+  const Real D = DistanciaPuntos(P1, P2);
+  const TVector T = Normal(Angulo1);
+  Real W, Alfa;
+  if (L1 > D || L2 > D) {
+    // Folded over each other.
+    if (Iguales(L1, L2)) {
+      W = Alfa = 0;
+    } else {
+      W = ProductoEscalar(V, T) / (L1 - L2);
+      Alfa = ProductoEscalar(A, T) / (L1 - L2);
+    }
+  } else {
+    W = ProductoEscalar(V, T) / (L1 + L2);
+    Alfa = ProductoEscalar(A, T) / (L1 + L2);
+  }
+  W1 = W2 = W;
+  Alfa1 = Alfa2 = Alfa;
+}
+
+bool PosicionRRP(TVector A, TVector B, TVector E, Real L, Real AnguloGuia, bool Cruzado,
+                 Real& Theta, Real& S) {
+  Theta = S = 0;
+  Real D, Phi;
+  DistanciaAngulo(A, B, D, Phi);
+  Real H = D * std::sin(Phi - AnguloGuia) - E.X * std::sin(E.Y - AnguloGuia);
+  if (!MenorOIgual(std::fabs(H), L)) return true;
+  // The assembly band lets |H| reach L + 2e-10, beyond the snapping of the
+  // inverse sine: keep its ratio within [-1, 1].
+  if (H > L) H = L;
+  if (H < -L) H = -L;
+  if (!Cruzado)
+    Theta = NormalizarAngulo(ArcoSeno(H, L) + AnguloGuia);
+  else
+    Theta = NormalizarAngulo(AnguloGuia + Pi - ArcoSeno(H, L));
+  S = E.X * std::cos(E.Y - AnguloGuia) + L * std::cos(Theta - AnguloGuia) -
+      D * std::cos(Phi - AnguloGuia);
+  return false;
+}
+
+void CinematicaRRP(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector AA, TVector AB,
+                   Real L, Real RE, Real S, Real Theta, Real ThetaE, Real AnguloGuia, Real WGuia,
+                   Real AlfaGuia, Real& W, Real& VS, Real& Alfa, Real& AS) {
+  const Real Gamma = Theta - AnguloGuia;
+  const Real cG = std::cos(Gamma), sG = std::sin(Gamma);
+  if (Iguales(cG, 0)) {
+    W = VS = Alfa = AS = 0;
+    return;
+  }
+  const TVector V = Restar(VB, VA);
+  const TVector Q = Restar(AB, AA);
+  const TVector nG = Normal(AnguloGuia), eT = Unitario(Theta);
+  W = (ProductoEscalar(V, nG) - RE * WGuia * std::cos(ThetaE - AnguloGuia) + S * WGuia) / (L * cG);
+  VS = (-ProductoEscalar(V, eT) + RE * WGuia * std::sin(Theta - ThetaE) - S * WGuia * sG) / cG;
+  Alfa = (ProductoEscalar(Q, nG) + L * W * W * sG + 2 * VS * WGuia + S * AlfaGuia -
+          RE * AlfaGuia * std::cos(ThetaE - AnguloGuia) +
+          RE * WGuia * WGuia * std::sin(ThetaE - AnguloGuia)) /
+         (L * cG);
+  AS = -(ProductoEscalar(Q, eT) + L * W * W + (2 * VS * WGuia + S * AlfaGuia) * sG -
+         S * WGuia * WGuia * cG - RE * AlfaGuia * std::sin(Theta - ThetaE) +
+         RE * WGuia * WGuia * std::cos(Theta - ThetaE)) /
+       cG;
+}
+
+bool PosicionRPR(TVector A, TVector B, Real& Theta, Real E1, Real Beta1, Real LongitudGuia, Real E2,
+                 Real Beta2, Real& S) {
+  Theta = S = 0;
+  Real D, Phi;
+  DistanciaAngulo(A, B, D, Phi);
+  const Real H = E1 * std::sin(Beta1) - E2 * std::sin(Beta2);
+  if (D < std::fabs(H)) return true;
+  const Real Psi = ArcoSeno(H, D);
+  Theta = NormalizarAngulo(Phi - Psi);
+  S = D * std::cos(Psi) - E1 * std::cos(Beta1) + E2 * std::cos(Beta2);
+  return S < 0 || S > LongitudGuia;
+}
+
+void CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector AA, TVector AB,
+                   Real E1, Real Beta1, Real E2, Real Beta2, Real S, Real Theta, Real& W, Real& VS,
+                   Real& Alfa, Real& AS) {
+  const Real Dn = E1 * std::cos(Beta1) + S - E2 * std::cos(Beta2);
+  if (Iguales(Dn, 0)) {
+    W = VS = Alfa = AS = 0;
+    return;
+  }
+  // From A to B.
+  const TVector R =
+      Restar(SumarVectores(VectorModuloAngulo(S, Theta), VectorModuloAngulo(E1, Theta + Beta1)),
+             VectorModuloAngulo(E2, Theta + Beta2));
+  const TVector V = Restar(VB, VA);
+  const TVector Q = Restar(AB, AA);
+  const TVector nT = Normal(Theta);
+  W = ProductoEscalar(V, nT) / Dn;
+  VS = ProductoEscalar(V, R) / Dn;
+  const Real K = E1 * std::sin(Beta1) - E2 * std::sin(Beta2);
+  Alfa = (ProductoEscalar(Q, nT) - 2 * VS * W + W * W * K) / Dn;
+  AS = (ProductoEscalar(Q, R) +
+        W * W *
+            (E1 * E1 + S * S + E2 * E2 + 2 * S * E1 * std::cos(Beta1) -
+             2 * E1 * E2 * std::cos(Beta1 - Beta2) - 2 * S * E2 * std::cos(Beta2)) -
+        2 * VS * W * K) /
+       Dn;
+}
+
+// Link 1: F1 + FJ1 = B1 and r1xF1 + rJ1xFJ1 = M1 give (J - P1)xFJ1 = M1 - r1xB1.
+// Link 2: F2 - FJ1 = B2 - Qj and r2xF2 - rJ2xFJ1 = M2 - rJ2xQj give
+// (J - P2)xFJ1 = r2x(B2 - Qj) + rJ2xQj - M2. Two equations in FJ1.
+void FuerzasRRR(TVector P1, TVector P2, TVector J, TVector G1, TVector B1, Real M1, TVector G2,
+                TVector B2, Real M2, TVector Qj, TVector& F1, TVector& FJ1, TVector& FJ2,
+                TVector& F2) {
+  F1 = FJ1 = F2 = Cero;
+  FJ2 = Qj;
+  const TVector a = Restar(J, P1), b = Restar(J, P2);
+  const Real Det = ProductoVectorial(a, b);
+  if (Iguales(Det, 0)) return;
+  const TVector r1 = Restar(P1, G1), r2 = Restar(P2, G2), rJ2 = Restar(J, G2);
+  const TVector W2 = Restar(B2, Qj);
+  const Real c1 = M1 - ProductoVectorial(r1, B1);
+  const Real c2 = ProductoVectorial(r2, W2) + ProductoVectorial(rJ2, Qj) - M2;
+  // a.X*F.Y - a.Y*F.X = c1, b.X*F.Y - b.Y*F.X = c2.
+  FJ1 = Vector((b.X * c1 - a.X * c2) / Det, (b.Y * c1 - a.Y * c2) / Det);
+  F1 = Restar(B1, FJ1);
+  F2 = SumarVectores(W2, FJ1);
+  FJ2 = Restar(Qj, FJ1);
+}
+
+// Link 1 as in FuerzasRRR: (J - P1)xFJ1 = M1 - r1xB1. Link 2's forces:
+// FJ1 = Nr*Nrm - (B2 - Qj), which leaves one equation in Nr.
+void FuerzasRRP(TVector P1, TVector J, TVector G1, TVector B1, Real M1, TVector O2, Real Theta2,
+                TVector G2, TVector B2, Real M2, TVector Qj, TVector& F1, TVector& FJ1,
+                TVector& FJ2, TVector& N, TVector& D) {
+  F1 = FJ1 = N = D = Cero;
+  FJ2 = Qj;
+  const TVector Nrm = Normal(Theta2);
+  const TVector a = Restar(J, P1);
+  const Real Det = ProductoVectorial(a, Nrm);
+  if (Iguales(Det, 0)) return;
+  const TVector r1 = Restar(P1, G1);
+  const TVector W2 = Restar(B2, Qj);
+  const Real c1 = M1 - ProductoVectorial(r1, B1);
+  const Real Nr = (c1 + ProductoVectorial(a, W2)) / Det;
+  FJ1 = Restar(MultiplicarVector(Nrm, Nr), W2);
+  F1 = Restar(B1, FJ1);
+  FJ2 = Restar(Qj, FJ1);
+  N = MultiplicarVector(Nrm, Nr);
+  if (Iguales(Nr, 0)) return;
+  // Link 2's moments about G2 place the reaction along the guide.
+  const Real T = (M2 - ProductoVectorial(Restar(J, G2), FJ2)) / Nr;
+  D = MultiplicarVector(Unitario(Theta2), T - ProductoVectorial(Restar(O2, G2), Nrm));
+}
+
+// F1 = B1 + Nr*Nrm, F2 = B2 - Nr*Nrm. The two moment equations, added, give
+// Nr*(P1 - P2)xNrm = (M1 - r1xB1) + (M2 - r2xB2); link 1's alone then gives Mt.
+void FuerzasRPR(TVector P1, TVector P2, TVector G1, TVector B1, Real M1, TVector O2, Real Theta2,
+                TVector G2, TVector B2, Real M2, TVector& F1, TVector& F2, TVector& N, TVector& D) {
+  F1 = F2 = N = D = Cero;
+  const TVector Nrm = Normal(Theta2);
+  const Real Det = ProductoVectorial(Restar(P1, P2), Nrm);
+  if (Iguales(Det, 0)) return;
+  const TVector r1 = Restar(P1, G1), r2 = Restar(P2, G2);
+  const Real c1 = M1 - ProductoVectorial(r1, B1);
+  const Real c2 = M2 - ProductoVectorial(r2, B2);
+  const Real Nr = (c1 + c2) / Det;
+  const Real Mt = Nr * ProductoVectorial(Restar(P1, O2), Nrm) - c1;
+  N = MultiplicarVector(Nrm, Nr);
+  F1 = SumarVectores(B1, N);
+  F2 = Restar(B2, N);
+  if (Iguales(Nr, 0)) return;
+  D = MultiplicarVector(Unitario(Theta2), Mt / Nr);
+}
+
+void ProductoAdjunta(int Orden, const TMatrizAdjunta& Adjunta, const TTerminos& Terminos,
+                     Real Determinante, TTerminos& Solucion) {
+  const bool Singular = Iguales(Determinante, 0);
+  for (int i = 0; i < Orden && i < 6; ++i) {
+    const auto fi = static_cast<std::size_t>(i);
+    if (Singular) {
+      Solucion[fi] = 0;
+      continue;
+    }
+    Real Suma = 0;
+    for (int j = 0; j < Orden && j < 6; ++j)
+      Suma += Adjunta[fi][static_cast<std::size_t>(j)] * Terminos[static_cast<std::size_t>(j)];
+    Solucion[fi] = Suma / Determinante;
+  }
+}

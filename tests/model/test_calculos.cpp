@@ -1,0 +1,474 @@
+// Closed-form group kernels: positions against worked values and against a
+// circle intersection of the test's own, rates against numerical
+// differentiation of the loop equations, and the special cases and bands.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "UnCalculos.h"
+#include "UnMatematicas.h"
+#include "UnTVector.h"
+
+namespace {
+
+constexpr Real Tol = 1e-9L;
+constexpr Real Grado = Pi / 180;
+
+// Angles compared modulo 2*pi.
+::testing::AssertionResult MismoAngulo(Real Esperado, Real Obtenido, Real T = Tol) {
+  const Real d = std::remainder(Obtenido - Esperado, DosPi);
+  if (std::fabs(d) <= T) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "expected " << static_cast<double>(Esperado)
+                                       << " rad, got " << static_cast<double>(Obtenido);
+}
+
+void CercaVector(TVector Esperado, TVector Obtenido, Real T = Tol) {
+  EXPECT_NEAR(Obtenido.X, Esperado.X, T);
+  EXPECT_NEAR(Obtenido.Y, Esperado.Y, T);
+}
+
+// Crank pin A = 3*e(60 deg) with omega 10, alpha 0.
+const TVector PinA{1.5L, 1.5L * std::sqrt(3.0L)};
+const TVector VelA{-15 * std::sqrt(3.0L), 15};
+const TVector AceA{-150, -150 * std::sqrt(3.0L)};
+
+// --- independent solutions of the loops -----------------------------------
+
+// J with |J - P1| = L1, |J - P2| = L2, to the left of P1->P2 (Izquierda) or
+// to the right.
+TVector CortarCirculos(TVector P1, TVector P2, Real L1, Real L2, bool Izquierda) {
+  const Real dx = P2.X - P1.X, dy = P2.Y - P1.Y;
+  const Real d = std::hypot(dx, dy);
+  const Real a = (L1 * L1 - L2 * L2 + d * d) / (2 * d);
+  const Real h = std::sqrt(std::fmax(L1 * L1 - a * a, 0.0L)) * (Izquierda ? 1 : -1);
+  return Vector(P1.X + (a * dx - h * dy) / d, P1.Y + (a * dy + h * dx) / d);
+}
+
+// A point moving with constant acceleration: P0 + V*t + A*t^2/2.
+TVector Mover(TVector P0, TVector V, TVector A, Real t) {
+  return Vector(P0.X + V.X * t + A.X * t * t / 2, P0.Y + V.Y * t + A.Y * t * t / 2);
+}
+
+// First and second derivatives at 0 of a smooth scalar by five-point stencils;
+// angles are unwrapped against the value at 0.
+struct TDerivadas {
+  Real D1, D2;
+};
+TDerivadas Derivar(const std::function<Real(Real)>& f, bool EsAngulo) {
+  const Real h = 1e-3L;
+  const Real f0 = f(0);
+  auto g = [&](Real t) {
+    const Real v = f(t) - f0;
+    return EsAngulo ? std::remainder(v, DosPi) : v;
+  };
+  const Real m2 = g(-2 * h), m1 = g(-h), p1 = g(h), p2 = g(2 * h);
+  return {(-p2 + 8 * p1 - 8 * m1 + m2) / (12 * h), (-p2 + 16 * p1 + 16 * m1 - m2) / (12 * h * h)};
+}
+
+// --- RRR -------------------------------------------------------------------
+
+TEST(KernelRRR, DefaultFourBarAtSixtyDegrees) {
+  const TVector O4{8, 0};
+  Real a1, a2;
+  ASSERT_FALSE(PosicionRRR(PinA, O4, false, 7, 5, a1, a2));
+  EXPECT_TRUE(MismoAngulo(20.062875557L * Grado, a1));
+  EXPECT_TRUE(MismoAngulo(89.138043129L * Grado, a2));
+  const TVector J = SumarVectores(PinA, VectorModuloAngulo(7, a1));
+  CercaVector({8.075217090L, 4.999434207L}, J);
+  CercaVector(J, SumarVectores(O4, VectorModuloAngulo(5, a2)));
+
+  Real w1, w2, al1, al2;
+  CinematicaRRR(PinA, O4, VelA, {}, AceA, {}, 7, 5, a1, a2, w1, w2, al1, al2);
+  EXPECT_NEAR(w1, -2.234121254L, Tol);
+  EXPECT_NEAR(w2, 4.123634060L, Tol);
+  EXPECT_NEAR(al1, 28.981506864L, Tol);
+  EXPECT_NEAR(al2, 50.232648528L, Tol);
+
+  // The crossed assembly is the mirror image of J about the line P1-P2.
+  Real c1, c2;
+  ASSERT_FALSE(PosicionRRR(PinA, O4, true, 7, 5, c1, c2));
+  const TVector Jc = SumarVectores(PinA, VectorModuloAngulo(7, c1));
+  CercaVector(CortarCirculos(PinA, O4, 7, 5, false), Jc);
+  CercaVector(Jc, SumarVectores(O4, VectorModuloAngulo(5, c2)));
+}
+
+// Open and crossed assemblies against the test's circle intersection, over
+// configurations with the joint on either side and obtuse angles at P2.
+TEST(KernelRRR, AssembliesMatchCircleIntersection) {
+  struct Caso {
+    TVector P1, P2;
+    Real L1, L2;
+  };
+  const Caso casos[] = {
+      {{0, 0}, {4, 0}, 3, 2},         // acute at P2
+      {{0, 0}, {4, 0}, 5, 2},         // obtuse at P2 (J beyond P2)
+      {{1, 2}, {-3, 5}, 2.5L, 4.1L},  // P2 up-left, obtuse at P1
+      {{-2, -1}, {-2, -7}, 4, 3},     // vertical, P2 below P1
+      {{5, 5}, {5.5L, 4}, 7, 6.5L},   // short frame, long links
+  };
+  for (const Caso& c : casos) {
+    for (bool Cruzado : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.P1.X << "," << c.P1.Y << " cruzado " << Cruzado);
+      Real a1, a2;
+      ASSERT_FALSE(PosicionRRR(c.P1, c.P2, Cruzado, c.L1, c.L2, a1, a2));
+      const TVector J = CortarCirculos(c.P1, c.P2, c.L1, c.L2, !Cruzado);
+      EXPECT_TRUE(MismoAngulo(std::atan2(J.Y - c.P1.Y, J.X - c.P1.X), a1));
+      EXPECT_TRUE(MismoAngulo(std::atan2(J.Y - c.P2.Y, J.X - c.P2.X), a2));
+      EXPECT_GE(a1, 0);
+      EXPECT_LE(a1, DosPi);
+      EXPECT_GE(a2, 0);
+      EXPECT_LE(a2, DosPi);
+    }
+  }
+}
+
+TEST(KernelRRR, AlignedCasesAndTheAssemblyBand) {
+  struct Caso {
+    TVector P2;
+    Real L1, L2;
+    bool NoMontable;
+    Real A1, A2;  // expected angles when it assembles
+  };
+  const Caso casos[] = {
+      // D + L2 = L1: J beyond P2, F = 0, S = pi whatever the flag.
+      {{2, 0}, 5, 3, false, 0, 0},
+      // D + L1 = L2: J beyond P1, F = pi, S = 0.
+      {{2, 0}, 3, 5, false, Pi, Pi},
+      // |E| - H = 8e-11, inside the 2e-10 band: F = 0.
+      {{10, 0}, 6, 4 - 1e-11L, false, 0, Pi},
+      // |E| - H = 4e-10: outside.
+      {{10, 0}, 6, 4 - 5e-11L, true, 0, 0},
+      // Frame longer than both links.
+      {{10, 0}, 3, 4, true, 0, 0},
+      // One link longer than the frame plus the other.
+      {{2, 0}, 9, 3, true, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    for (bool Cruzado : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "P2.X " << c.P2.X << " L " << c.L1 << ","
+                                      << static_cast<double>(c.L2) << " cruzado " << Cruzado);
+      Real a1 = 99, a2 = 99;
+      EXPECT_EQ(PosicionRRR({0, 0}, c.P2, Cruzado, c.L1, c.L2, a1, a2), c.NoMontable);
+      // Outputs are defined (zero) when it does not assemble.
+      EXPECT_TRUE(MismoAngulo(c.A1, a1));
+      EXPECT_TRUE(MismoAngulo(c.A2, a2));
+    }
+  }
+}
+
+TEST(KernelRRR, DeadPointRates) {
+  struct Caso {
+    TVector P2;
+    Real L1, L2, A1, A2;
+    TVector V2, A2p;
+    Real W, Alfa;
+  };
+  const Caso casos[] = {
+      // Stretched between P1 and P2: 6*W + 4*W = V2.y, likewise for alpha.
+      {{10, 0}, 6, 4, 0, Pi, {0, 5}, {0, 2}, 0.5L, 0.2L},
+      // Folded, J beyond P2: 5*W - 3*W = V2.y.
+      {{2, 0}, 5, 3, 0, 0, {0, 4}, {0, 1}, 2, 0.5L},
+      // Folded with equal links over coincident pivots: no rate.
+      {{0, 0}, 3, 3, 0, 0, {0, 4}, {0, 1}, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "P2.X " << c.P2.X);
+    Real a1, a2;
+    ASSERT_FALSE(PosicionRRR({0, 0}, c.P2, false, c.L1, c.L2, a1, a2));
+    EXPECT_TRUE(MismoAngulo(c.A1, a1));
+    EXPECT_TRUE(MismoAngulo(c.A2, a2));
+    Real w1 = 9, w2 = 9, al1 = 9, al2 = 9;
+    CinematicaRRR({0, 0}, c.P2, {}, c.V2, {}, c.A2p, c.L1, c.L2, a1, a2, w1, w2, al1, al2);
+    EXPECT_NEAR(w1, c.W, Tol);
+    EXPECT_NEAR(w2, c.W, Tol);
+    EXPECT_NEAR(al1, c.Alfa, Tol);
+    EXPECT_NEAR(al2, c.Alfa, Tol);
+  }
+}
+
+// Rates of both links against the numerical derivatives of the circle
+// intersection while both pivots move.
+TEST(KernelRRR, RatesMatchNumericalDerivatives) {
+  struct Caso {
+    TVector P1, V1, A1, P2, V2, A2;
+    Real L1, L2;
+  };
+  const Caso casos[] = {
+      {{0, 0}, {0.3L, -0.2L}, {0.1L, 0.4L}, {4, 1}, {-0.5L, 0.7L}, {0.2L, -0.3L}, 3, 2.5L},
+      {{1, 2}, {0, 0}, {0, 0}, {-3, 5}, {1.1L, 0.4L}, {-0.6L, 0.9L}, 2.5L, 4.1L},
+      {{-2, -1}, {0.8L, 0.1L}, {-0.2L, 0.5L}, {-2, -7}, {0, 0}, {0, 0}, 4, 3},
+  };
+  for (const Caso& c : casos) {
+    for (bool Cruzado : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.P1.X << " cruzado " << Cruzado);
+      auto angulo = [&](Real t, int k) {
+        const TVector P1 = Mover(c.P1, c.V1, c.A1, t), P2 = Mover(c.P2, c.V2, c.A2, t);
+        const TVector J = CortarCirculos(P1, P2, c.L1, c.L2, !Cruzado);
+        return k == 1 ? std::atan2(J.Y - P1.Y, J.X - P1.X) : std::atan2(J.Y - P2.Y, J.X - P2.X);
+      };
+      const TDerivadas d1 = Derivar([&](Real t) { return angulo(t, 1); }, true);
+      const TDerivadas d2 = Derivar([&](Real t) { return angulo(t, 2); }, true);
+      Real a1, a2, w1, w2, al1, al2;
+      ASSERT_FALSE(PosicionRRR(c.P1, c.P2, Cruzado, c.L1, c.L2, a1, a2));
+      CinematicaRRR(c.P1, c.P2, c.V1, c.V2, c.A1, c.A2, c.L1, c.L2, a1, a2, w1, w2, al1, al2);
+      EXPECT_NEAR(w1, d1.D1, Tol);
+      EXPECT_NEAR(w2, d2.D1, Tol);
+      EXPECT_NEAR(al1, d1.D2, Tol);
+      EXPECT_NEAR(al2, d2.D2, Tol);
+    }
+  }
+}
+
+// --- RRP -------------------------------------------------------------------
+
+TEST(KernelRRP, CrankCouplerSlider) {
+  Real th = 9, s = 9;
+  ASSERT_FALSE(PosicionRRP(PinA, {1.5L, 0}, {0, Pi / 2}, 7, 0, false, th, s));
+  EXPECT_TRUE(MismoAngulo(338.213210702L * Grado, th));
+  EXPECT_NEAR(s, 6.5L, Tol);
+  // Crossed: the link points back along the guide, the slider at 1.5 - 6.5.
+  Real thc, sc;
+  ASSERT_FALSE(PosicionRRP(PinA, {1.5L, 0}, {0, Pi / 2}, 7, 0, true, thc, sc));
+  EXPECT_TRUE(MismoAngulo(Pi - (338.213210702L * Grado - DosPi), thc));
+  EXPECT_NEAR(sc, -6.5L, Tol);
+
+  Real w, vs, al, as;
+  CinematicaRRP(PinA, {1.5L, 0}, VelA, {}, AceA, {}, 7, 0, s, th, Pi / 2, 0, 0, 0, w, vs, al, as);
+  EXPECT_NEAR(w, -30.0L / 13, Tol);
+  EXPECT_NEAR(vs, -31.976322601L, Tol);
+  EXPECT_NEAR(al, 37.841801895L, Tol);
+  EXPECT_NEAR(as, -86.299499317L, Tol);
+}
+
+TEST(KernelRRP, LinkPerpendicularToTheGuideAndTheTangencyBand) {
+  struct Caso {
+    TVector B;
+    Real L;
+  };
+  const Caso casos[] = {
+      {{5, -2}, 2},             // |H| = L exactly
+      {{5, -1 - 1.5e-10L}, 1},  // |H| = L + 1.5e-10, inside the band: clamped
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "L " << c.L);
+    Real th = 9, s = 9;
+    ASSERT_FALSE(PosicionRRP({0, 0}, c.B, {0, 0}, c.L, 0, false, th, s));
+    EXPECT_TRUE(MismoAngulo(270 * Grado, th));
+    EXPECT_NEAR(s, -5, Tol);
+    Real w = 9, vs = 9, al = 9, as = 9;
+    CinematicaRRP({0, 0}, c.B, {1, 2}, {0, 0}, {3, 4}, {0, 0}, c.L, 0, s, th, 0, 0, 0.5L, 0.2L, w,
+                  vs, al, as);
+    for (Real v : {w, vs, al, as}) {
+      EXPECT_TRUE(std::isfinite(v));
+      EXPECT_EQ(v, 0);
+    }
+  }
+  // Beyond the band it does not assemble, and the outputs are still defined.
+  Real th = 9, s = 9;
+  EXPECT_TRUE(PosicionRRP({0, 0}, {5, -1 - 3e-10L}, {0, 0}, 1, 0, false, th, s));
+  EXPECT_EQ(th, 0);
+  EXPECT_EQ(s, 0);
+}
+
+// A turning guide through a moving B with a polar offset turning with it:
+// positions against the loop solved with the standard inverse sine, rates
+// against its numerical derivatives.
+TEST(KernelRRP, TurningGuideMatchesNumericalDerivatives) {
+  struct Caso {
+    TVector A, VA, AA, B, VB, AB;
+    Real L, RE, ThetaE, Guia, WGuia, AlfaGuia;
+  };
+  const Caso casos[] = {
+      {{0, 0},
+       {0.4L, -0.3L},
+       {0.2L, 0.1L},
+       {3, 1},
+       {-0.2L, 0.5L},
+       {0.3L, -0.4L},
+       2.5L,
+       0.6L,
+       1.1L,
+       0.3L,
+       0.7L,
+       -0.4L},
+      {{1, 3}, {0, 0}, {0, 0}, {-2, 1}, {0.6L, 0.2L}, {0, 0.5L}, 4, 0, 0, 2.0L, 0, 0},
+      {{-1, -1}, {1.2L, 0}, {0, -0.8L}, {2, 2}, {0, 0}, {0, 0}, 6, 1.2L, 4.0L, 5.5L, -1.1L, 0.6L},
+  };
+  for (const Caso& c : casos) {
+    for (bool Cruzado : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.A.X << " cruzado " << Cruzado);
+      // With gamma the guide angle: (B - A - RE*e(thetaE)).n(gamma) = L*sin(theta - gamma).
+      auto resolver = [&](Real t, Real& th, Real& s) {
+        const TVector A = Mover(c.A, c.VA, c.AA, t), B = Mover(c.B, c.VB, c.AB, t);
+        const Real g = c.Guia + c.WGuia * t + c.AlfaGuia * t * t / 2;
+        const Real te = c.ThetaE + (g - c.Guia);
+        const TVector R = Vector(B.X - A.X - c.RE * std::cos(te), B.Y - A.Y - c.RE * std::sin(te));
+        const Real h = (-R.X * std::sin(g) + R.Y * std::cos(g)) / c.L;
+        const Real rel = Cruzado ? Pi - std::asin(h) : std::asin(h);
+        th = g + rel;
+        // S*e(g) = A - B + L*e(th) + RE*e(te)
+        s = (A.X - B.X + c.L * std::cos(th) + c.RE * std::cos(te)) * std::cos(g) +
+            (A.Y - B.Y + c.L * std::sin(th) + c.RE * std::sin(te)) * std::sin(g);
+      };
+      Real th0, s0;
+      resolver(0, th0, s0);
+      Real th, s;
+      ASSERT_FALSE(PosicionRRP(c.A, c.B, {c.RE, c.ThetaE}, c.L, c.Guia, Cruzado, th, s));
+      EXPECT_TRUE(MismoAngulo(th0, th));
+      EXPECT_NEAR(s, s0, Tol);
+
+      const TDerivadas dth = Derivar(
+          [&](Real t) {
+            Real a, b;
+            resolver(t, a, b);
+            return a;
+          },
+          true);
+      const TDerivadas ds = Derivar(
+          [&](Real t) {
+            Real a, b;
+            resolver(t, a, b);
+            return b;
+          },
+          false);
+      Real w, vs, al, as;
+      CinematicaRRP(c.A, c.B, c.VA, c.VB, c.AA, c.AB, c.L, c.RE, s, th, c.ThetaE, c.Guia, c.WGuia,
+                    c.AlfaGuia, w, vs, al, as);
+      EXPECT_NEAR(w, dth.D1, Tol);
+      EXPECT_NEAR(vs, ds.D1, Tol);
+      EXPECT_NEAR(al, dth.D2, Tol);
+      EXPECT_NEAR(as, ds.D2, Tol);
+    }
+  }
+}
+
+// --- RPR -------------------------------------------------------------------
+
+TEST(KernelRPR, GuideThroughTheCrankPin) {
+  Real th = 9, s = 9;
+  ASSERT_FALSE(PosicionRPR({10, 0}, PinA, th, 0, 0, 14, 0, 0, s));
+  EXPECT_TRUE(MismoAngulo(163.003911943L * Grado, th));
+  EXPECT_NEAR(s, 8.888194417L, Tol);
+  Real w, vs, al, as;
+  CinematicaRPR({10, 0}, PinA, {}, VelA, {}, AceA, 0, 0, 0, 0, s, th, w, vs, al, as);
+  EXPECT_NEAR(w, -0.759493671L, Tol);
+  EXPECT_NEAR(vs, 29.230641111L, Tol);
+  EXPECT_NEAR(al, 37.882540496L, Tol);
+  EXPECT_NEAR(as, 72.632256895L, Tol);
+}
+
+TEST(KernelRPR, StrokeAndReach) {
+  struct Caso {
+    TVector B;
+    Real E1, Beta1, Guia, E2, Beta2;
+    bool NoMontable;
+    Real Theta, S;  // written in every case
+  };
+  const Caso casos[] = {
+      {{5, 0}, 0, 0, 5, 0, 0, false, 0, 5},                // S = LongitudGuia accepted
+      {{5, 0}, 0, 0, 5 - 1e-12L, 0, 0, true, 0, 5},        // just beyond: no tolerance
+      {{5, 0}, 5, 0, 8, 0, 0, false, 0, 0},                // S = 0 accepted
+      {{5, 0}, 5 + 1e-12L, 0, 8, 0, 0, true, 0, -1e-12L},  // S = -1e-12 refused
+      // D = |H| exactly: the slider's normal offset spans the whole distance,
+      // psi = pi/2, the guide lies along X and S = 0.
+      {{0, 2}, 2, Pi / 2, 8, 0, 0, false, 0, 0},
+      // D < |H|: cannot close; zeros.
+      {{0, 2}, 2 + 1e-12L, Pi / 2, 8, 0, 0, true, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message()
+                 << "E1 " << static_cast<double>(c.E1) << " guia " << static_cast<double>(c.Guia));
+    Real th = 9, s = 9;
+    EXPECT_EQ(PosicionRPR({0, 0}, c.B, th, c.E1, c.Beta1, c.Guia, c.E2, c.Beta2, s), c.NoMontable);
+    EXPECT_TRUE(MismoAngulo(c.Theta, th));
+    EXPECT_NEAR(s, c.S, 1e-15L);
+  }
+}
+
+// Offsets on both sides, both pivots moving: the loop solved through atan2,
+// and its numerical derivatives.
+TEST(KernelRPR, OffsetsMatchNumericalDerivatives) {
+  struct Caso {
+    TVector A, VA, AA, B, VB, AB;
+    Real E1, Beta1, E2, Beta2;
+  };
+  const Caso casos[] = {
+      {{0, 0},
+       {0.3L, 0.2L},
+       {-0.1L, 0.2L},
+       {5, 2},
+       {-0.4L, 0.6L},
+       {0.2L, 0.3L},
+       0.8L,
+       1.2L,
+       0.5L,
+       -0.7L},
+      {{2, -1}, {0, 0}, {0, 0}, {-3, 4}, {0.9L, -0.2L}, {-0.5L, 0.4L}, 0, 0, 1.1L, 2.5L},
+      {{-1, 1}, {0.7L, -0.5L}, {0.3L, 0}, {4, -3}, {0, 0}, {0, 0}, 1.5L, -2.0L, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.A.X);
+    const Real cc = c.E1 * std::cos(c.Beta1) - c.E2 * std::cos(c.Beta2);
+    const Real k = c.E1 * std::sin(c.Beta1) - c.E2 * std::sin(c.Beta2);
+    // B - A is (S + cc, k) turned by theta.
+    auto resolver = [&](Real t, Real& th, Real& s) {
+      const TVector A = Mover(c.A, c.VA, c.AA, t), B = Mover(c.B, c.VB, c.AB, t);
+      const Real dx = B.X - A.X, dy = B.Y - A.Y;
+      const Real u = std::sqrt(dx * dx + dy * dy - k * k);
+      th = std::atan2(dy, dx) - std::atan2(k, u);
+      s = u - cc;
+    };
+    Real th0, s0, th, s;
+    resolver(0, th0, s0);
+    ASSERT_FALSE(PosicionRPR(c.A, c.B, th, c.E1, c.Beta1, 100, c.E2, c.Beta2, s));
+    EXPECT_TRUE(MismoAngulo(th0, th));
+    EXPECT_NEAR(s, s0, Tol);
+    const TDerivadas dth = Derivar(
+        [&](Real t) {
+          Real a, b;
+          resolver(t, a, b);
+          return a;
+        },
+        true);
+    const TDerivadas ds = Derivar(
+        [&](Real t) {
+          Real a, b;
+          resolver(t, a, b);
+          return b;
+        },
+        false);
+    Real w, vs, al, as;
+    CinematicaRPR(c.A, c.B, c.VA, c.VB, c.AA, c.AB, c.E1, c.Beta1, c.E2, c.Beta2, s, th, w, vs, al,
+                  as);
+    EXPECT_NEAR(w, dth.D1, Tol);
+    EXPECT_NEAR(vs, ds.D1, Tol);
+    EXPECT_NEAR(al, dth.D2, Tol);
+    EXPECT_NEAR(as, ds.D2, Tol);
+  }
+}
+
+TEST(KernelRPR, PerpendicularGuideGivesZeroRates) {
+  // E1 = 3 normal to the guide and S = 0: B - A is normal to the guide.
+  Real th, s;
+  ASSERT_FALSE(PosicionRPR({0, 0}, {0, 3}, th, 3, Pi / 2, 5, 0, 0, s));
+  EXPECT_TRUE(MismoAngulo(0, th));
+  EXPECT_NEAR(s, 0, 1e-15L);
+  Real w = 9, vs = 9, al = 9, as = 9;
+  CinematicaRPR({0, 0}, {0, 3}, {1, 0}, {0, 1}, {2, 0}, {0, 0}, 3, Pi / 2, 0, 0, s, th, w, vs, al,
+                as);
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(vs, 0);
+  EXPECT_EQ(al, 0);
+  EXPECT_EQ(as, 0);
+}
+
+TEST(Kernels, DistanciaAngulo) {
+  Real d, phi;
+  DistanciaAngulo({1, 1}, {1, -2}, d, phi);
+  EXPECT_NEAR(d, 3, 1e-18L);
+  EXPECT_NEAR(phi, 3 * Pi / 2, 1e-18L);
+}
+
+}  // namespace
