@@ -3,15 +3,31 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
+
+namespace {
+// The text starts with a URI scheme and its colon ("file:", "javascript:" ...).
+bool TieneEsquema(const QString& Texto) {
+  static const QRegularExpression esquema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+  return esquema.match(Texto).hasMatch();
+}
+}  // namespace
 
 QUrl DireccionDocumento(const std::string& DocumentoODireccion) {
   const QString texto = QString::fromStdString(DocumentoODireccion);
   if (texto.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-      texto.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-    return QUrl(texto, QUrl::StrictMode);
-  if (texto.isEmpty() || !QFileInfo::exists(texto)) return {};
+      texto.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+    // Tolerant parsing percent-encodes what an address may not hold as it is
+    // (a space becomes %20); an address without a host opens nothing.
+    const QUrl url(texto, QUrl::TolerantMode);
+    if (!url.isValid() || url.host().isEmpty()) return {};
+    return url;
+  }
+  // Any other scheme is never handed to the desktop, even where a file of
+  // that name exists.
+  if (texto.isEmpty() || TieneEsquema(texto) || !QFileInfo::exists(texto)) return {};
   return QUrl::fromLocalFile(QFileInfo(texto).absoluteFilePath());
 }
 

@@ -1,14 +1,14 @@
-// Test main of the suites that create windows: offscreen platform, a
-// QApplication, and "." as decimal point as in the program.
+// Test main of the suites that create windows: offscreen platform, the
+// program's application object (which catches what reaches the event loop
+// and sets "." as decimal point, as in the program).
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <clocale>
 #include <cstdlib>
 
 #include <memory>
 
 #include "FormulariosGuionizados.h"
+#include "UnTAplicacion.h"
 
 void RegistrarMensajesGuionizados();
 
@@ -26,8 +26,7 @@ class TInstaladorFormularios : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
+  TAplicacion app(argc, argv);
   RegistrarMensajesGuionizados();
   ::testing::UnitTest::GetInstance()->listeners().Append(new TInstaladorFormularios);
   return RUN_ALL_TESTS();

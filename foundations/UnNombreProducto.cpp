@@ -1,0 +1,3 @@
+#include "UnNombreProducto.h"
+
+std::string NombreProducto = "Kinetra";

@@ -1,0 +1,95 @@
+#include "UnArranque.h"
+
+#include "UnEnganchesVentana.h"
+#include "UnFormularios.h"
+#include "UnModuloRecursos.h"
+#include "UnNombreProducto.h"
+#include "UnPanelSplash.h"
+#include "UnPantalla.h"
+#include "UnPathsKinetra.h"
+#include "UnResolutorComponentes.h"
+#include "UnServicioDialogos.h"
+#include "UnServicioEscritorio.h"
+#include "UnServicioEscritorioQt.h"
+#include "UnServicioMensajes.h"
+#include "UnServicioMensajesQt.h"
+#include "UnTAplicacion.h"
+#include "UnTPreferencias.h"
+#include "UnTVersionInfo.h"
+#include "UnVentanaPrincipal.h"
+
+bool Arrancar(const std::vector<std::string>& Argumentos) {
+  // 2. The start window, owned by nobody until the main window takes it.
+  delete PanelSplash;
+  PanelSplash = new TPanelSplash;
+  // 3.
+  NombreProducto = "Kinetra";
+  // 4. The preferences: defaults, then what the file holds.
+  TPreferencias& preferencias = Preferencias();
+  preferencias.CargarValoresPorDefecto();
+  preferencias.EstablecerFichero(CarpetaDatos + "Preferencias.ini");
+  preferencias.Cargar();
+  // 5. The stored preference decides whether the start window shows.
+  if (preferencias.GetMostrarSplash()) {
+    PanelSplash->show();
+    PanelSplash->repaint();
+  }
+  // 6. The forms, the main window first.
+  Formularios().CrearFormularios();
+  TVentanaPrincipal* ventana = VentanaPrincipal;
+  // 7.
+  if (!PantallaSuficiente(TamanoPantallaPrincipal())) {
+    ServicioMensajes().Error("Se requiere una resolución MÍNIMA de 800 x 600 píxeles para ejecutar el " +
+                             VersionAplicacion());
+    if (PanelSplash) PanelSplash->hide();
+    return false;
+  }
+  if (!ventana) return false;
+  // 8.-10.
+  ventana->CargarSolapasVisualizacion();
+  ventana->CerrarMecanismo();
+  ventana->show();
+  // Each fallback the folders took, once, now that the window is there.
+  for (const std::string& mensaje : MensajesCarpetas()) ServicioMensajes().Advertir(mensaje);
+  // 11. Hidden once; from now on it closes only by a click.
+  if (PanelSplash) {
+    PanelSplash->hide();
+    PanelSplash->SalirModoArranque();
+  }
+  // 12.
+  ventana->ActualizarTitulo();
+  // 13. Exactly one argument is a mechanism file, whatever its extension.
+  if (Argumentos.size() == 1)
+    if (const auto& abrir = EnganchesVentana().AbrirMecanismo) abrir(Argumentos.front());
+  return true;
+}
+
+int EjecutarKinetra(int argc, char** argv) {
+  InicializarCarpetas();
+  // 1.
+  TAplicacion aplicacion(argc, argv);
+  TServicioMensajesQt mensajes;
+  InstalarServicioMensajes(&mensajes);
+  TServicioEscritorioQt escritorio;
+  InstalarServicioEscritorio(&escritorio);
+  InstalarResolutorComponentesQt();
+
+  std::vector<std::string> argumentos;
+  for (int i = 1; i < argc; ++i) argumentos.emplace_back(argv[i]);
+  // The shared dialogs are the program's dialog service from the moment
+  // their module, one of the forms, exists.
+  Formularios().Fabrica(frmModuloRecursos) = [] {
+    auto modulo = std::make_unique<TModuloRecursos>();
+    InstalarServicioDialogos(modulo.get());
+    return modulo;
+  };
+  int resultado = 0;
+  // 14.
+  if (Arrancar(argumentos)) resultado = aplicacion.exec();
+
+  InstalarServicioDialogos(nullptr);
+  Formularios().Liberar();
+  InstalarServicioEscritorio(nullptr);
+  InstalarServicioMensajes(nullptr);
+  return resultado;
+}

@@ -1,0 +1,6 @@
+#include "UnEnganchesVentana.h"
+
+TEnganchesVentana& EnganchesVentana() {
+  static TEnganchesVentana enganches;
+  return enganches;
+}

@@ -1,0 +1,87 @@
+#include "UnFormularios.h"
+
+#include "UnModuloRecursos.h"
+#include "UnModuloRecursosImagenesBotones.h"
+#include "UnPanelColores.h"
+#include "UnVentanaPrincipal.h"
+
+namespace {
+constexpr std::array<const char*, NumeroFormularios> Nombres = {
+    "TVentanaPrincipal",
+    "TPanelFiltrosGraficos",
+    "TPanelDescripcionMecanismo",
+    "TPanelEditorEntidades",
+    "TPanelCicloEntidadMotora",
+    "TPanelResultadosCiclo",
+    "TPanelColores",
+    "TPanelFormatoExportar",
+    "TPanelDiagramas",
+    "TPanelExportar",
+    "TPanelVersion",
+    "TPanelArbolMecanismo",
+    "TPanelResultadosInstantaneos",
+    "TPanelSelectorCompVarEntidad",
+    "TModuloRecursos",
+    "TPanelPreferencias",
+    "TModuloRecursosImagenesBotones",
+    "TBarraMecanismos",
+    "TBarraDiagramas",
+    "TBarraEditorMecanismo",
+    "TPanelVersionWeb",
+    "TPanelMovimientoRelativo",
+    "TBarraCicloCinematico",
+    "TPanelScriptMecanismo",
+    "TBarraSintesis",
+    "TPanelSintesisProblema",
+    "TModuloTablasGenetico",
+    "TPanelSintesisVariables",
+    "TBarraTemporal",
+    "TPanelVisualizacionTabla",
+    "TPanelTrabajosMecanismos",
+    "TPanelErrorCurvas",
+    "TPanelSintesisConfiguracionAlgoritmoGenetico",
+    "TPanelEscalasPizarra",
+};
+}  // namespace
+
+TFormularios::TFormularios() { RestablecerFabricas(); }
+
+TFormularios::~TFormularios() { Liberar(); }
+
+const char* TFormularios::Nombre(TFormulario Formulario) { return Nombres[Formulario]; }
+
+void TFormularios::RestablecerFabricas() {
+  for (auto& f : fabricas) f = nullptr;
+  fabricas[frmVentanaPrincipal] = [] { return std::make_unique<TVentanaPrincipal>(); };
+  fabricas[frmPanelColores] = [] { return std::make_unique<TPanelColores>(); };
+  fabricas[frmModuloRecursos] = [] { return std::make_unique<TModuloRecursos>(); };
+  fabricas[frmModuloRecursosImagenesBotones] = [] {
+    return std::make_unique<TModuloRecursosImagenesBotones>();
+  };
+}
+
+void TFormularios::CrearFormularios() {
+  for (int i = 0; i < NumeroFormularios; ++i) {
+    if (punteros[i] || !fabricas[i]) continue;
+    punteros[i] = fabricas[i]();
+  }
+}
+
+void TFormularios::Registrar(TFormulario Formulario, std::unique_ptr<QObject> Objeto) {
+  std::unique_ptr<QObject> anterior = std::move(punteros[Formulario]);
+  anterior.reset();
+  punteros[Formulario] = std::move(Objeto);
+}
+
+void TFormularios::Liberar() {
+  // The slot is empty while its form is destroyed, so nothing finds it half gone.
+  for (int i = NumeroFormularios - 1; i >= 0; --i) {
+    std::unique_ptr<QObject> forma = std::move(punteros[i]);
+    forma.reset();
+  }
+}
+
+TFormularios& Formularios() {
+  static TFormularios formularios;
+  return formularios;
+}

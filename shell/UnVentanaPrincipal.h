@@ -1,0 +1,277 @@
+#pragma once
+// The main window: its controls, the working state of the open mechanism and
+// the operations through which the whole program solves the current
+// position (CalcularInstante), redraws the board (Redibujar), refreshes the
+// panels after a change of the model (Refrescar) and rebuilds them after a
+// new or opened mechanism (ReiniciarPaneles). Everything runs on the GUI
+// thread. Steps that belong to other windows go through EnganchesVentana()
+// and the registry of Formularios(); an absent one is skipped.
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "UnFormularios.h"
+#include "UnModuloRecursosImagenesBotones.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QTabBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TArbolMecanismo;
+class TContenedorEntidades;
+class TGuardaCalculo;
+class TNodoArbol;
+class TPizarra;
+
+class TVentanaPrincipal : public QMainWindow {
+  Q_OBJECT
+
+public:
+  // Builds the controls and runs FormCreate. It touches no other form: the
+  // main window is created first.
+  explicit TVentanaPrincipal(QWidget* Padre = nullptr);
+  // FormDestroy: frees the entities and the start window.
+  ~TVentanaPrincipal() override;
+
+  // --- Working state --------------------------------------------------------------
+  bool MecanismoAbierto = false;  // a mechanism is open (edit mode)
+  bool Modificado = false;        // changed since created, opened or saved
+  bool TieneNombreFichero = false;
+  std::string NombreFichero;  // full path, or the default name of a new mechanism
+  bool CicloCalculado = false;
+  // Position shown and edited: 0 in Editor and Polígonos, 1..LongitudCiclo
+  // in the cycle views (the callers keep that).
+  int PosicionActual = 0;
+  std::uint8_t EstadoAnimacion = 0;   // 0 off, 1 armed, 2 running
+  std::function<void()> PasoAnimacion;  // step run by each animation tick
+  bool PasoLibre = true;              // no animation step is running
+  bool Acumulacion = false;           // every cycle position drawn at once
+  bool PararCalculo = false;          // stop asked with the stop button
+  std::uint8_t EscalaActual = 0;      // 0 position, 1 velocity, 2 acceleration, 3 force
+  bool EncuadrePendiente = false;     // frame the diagrams on the next cycle view
+  bool RatonEnPizarra = false;
+  int ContadorCapturas = 0;
+  std::string CarpetaCapturas;
+  std::string TextoEdicion;  // text of the focused numeric box, restored by Esc
+  bool VisibleDescripcion = false;
+  bool VisibleArbol = false;
+  bool VisibleResultadosInst = false;
+  bool VisibleResultadosCiclo = false;
+  bool VisibleFiltrosGraficos = false;
+  bool VisibleDiagramas = false;
+  bool VisibleSelectorResultadosCiclo = false;
+  bool VisibleScript = false;
+  bool VisibleProblemaSintesis = false;
+  bool VisibleConfiguracionSintesis = false;
+  bool VisibleTablasSintesis = false;
+  bool VisibleVisualizacionTablas = false;
+  bool VisibleVariablesIndividuo = false;
+  // Board interaction state reset here; the board interaction sets it.
+  bool ArrastreActivo = false;    // an entity drag or a pan is running
+  bool ArrastreVista = false;     // the running drag pans the view
+  bool ZoomActivo = false;        // the zoom gauge is drawn
+  bool AutoDesplazamientoArmado = false;
+
+  // From the model's cycle definition.
+  int LongitudCiclo() const;
+  int NumeroPosiciones() const;
+
+  // The mechanism tree and the owner of every entity (component 0 is the
+  // model's frame link). Both live as long as the window.
+  std::unique_ptr<TContenedorEntidades> ComponenteEntidades;
+  TArbolMecanismo& ArbolMecanismo() { return *arbol; }
+
+  // --- Solve and draw ---------------------------------------------------------------
+  void CalcularInstante(int Posicion, bool Completo, bool ConFuerzas);
+  void Refrescar();
+  void Redibujar(int Posicion);
+  void DibujarVista(int Posicion);
+  void ReiniciarPaneles();
+  void CerrarMecanismo();
+
+  // --- Views and positions ----------------------------------------------------------
+  // The view of the selected tab; 0 (Editor) for none or an unknown caption.
+  std::uint8_t GetVistaActual() const;
+  // Selects the view's tab; a view without a tab selects the Editor tab.
+  void SetVistaActual(std::uint8_t Vista);
+  bool EsVistaCiclo() const;
+  void SetPosicionActual(int Posicion);
+  std::uint8_t GetEscalaActual() const;
+  // One view tab per visible view.
+  void CargarSolapasVisualizacion();
+
+  // --- State setters ----------------------------------------------------------------
+  void SetModoEdicion(bool Abierto);
+  void SetModificado(bool Valor);
+  void SetCicloCalculado(bool Valor);
+  void SetEstadoAnimacion(std::uint8_t Estado);
+  void SetAcumulacion(bool Valor);
+  void SetVisibilidadDescripcionMecanismo(bool V);
+  void SetVisibilidadArbolMecanismo(bool V);
+  void SetVisibilidadResultadosInst(bool V);
+  void SetVisibilidadResultadosCiclo(bool V);
+  void SetVisibilidadSelectorResultadosCiclo(bool V);
+  void SetVisibilidadFiltrosGraficos(bool V);
+  void SetVisibilidadDiagramas(bool V);
+  void SetVisibilidadScriptMecanismo(bool V);
+  void SetVisibilidadProblemaSintesis(bool V);
+  void SetVisibilidadConfiguracionSintesis(bool V);
+  void SetVisibilidadTablasSintesis(bool V);
+  void SetVisibilidadVisualizacionTablasSintesis(bool V);
+  void SetVisibilidadVariablesIndividuo(bool V);
+  // The caption: product, version, " [ ", "(Modificado) ", file or "* Sin Nombre *", " ]".
+  void ActualizarTitulo();
+  // The driving link (nullptr clears it); the cycle stays only for the same link.
+  void SetNodoMotor(TNodoArbol* Nodo);
+
+  // --- Panel refreshes --------------------------------------------------------------
+  void ActualizarResultadosInst();
+  void ActualizarResultadosCiclo();
+  void ActualizarArbol(int Posicion);
+  // Groups and links get the state icon 1 (assembled) or 2 (not assembled).
+  void ActualizarEstadosArbol(int Posicion);
+  // The icon ActualizarEstadosArbol gave the node; 0 for none.
+  int GetIndiceEstado(const TNodoArbol* Nodo) const;
+  void MostrarPosicionMotor();
+  void ActualizarControlesMotor();
+  void ActualizarCruzado();
+  void AplicarPreferencias();
+  void RegenerarContornos();
+  // The board's top-left client corner, screen coordinates.
+  QPoint GetOrigenPizarra() const;
+  void DarFoco();
+
+  // --- Progress and stop ------------------------------------------------------------
+  void IniciarProgreso(int Maximo);
+  void AvanzarProgreso();
+  void OcultarProgreso();
+  // True between IniciarProgreso and OcultarProgreso: only the stop button
+  // takes input, and the timers' ticks do nothing.
+  bool CalculoEnCurso() const { return guarda != nullptr; }
+
+  // --- Handlers -----------------------------------------------------------------------
+  void BotonPararCalculoClick();
+  void CheckBoxCruzadoClick();
+  void TemporizadorAnimacion();
+  void TemporizadorAutoScrollTimer();
+  void EjecutarPaso();
+  void MenuAcercaDeClick();
+
+  // --- Controls -----------------------------------------------------------------------
+  QWidget* PanelTodo = nullptr;  // the window's main panel (central widget)
+  QToolBar* BarraBotones = nullptr;
+  QToolButton* BotonVisibilidadArbol = nullptr;
+  QToolButton* BotonVisibilidadResultadosInst = nullptr;
+  QToolButton* BotonOjoVisibilidad = nullptr;
+  QToolButton* BotonAnimacion = nullptr;
+  QToolButton* BotonMotorMas = nullptr;
+  QLineEdit* EditMotor = nullptr;
+  QToolButton* BotonMotorMenos = nullptr;
+  QComboBox* ComboZoom = nullptr;
+  QToolButton* BotonCapturaImagen = nullptr;
+  QToolButton* BotonAcumulacionPizarra = nullptr;
+  QWidget* PanelCoordenadas = nullptr;
+  QLabel* LabelX = nullptr;
+  QLabel* LabelY = nullptr;
+  QWidget* PanelContenedorMovimientoRelativo = nullptr;
+  QToolButton* BotonScriptMecanismo = nullptr;
+  QWidget* PanelBotoneras = nullptr;  // its layout holds the docked toolbar
+  QTabBar* SolapasVisualizacion = nullptr;
+  QWidget* PanelPizarra = nullptr;
+  TPizarra* Pizarra = nullptr;
+  QTabBar* SolapasEscalas = nullptr;
+  QWidget* PanelControlesInferiores = nullptr;
+  QCheckBox* CheckBoxCruzado = nullptr;
+  QComboBox* ComboEslabonesMotorizables = nullptr;
+  QLabel* LabelPasoMotor = nullptr;
+  QLineEdit* EditPasoMotor = nullptr;
+  QLabel* LabelVelocidadMotor = nullptr;
+  QLineEdit* EditVelocidadMotor = nullptr;
+  QLabel* LabelAceleracionMotor = nullptr;
+  QLineEdit* EditAceleracionMotor = nullptr;
+  QToolButton* BotonDescripcionMecanismo = nullptr;
+  QProgressBar* BarraCalculoMecanismo = nullptr;
+  QToolButton* BotonPararCalculo = nullptr;
+  QTimer* Temporizador = nullptr;            // animation
+  QTimer* TemporizadorAutoScroll = nullptr;  // auto-scroll of the board
+
+  // Image lists of the buttons and of the actions (the toolbars fill them).
+  TListaImagenes ImagenesBotones;
+  TListaImagenes ImagenesListaAcciones;
+
+  // --- Actions and menu items ---------------------------------------------------------
+  QAction* AccionNuevoMecanismo = nullptr;
+  QAction* AccionAbrirFicheroMecanismo = nullptr;
+  QAction* AccionGuardarFicheroMecanismo = nullptr;
+  QAction* AccionGuardarFicheroMecanismoComo = nullptr;
+  QAction* AccionVisibilidadDescripcionMecanismo = nullptr;
+  QAction* AccionSalir = nullptr;
+  QAction* AccionEliminar = nullptr;
+  QAction* AccionCancelar = nullptr;
+  QAction* AccionDefineCinematicaEntidadMotora = nullptr;
+  QAction* AccionSnap = nullptr;
+  QAction* AccionPanelTrabajosMecanismos = nullptr;
+  QAction* AccionVisibilidadArbolMecanismo = nullptr;
+  QAction* AccionVisibilidadDiagramas = nullptr;
+  QAction* AccionVisibilidadSelectorResultadosCiclo = nullptr;
+  QAction* AccionVisibilidadResultadosCiclo = nullptr;
+  QAction* AccionVisibilidadResultadosInst = nullptr;
+  QAction* AccionVisibilidadBotonOjo = nullptr;
+  QAction* AccionAnimacionMecanismo = nullptr;
+  QAction* AccionEslabonMotorMas = nullptr;
+  QAction* AccionEslabonMotorMenos = nullptr;
+  QAction* AccionCapturaImagen = nullptr;
+  QAction* AccionVisibilidadScriptMecanismo = nullptr;
+  // Menus whose enabled state follows the edit mode, and menu items.
+  QMenu* MenuVer = nullptr;
+  QMenu* MenuOpciones = nullptr;
+  QMenu* MenuAyuda = nullptr;
+  QMenu* MenuAbrirMecanismosRecientes = nullptr;
+  QAction* SubMenuGuiaRapidaPDF = nullptr;
+  QAction* SubMenuManualPDF = nullptr;
+  QAction* SubMenuTrabajosMecanismos = nullptr;
+  QAction* SubMenuVersion = nullptr;
+  QAction* MenuAcercaDe = nullptr;
+  // The capture pop-up and its options; the hidden "Provisional" submenu of
+  // the entity pop-up.
+  QMenu* SubMenuCaptura = nullptr;
+  QAction* OpcionTikZ = nullptr;
+  QAction* OpcionMetaPost = nullptr;
+  QMenu* Provisional = nullptr;
+
+protected:
+  void closeEvent(QCloseEvent* Evento) override;
+
+private:
+  void CrearAcciones();
+  void CrearControles();
+  void FormCreate();
+  void InstalarEnganchesPizarra();
+  // A visibility setter's common part: the flag, the window of the slot
+  // shown or hidden, the action's check.
+  void MostrarVentana(TFormulario Formulario, bool V, QAction* Accion);
+  // Connects an action to a handler that does nothing while a computation runs.
+  void Conectar(QAction* Accion, void (TVentanaPrincipal::*Manejador)());
+
+  std::unique_ptr<TArbolMecanismo> arbol;
+  std::unique_ptr<TGuardaCalculo> guarda;
+  std::unordered_map<const TNodoArbol*, int> estadosNodos;
+  std::string version;  // the program's file version
+};
+
+// The program's main window, set while it exists.
+extern TVentanaPrincipal* VentanaPrincipal;
+
+// The file name without its folder and, when it has one, without its
+// extension: "/t/Biela.Mec" and "/t/Biela" both give "Biela".
+std::string NombreTituloImpresion(const std::string& Fichero);

@@ -1,0 +1,59 @@
+#include "EntornoVentana.h"
+
+#include "UnPanelSplash.h"
+#include "UnPantalla.h"
+#include "UnPathsKinetra.h"
+#include "UnTDefinicionCiclo.h"
+#include "UnTPreferencias.h"
+#include "UnVentanaPrincipal.h"
+
+TMotorPrueba::TMotorPrueba() : anterior(InstalarMotorVentana(this)) {}
+
+TMotorPrueba::~TMotorPrueba() { InstalarMotorVentana(anterior); }
+
+void TMotorPrueba::InicializarPosicion() {
+  if (Diario) Diario->push_back("InicializarPosicion");
+}
+
+void TMotorPrueba::InicializarVelocidadAceleracion() {
+  if (Diario) Diario->push_back("InicializarVelocidadAceleracion");
+}
+
+void TVentanaRegistro::SituarEnPizarra() {
+  if (diario) diario->push_back("SituarEnPizarra " + nombre);
+  TVentanaHerramienta::SituarEnPizarra();
+}
+
+TEntornoVentana::TEntornoVentana() : enganchesPizarra(EnganchesPizarra()) {
+  EnganchesVentana() = {};
+  Formularios().Liberar();
+  Formularios().RestablecerFabricas();
+  ProveedorPantalla() = [] { return TTamanoPantalla{1024, 768}; };
+  Preferencias().CargarValoresPorDefecto();
+  Preferencias().EstablecerFichero({});
+  DefinicionCiclo() = TDefinicionCiclo{};
+  InicializarCarpetas(Programa.Ruta().string());
+}
+
+TEntornoVentana::~TEntornoVentana() {
+  Formularios().Liberar();
+  Formularios().RestablecerFabricas();
+  delete PanelSplash;
+  PanelSplash = nullptr;
+  EnganchesVentana() = {};
+  ProveedorPantalla() = nullptr;
+  Preferencias().CargarValoresPorDefecto();
+  DefinicionCiclo() = TDefinicionCiclo{};
+  EnganchesPizarra() = enganchesPizarra;
+}
+
+void Anotar(std::function<void()>& Enganche, TDiario& Diario, const std::string& Nombre) {
+  Enganche = [&Diario, Nombre] { Diario.push_back(Nombre); };
+}
+
+std::unique_ptr<TVentanaPrincipal> CrearVentana(bool Abierto) {
+  auto v = std::make_unique<TVentanaPrincipal>();
+  v->CargarSolapasVisualizacion();
+  if (Abierto) v->SetModoEdicion(true);
+  return v;
+}

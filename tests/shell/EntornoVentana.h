@@ -1,0 +1,117 @@
+#pragma once
+// What the main-window tests share: a known state of the window's hooks, the
+// forms registry, the screen, the preferences, the cycle and the folders for
+// one test; a scripted motor; recording tool windows; a small concrete entity
+// for trees built by hand.
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CarpetaTemporal.h"
+#include "UnEnganchesVentana.h"
+#include "UnFormularios.h"
+#include "UnMotorVentana.h"
+#include "UnParametrosPizarra.h"
+#include "UnTEntidad.h"
+#include "UnVentanaHerramienta.h"
+
+class TVentanaPrincipal;
+
+// The journal of calls a test reads back, in order.
+using TDiario = std::vector<std::string>;
+
+// A motor whose kind and values the test sets.
+class TMotorPrueba final : public TMotorVentana {
+public:
+  TMotorPrueba();
+  ~TMotorPrueba() override;
+
+  TNodoArbol* Nodo = nullptr;
+  bool Rotativo = true;
+  std::vector<Real> Posiciones = std::vector<Real>(20, 0);
+  Real Velocidad = 0;
+  Real Aceleracion = 0;
+  Real Incremento = 0;
+  Real EstadoEslabon = 0;  // what PosicionEslabon answers
+  TDiario* Diario = nullptr;  // records the initialisations
+
+  bool TieneMotor() const override { return Nodo != nullptr; }
+  bool EsRotativo() const override { return Nodo && Rotativo; }
+  TNodoArbol* GetNodo() const override { return Nodo; }
+  void SetNodo(TNodoArbol* N) override { Nodo = N; }
+  Real GetPosicion(int i) const override { return Posiciones.at(static_cast<std::size_t>(i)); }
+  void SetPosicion(int i, Real V) override { Posiciones.at(static_cast<std::size_t>(i)) = V; }
+  Real GetVelocidad(int) const override { return Velocidad; }
+  Real GetAceleracion(int) const override { return Aceleracion; }
+  Real GetIncremento() const override { return Incremento; }
+  void InicializarPosicion() override;
+  void InicializarVelocidadAceleracion() override;
+  Real PosicionEslabon(TNodoArbol*, int) const override { return EstadoEslabon; }
+
+private:
+  TMotorVentana* anterior;
+};
+
+// A tool window that records its moves to the board.
+class TVentanaRegistro final : public TVentanaHerramienta {
+  Q_OBJECT
+
+public:
+  TVentanaRegistro(std::string Nombre, TDiario* Diario) : nombre(std::move(Nombre)), diario(Diario) {}
+  void SituarEnPizarra() override;
+
+private:
+  std::string nombre;
+  TDiario* diario;
+};
+
+// A concrete entity with nothing of its own, for trees built by hand.
+class TEntidadPrueba final : public TEntidad {
+public:
+  using TEntidad::TEntidad;
+  int GetNumeroPropiedades() const override { return 0; }
+  int GetTipoPropiedad(int) const override { return 0; }
+  std::string GetNombrePropiedad(int, int) const override { return {}; }
+  std::string GetValorPropiedad(int, int) const override { return {}; }
+  void SetValorPropiedad(int, int, const std::string&) override {}
+  int GetNumeroVariables() const override { return 0; }
+  int GetTipoVariable(int) const override { return 0; }
+  std::string GetNombreVariable(int) const override { return {}; }
+  Real GetValorVariable(int) const override { return 0; }
+  void SetValorVariable(int, Real) override {}
+  int GetTipoEntidad() const override { return 0; }
+  void EscribirDatos(TFicheroDatos&) const override {}
+  void LeerDatos(TFicheroDatos&) override {}
+  std::string GetNombre() const override { return "E"; }
+  std::string GetNombreTipo() const override { return "Prueba"; }
+  std::string GetNombreCompleto() const override { return "Prueba E"; }
+  void Recolectar(TListaEntidad&) override {}
+};
+
+// One test's world: every window hook cleared, the forms registry empty and
+// back to the program's factories, a 1024 x 768 screen, default preferences
+// without a file, an empty cycle definition, the folders in a temporary
+// program folder. Everything is restored when it goes.
+class TEntornoVentana {
+public:
+  TEntornoVentana();
+  ~TEntornoVentana();
+  TEntornoVentana(const TEntornoVentana&) = delete;
+  TEntornoVentana& operator=(const TEntornoVentana&) = delete;
+
+  // The temporary program folder.
+  TCarpetaTemporal Programa{"kinetra-programa"};
+
+private:
+  TEnganchesPizarra enganchesPizarra;
+};
+
+// Installs a hook that writes its name in the journal.
+void Anotar(std::function<void()>& Enganche, TDiario& Diario, const std::string& Nombre);
+
+// The main window, with the view tabs loaded (as the start-up does) and, with
+// Abierto, a mechanism open (edit mode), as a new mechanism leaves it.
+std::unique_ptr<TVentanaPrincipal> CrearVentana(bool Abierto);

@@ -1,0 +1,138 @@
+// The shell services and the test harness: what the desktop service hands to
+// the desktop, the pop-up service and its fake, and the one place where an
+// exception that reaches the event loop is caught.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <stdexcept>
+
+#include "CarpetaTemporal.h"
+#include "MenusGuionizados.h"
+#include "MensajesGuionizados.h"
+#include "UnServicioEscritorioQt.h"
+#include "UnServicioMenus.h"
+#include "UnTAplicacion.h"
+
+namespace {
+// Receives every address QDesktopServices is asked to open for its schemes.
+class TReceptorDirecciones final : public QObject {
+  Q_OBJECT
+
+public:
+  explicit TReceptorDirecciones(const QStringList& Esquemas) : esquemas(Esquemas) {
+    for (const QString& e : esquemas) QDesktopServices::setUrlHandler(e, this, "Abrir");
+  }
+  ~TReceptorDirecciones() override {
+    for (const QString& e : esquemas) QDesktopServices::unsetUrlHandler(e);
+  }
+  std::vector<QUrl> Recibidas;
+
+public slots:
+  void Abrir(const QUrl& Url) { Recibidas.push_back(Url); }
+
+private:
+  QStringList esquemas;
+};
+}  // namespace
+
+TEST(Servicios, EscritorioDocumentosYDirecciones) {
+  TCarpetaTemporal t("kinetra-escritorio");
+  EscribirBytes(t.Ruta() / "Manual Kinetra.pdf", "%PDF");
+  EscribirBytes(t.Ruta() / "file:x", "a file whose name looks like an address");
+  TReceptorDirecciones receptor({"file", "http", "https", "ftp", "javascript"});
+  TServicioEscritorioQt escritorio;
+
+  // A document goes out as a local-file address.
+  ASSERT_TRUE(escritorio.AbrirDocumento(t.Ruta("Manual Kinetra.pdf")));
+  ASSERT_EQ(receptor.Recibidas.size(), 1u);
+  EXPECT_TRUE(receptor.Recibidas[0].isLocalFile());
+  EXPECT_EQ(receptor.Recibidas[0].toLocalFile().toStdString(), t.Ruta("Manual Kinetra.pdf"));
+
+  // A web address goes out percent-encoded.
+  ASSERT_TRUE(escritorio.AbrirDocumento("https://x.example.org/a b"));
+  ASSERT_EQ(receptor.Recibidas.size(), 2u);
+  EXPECT_EQ(receptor.Recibidas[1].toString(QUrl::FullyEncoded).toStdString(),
+            "https://x.example.org/a%20b");
+  ASSERT_TRUE(escritorio.AbrirDocumento("HTTP://example.org/"));
+  EXPECT_EQ(receptor.Recibidas.back().scheme(), "http");
+
+  // Other schemes, addresses without a host and missing documents are refused
+  // and never reach the desktop.
+  for (const std::string& no :
+       {std::string("file:///etc/passwd"), std::string("javascript:alert(1)"),
+        std::string("ftp://example.org/f"), std::string("https://"), std::string("http:///x"),
+        std::string("mailto:x@example.org"), std::string(), t.Ruta("Guia Kinetra.pdf")}) {
+    EXPECT_FALSE(escritorio.AbrirDocumento(no)) << no;
+  }
+  // Not even a file that exists under a name with a scheme, given relative.
+  const QString antes = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(t.Ruta().string()));
+  EXPECT_FALSE(escritorio.AbrirDocumento("file:x"));
+  QDir::setCurrent(antes);
+  EXPECT_EQ(receptor.Recibidas.size(), 3u);
+}
+
+TEST(Servicios, MenuEmergenteGuionizado) {
+  QMenu menu;
+  QMenu* sub = menu.addMenu("&Estilo");
+  int opacos = 0, borrados = 0;
+  QObject::connect(sub->addAction("&Opaco"), &QAction::triggered, [&] { ++opacos; });
+  QAction* eliminar = menu.addAction("&Eliminar");
+  QObject::connect(eliminar, &QAction::triggered, [&] { ++borrados; });
+  {
+    TMenusGuionizados menus;
+    EXPECT_EQ(&ServicioMenus(), &menus);
+    // The code that acts on the choice lives in the handlers: the call returns
+    // at once and nothing ran yet.
+    MostrarMenuEmergente(menu, QPoint(120, 80));
+    EXPECT_EQ(opacos + borrados, 0);
+    ASSERT_EQ(menus.Mostrados().size(), 1u);
+    EXPECT_EQ(menus.Mostrados()[0].Menu, &menu);
+    EXPECT_EQ(menus.Mostrados()[0].Posicion, QPoint(120, 80));
+    EXPECT_TRUE(menus.Elegir("&Opaco"));
+    EXPECT_EQ(opacos, 1);
+    eliminar->setEnabled(false);
+    EXPECT_FALSE(menus.Elegir("&Eliminar"));
+    EXPECT_FALSE(menus.Elegir("Nada"));
+    EXPECT_EQ(borrados, 0);
+  }
+  // Gone with the fake: the Qt service again.
+  EXPECT_EQ(dynamic_cast<TMenusGuionizados*>(&ServicioMenus()), nullptr);
+}
+
+TEST(Servicios, UnaExcepcionEnUnManejadorEsUnMensajeDeError) {
+  ASSERT_NE(dynamic_cast<TAplicacion*>(QCoreApplication::instance()), nullptr);
+  QPushButton boton("x");
+  int pulsaciones = 0;
+  QObject::connect(&boton, &QPushButton::clicked, [&] {
+    ++pulsaciones;
+    throw std::runtime_error("No se pudo: fallo de prueba");
+  });
+  boton.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&boton));
+  Mensajes().EsperarMensaje(TTipoMensaje::tmError, "No se pudo: fallo de prueba");
+  QTest::mouseClick(&boton, Qt::LeftButton);
+  EXPECT_EQ(pulsaciones, 1);
+  Mensajes().VerificarAgotado();
+
+  // The program keeps running: queued work and later clicks still arrive.
+  bool despues = false;
+  Mensajes().EsperarMensaje(TTipoMensaje::tmError, "en cola");
+  QTimer::singleShot(0, &boton, [] { throw std::logic_error("en cola"); });
+  QTimer::singleShot(0, &boton, [&] { despues = true; });
+  QTest::qWait(50);
+  EXPECT_TRUE(despues);
+  Mensajes().EsperarMensaje(TTipoMensaje::tmError, "No se pudo: fallo de prueba");
+  QTest::mouseClick(&boton, Qt::LeftButton);
+  EXPECT_EQ(pulsaciones, 2);
+  EXPECT_EQ(Mensajes().Recibidos().size(), 3u);
+}
+
+#include "test_servicios.moc"
