@@ -1,13 +1,23 @@
 // Per-position cost of the point and link kinematics the solver runs at
 // every cycle position (placing a point on a turning link with its
 // acceleration split and centre of curvature, and a link's instant centre),
-// of sizing the per-position arrays for a cycle, and of drawing a force trace.
+// of sizing the per-position arrays for a cycle, of drawing a force trace,
+// and of solving a four-bar with a fixed dyad (positions, velocities,
+// accelerations and forces) at one position and over a 3600-position cycle.
+// A solve must not touch the heap once the arrays are sized: every operator
+// new of the program is counted, and the solve benchmarks report the count
+// of their measured loops (and fail when it is not 0).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
+
+#include "../tests/model/MecanismosPrueba.h"
 
 #include "UnLienzoGrabador.h"
 #include "UnParametrosPizarra.h"
@@ -16,6 +26,37 @@
 #include "UnTDefinicionCiclo.h"
 #include "UnTEslabon.h"
 #include "UnTPuntoExtremo.h"
+
+// --- Counting allocator ----------------------------------------------------------
+
+namespace {
+std::atomic<long long> Asignaciones{0};
+
+void* Asignar(std::size_t n) {
+  Asignaciones.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+  return Asignar(n);
+}
+void* operator new[](std::size_t n) {
+  return Asignar(n);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -122,5 +163,72 @@ void BM_TrazaFuerza(benchmark::State& Estado) {
   DefinicionCiclo() = TDefinicionCiclo{};
 }
 BENCHMARK(BM_TrazaFuerza)->Unit(benchmark::kMicrosecond);
+
+// The four-bar (3, 7, 5 on a frame of 8) with a fixed dyad on B (pivot
+// (14, 2), links 6 and 6), masses, moments of inertia, external moments and
+// point loads on every part, arrays sized for Posiciones + 1 positions.
+struct TBancoMecanismo {
+  TMontaje M;
+  TCuatroBarrasMontado F;
+  TDiadaMontada D;
+
+  TBancoMecanismo() {
+    F = M.CrearCuatroBarras();
+    D = M.CrearDiadaFija(*F.B);
+    D.Pivote->SetPosicion(0, Vector(14, 2));
+    D.Eslabon0->SetLongitud(6);
+    D.Eslabon1->SetLongitud(6);
+    const Real Masas[5][3] = {{0.5, 0.2, 0}, {2, 1.5, 3}, {1, 0.8, -2}, {1.2, 0.4, 0}, {0.9, 0.6, 1}};
+    TBarra* Barras[5] = {F.Manivela, F.Acoplador, F.Balancin, D.Eslabon0, D.Eslabon1};
+    for (int i = 0; i < 5; ++i) {
+      Barras[i]->Masa = Masas[i][0];
+      Barras[i]->MomentoInercia = Masas[i][1];
+      Barras[i]->MomentoExterno = Masas[i][2];
+    }
+    F.A->Masa = 0.3;
+    F.A->FuerzaExterna = Vector(1, 2);
+    F.B->Masa = 0.7;
+    F.B->FuerzaExterna = Vector(5, -10);
+    D.C->Masa = 0.5;
+    D.C->FuerzaExterna = Vector(0, -10);
+    M.SetNumeroPosiciones(Posiciones + 1);
+    for (int i = 0; i <= Posiciones; ++i) TMontaje::Motor(i, i * Pi / 1800, 2, 1);
+    // Warm-up: the points' lists of loading links reach their capacity.
+    for (int i = 0; i <= Posiciones; ++i) M.ResolverPosicion(i);
+  }
+};
+
+void InformarAsignaciones(benchmark::State& Estado, long long Desde) {
+  const long long n = Asignaciones.load() - Desde;
+  Estado.counters["asignaciones"] = static_cast<double>(n);
+  if (n != 0) Estado.SkipWithError("the solve allocated on the heap");
+}
+
+void BM_PosicionCuatroBarrasDiada(benchmark::State& Estado) {
+  TBancoMecanismo B;
+  int i = 0;
+  const long long Desde = Asignaciones.load();
+  for (auto _ : Estado) {
+    // Position 0, the crank advancing 0.1 degree per iteration.
+    TMontaje::Motor(0, (i++ % Posiciones) * Pi / 1800, 2, 1);
+    B.M.ResolverPosicion(0);
+    benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(0));
+  }
+  InformarAsignaciones(Estado, Desde);
+  TMontaje::Motor(0, 0, 0, 0);
+}
+BENCHMARK(BM_PosicionCuatroBarrasDiada);
+
+void BM_CicloCuatroBarrasDiada(benchmark::State& Estado) {
+  TBancoMecanismo B;
+  const long long Desde = Asignaciones.load();
+  for (auto _ : Estado) {
+    for (int i = 1; i <= Posiciones; ++i) B.M.ResolverPosicion(i);
+    benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(Posiciones));
+  }
+  InformarAsignaciones(Estado, Desde);
+  Estado.SetItemsProcessed(Estado.iterations() * Posiciones);
+}
+BENCHMARK(BM_CicloCuatroBarrasDiada)->Unit(benchmark::kMillisecond);
 
 }  // namespace

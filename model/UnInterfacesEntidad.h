@@ -4,6 +4,7 @@
 #include "UnDefinicionColores.h"
 #include "UnTVector.h"
 
+class TEslabon;
 class TLienzo;
 
 // Support reaction of a fixed point (and of the entities that report one).
@@ -28,4 +29,28 @@ public:
   virtual void SetFuerzaInerciaVisible(bool Valor) = 0;
   virtual void DibujarFuerzaInercia(TLienzo& Lienzo, int Posicion, TColores Color,
                                     bool ConEtiqueta) = 0;
+};
+
+// A slider: a link that runs along a guide. The groups write its motion along
+// the guide and the guide's reaction; the link that carries the guide takes
+// the opposite reaction.
+class InterfazDeslizadera {
+public:
+  virtual ~InterfazDeslizadera() = default;
+  // Displacement along the guide (length units), its rate and its second derivative.
+  virtual Real GetPosicionRelativa(int Posicion) const = 0;
+  virtual Real GetVelocidadRelativa(int Posicion) const = 0;
+  virtual Real GetAceleracionRelativa(int Posicion) const = 0;
+  virtual void SetPosicionRelativa(int Posicion, Real Valor) = 0;
+  virtual void SetVelocidadRelativa(int Posicion, Real Valor) = 0;
+  virtual void SetAceleracionRelativa(int Posicion, Real Valor) = 0;
+  // The guide's reaction on the slider.
+  virtual TVector GetFuerzaEnlaceGuia(int Posicion) const = 0;
+  virtual void SetFuerzaEnlaceGuia(int Posicion, TVector F) = 0;
+  // Offset from the slider's pin (its origin point) to where that reaction acts.
+  virtual TVector GetPuntoAplicacionGuia(int Posicion) const = 0;
+  virtual void SetPuntoAplicacionGuia(int Posicion, TVector D) = 0;
+  // The slider as a link (its node, origin point, loads and name).
+  virtual TEslabon& GetEslabonDeslizadera() = 0;
+  virtual const TEslabon& GetEslabonDeslizadera() const = 0;
 };

@@ -218,6 +218,12 @@ bool TEslabon::GetNula() const {
   return false;
 }
 
+void TEslabon::SetNula(bool) {}
+
+Real TEslabon::GetDesfase() const {
+  return 0;
+}
+
 void TEslabon::GetExtremoLocal(int i, VerticeContorno& Registro) const {
   if (i != 0) return;
   Registro.Punto = GetPuntoOrigen();

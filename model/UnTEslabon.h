@@ -129,6 +129,11 @@ public:
   // --- What later link kinds answer ---
   // An eccentricity that is switched off: length 0, not drawn, its end on its origin.
   virtual bool GetNula() const;
+  // Switches an eccentricity off (True) or on; nothing for other links.
+  virtual void SetNula(bool Valor);
+  // An eccentricity's stored phase (radians, relative to the link it moves
+  // with); 0 for other links.
+  virtual Real GetDesfase() const;
   // Outline vertex of end i: 0 the origin point at local (0, 0); 1 the end
   // point, which a plain link leaves unfilled.
   virtual void GetExtremoLocal(int i, VerticeContorno& Registro) const;

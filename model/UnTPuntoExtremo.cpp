@@ -152,6 +152,16 @@ void TPuntoExtremo::MarcarResuelta(int Posicion, bool PosicionValida, bool Cinem
   }
 }
 
+void TPuntoExtremo::ReiniciarPosicion(int Posicion, bool Valor) {
+  TPunto::ReiniciarPosicion(Posicion, Valor);
+  EslabonCargas = nullptr;
+}
+
+void TPuntoExtremo::OlvidarEntidad(TEntidad* Entidad) {
+  TPunto::OlvidarEntidad(Entidad);
+  if (static_cast<TEntidad*>(EslabonCargas) == Entidad) EslabonCargas = nullptr;
+}
+
 TNodoArbol* TPuntoExtremo::GetNodoPortador() const {
   if (!Nodo) return nullptr;
   const TNodoArbol* Previo = Nodo->GetAnteriorHermano();
@@ -292,10 +302,11 @@ void TPuntoExtremo::PropagarDinamica(int Posicion, TNodoArbol* NodoDesde) {
   }
 }
 
-void TPuntoExtremo::AplicarCargasA(int Posicion, TEslabon& Eslabon) const {
+void TPuntoExtremo::AplicarCargasA(int Posicion, TEslabon& Eslabon) {
   const TVector P = GetPosicion(Posicion);
   Eslabon.AplicarCarga(Posicion, P, GetCarga(Posicion));
   Eslabon.AplicarCarga(Posicion, P, GetFuerza(Posicion));
+  EslabonCargas = &Eslabon;
 }
 
 void TPuntoExtremo::ResolverAsociado(int, bool, bool, bool) {

@@ -52,6 +52,9 @@ public:
   // blocked, marked blocked) and the spring and damper dyads marked.
   void MarcarResuelta(int Posicion, bool PosicionValida, bool CinematicaValida,
                       bool Bloqueada) override;
+  // The point reset; no link has taken its loads.
+  void ReiniciarPosicion(int Posicion, bool Valor) override;
+  void OlvidarEntidad(TEntidad* Entidad) override;
 
   // The link that ends at the point, unless only the link starting at it rests on a support.
   TNodoArbol* GetNodoPortador() const override;
@@ -91,8 +94,12 @@ public:
   // Its inertia force joins the load; then the groups hung on it that still
   // need it run their force step, from Nodo.
   virtual void PropagarDinamica(int Posicion, TNodoArbol* Nodo);
-  // The point's load and resultant act on the link at the point.
-  void AplicarCargasA(int Posicion, TEslabon& Eslabon) const;
+  // The point's load and resultant act on the link at the point, which is
+  // recorded as the link that took them.
+  void AplicarCargasA(int Posicion, TEslabon& Eslabon);
+  // The link that took the point's loads at the position being solved (its
+  // pin then passes on that link's joint force alone); nullptr when none did.
+  TEslabon* GetEslabonCargas() const { return EslabonCargas; }
 
   // --- What later point kinds answer ---
   // Coupler points: kinematics at a position from the carrying link, called
@@ -106,6 +113,9 @@ public:
   // Its name, then "=" and the label of the point each null eccentricity hung
   // on it coincides with (B=C).
   std::string GetEtiqueta() const;
+
+private:
+  TEslabon* EslabonCargas = nullptr;  // not owned; the position being solved
 };
 
 // The instantaneous radius: an arrow from the centre of curvature to the point.

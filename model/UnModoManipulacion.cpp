@@ -1,0 +1,3 @@
+#include "UnModoManipulacion.h"
+
+std::uint8_t ModoManipulacion = ManipulacionNinguna;
