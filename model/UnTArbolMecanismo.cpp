@@ -73,6 +73,12 @@ void TNodoArbol::SetExpandido(bool Expandido) {
   arbol->Cambiado(this);
 }
 
+void TNodoArbol::SetIndiceEstado(int Indice) {
+  if (indiceEstado == Indice) return;
+  indiceEstado = Indice;
+  arbol->Cambiado(this);
+}
+
 // --- Tree ----------------------------------------------------------------------
 
 TArbolMecanismo::~TArbolMecanismo() {

@@ -53,6 +53,10 @@ public:
   bool GetExpandido() const { return expandido; }
   void SetExpandido(bool Expandido);
 
+  // State icon shown beside the node (0 none); the listener hears a change.
+  int GetIndiceEstado() const { return indiceEstado; }
+  void SetIndiceEstado(int Indice);
+
   // Set from the moment its subtree's deletion starts.
   bool GetEliminando() const { return eliminando; }
 
@@ -71,6 +75,7 @@ private:
   int indiceImagen = 0;
   int indiceSeleccionado = 0;
   bool expandido = false;
+  int indiceEstado = 0;
   bool eliminando = false;
   bool desenlazado = false;  // unlinked from its parent or the top-level list
   bool liberado = false;     // moved out of the live nodes

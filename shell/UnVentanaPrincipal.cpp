@@ -656,7 +656,6 @@ void TVentanaPrincipal::CerrarMecanismo() {
   // Every top-level node until none is left: a node the deletion cascade
   // misses (a damaged file) goes too, and so does everything it holds.
   while (TNodoArbol* raiz = arbol->GetPrimero()) arbol->Eliminar(raiz);
-  estadosNodos.clear();
   if (h.LimpiarDescripcion) h.LimpiarDescripcion();
   SetModoEdicion(false);
   SetCicloCalculado(false);
@@ -926,20 +925,18 @@ void TVentanaPrincipal::ActualizarArbol(int Posicion) {
 }
 
 void TVentanaPrincipal::ActualizarEstadosArbol(int Posicion) {
-  estadosNodos.clear();
   for (TNodoArbol* n = arbol->GetPrimero(); n; n = n->GetSiguiente()) {
     const int codigo = n->GetCodigo();
-    if (!EsCodigoGrupo(codigo) && !EsCodigoEslabon(codigo)) continue;
     const TEntidad* e = n->GetDatos();
-    if (!e || Posicion < 0 || Posicion >= e->GetNumeroPosiciones()) continue;
-    estadosNodos[n] = 1 + (e->GetBloqueada(Posicion) ? 1 : 0);
+    const bool conEstado = (EsCodigoGrupo(codigo) || EsCodigoEslabon(codigo)) && e &&
+                           Posicion >= 0 && Posicion < e->GetNumeroPosiciones();
+    n->SetIndiceEstado(conEstado ? 1 + (e->GetBloqueada(Posicion) ? 1 : 0) : 0);
   }
   if (const auto& h = EnganchesVentana().RepintarEstadosArbol) h();
 }
 
 int TVentanaPrincipal::GetIndiceEstado(const TNodoArbol* Nodo) const {
-  const auto i = estadosNodos.find(Nodo);
-  return i == estadosNodos.end() ? 0 : i->second;
+  return Nodo ? Nodo->GetIndiceEstado() : 0;
 }
 
 void TVentanaPrincipal::MostrarPosicionMotor() {

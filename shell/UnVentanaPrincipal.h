@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "UnFormularios.h"
 #include "UnModuloRecursosImagenesBotones.h"
@@ -265,7 +264,6 @@ private:
 
   std::unique_ptr<TArbolMecanismo> arbol;
   std::unique_ptr<TGuardaCalculo> guarda;
-  std::unordered_map<const TNodoArbol*, int> estadosNodos;
   std::string version;  // the program's file version
 };
 

@@ -191,6 +191,19 @@ TEST(ArbolMecanismo, ListenerHearsInsertionsChangesAndUpdates) {
   Arbol.SetOyente(nullptr);
 }
 
+TEST(ArbolMecanismo, StateIconChangesReachTheListenerOnce) {
+  TArbolMecanismo Arbol;
+  TNodoArbol* R = Arbol.Agregar(nullptr, 19);
+  TOyentePrueba Oyente;
+  Arbol.SetOyente(&Oyente);
+  EXPECT_EQ(R->GetIndiceEstado(), 0);
+  R->SetIndiceEstado(2);
+  R->SetIndiceEstado(2);  // unchanged: no repaint asked for
+  EXPECT_EQ(R->GetIndiceEstado(), 2);
+  EXPECT_EQ(Oyente.Sucesos, (std::vector<std::string>{"~19"}));
+  Arbol.SetOyente(nullptr);
+}
+
 TEST(ArbolMecanismo, DeletingTheMechanismRootClearsNodoMecanismo) {
   TArbolMecanismo Arbol;
   NodoMecanismo = Arbol.Agregar(nullptr, 19);
