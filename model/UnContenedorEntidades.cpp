@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "UnArbol.h"
 #include "UnCodigoEntidad.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
+#include "UnTDiada.h"
+#include "UnTEntidadMotora.h"
 #include "UnTEntidadMecanica.h"
+#include "UnTListaEntidades.h"
 #include "UnTMovimientoRelativo.h"
 
 TContenedorEntidades::TContenedorEntidades() {
@@ -24,7 +28,10 @@ TContenedorEntidades::~TContenedorEntidades() {
     if (auto* M = dynamic_cast<TEntidadMecanica*>(E.get());
         M && P.OrigenPoligonoFuerzas == M->GetOrigenPoligono())
       P.OrigenPoligonoFuerzas = nullptr;
-    if (E) MovimientoRelativo().OlvidarEntidad(E.get());
+    if (!E) continue;
+    MovimientoRelativo().OlvidarEntidad(E.get());
+    EntidadMotora().QuitarEntidad(E.get());
+    ListaEntidades().Eliminar(E.get());
   }
   while (!entidades.empty()) entidades.pop_back();
 }
@@ -58,10 +65,7 @@ void TContenedorEntidades::Liberar(TEntidad* Entidad) {
     TParametrosPizarra& P = ParametrosPizarra();
     if (P.OrigenPoligonoFuerzas == M->GetOrigenPoligono()) P.OrigenPoligonoFuerzas = nullptr;
   }
-  if (TListaEntidad* Lista = Entidad->GetLista()) {
-    Lista->erase(std::remove(Lista->begin(), Lista->end(), Entidad), Lista->end());
-    Entidad->SetLista(nullptr);
-  }
+  ListaEntidades().Eliminar(Entidad);
   // Found again: an OlvidarEntidad may have freed others meanwhile.
   const int j = IndiceDe(Entidad);
   if (j == 0)
@@ -81,7 +85,24 @@ void TContenedorEntidades::AsociarArbol(TArbolMecanismo& Arbol) {
 }
 
 void TContenedorEntidades::EliminarNodo(TNodoArbol* Nodo) {
-  if (!Nodo || EsCodigoReferencia(Nodo->GetCodigo())) return;
+  if (!Nodo) return;
+  const int Codigo = Nodo->GetCodigo();
+  if (EsReferenciaDiada(Codigo)) {
+    // The attachment goes, and the dyad hung on it with its whole subtree.
+    auto* Diada = dynamic_cast<TDiada*>(Nodo->GetDatos());
+    if (!Diada || Diada->GetDestruyendose()) return;
+    ListaEntidades().Eliminar(Diada);
+    if (Diada->NodoEnlaceA == Nodo)
+      Diada->NodoEnlaceA = nullptr;
+    else
+      Diada->NodoEnlaceB = nullptr;
+    if (arbol && Diada->GetNodo()) arbol->Eliminar(Diada->GetNodo());
+    return;
+  }
+  if (EsCodigoReferencia(Codigo)) return;
   TEntidad* E = Nodo->GetDatos();
-  if (E && E->GetNodo() == Nodo) Liberar(E);
+  if (!E || E->GetNodo() != Nodo) return;
+  EntidadMotora().QuitarEntidad(E);
+  ObservadorEntidades().DesregistrarEntidad(E, RegistroPanelesDe(Codigo));
+  Liberar(E);
 }

@@ -2,8 +2,25 @@
 
 #include <algorithm>
 
+#include "UnArbol.h"
 #include "UnCodigoEntidad.h"
+#include "UnInterfacesEntidad.h"
 #include "UnTArbolMecanismo.h"
+#include "UnTEslabon.h"
+#include "UnTFicheroDatos.h"
+#include "UnTPunto.h"
+
+namespace {
+constexpr const char* SeccionMotor = "Eslabón Motor";
+constexpr Real GradosPorRadian = 180 / Pi;
+}  // namespace
+
+int TListaMotorizables::IndiceDe(const TEntidad* Entidad) const {
+  for (std::size_t i = 0; i < Eslabones.size(); ++i)
+    if (Entidad && static_cast<const TEntidad*>(Eslabones[i]) == Entidad)
+      return static_cast<int>(i);
+  return -1;
+}
 
 void TEntidadMotora::SetNumeroPosiciones(int N) {
   Estados.resize(static_cast<std::size_t>(std::max(N, 1)));
@@ -11,6 +28,118 @@ void TEntidadMotora::SetNumeroPosiciones(int N) {
 
 bool TEntidadMotora::EsRotativo() const {
   return Nodo && Nodo->GetCodigo() == codigoBarra;
+}
+
+void TEntidadMotora::SetNodo(TNodoArbol* Valor) {
+  Nodo = Valor;
+  ActualizarSeleccion();
+}
+
+void TEntidadMotora::ActualizarSeleccion() {
+  const int Nueva = Nodo ? Motorizables.IndiceDe(Nodo->GetDatos()) : -1;
+  const bool Cambia = Nueva != Motorizables.Seleccion;
+  Motorizables.Seleccion = Nueva;
+  if (Cambia) Motorizables.Cambiado();
+}
+
+void TEntidadMotora::ReiniciarValoresDefecto() {
+  DefectoRotativo = TValoresMotor{0, 10, 0, 5};
+  DefectoLineal = TValoresMotor{0, 1, 0, 0.5L};
+}
+
+void TEntidadMotora::InicializarPosicion() {
+  SetPosicion(0, GetDefecto().Posicion);
+  InicializarVelocidadAceleracion();
+}
+
+void TEntidadMotora::InicializarVelocidadAceleracion() {
+  const TValoresMotor& D = GetDefecto();
+  SetVelocidad(0, D.Velocidad);
+  SetAceleracion(0, D.Aceleracion);
+}
+
+void TEntidadMotora::SetPosicionDesdePunto(TVector P) {
+  if (!EsRotativo()) return;  // the linear motor projects on its guide line
+  auto* Eslabon = dynamic_cast<TEslabon*>(Nodo->GetDatos());
+  TNodoArbol* NodoOrigen = Eslabon ? Eslabon->GetNodoOrigen() : nullptr;
+  auto* Origen = NodoOrigen ? dynamic_cast<TPunto*>(NodoOrigen->GetDatos()) : nullptr;
+  if (!Origen) return;
+  const TVector D = VectorEntrePuntos(Origen->GetPosicion(0), P);
+  SetPosicion(0, VectorPolarXY(D.X, D.Y).Y);
+}
+
+void TEntidadMotora::AgregarMotorizable(TEslabon* Eslabon) {
+  if (!Eslabon) return;
+  Motorizables.Eslabones.push_back(Eslabon);
+  Motorizables.Cambiado();
+  ActualizarSeleccion();
+}
+
+void TEntidadMotora::QuitarEntidad(TEntidad* Entidad) {
+  if (!Entidad) return;
+  if (Nodo && (Nodo->GetDatos() == Entidad || Entidad->GetNodo() == Nodo)) Nodo = nullptr;
+  const int i = Motorizables.IndiceDe(Entidad);
+  if (i >= 0) {
+    Motorizables.Eslabones.erase(Motorizables.Eslabones.begin() + i);
+    Motorizables.Cambiado();
+  }
+  ActualizarSeleccion();
+}
+
+void TEntidadMotora::Escribir(TFicheroDatos& Fichero) const {
+  const TEntidad* Eslabon = Nodo ? Nodo->GetDatos() : nullptr;
+  if (!Eslabon) return;
+  Real Posicion = 0, Velocidad = 0, Aceleracion = 0, Incremento = 0;
+  if (EsRotativo()) {
+    const auto* Direccion = dynamic_cast<const TDireccion*>(Eslabon);
+    if (!Direccion) return;
+    Posicion = Direccion->GetAngulo(0) * GradosPorRadian;
+    Velocidad = Direccion->GetVelocidadAngular(0);
+    Aceleracion = Direccion->GetAceleracionAngular(0);
+    Incremento = DefectoRotativo.Incremento;
+  } else {
+    const auto* Deslizadera = dynamic_cast<const InterfazDeslizadera*>(Eslabon);
+    if (!Deslizadera) return;
+    Posicion = Deslizadera->GetPosicionRelativa(0);
+    Velocidad = Deslizadera->GetVelocidadRelativa(0);
+    Aceleracion = Deslizadera->GetAceleracionRelativa(0);
+    Incremento = DefectoLineal.Incremento;
+  }
+  Fichero.SeleccionarSeccion(SeccionMotor);
+  Fichero.EscribirTexto("Tipo Entidad", Eslabon->GetNombreCompleto());
+  Fichero.EscribirReal("Posición", Posicion);
+  Fichero.EscribirReal("Velocidad", Velocidad);
+  Fichero.EscribirReal("Aceleración", Aceleracion);
+  Fichero.EscribirReal("Incremento", Incremento);
+}
+
+void TEntidadMotora::Leer(TFicheroDatos& Fichero, TArbolMecanismo& Arbol) {
+  if (!Fichero.FicheroIni().ExisteSeccion(SeccionMotor)) {
+    // A mechanism saved without motor.
+    SetNodo(nullptr);
+    return;
+  }
+  Fichero.SeleccionarSeccion(SeccionMotor);
+  TNodoArbol* Encontrado = nullptr;
+  BuscarNodoPorNombre(Arbol, Fichero.LeerTexto("Tipo Entidad"), Encontrado);
+  if (!EsNodoMotorizable(Encontrado)) {
+    // A link that cannot drive the mechanism would mark groups solved that never were.
+    SetNodo(nullptr);
+    Fichero.AnularLecturaCorrecta();
+    return;
+  }
+  SetNodo(Encontrado);
+  TValoresMotor Leidos;
+  Leidos.Posicion = Fichero.LeerReal("Posición");
+  Leidos.Velocidad = Fichero.LeerReal("Velocidad");
+  Leidos.Aceleracion = Fichero.LeerReal("Aceleración");
+  Leidos.Incremento = Fichero.LeerReal("Incremento");
+  if (EsRotativo()) {
+    Leidos.Posicion /= GradosPorRadian;
+    DefectoRotativo = Leidos;
+  } else {
+    DefectoLineal = Leidos;
+  }
 }
 
 TEntidadMotora& EntidadMotora() {

@@ -1,18 +1,18 @@
 #pragma once
-// Mechanism trees built by hand in exactly the shape the tree factories give
-// them, and the solve of one position exactly as the whole-tree solve runs
-// it. Without test-framework includes, so the model benchmark builds the same
-// trees.
+// The test mechanisms, built by the tree factories exactly as the program
+// builds them (factory, default geometry, centres of gravity), and the solve
+// of one position. Without test-framework includes, so the model benchmark
+// builds the same trees.
 //
 // Four-bar: root 19 with (1) pin support -> bar (crank); (2) end point -> bar
 // (coupler); (3) end point -> bar (rocker); (4) pin support.
-// Fixed dyad: root 25 with (1) point reference (data: attachment A's entity)
-// -> bar; (2) end point -> bar; (3) pin support; a back-reference (39) under A.
+// Fixed dyad: root 25 with (1) point reference A -> bar; (2) end point -> bar;
+// (3) pin support; a back-reference (39) under A.
 // Moving dyad: root 31 with (1) point reference A -> bar; (2) end point ->
 // bar; (3) point reference B; back-references (45) under A and B.
-// Links are listed after the frame link's slot (the crank is "Barra 2"),
-// points in creation order, dyads in the group list: names come out as the
-// entity registry gives them. Every link's centre of gravity is its origin point.
+// The frame link is link 0, so the crank is "Barra 2". Every link's centre of
+// gravity is its origin point.
+#include "UnArbol.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
 #include "UnNombres.h"
@@ -22,6 +22,7 @@
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
 #include "UnTEntidadMotora.h"
+#include "UnTListaEntidades.h"
 #include "UnTMec4Barras.h"
 #include "UnTPuntoExtremo.h"
 
@@ -44,19 +45,23 @@ struct TDiadaMontada {
   TApoyo* Pivote = nullptr;             // fixed dyads only
 };
 
+// A closed, empty model with its frame link; closed again at the end.
 class TMontaje {
  public:
   TContenedorEntidades Contenedor;
   TArbolMecanismo Arbol;
-  TListaEntidad Eslabones{nullptr};  // slot 0: the frame link
-  TListaEntidad Puntos;
-  TListaEntidad Grupos;
+  // The registry's links: the frame link first.
+  TListaEntidad& Eslabones = ListaEntidades().Eslabones;
 
-  TMontaje() { Contenedor.AsociarArbol(Arbol); }
-  // The tree frees its entities through the container while the lists exist.
-  ~TMontaje() {
+  TMontaje() {
     Contenedor.AsociarArbol(Arbol);
-    Arbol.Vaciar();
+    ReiniciarContadores();
+    ReiniciarBusquedaCompatible();
+    EntidadMotora() = TEntidadMotora{};
+    CrearEslabonFijo(Contenedor);
+  }
+  ~TMontaje() {
+    CerrarMecanismoArbol(Arbol);
     EntidadMotora() = TEntidadMotora{};
   }
   TMontaje(const TMontaje&) = delete;
@@ -66,91 +71,41 @@ class TMontaje {
   // mechanism, its crank the motor.
   TCuatroBarrasMontado CrearCuatroBarras() {
     TCuatroBarrasMontado M;
-    TNodoArbol* R = Arbol.Agregar(nullptr, codigoMec4Barras);
-    M.Mecanismo = static_cast<TMec4Barras*>(Asociar(R, TMec4Barras::Crear(Contenedor, 0, R)));
-    M.O2 = Crear<TApoyo>(Arbol.Agregar(R, codigoApoyo));
-    M.Manivela = Eslabon(Arbol.Agregar(M.O2->GetNodo(), codigoBarra));
-    M.A = Punto(Arbol.Agregar(R, codigoPuntoExtremo));
-    M.Acoplador = Eslabon(Arbol.Agregar(M.A->GetNodo(), codigoBarra));
-    M.B = Punto(Arbol.Agregar(R, codigoPuntoExtremo));
-    M.Balancin = Eslabon(Arbol.Agregar(M.B->GetNodo(), codigoBarra));
-    M.O4 = Crear<TApoyo>(Arbol.Agregar(R, codigoApoyo));
-    NodoMecanismo = R;
-    M.Mecanismo->InicializarEstructura();
+    TNodoArbol* R = CrearMecanismoArbol(Arbol, codigoMec4Barras);
+    M.Mecanismo = static_cast<TMec4Barras*>(R->GetDatos());
+    M.O2 = De<TApoyo>(R->GetHijo(0));
+    M.Manivela = De<TBarra>(R->GetHijo(0)->GetPrimerHijo());
+    M.A = De<TPuntoExtremo>(R->GetHijo(1));
+    M.Acoplador = De<TBarra>(R->GetHijo(1)->GetPrimerHijo());
+    M.B = De<TPuntoExtremo>(R->GetHijo(2));
+    M.Balancin = De<TBarra>(R->GetHijo(2)->GetPrimerHijo());
+    M.O4 = De<TApoyo>(R->GetHijo(3));
     M.Mecanismo->AsignarGeometriaPorDefecto();
-    EntidadMotora().SetNodo(M.Manivela->GetNodo());
-    AsignarCdg();
+    ActualizarCdgEslabones(Arbol);
     return M;
   }
 
   // A fixed four-bar dyad on A, with the default geometry.
   TDiadaMontada CrearDiadaFija(TPunto& A) {
-    TDiadaMontada D;
-    TNodoArbol* R = Arbol.Agregar(nullptr, codigoDiada4BarrasFija);
-    D.Diada = static_cast<TDiada4BarrasMovil*>(
-        Asociar(R, TDiada4BarrasFija::Crear(Contenedor, NuevoNumeroGrupo(), R)));
-    Grupo(D.Diada);
-    TNodoArbol* RA = Arbol.Agregar(R, codigoReferenciaPunto);
-    D.Eslabon0 = Eslabon(Arbol.Agregar(RA, codigoBarra));
-    D.C = Punto(Arbol.Agregar(R, codigoPuntoExtremo));
-    D.Eslabon1 = Eslabon(Arbol.Agregar(D.C->GetNodo(), codigoBarra));
-    D.Pivote = Crear<TApoyo>(Arbol.Agregar(R, codigoApoyo));
-    Enlazar(*D.Diada, A, RA, true);
-    D.Diada->InicializarEstructura();
-    D.Diada->AsignarGeometriaPorDefecto();
-    AsignarCdg();
+    TDiadaMontada D = Diada(CrearDiadaArbol(codigoDiada4BarrasFija, Arbol, A.GetNodo(), nullptr));
+    D.Pivote = De<TApoyo>(D.Diada->GetNodo()->GetHijo(2));
     return D;
   }
 
   // A moving four-bar dyad between A and B, with the default geometry.
   TDiadaMontada CrearDiadaMovil(TPunto& A, TPunto& B) {
-    TDiadaMontada D;
-    TNodoArbol* R = Arbol.Agregar(nullptr, codigoDiada4BarrasMovil);
-    D.Diada = static_cast<TDiada4BarrasMovil*>(
-        Asociar(R, TDiada4BarrasMovil::Crear(Contenedor, NuevoNumeroGrupo(), R)));
-    Grupo(D.Diada);
-    TNodoArbol* RA = Arbol.Agregar(R, codigoReferenciaPunto);
-    D.Eslabon0 = Eslabon(Arbol.Agregar(RA, codigoBarra));
-    D.C = Punto(Arbol.Agregar(R, codigoPuntoExtremo));
-    D.Eslabon1 = Eslabon(Arbol.Agregar(D.C->GetNodo(), codigoBarra));
-    TNodoArbol* RB = Arbol.Agregar(R, codigoReferenciaPunto);
-    Enlazar(*D.Diada, A, RA, true);
-    Enlazar(*D.Diada, B, RB, false);
-    D.Diada->InicializarEstructura();
-    D.Diada->AsignarGeometriaPorDefecto();
-    AsignarCdg();
-    return D;
+    return Diada(CrearDiadaArbol(codigoDiada4BarrasMovil, Arbol, A.GetNodo(), B.GetNodo()));
   }
 
   // Every entity of the tree and the motor hold N positions.
   void SetNumeroPosiciones(int N) {
-    for (TNodoArbol* Nodo = Arbol.GetPrimero(); Nodo; Nodo = Nodo->GetSiguiente()) {
-      if (EsCodigoReferencia(Nodo->GetCodigo()) || !Nodo->GetDatos()) continue;
-      Nodo->GetDatos()->SetNumeroPosiciones(N);
-    }
+    SetNumeroPosicionesArbol(Arbol, N);
     EntidadMotora().SetNumeroPosiciones(N);
   }
 
-  // The motor's values at a position into the driving bar, then the solve
-  // from its root group: positions always, velocities and accelerations with
-  // Cinematica, the force step with Dinamica.
+  // The whole-tree solve of one position.
   void ResolverPosicion(int Posicion, bool Cinematica = true, bool Dinamica = true) {
-    for (TNodoArbol* Nodo = Arbol.GetPrimero(); Nodo; Nodo = Nodo->GetSiguiente()) {
-      const int Codigo = Nodo->GetCodigo();
-      if (EsCodigoReferencia(Codigo) || !Nodo->GetDatos()) continue;
-      Nodo->GetDatos()->ReiniciarPosicion(Posicion, EsCodigoSinCinematica(Codigo));
-    }
-    TEntidadMotora& Motor = EntidadMotora();
-    TNodoArbol* D = Motor.GetNodo();
-    auto* Barra = D ? dynamic_cast<TBarra*>(D->GetDatos()) : nullptr;
-    TNodoArbol* Raiz = NodoRaiz(D);
-    auto* Grupo = Raiz ? dynamic_cast<TMecanismo*>(Raiz->GetDatos()) : nullptr;
-    if (!Barra || !Grupo) return;
-    Barra->SetAngulo(Posicion, Motor.GetPosicion(Posicion));
-    Barra->SetVelocidadAngular(Posicion, Motor.GetVelocidad(Posicion));
-    Barra->SetAceleracionAngular(Posicion, Motor.GetAceleracion(Posicion));
-    Grupo->Resolver(Posicion, D, true, Cinematica, false);
-    if (Dinamica) Grupo->ResolverDinamica(Posicion, D);
+    ::ResolverPosicion(Posicion, Arbol, Cinematica, Dinamica);
   }
 
   // Sets the motor's values at a position.
@@ -160,45 +115,20 @@ class TMontaje {
     EntidadMotora().SetAceleracion(Posicion, Alfa);
   }
 
- private:
-  TEntidad* Asociar(TNodoArbol* N, TEntidad* E) {
-    N->SetDatos(E);
-    return E;
-  }
   template <typename T>
-  T* Crear(TNodoArbol* N) {
-    T* E = Contenedor.Crear<T>(0, N);
-    N->SetDatos(E);
-    return E;
+  static T* De(TNodoArbol* N) {
+    return N ? dynamic_cast<T*>(N->GetDatos()) : nullptr;
   }
-  TBarra* Eslabon(TNodoArbol* N) {
-    TBarra* E = Crear<TBarra>(N);
-    E->SetLista(&Eslabones);
-    Eslabones.push_back(E);
-    return E;
-  }
-  TPuntoExtremo* Punto(TNodoArbol* N) {
-    TPuntoExtremo* E = Crear<TPuntoExtremo>(N);
-    E->SetLista(&Puntos);
-    Puntos.push_back(E);
-    return E;
-  }
-  void Grupo(TMecanismo* G) {
-    G->SetLista(&Grupos);
-    Grupos.push_back(G);
-  }
-  // The back-reference under the attachment (code of the dyad + 14) and the
-  // dyad's own reference to the attachment.
-  void Enlazar(TDiada& Diada, TPunto& Enlace, TNodoArbol* Referencia, bool EsA) {
-    TNodoArbol* Atras = Arbol.Agregar(
-        Enlace.GetNodo(), Diada.GetNodo()->GetCodigo() + DesplazamientoReferenciaDiada, &Diada);
-    (EsA ? Diada.NodoEnlaceA : Diada.NodoEnlaceB) = Atras;
-    Referencia->SetDatos(&Enlace);
-  }
-  // Links without a centre of gravity get their origin point.
-  void AsignarCdg() {
-    for (TEntidad* E : Eslabones)
-      if (auto* L = dynamic_cast<TEslabon*>(E); L && !L->PuntoCdg)
-        L->PuntoCdg = L->GetPuntoOrigen();
+
+ private:
+  TDiadaMontada Diada(TNodoArbol* R) {
+    TDiadaMontada D;
+    D.Diada = static_cast<TDiada4BarrasMovil*>(R->GetDatos());
+    D.Eslabon0 = De<TBarra>(R->GetHijo(0)->GetPrimerHijo());
+    D.C = De<TPuntoExtremo>(R->GetHijo(1));
+    D.Eslabon1 = De<TBarra>(R->GetHijo(1)->GetPrimerHijo());
+    D.Diada->AsignarGeometriaPorDefecto();
+    ActualizarCdgEslabones(Arbol);
+    return D;
   }
 };

@@ -1,5 +1,5 @@
-// The four-bar mechanism and the four-bar dyads on hand-built trees: the
-// closed-form solve from either outer link, the parallelogram branch rule,
+// The four-bar mechanism and the four-bar dyads on trees the factories build:
+// the closed-form solve from either outer link, the parallelogram branch rule,
 // blocked positions, joint forces and the equilibrating torque, defaults,
 // names, file keys and the loop display.
 //

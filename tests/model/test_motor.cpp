@@ -1,0 +1,234 @@
+// The driving link: its per-position states, defaults, motorisable list,
+// the position from a board point and its section of the mechanism file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CarpetaTemporal.h"
+#include "EntidadesPrueba.h"
+#include "MecanismosPrueba.h"
+#include "UnArbol.h"
+#include "UnTFicheroDatos.h"
+
+namespace {
+
+class Motor : public PruebaModelo {};
+
+void EsperarDefectos(const TValoresMotor& V, Real P, Real W, Real A, Real Paso) {
+  EXPECT_EQ(V.Posicion, P);
+  EXPECT_EQ(V.Velocidad, W);
+  EXPECT_EQ(V.Aceleracion, A);
+  EXPECT_EQ(V.Incremento, Paso);
+}
+
+}  // namespace
+
+TEST_F(Motor, DefaultsAndStates) {
+  TEntidadMotora& M = EntidadMotora();
+  M = TEntidadMotora{};
+  M.DefectoRotativo = TValoresMotor{1, 2, 3, 4};
+  M.DefectoLineal = TValoresMotor{1, 2, 3, 4};
+  M.ReiniciarValoresDefecto();
+  EsperarDefectos(M.DefectoRotativo, 0, 10, 0, 5);
+  EsperarDefectos(M.DefectoLineal, 0, 1, 0, 0.5L);
+
+  EXPECT_EQ(M.GetNumeroPosiciones(), 1);
+  M.SetNumeroPosiciones(3);
+  M.SetPosicion(2, 7);
+  M.SetParEquilibrante(1, -4);
+  M.SetNumeroPosiciones(5);
+  EXPECT_EQ(M.GetPosicion(2), 7);
+  EXPECT_EQ(M.GetParEquilibrante(1), -4);
+  EXPECT_EQ(M.GetPosicion(4), 0);
+  M.SetNumeroPosiciones(2);
+  EXPECT_EQ(M.GetParEquilibrante(1), -4);
+  M = TEntidadMotora{};
+}
+
+TEST_F(Motor, SelectionFollowsTheNode) {
+  TMontaje Mt;
+  const TCuatroBarrasMontado F = Mt.CrearCuatroBarras();
+  TEntidadMotora& M = EntidadMotora();
+  int Avisos = 0;
+  M.GetMotorizables().AlCambiar = [&] { ++Avisos; };
+  M.SetNodo(F.Acoplador->GetNodo());  // not motorisable: listed nowhere
+  EXPECT_EQ(M.GetMotorizables().GetSeleccion(), -1);
+  EXPECT_EQ(Avisos, 1);
+  M.SetNodo(F.Balancin->GetNodo());
+  EXPECT_EQ(M.GetMotorizables().GetSeleccion(), 1);
+  EXPECT_TRUE(M.EsRotativo());
+  M.SetNodo(nullptr);
+  EXPECT_EQ(M.GetMotorizables().GetSeleccion(), -1);
+  EXPECT_FALSE(M.TieneMotor());
+  EXPECT_FALSE(M.EsRotativo());
+  M.GetMotorizables().AlCambiar = nullptr;
+}
+
+TEST_F(Motor, PositionFromABoardPoint) {
+  TMontaje Mt;
+  const TCuatroBarrasMontado F = Mt.CrearCuatroBarras();
+  F.O2->SetPosicion(0, Vector(1, 1));
+  EntidadMotora().SetPosicionDesdePunto(Vector(1, 3));
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2),
+              1e-15);
+  EntidadMotora().SetPosicionDesdePunto(Vector(0, 0));
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)),
+              static_cast<double>(5 * Pi / 4), 1e-15);
+}
+
+TEST_F(Motor, DefaultsIntoPositionZero) {
+  TMontaje Mt;
+  Mt.CrearCuatroBarras();
+  TEntidadMotora& M = EntidadMotora();
+  M.DefectoRotativo = TValoresMotor{0.5, 3, -1, 5};
+  M.SetVelocidad(0, 99);
+  M.InicializarPosicion();
+  EXPECT_EQ(M.GetPosicion(0), 0.5);
+  EXPECT_EQ(M.GetVelocidad(0), 3);
+  EXPECT_EQ(M.GetAceleracion(0), -1);
+  M.SetPosicion(0, 2);
+  M.DefectoRotativo.Velocidad = 4;
+  M.InicializarVelocidadAceleracion();
+  EXPECT_EQ(M.GetPosicion(0), 2);
+  EXPECT_EQ(M.GetVelocidad(0), 4);
+}
+
+TEST_F(Motor, RemovingLinks) {
+  TMontaje Mt;
+  const TCuatroBarrasMontado F = Mt.CrearCuatroBarras();
+  TEntidadMotora& M = EntidadMotora();
+  M.QuitarEntidad(F.Manivela);
+  EXPECT_FALSE(M.TieneMotor());
+  ASSERT_EQ(M.GetMotorizables().GetNumero(), 1);
+  EXPECT_EQ(M.GetMotorizables().GetEslabon(0), F.Balancin);
+  EXPECT_EQ(M.GetMotorizables().GetSeleccion(), -1);
+
+  M.SetNodo(F.Balancin->GetNodo());
+  EXPECT_EQ(M.GetMotorizables().GetSeleccion(), 0);
+  M.QuitarEntidad(F.Acoplador);  // neither the motor nor listed
+  EXPECT_TRUE(M.TieneMotor());
+  M.QuitarEntidad(F.Balancin);
+  EXPECT_EQ(M.GetMotorizables().GetNumero(), 0);
+  EXPECT_FALSE(M.TieneMotor());
+
+  // Deleting the driving link's node does the same through the tree.
+  TMontaje Otro;
+  const TCuatroBarrasMontado G = Otro.CrearCuatroBarras();
+  Otro.Arbol.Eliminar(G.O2->GetNodo());
+  EXPECT_FALSE(M.TieneMotor());
+  ASSERT_EQ(M.GetMotorizables().GetNumero(), 1);
+  EXPECT_EQ(M.GetMotorizables().GetEslabon(0), G.Balancin);
+}
+
+TEST_F(Motor, SectionOfTheMechanismFile) {
+  TCarpetaTemporal Carpeta;
+  const std::string Ruta = Carpeta.Ruta("motor.Mec");
+  {
+    TMontaje Mt;
+    const TCuatroBarrasMontado F = Mt.CrearCuatroBarras();
+    F.Manivela->SetAngulo(0, Pi / 2);
+    F.Manivela->SetVelocidadAngular(0, 10);
+    F.Manivela->SetAceleracionAngular(0, 0);
+    TFicheroDatos Fichero(Ruta);
+    EntidadMotora().Escribir(Fichero);
+    const TFicheroIni& Ini = Fichero.FicheroIni();
+    EXPECT_EQ(Ini.LeerClaves("Eslabón Motor"),
+              (std::vector<std::string>{"Tipo Entidad", "Posición", "Velocidad", "Aceleración",
+                                        "Incremento"}));
+    Fichero.SeleccionarSeccion("Eslabón Motor");
+    EXPECT_EQ(Fichero.LeerValor("Tipo Entidad"), "Barra 2");
+    EXPECT_EQ(Fichero.LeerValor("Posición"), "90");
+    EXPECT_EQ(Fichero.LeerValor("Velocidad"), "10");
+    EXPECT_EQ(Fichero.LeerValor("Aceleración"), "0");
+    EXPECT_EQ(Fichero.LeerValor("Incremento"), "5");
+    ASSERT_TRUE(Fichero.FicheroIni().Guardar().Correcto);
+  }
+  TMontaje Mt;
+  Mt.CrearCuatroBarras();
+  TEntidadMotora& M = EntidadMotora();
+  M.SetNodo(nullptr);
+  TFicheroDatos Fichero(Ruta);
+  M.Leer(Fichero, Mt.Arbol);
+  EXPECT_TRUE(Fichero.LecturaCorrecta());
+  ASSERT_TRUE(M.TieneMotor());
+  EXPECT_EQ(M.GetNodo()->GetDatos()->GetNombreCompleto(), "Barra 2");
+  EXPECT_NEAR(static_cast<double>(M.DefectoRotativo.Posicion), static_cast<double>(Pi / 2), 1e-15);
+  EXPECT_EQ(M.DefectoRotativo.Velocidad, 10);
+  EXPECT_EQ(M.DefectoRotativo.Incremento, 5);
+  M.InicializarPosicion();
+  EXPECT_NEAR(static_cast<double>(M.GetPosicion(0)), static_cast<double>(Pi / 2), 1e-15);
+  EXPECT_EQ(M.GetVelocidad(0), 10);
+}
+
+TEST_F(Motor, NoMotorNoSection) {
+  TCarpetaTemporal Carpeta;
+  TMontaje Mt;
+  Mt.CrearCuatroBarras();
+  TEntidadMotora& M = EntidadMotora();
+  M.SetNodo(nullptr);
+  TFicheroDatos Fichero(Carpeta.Ruta("sin-motor.Mec"));
+  M.Escribir(Fichero);
+  EXPECT_FALSE(Fichero.FicheroIni().ExisteSeccion("Eslabón Motor"));
+
+  // A file without the section: no motor, the defaults as they were, a good read.
+  M.SetNodo(Mt.Arbol.GetPrimero()->GetPrimerHijo()->GetPrimerHijo());
+  M.DefectoLineal = TValoresMotor{1, 2, 3, 4};
+  M.Leer(Fichero, Mt.Arbol);
+  EXPECT_FALSE(M.TieneMotor());
+  EsperarDefectos(M.DefectoRotativo, 0, 10, 0, 5);
+  EsperarDefectos(M.DefectoLineal, 1, 2, 3, 4);
+  EXPECT_TRUE(Fichero.LecturaCorrecta());
+}
+
+TEST_F(Motor, OnlyAMotorisableLinkIsReadAsTheMotor) {
+  struct TCaso {
+    const char* Nombre;
+    bool Aceptado;
+  };
+  TCarpetaTemporal Carpeta;
+  for (const TCaso& C : {TCaso{"Barra 4", true}, TCaso{"Barra 3", false}, TCaso{"Barra 6", false},
+                         TCaso{"Punto A", false}, TCaso{"Barra 99", false}}) {
+    TMontaje Mt;
+    const TCuatroBarrasMontado F = Mt.CrearCuatroBarras();
+    Mt.CrearDiadaFija(*F.B);
+    ASSERT_TRUE(F.B->GetNodo()->GetUltimoHijo()->GetDatos() != nullptr);
+    TFicheroDatos Fichero(Carpeta.Ruta("prueba.Mec"));
+    Fichero.SeleccionarSeccion("Eslabón Motor");
+    Fichero.EscribirTexto("Tipo Entidad", C.Nombre);
+    Fichero.EscribirReal("Posición", 180);
+    Fichero.EscribirReal("Velocidad", -2);
+    Fichero.EscribirReal("Aceleración", 1);
+    Fichero.EscribirReal("Incremento", 2);
+    TEntidadMotora& M = EntidadMotora();
+    M.Leer(Fichero, Mt.Arbol);
+    if (C.Aceptado) {
+      EXPECT_TRUE(Fichero.LecturaCorrecta()) << C.Nombre;
+      EXPECT_EQ(M.GetNodo(), F.Balancin->GetNodo()) << C.Nombre;
+      EXPECT_EQ(M.GetMotorizables().GetSeleccion(), 1);
+      EXPECT_NEAR(static_cast<double>(M.DefectoRotativo.Posicion), static_cast<double>(Pi), 1e-15);
+      EXPECT_EQ(M.DefectoRotativo.Velocidad, -2);
+      EXPECT_EQ(M.DefectoRotativo.Incremento, 2);
+    } else {
+      EXPECT_FALSE(Fichero.LecturaCorrecta()) << C.Nombre;
+      EXPECT_FALSE(M.TieneMotor()) << C.Nombre;
+      EsperarDefectos(M.DefectoRotativo, 0, 10, 0, 5);
+      EsperarDefectos(M.DefectoLineal, 0, 1, 0, 0.5L);
+    }
+  }
+}
+
+TEST_F(Motor, MotorTest) {
+  TMontaje Mt;
+  const TCuatroBarrasMontado F = Mt.CrearCuatroBarras();
+  const TDiadaMontada D = Mt.CrearDiadaFija(*F.B);
+  EXPECT_TRUE(EsNodoMotorizable(F.Manivela->GetNodo()));
+  EXPECT_TRUE(EsNodoMotorizable(F.Balancin->GetNodo()));
+  EXPECT_FALSE(EsNodoMotorizable(F.Acoplador->GetNodo()));
+  // Motorisable in its dyad, but a dyad is no complete mechanism.
+  ASSERT_TRUE(D.Eslabon1->Motorizable);
+  EXPECT_FALSE(EsNodoMotorizable(D.Eslabon1->GetNodo()));
+  EXPECT_FALSE(EsNodoMotorizable(F.A->GetNodo()));
+  EXPECT_FALSE(EsNodoMotorizable(nullptr));
+}
