@@ -1,0 +1,225 @@
+#include "UnCIRs.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "UnInterfacesEntidad.h"
+#include "UnMatematicas.h"
+#include "UnTEslabon.h"
+#include "UnTListaEntidades.h"
+#include "UnTPunto.h"
+
+// --- Table
+// ----------------------------------------------------------------------------------------
+
+void TTablaCIRs::Dimensionar(int K, int N) {
+  NumeroEslabones = std::max(K, 0);
+  NumeroPosiciones = std::max(N, 0);
+  Filas.clear();
+  if (NumeroEslabones < 2) return;
+  const auto Posiciones = static_cast<std::size_t>(NumeroPosiciones);
+  Filas.resize(static_cast<std::size_t>(NumeroEslabones - 1));
+  for (std::size_t i = 0; i < Filas.size(); ++i)
+    Filas[i].assign(Filas.size() - i, std::vector<TCIRRelativo>(Posiciones));
+}
+
+void TTablaCIRs::Vaciar() {
+  NumeroEslabones = 0;
+  NumeroPosiciones = 0;
+  std::vector<std::vector<std::vector<TCIRRelativo>>>().swap(Filas);
+}
+
+int TTablaCIRs::GetNumeroPares() const {
+  return NumeroEslabones * (NumeroEslabones - 1) / 2;
+}
+
+TCIRRelativo* TTablaCIRs::GetCIR(int I, int J, int Posicion) {
+  if (I < 0 || I >= J || J >= NumeroEslabones || Posicion < 0 || Posicion >= NumeroPosiciones)
+    return nullptr;
+  return &Filas[static_cast<std::size_t>(I)][static_cast<std::size_t>(J - I - 1)]
+               [static_cast<std::size_t>(Posicion)];
+}
+
+const TCIRRelativo* TTablaCIRs::GetCIR(int I, int J, int Posicion) const {
+  return const_cast<TTablaCIRs*>(this)->GetCIR(I, J, Posicion);
+}
+
+TTablaCIRs& CIRsRelativos() {
+  static TTablaCIRs Tabla;
+  return Tabla;
+}
+
+// --- Link lists
+// -----------------------------------------------------------------------------------
+
+namespace {
+
+// Until the graphic layers list the links, the registered links after the
+// frame link (index 0), in registration order, for every list: bars for now.
+// The rule for sliders (moving sliders, and fixed ones only inside a moving
+// fourth-inversion dyad) comes with the slider classes. Each call refills its
+// own member list, whose capacity is kept: no allocation once the registry
+// stops growing.
+class TProveedorRegistro final : public TProveedorEslabonesCIR {
+ public:
+  const TListaEslabonesCIR& GetEslabones() override { return Llenar(Todos); }
+  const TListaEslabonesCIR& GetEslabonesCIRAbsoluto() override { return Llenar(Absolutos); }
+  const TListaEslabonesCIR& GetEslabonesCIRRelativo() override { return Llenar(Relativos); }
+
+ private:
+  static const TListaEslabonesCIR& Llenar(TListaEslabonesCIR& Lista) {
+    Lista.clear();
+    const TListaEntidad& Registrados = ListaEntidades().Eslabones;
+    for (std::size_t i = 1; i < Registrados.size(); ++i)
+      if (auto* Eslabon = dynamic_cast<TEslabon*>(Registrados[i])) Lista.push_back(Eslabon);
+    return Lista;
+  }
+
+  TListaEslabonesCIR Todos;
+  TListaEslabonesCIR Absolutos;
+  TListaEslabonesCIR Relativos;
+};
+
+TProveedorRegistro& ProveedorPorDefecto() {
+  static TProveedorRegistro Proveedor;
+  return Proveedor;
+}
+
+TProveedorEslabonesCIR*& ProveedorInstalado() {
+  static TProveedorEslabonesCIR* Proveedor = nullptr;
+  return Proveedor;
+}
+
+}  // namespace
+
+void InstalarProveedorEslabonesCIR(TProveedorEslabonesCIR* Proveedor) {
+  ProveedorInstalado() = Proveedor;
+}
+
+TProveedorEslabonesCIR& ProveedorEslabonesCIR() {
+  TProveedorEslabonesCIR* Proveedor = ProveedorInstalado();
+  return Proveedor ? *Proveedor : ProveedorPorDefecto();
+}
+
+// --- Passes
+// ---------------------------------------------------------------------------------------
+
+void DimensionarCIRs(int N) {
+  const auto K = static_cast<int>(ProveedorEslabonesCIR().GetEslabonesCIRRelativo().size());
+  CIRsRelativos().Dimensionar(K, N);
+}
+
+void CalcularCIRsAbsolutos(int Posicion) {
+  for (TEslabon* Eslabon : ProveedorEslabonesCIR().GetEslabonesCIRAbsoluto())
+    Eslabon->CalcularCIR(Posicion);
+}
+
+namespace {
+
+// What the relative centres need of one link at the position.
+struct TDatosEslabonCIR {
+  TVector Origen{};       // its origin point
+  bool Resuelto = false;  // valid position and kinematics
+  bool Libre = false;     // not blocked
+  bool Infinito = false;  // its absolute centre is at infinity
+  bool Deslizadera = false;
+  // When solved: angle, angular velocity and, at infinity, the origin
+  // point's velocity, else the absolute centre.
+  Real Angulo = 0;
+  Real W = 0;
+  TVector Velocidad{};
+  TVector CIR{};
+};
+
+TDatosEslabonCIR DatosEslabon(const TEslabon& Eslabon, int Posicion) {
+  TDatosEslabonCIR D;
+  const TPunto* Origen = Eslabon.GetPuntoOrigen();
+  if (Origen) D.Origen = Origen->GetPosicion(Posicion);
+  D.Resuelto = Eslabon.GetPosicionValida(Posicion) && Eslabon.GetCinematicaValida(Posicion);
+  D.Libre = !Eslabon.GetBloqueada(Posicion);
+  D.Infinito = Eslabon.GetCIREnInfinito(Posicion);
+  D.Deslizadera = dynamic_cast<const InterfazDeslizadera*>(&Eslabon) != nullptr;
+  if (D.Resuelto) {
+    D.Angulo = Eslabon.GetAngulo(Posicion);
+    D.W = Eslabon.GetVelocidadAngular(Posicion);
+    if (D.Infinito) {
+      if (Origen) D.Velocidad = Origen->GetVelocidad(Posicion);
+    } else {
+      D.CIR = Eslabon.GetCIR(Posicion);
+    }
+  }
+  return D;
+}
+
+// Polar form of P seen from the link's origin point, the angle measured from the link.
+TVector Local(TVector P, const TDatosEslabonCIR& D) {
+  const TVector R = VectorEntrePuntos(D.Origen, P);
+  return VectorPolar(ModuloVector(R), AnguloVector(R) - D.Angulo);
+}
+
+void CalcularPar(TCIRRelativo& C, const TDatosEslabonCIR& I, const TDatosEslabonCIR& J) {
+  C.Valido = I.Libre && J.Libre;
+  C.EnInfinito = I.Infinito && J.Infinito;
+  C.Calculable = I.Resuelto && J.Resuelto;
+  C.InfinitoI = I.Infinito;
+  C.InfinitoJ = J.Infinito;
+  if (!C.Calculable || !C.Valido || C.EnInfinito) return;
+
+  if (I.Infinito != J.Infinito) {
+    // One link translates: the point of the rotating one that moves with the
+    // translating link's velocity V, Pf + (V.y, -V.x) / wf.
+    const TDatosEslabonCIR& Traslacion = I.Infinito ? I : J;
+    const TDatosEslabonCIR& Giro = I.Infinito ? J : I;
+    const TVector V = Traslacion.Velocidad;
+    C.Posicion = SumarVectores(Giro.CIR, MultiplicarVector(Vector(V.Y, -V.X), 1 / Giro.W));
+  } else if (Iguales(I.W, J.W)) {
+    // Same angular velocity: a relative translation, defined only along a slider.
+    const TDatosEslabonCIR* Deslizadera = I.Deslizadera ? &I : (J.Deslizadera ? &J : nullptr);
+    if (!Deslizadera) {
+      C.Valido = false;
+      return;
+    }
+    C.EnInfinito = true;
+    C.Posicion = Deslizadera->Origen;
+    C.LocalI = VectorPolar(0, Deslizadera->Angulo + Pi / 2);
+    C.LocalJ = C.LocalI;
+    return;
+  } else {
+    // The point where both velocity fields agree.
+    C.Posicion = MultiplicarVector(
+        VectorEntrePuntos(MultiplicarVector(I.CIR, I.W), MultiplicarVector(J.CIR, J.W)),
+        1 / (J.W - I.W));
+    C.InfinitoI = false;
+    C.InfinitoJ = false;
+  }
+  C.LocalI = Local(C.Posicion, I);
+  C.LocalJ = Local(C.Posicion, J);
+}
+
+// The per-link data of the last pass; its capacity is kept between positions.
+std::vector<TDatosEslabonCIR>& DatosPase() {
+  static std::vector<TDatosEslabonCIR> Datos;
+  return Datos;
+}
+
+}  // namespace
+
+void CalcularCIRsRelativos(int Posicion) {
+  TTablaCIRs& Tabla = CIRsRelativos();
+  if (Posicion < 0 || Posicion >= Tabla.GetNumeroPosiciones()) return;
+  const TListaEslabonesCIR& Eslabones = ProveedorEslabonesCIR().GetEslabonesCIRRelativo();
+  const int K = std::min(static_cast<int>(Eslabones.size()), Tabla.GetNumeroEslabones());
+  std::vector<TDatosEslabonCIR>& Datos = DatosPase();
+  Datos.resize(static_cast<std::size_t>(std::max(K, 0)));
+  for (int i = 0; i < K; ++i)
+    Datos[static_cast<std::size_t>(i)] =
+        DatosEslabon(*Eslabones[static_cast<std::size_t>(i)], Posicion);
+  for (int i = 0; i < K; ++i)
+    for (int j = i + 1; j < K; ++j)
+      CalcularPar(*Tabla.GetCIR(i, j, Posicion), Datos[static_cast<std::size_t>(i)],
+                  Datos[static_cast<std::size_t>(j)]);
+}
+
+void VaciarCIRs() {
+  CIRsRelativos().Vaciar();
+}
