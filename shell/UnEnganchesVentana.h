@@ -12,17 +12,6 @@ class TNodoArbol;
 
 struct TEnganchesVentana {
   // --- Solving ---------------------------------------------------------------------
-  // One position of the mechanism: the motor's position, velocity and
-  // acceleration at Posicion into the driving link, the groups solved from
-  // the driving link's root group (the force step with ConFuerzas), then,
-  // with Completo, the absolute and the relative instant centres. Only
-  // called while a driving link is set.
-  std::function<void(TArbolMecanismo& Arbol, int Posicion, bool Completo, bool ConFuerzas)>
-      ResolverInstante;
-  // Every link without a centre-of-gravity point gets its origin point.
-  std::function<void(TArbolMecanismo& Arbol)> ActualizarCdgEslabones;
-  // The instant-centre table sized for that many positions.
-  std::function<void(int Posiciones)> DimensionarCIRs;
   // The outline of every registered entity from the second on is rebuilt.
   std::function<void()> RegenerarContornos;
 

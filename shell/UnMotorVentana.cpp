@@ -1,28 +1,42 @@
 #include "UnMotorVentana.h"
 
+#include "UnCodigoEntidad.h"
+#include "UnInterfacesEntidad.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTDireccion.h"
+#include "UnTEntidadMotora.h"
+
 namespace {
-// No driving link: every query answers "none" and every change is ignored.
-class TMotorVacio final : public TMotorVentana {
+// The model's motor.
+class TMotorModelo final : public TMotorVentana {
 public:
-  bool TieneMotor() const override { return false; }
-  bool EsRotativo() const override { return false; }
-  TNodoArbol* GetNodo() const override { return nullptr; }
-  void SetNodo(TNodoArbol*) override {}
-  Real GetPosicion(int) const override { return 0; }
-  void SetPosicion(int, Real) override {}
-  Real GetVelocidad(int) const override { return 0; }
-  Real GetAceleracion(int) const override { return 0; }
-  Real GetIncremento() const override { return 0; }
-  void InicializarPosicion() override {}
-  void InicializarVelocidadAceleracion() override {}
-  Real PosicionEslabon(TNodoArbol*, int) const override { return 0; }
+  bool TieneMotor() const override { return EntidadMotora().TieneMotor(); }
+  bool EsRotativo() const override { return EntidadMotora().EsRotativo(); }
+  TNodoArbol* GetNodo() const override { return EntidadMotora().GetNodo(); }
+  void SetNodo(TNodoArbol* Nodo) override { EntidadMotora().SetNodo(Nodo); }
+  Real GetPosicion(int i) const override { return EntidadMotora().GetPosicion(i); }
+  void SetPosicion(int i, Real Valor) override { EntidadMotora().SetPosicion(i, Valor); }
+  Real GetVelocidad(int i) const override { return EntidadMotora().GetVelocidad(i); }
+  Real GetAceleracion(int i) const override { return EntidadMotora().GetAceleracion(i); }
+  Real GetIncremento() const override { return EntidadMotora().GetDefecto().Incremento; }
+  void InicializarPosicion() override { EntidadMotora().InicializarPosicion(); }
+  void InicializarVelocidadAceleracion() override {
+    EntidadMotora().InicializarVelocidadAceleracion();
+  }
+  Real PosicionEslabon(TNodoArbol* Nodo, int Posicion) const override {
+    TEntidad* E = Nodo ? Nodo->GetDatos() : nullptr;
+    if (Nodo && Nodo->GetCodigo() == codigoBarra)
+      if (auto* D = dynamic_cast<TDireccion*>(E)) return D->GetAngulo(Posicion);
+    if (auto* S = dynamic_cast<InterfazDeslizadera*>(E)) return S->GetPosicionRelativa(Posicion);
+    return 0;
+  }
 };
 
-TMotorVacio vacio;
+TMotorModelo modelo;
 TMotorVentana* instalado = nullptr;
 }  // namespace
 
-TMotorVentana& MotorVentana() { return instalado ? *instalado : vacio; }
+TMotorVentana& MotorVentana() { return instalado ? *instalado : modelo; }
 
 TMotorVentana* InstalarMotorVentana(TMotorVentana* Motor) {
   TMotorVentana* anterior = instalado;

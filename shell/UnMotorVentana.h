@@ -1,8 +1,7 @@
 #pragma once
 // The driving link as the main window reads and sets it: whether there is
 // one and of which kind, its per-position state and the defaults of its kind.
-// The model's motor stands behind it once it is complete; until then the
-// installed motor is an empty one (no driving link), so nothing is solved.
+// The model's motor stands behind it; tests install motors of a chosen kind.
 #include "UnTipos.h"
 
 class TNodoArbol;
@@ -37,8 +36,8 @@ public:
   virtual Real PosicionEslabon(TNodoArbol* Nodo, int Posicion) const = 0;
 };
 
-// The installed motor; before anything is installed, the empty one.
+// The installed motor; before anything is installed, the model's.
 TMotorVentana& MotorVentana();
-// Installs a motor (not owned); nullptr restores the empty one. Returns the
+// Installs a motor (not owned); nullptr restores the model's. Returns the
 // previous one.
 TMotorVentana* InstalarMotorVentana(TMotorVentana* Motor);

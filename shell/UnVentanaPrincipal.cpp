@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "UnArbol.h"
+#include "UnCIRs.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
 #include "UnEnganchesVentana.h"
@@ -41,6 +43,8 @@
 #include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTDefinicionCiclo.h"
+#include "UnTEntidadMotora.h"
+#include "UnTEslabon.h"
 #include "UnTEntidad.h"
 #include "UnTPizarra.h"
 #include "UnTPreferencias.h"
@@ -121,7 +125,8 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   e.AlturaVentanaPrincipal = nullptr;
   e.AlturaPizarra = nullptr;
   // The container lets go of the tree and frees every entity; then the
-  // tree's nodes go.
+  // tree's nodes go. The motor's list no longer reports to this window.
+  EntidadMotora().GetMotorizables().AlCambiar = nullptr;
   ComponenteEntidades.reset();
   arbol.reset();
   delete PanelSplash;
@@ -457,6 +462,10 @@ void TVentanaPrincipal::FormCreate() {
   arbol = std::make_unique<TArbolMecanismo>();
   ComponenteEntidades = std::make_unique<TContenedorEntidades>();
   ComponenteEntidades->AsociarArbol(*arbol);
+  CrearEslabonFijo(*ComponenteEntidades);
+  // The motor combo shows the model's list of motorisable links.
+  EntidadMotora().GetMotorizables().AlCambiar = [this] { MostrarMotorizables(); };
+  MostrarMotorizables();
   // 13.
   CarpetaCapturas = CarpetaEscritorio;
   // 14.
@@ -501,8 +510,10 @@ int TVentanaPrincipal::NumeroPosiciones() const { return DefinicionCiclo().Numer
 
 void TVentanaPrincipal::CalcularInstante(int Posicion, bool Completo, bool ConFuerzas) {
   if (!MotorVentana().TieneMotor()) return;
-  if (const auto& resolver = EnganchesVentana().ResolverInstante)
-    resolver(*arbol, Posicion, Completo, ConFuerzas);
+  ResolverPosicion(Posicion, *arbol, Completo, ConFuerzas);
+  if (!Completo) return;
+  CalcularCIRsAbsolutos(Posicion);
+  CalcularCIRsRelativos(Posicion);
 }
 
 void TVentanaPrincipal::Refrescar() {
@@ -600,11 +611,11 @@ void TVentanaPrincipal::ReiniciarPaneles() {
   ZoomActivo = false;
   // 6.
   MotorVentana().InicializarPosicion();
-  if (h.ActualizarCdgEslabones) h.ActualizarCdgEslabones(*arbol);
+  ActualizarCdgEslabones(*arbol);
   // 7.
   if (h.MostrarPaginaGeometria) h.MostrarPaginaGeometria();
   // 8.
-  if (h.DimensionarCIRs) h.DimensionarCIRs(1);
+  DimensionarCIRs(1);
   // 9.
   if (h.InicializarDiagramas) h.InicializarDiagramas();
   // 10.
@@ -654,8 +665,10 @@ void TVentanaPrincipal::CerrarMecanismo() {
   SetNodoMotor(nullptr);
   if (h.SuspenderActualizacionCapas) h.SuspenderActualizacionCapas();
   // Every top-level node until none is left: a node the deletion cascade
-  // misses (a damaged file) goes too, and so does everything it holds.
-  while (TNodoArbol* raiz = arbol->GetPrimero()) arbol->Eliminar(raiz);
+  // misses (a damaged file) goes too, and so does everything it holds. The
+  // registry, the motor and the panels let go of each entity, the name
+  // counters restart; the frame link stays.
+  CerrarMecanismoArbol(*arbol);
   if (h.LimpiarDescripcion) h.LimpiarDescripcion();
   SetModoEdicion(false);
   SetCicloCalculado(false);
@@ -668,7 +681,6 @@ void TVentanaPrincipal::CerrarMecanismo() {
   SetVistaActual(Vista(TVistaPizarra::vistaEditor));
   SolapasVisualizacion->update();
   SolapasEscalas->update();
-  ReiniciarContadores();
   EditMotor->clear();
   if (h.ReiniciarMovimientoRelativo) h.ReiniciarMovimientoRelativo();
 }
@@ -970,6 +982,16 @@ void TVentanaPrincipal::ActualizarControlesMotor() {
   EditVelocidadMotor->setText(QString::fromStdString(RealATexto(MaxInt, motor.GetVelocidad(0))));
   EditAceleracionMotor->setText(
       QString::fromStdString(RealATexto(MaxInt, motor.GetAceleracion(0))));
+}
+
+void TVentanaPrincipal::MostrarMotorizables() {
+  const TListaMotorizables& lista = EntidadMotora().GetMotorizables();
+  const QSignalBlocker bloqueo(ComboEslabonesMotorizables);
+  ComboEslabonesMotorizables->clear();
+  for (int i = 0; i < lista.GetNumero(); ++i)
+    ComboEslabonesMotorizables->addItem(
+        QString::fromStdString(lista.GetEslabon(i)->GetNombreCompleto()));
+  ComboEslabonesMotorizables->setCurrentIndex(lista.GetSeleccion());
 }
 
 void TVentanaPrincipal::ActualizarCruzado() {

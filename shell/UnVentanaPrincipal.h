@@ -143,6 +143,8 @@ public:
   int GetIndiceEstado(const TNodoArbol* Nodo) const;
   void MostrarPosicionMotor();
   void ActualizarControlesMotor();
+  // The motor combo's items: the model's motorisable links, the driving link selected.
+  void MostrarMotorizables();
   void ActualizarCruzado();
   void AplicarPreferencias();
   void RegenerarContornos();

@@ -1,9 +1,13 @@
 #include "EntornoVentana.h"
 
+#include "UnCIRs.h"
+#include "UnNombres.h"
 #include "UnPanelSplash.h"
 #include "UnPantalla.h"
 #include "UnPathsKinetra.h"
+#include "UnTArbolMecanismo.h"
 #include "UnTDefinicionCiclo.h"
+#include "UnTEntidadMotora.h"
 #include "UnTPreferencias.h"
 #include "UnVentanaPrincipal.h"
 
@@ -32,6 +36,10 @@ TEntornoVentana::TEntornoVentana() : enganchesPizarra(EnganchesPizarra()) {
   Preferencias().CargarValoresPorDefecto();
   Preferencias().EstablecerFichero({});
   DefinicionCiclo() = TDefinicionCiclo{};
+  EntidadMotora() = TEntidadMotora{};
+  ReiniciarContadores();
+  NodoMecanismo = nullptr;
+  VaciarCIRs();
   InicializarCarpetas(Programa.Ruta().string());
 }
 
@@ -44,6 +52,9 @@ TEntornoVentana::~TEntornoVentana() {
   ProveedorPantalla() = nullptr;
   Preferencias().CargarValoresPorDefecto();
   DefinicionCiclo() = TDefinicionCiclo{};
+  EntidadMotora() = TEntidadMotora{};
+  ReiniciarContadores();
+  VaciarCIRs();
   EnganchesPizarra() = enganchesPizarra;
 }
 

@@ -93,8 +93,9 @@ public:
 
 // One test's world: every window hook cleared, the forms registry empty and
 // back to the program's factories, a 1024 x 768 screen, default preferences
-// without a file, an empty cycle definition, the folders in a temporary
-// program folder. Everything is restored when it goes.
+// without a file, an empty cycle definition, a fresh motor, the name counters
+// and the instant-centre table reset, the folders in a temporary program
+// folder. Everything is restored when it goes.
 class TEntornoVentana {
 public:
   TEntornoVentana();

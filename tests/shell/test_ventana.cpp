@@ -60,9 +60,6 @@ TEST(VentanaPrincipal, RefrescarSigueLosPasosEnOrden) {
   motor.Nodo = motorNodo;
   motor.Posiciones[0] = Pi / 3;
   auto& h = EnganchesVentana();
-  h.ResolverInstante = [&](TArbolMecanismo&, int P, bool C, bool F) {
-    d.push_back("Resolver " + std::to_string(P) + (C ? " completo" : "") + (F ? " fuerzas" : ""));
-  };
   h.DibujarCapas = [&](int P) { d.push_back("Capas " + std::to_string(P)); };
   h.RepintarEstadosArbol = [&] { d.push_back("EstadosArbol"); };
   h.RefrescarResultadosInst = [&](int P) { d.push_back("ResultadosInst " + std::to_string(P)); };
@@ -82,8 +79,8 @@ TEST(VentanaPrincipal, RefrescarSigueLosPasosEnOrden) {
   d.clear();
 
   v->Refrescar();
-  EXPECT_EQ(d, (TDiario{"Resolver 0 completo fuerzas", "Capas 0", "EstadosArbol", "ResultadosInst 0",
-                        "EditorEntidades", "Script", "Seleccionado"}));
+  EXPECT_EQ(d, (TDiario{"Capas 0", "EstadosArbol", "ResultadosInst 0", "EditorEntidades", "Script",
+                        "Seleccionado"}));
   EXPECT_EQ(Texto(v->EditMotor->text()), "60 °");
 
   // The cycle views show stored results: no solve after a motor change.
@@ -105,7 +102,6 @@ TEST(VentanaPrincipal, SinMecanismoAbiertoRefrescarNoHaceNada) {
   TMotorPrueba motor;
   motor.Nodo = reinterpret_cast<TNodoArbol*>(&d);
   auto& h = EnganchesVentana();
-  h.ResolverInstante = [&](TArbolMecanismo&, int, bool, bool) { d.push_back("Resolver"); };
   h.DibujarCapas = [&](int) { d.push_back("Capas"); };
   h.DibujarInteraccion = [&](int) { d.push_back("Interaccion"); };
   auto v = CrearVentana(false);
@@ -115,20 +111,6 @@ TEST(VentanaPrincipal, SinMecanismoAbiertoRefrescarNoHaceNada) {
   EXPECT_TRUE(d.empty());
   EXPECT_TRUE(g.Lienzo.Llamadas().empty());
   EXPECT_EQ(Texto(v->EditMotor->text()), "x");
-}
-
-TEST(VentanaPrincipal, SinMotorNoSeResuelve) {
-  TEntornoVentana entorno;
-  TMotorPrueba motor;  // no driving link
-  int resoluciones = 0;
-  EnganchesVentana().ResolverInstante = [&](TArbolMecanismo&, int, bool, bool) { ++resoluciones; };
-  auto v = CrearVentana(true);
-  v->CalcularInstante(0, true, true);
-  v->Refrescar();
-  EXPECT_EQ(resoluciones, 0);
-  motor.Nodo = reinterpret_cast<TNodoArbol*>(&resoluciones);
-  v->CalcularInstante(3, false, true);
-  EXPECT_EQ(resoluciones, 1);
 }
 
 // --- Redraw ---------------------------------------------------------------------------
@@ -744,11 +726,6 @@ void RegistrarVentanas(TDiario& d) {
 
 void AnotarTodo(TDiario& d) {
   auto& h = EnganchesVentana();
-  h.ResolverInstante = [&d](TArbolMecanismo&, int P, bool C, bool F) {
-    d.push_back("Resolver " + std::to_string(P) + (C && F ? " completo fuerzas" : ""));
-  };
-  h.ActualizarCdgEslabones = [&d](TArbolMecanismo&) { d.push_back("ActualizarCdgEslabones"); };
-  h.DimensionarCIRs = [&d](int N) { d.push_back("DimensionarCIRs " + std::to_string(N)); };
   Anotar(h.MostrarPaginaGeometria, d, "MostrarPaginaGeometria");
   Anotar(h.InicializarDiagramas, d, "InicializarDiagramas");
   Anotar(h.ReiniciarResultadosInst, d, "ReiniciarResultadosInst");
@@ -798,11 +775,10 @@ TEST(VentanaPrincipal, ReiniciarPanelesSigueElOrden) {
       "SituarEnPizarra Editor", "SituarEnPizarra Capas", "SituarEnPizarra ResultadosInst",
       "SituarEnPizarra ResultadosCiclo", "SituarEnPizarra Exportar", "SituarEnPizarra Diagramas",
       "SituarEnPizarra Selector", "SituarEnPizarra Problema", "SituarEnPizarra Variables",
-      "InicializarPosicion", "ActualizarCdgEslabones", "MostrarPaginaGeometria",
-      "DimensionarCIRs 1", "InicializarDiagramas", "ReiniciarResultadosInst",
-      "ReiniciarResultadosCiclo", "ReiniciarProblemaSintesis", "ReiniciarVariablesSintesis",
-      "ReiniciarConfiguracionGenetico", "ReiniciarSelector", "ReiniciarScript",
-      "Resolver 0 completo fuerzas", "ReiniciarFormularioCiclo",
+      "InicializarPosicion", "MostrarPaginaGeometria", "InicializarDiagramas",
+      "ReiniciarResultadosInst", "ReiniciarResultadosCiclo", "ReiniciarProblemaSintesis",
+      "ReiniciarVariablesSintesis", "ReiniciarConfiguracionGenetico", "ReiniciarSelector",
+      "ReiniciarScript", "ReiniciarFormularioCiclo",
       // AplicarPreferencias redraws.
       "Capas 0", "AplicarVista", "ReiniciarMovimientoRelativo", "MostrarGrupoElementosFijos",
       "ActualizarAcciones", "ActualizarBotonesDiagramas"};
