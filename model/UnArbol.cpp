@@ -8,6 +8,7 @@
 #include "UnTApoyo.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
+#include "UnTDefinicionCiclo.h"
 #include "UnTDiada.h"
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
@@ -121,6 +122,7 @@ TBarra* CrearEslabonFijo(TContenedorEntidades& Contenedor) {
   if (auto* Existente = dynamic_cast<TBarra*>(Contenedor.GetComponente(0))) return Existente;
   TBarra* Marco = Contenedor.CrearMarco<TBarra>(ContadoresNombres().Eslabones, nullptr);
   Marco->Dibujable = false;
+  Marco->SetNumeroPosiciones(DefinicionCiclo().NumeroPosiciones);
   ListaEntidades().Eslabones.insert(ListaEntidades().Eslabones.begin(), Marco);
   Marco->SetLista(&ListaEntidades().Eslabones);
   return Marco;
@@ -149,6 +151,8 @@ TNodoArbol* CrearElemento(TNodoArbol* Padre, int Codigo, int Numero,
   TContenedorEntidades& Contenedor = ContenedorDe(Arbol);
   TNodoArbol* N = Arbol.Agregar(Padre, Codigo);
   T* E = Contenedor.Crear<T>(Numero, N);
+  // Born with as many positions as every other entity of the mechanism.
+  E->SetNumeroPosiciones(DefinicionCiclo().NumeroPosiciones);
   N->SetDatos(E);
   (ListaEntidades().*Registrar)(E);
   ObservadorEntidades().RegistrarEntidad(E, RegistroPanelesDe(Codigo));
@@ -277,7 +281,9 @@ TNodoArbol* CrearNodoGrupo(int Codigo, TArbolMecanismo& Arbol) {
   TContenedorEntidades& Contenedor = ContenedorDe(Arbol);
   const int Numero = EsCodigoMecanismo(Codigo) ? 0 : NuevoNumeroGrupo();
   TNodoArbol* N = Arbol.Agregar(nullptr, Codigo);
-  N->SetDatos(F->Crear(Contenedor, Numero, N));
+  TMecanismo* Grupo = F->Crear(Contenedor, Numero, N);
+  Grupo->SetNumeroPosiciones(DefinicionCiclo().NumeroPosiciones);
+  N->SetDatos(Grupo);
   return N;
 }
 

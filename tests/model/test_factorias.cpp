@@ -537,3 +537,17 @@ TEST_F(Factorias, DeletingADyadOnTheCouplersCentreOfGravity) {
   EsperarVector(F.B->GetPosicion(0), Vector(8.075217090, 4.999434207), 1e-9L);
   EXPECT_TRUE(F.Mecanismo->GetDinamicaValida(0));
 }
+
+TEST_F(Factorias, NewEntitiesTakeTheCurrentNumberOfPositions) {
+  TMontaje M;
+  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  EXPECT_EQ(F.B->GetNumeroPosiciones(), 1);
+  // After a cycle of 73 positions, a dyad added to the mechanism is sized for it.
+  DefinicionCiclo().NumeroPosiciones = 74;
+  const TDiadaMontada D = M.CrearDiadaFija(*F.B);
+  for (const TEntidad* E : std::initializer_list<const TEntidad*>{D.Diada, D.Eslabon0, D.C,
+                                                                  D.Eslabon1, D.Pivote})
+    EXPECT_EQ(E->GetNumeroPosiciones(), 74) << E->GetNombreCompleto();
+  EXPECT_EQ(D.Eslabon0->GetFuerzaEnlaceOrigen().GetNumeroPosiciones(), 74);
+  DefinicionCiclo() = TDefinicionCiclo{};
+}
