@@ -1,0 +1,206 @@
+// Cost of the main window's refresh funnel, paid on every mouse move over
+// the board: Refrescar of the four-bar with a fixed dyad at position 0 (the
+// solve with instant centres, then the clear and paint of the offscreen
+// board), and Redibujar with accumulation over a 73-position cycle.
+// The graphic layers are not installed yet, so the window's layer-drawing
+// hook is empty: the draw part measures the board's clear (a fill of the
+// whole board) and its paint request, not the drawing of the mechanism.
+// The window is shown on the offscreen platform at 1920 x 1080; its board's
+// size is reported with each benchmark. Everything the folder code writes
+// goes to a temporary home that is removed at the end.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "UnArbol.h"
+#include "UnCIRs.h"
+#include "UnCodigoEntidad.h"
+#include "UnPantalla.h"
+#include "UnParametrosPizarra.h"
+#include "UnPathsKinetra.h"
+#include "UnTAplicacion.h"
+#include "UnTApoyo.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTBarra.h"
+#include "UnTDefinicionCiclo.h"
+#include "UnTDiada4BarrasFija.h"
+#include "UnTEntidadMotora.h"
+#include "UnTMec4Barras.h"
+#include "UnTPizarra.h"
+#include "UnTPreferencias.h"
+#include "UnTPuntoExtremo.h"
+#include "UnVentanaPrincipal.h"
+
+namespace {
+
+constexpr int LongitudCicloBanco = 73;  // 0, 5, ... 360 degrees
+constexpr int PosicionesCicloBanco = LongitudCicloBanco + 1;
+
+constexpr std::uint8_t Vista(TVistaPizarra V) { return static_cast<std::uint8_t>(V); }
+
+void Motor(int Posicion, Real Angulo, Real W) {
+  EntidadMotora().SetPosicion(Posicion, Angulo);
+  EntidadMotora().SetVelocidad(Posicion, W);
+  EntidadMotora().SetAceleracion(Posicion, 0);
+}
+
+// The main window with a mechanism open, built in the window's own tree as
+// a new mechanism is: the default four-bar (pivots (0, 0) and (8, 0); 3, 7,
+// 5), its crank the motor, and a fixed dyad on B (pivot (14, 2), links 6 and 6).
+struct TBancoVentana {
+  std::unique_ptr<TVentanaPrincipal> Ventana;
+  TPuntoExtremo* C = nullptr;  // the dyad's joint: solved only when everything assembles
+
+  TBancoVentana() {
+    Ventana = std::make_unique<TVentanaPrincipal>();
+    TVentanaPrincipal& v = *Ventana;
+    v.CargarSolapasVisualizacion();
+    v.SetModoEdicion(true);
+
+    TArbolMecanismo& Arbol = v.ArbolMecanismo();
+    TNodoArbol* R = CrearMecanismoArbol(Arbol, codigoMec4Barras);
+    static_cast<TMec4Barras*>(R->GetDatos())->AsignarGeometriaPorDefecto();
+    TNodoArbol* D = CrearDiadaArbol(codigoDiada4BarrasFija, Arbol, R->GetHijo(2), nullptr);
+    static_cast<TDiada4BarrasFija*>(D->GetDatos())->AsignarGeometriaPorDefecto();
+    ActualizarCdgEslabones(Arbol);
+    static_cast<TApoyo*>(D->GetHijo(2)->GetDatos())->SetPosicion(0, Vector(14, 2));
+    static_cast<TBarra*>(D->GetHijo(0)->GetPrimerHijo()->GetDatos())->SetLongitud(6);
+    static_cast<TBarra*>(D->GetHijo(1)->GetPrimerHijo()->GetDatos())->SetLongitud(6);
+    C = static_cast<TPuntoExtremo*>(D->GetHijo(1)->GetDatos());
+
+    // Laid out and painted once, as on screen.
+    v.setWindowState(Qt::WindowNoState);
+    v.setGeometry(0, 0, 1920, 1080);
+    v.show();
+    QCoreApplication::processEvents();
+  }
+  ~TBancoVentana() {
+    Ventana->CerrarMecanismo();
+    Ventana.reset();
+  }
+  TBancoVentana(const TBancoVentana&) = delete;
+  TBancoVentana& operator=(const TBancoVentana&) = delete;
+
+  void InformarPizarra(benchmark::State& Estado) const {
+    Estado.counters["ancho_pizarra"] = Ventana->Pizarra->width();
+    Estado.counters["alto_pizarra"] = Ventana->Pizarra->height();
+  }
+};
+
+TBancoVentana* Banco = nullptr;
+
+void BM_RefrescarCuatroBarrasDiada(benchmark::State& Estado) {
+  TVentanaPrincipal& v = *Banco->Ventana;
+  v.SetVistaActual(Vista(TVistaPizarra::vistaEditor));
+  v.SetAcumulacion(false);
+  v.SetPosicionActual(0);
+  DimensionarCIRs(DefinicionCiclo().NumeroPosiciones);
+  Motor(0, 0, 10);
+  v.Refrescar();
+  if (!Banco->C->GetPosicionValida(0)) {
+    Estado.SkipWithError("the four-bar with its dyad was not solved at position 0");
+    return;
+  }
+  int i = 0;
+  for (auto _ : Estado) {
+    // The crank advancing 0.1 degree per refresh.
+    EntidadMotora().SetPosicion(0, (i++ % 3600) * Pi / 1800);
+    v.Refrescar();
+  }
+  benchmark::DoNotOptimize(Banco->C->GetPosicion(0));
+  Banco->InformarPizarra(Estado);
+}
+BENCHMARK(BM_RefrescarCuatroBarrasDiada)->Unit(benchmark::kMicrosecond);
+
+void BM_RedibujarAcumulacionCiclo(benchmark::State& Estado) {
+  TVentanaPrincipal& v = *Banco->Ventana;
+  TArbolMecanismo& Arbol = v.ArbolMecanismo();
+  // The cycle as the cycle window would leave it: arrays sized, positions
+  // 1 .. 73 solved once.
+  SetNumeroPosicionesArbol(Arbol, PosicionesCicloBanco);
+  EntidadMotora().SetNumeroPosiciones(PosicionesCicloBanco);
+  DefinicionCiclo().NumeroPosiciones = PosicionesCicloBanco;
+  DefinicionCiclo().LongitudCiclo = LongitudCicloBanco;
+  DimensionarCIRs(PosicionesCicloBanco);
+  for (int i = 1; i <= LongitudCicloBanco; ++i) {
+    Motor(i, (i - 1) * Pi / 36, 10);
+    v.CalcularInstante(i, true, true);
+    if (!Banco->C->GetPosicionValida(i)) {
+      Estado.SkipWithError("the four-bar with its dyad was not solved over the cycle");
+      return;
+    }
+  }
+  v.SetCicloCalculado(true);
+  v.SetVistaActual(Vista(TVistaPizarra::vistaCiclo));
+  if (v.GetVistaActual() != Vista(TVistaPizarra::vistaCiclo)) {
+    Estado.SkipWithError("the window has no Ciclo view");
+    return;
+  }
+  v.SetPosicionActual(1);
+  v.SetAcumulacion(true);
+  for (auto _ : Estado) v.Redibujar(v.PosicionActual);
+  Banco->InformarPizarra(Estado);
+  v.SetAcumulacion(false);
+  v.SetVistaActual(Vista(TVistaPizarra::vistaEditor));
+  v.SetPosicionActual(0);
+}
+BENCHMARK(BM_RedibujarAcumulacionCiclo)->Unit(benchmark::kMicrosecond);
+
+// A fresh home for the run (HOME, the XDG folders inside it and the runtime
+// folder), removed at the end, so that neither Qt nor the program's folders
+// touch the real one.
+class THogarTemporal {
+public:
+  THogarTemporal() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/kinetra-bench-XXXXXX";
+    if (!mkdtemp(plantilla.data())) return;
+    ruta = plantilla;
+    setenv("HOME", ruta.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", ruta.c_str(), 1);  // mkdtemp made it 0700, as Qt wants
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+      const std::string carpeta = ruta + "/" + v;
+      std::filesystem::create_directory(carpeta);
+      setenv(v, carpeta.c_str(), 1);
+    }
+  }
+  ~THogarTemporal() {
+    std::error_code e;
+    if (!ruta.empty()) std::filesystem::remove_all(ruta, e);
+  }
+  THogarTemporal(const THogarTemporal&) = delete;
+  THogarTemporal& operator=(const THogarTemporal&) = delete;
+  bool Valido() const { return !ruta.empty(); }
+
+private:
+  std::string ruta;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  THogarTemporal Hogar;
+  if (!Hogar.Valido()) return 1;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  InicializarCarpetas();
+  TAplicacion Aplicacion(argc, argv);
+  // Default preferences, no file; the window sized for a 1920 x 1080 screen.
+  Preferencias().CargarValoresPorDefecto();
+  Preferencias().EstablecerFichero({});
+  ProveedorPantalla() = [] { return TTamanoPantalla{1920, 1080}; };
+  {
+    TBancoVentana B;
+    Banco = &B;
+    benchmark::RunSpecifiedBenchmarks();
+    Banco = nullptr;
+  }
+  benchmark::Shutdown();
+  return 0;
+}
