@@ -140,6 +140,31 @@ void TFicheroDatos::SeleccionarSeccionIndice(int Indice) {
   SeleccionarSeccion(nombre, ordinal);
 }
 
+void TFicheroDatos::AgregarSeccion(std::string_view Seccion) {
+  const int indice = ini.AgregarSeccion(Seccion);
+  seccionActual = ini.NombreSeccion(indice);
+  ordinalActual = ini.OrdinalSeccion(indice);
+  valoresSeccion.clear();
+}
+
+std::vector<std::string> TFicheroDatos::LeerLineasSeccion() const {
+  return ini.LeerLineasIndice(ini.BuscarSeccion(seccionActual, ordinalActual));
+}
+
+int TFicheroDatos::IndiceSeccionEscritura() {
+  const int indice = ini.BuscarSeccion(seccionActual, ordinalActual);
+  if (indice >= 0) return indice;
+  // As the writers do: the first section of the name, or a new one at the end.
+  const int primera = ini.BuscarSeccion(seccionActual);
+  return primera >= 0 ? primera : ini.AgregarSeccion(seccionActual);
+}
+
+void TFicheroDatos::EscribirLineasSeccion(const std::vector<std::string>& Lineas) {
+  if (Lineas.empty()) return;
+  const int indice = IndiceSeccionEscritura();
+  for (const auto& l : Lineas) ini.AgregarLineaIndice(indice, l);
+}
+
 const std::string* TFicheroDatos::BuscarEnCache(std::string_view Clave) const {
   const std::string plegada = PlegarMayusculas(Recortar(Clave));
   for (const auto& [clave, valor] : valoresSeccion)

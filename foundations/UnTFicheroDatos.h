@@ -54,6 +54,20 @@ public:
   // Selects the section at Indice of LeerSecciones() (its name and the ordinal
   // of that name up to it); std::out_of_range outside the sections.
   void SeleccionarSeccionIndice(int Indice);
+  // Appends a new, empty section of that name at the end of the INI and makes
+  // it current; a section of the same name already there is kept. Writers
+  // then fill the new one. For files written fresh, where names may repeat.
+  void AgregarSeccion(std::string_view Seccion);
+
+  // --- Lines of the current section, uninterpreted ---
+  // The lines as the INI holds them ("key=value" as written, other lines as
+  // read), not normalised; empty when the current section does not exist.
+  std::vector<std::string> LeerLineasSeccion() const;
+  // Appends each line to the current section (created at the end of the file
+  // when there is none), taken as the reader takes a line of a file; lines
+  // come from LeerLineasSeccion. No lines: nothing at all. The cache is not
+  // refreshed, as with writes.
+  void EscribirLineasSeccion(const std::vector<std::string>& Lineas);
 
   // --- Readers of the current section (values as cached at selection) ---
   // The value with tabs turned into blanks, trimmed; "" when absent.
@@ -102,6 +116,8 @@ public:
 
 private:
   const std::string* BuscarEnCache(std::string_view Clave) const;
+  // Index of the current section in the INI, created at the end when absent.
+  int IndiceSeccionEscritura();
   void Escribir(std::string_view Clave, std::string_view Valor);
 
   TFicheroIni ini;

@@ -92,18 +92,22 @@ void TFicheroIni::CargarBytes(std::string_view Bytes) {
       continue;
     }
     if (secciones.empty()) continue;
-    TLinea l;
-    const std::size_t igual = linea.find('=');
-    if (igual != std::string_view::npos) {
-      l.EsClave = true;
-      l.Clave = std::string(Recortar(linea.substr(0, igual)));
-      l.ClavePlegada = PlegarMayusculas(l.Clave);
-      l.Valor = std::string(linea.substr(igual + 1));
-    } else {
-      l.Valor = std::string(linea);
-    }
-    secciones.back().Lineas.push_back(std::move(l));
+    secciones.back().Lineas.push_back(LineaDeTexto(linea));
   }
+}
+
+TFicheroIni::TLinea TFicheroIni::LineaDeTexto(std::string_view Linea) {
+  TLinea l;
+  const std::size_t igual = Linea.find('=');
+  if (igual != std::string_view::npos) {
+    l.EsClave = true;
+    l.Clave = std::string(Recortar(Linea.substr(0, igual)));
+    l.ClavePlegada = PlegarMayusculas(l.Clave);
+    l.Valor = std::string(Linea.substr(igual + 1));
+  } else {
+    l.Valor = std::string(Linea);
+  }
+  return l;
 }
 
 std::vector<std::string> TFicheroIni::LeerSecciones() const {
@@ -152,6 +156,23 @@ bool TFicheroIni::BorrarSeccion(std::string_view Nombre) {
 void TFicheroIni::BorrarSeccionIndice(int Indice) {
   if (!Seccion(Indice)) return;
   secciones.erase(secciones.begin() + Indice);
+}
+
+int TFicheroIni::AgregarSeccion(std::string_view Nombre) {
+  TSeccion s;
+  s.Nombre = std::string(Recortar(Nombre));
+  s.NombrePlegado = PlegarMayusculas(s.Nombre);
+  secciones.push_back(std::move(s));
+  return NumeroSecciones() - 1;
+}
+
+int TFicheroIni::OrdinalSeccion(int Indice) const {
+  const TSeccion* s = Seccion(Indice);
+  if (!s) return -1;
+  int ordinal = 0;
+  for (int i = 0; i < Indice; ++i)
+    if (secciones[static_cast<std::size_t>(i)].NombrePlegado == s->NombrePlegado) ++ordinal;
+  return ordinal;
 }
 
 const TFicheroIni::TLinea* TFicheroIni::BuscarLinea(const TSeccion& S,
@@ -249,6 +270,21 @@ std::vector<std::pair<std::string, std::string>> TFicheroIni::LeerValoresSeccion
       if (l.EsClave) r.emplace_back(l.Clave, l.Valor);
   }
   return r;
+}
+
+std::vector<std::string> TFicheroIni::LeerLineasIndice(int Indice) const {
+  std::vector<std::string> r;
+  if (const TSeccion* s = Seccion(Indice)) {
+    r.reserve(s->Lineas.size());
+    for (const auto& l : s->Lineas) r.push_back(l.EsClave ? l.Clave + '=' + l.Valor : l.Valor);
+  }
+  return r;
+}
+
+void TFicheroIni::AgregarLineaIndice(int Indice, std::string_view Linea) {
+  if (!Seccion(Indice))
+    throw std::out_of_range("TFicheroIni::AgregarLineaIndice: index out of range");
+  secciones[static_cast<std::size_t>(Indice)].Lineas.push_back(LineaDeTexto(Linea));
 }
 
 std::string TFicheroIni::ATexto() const {

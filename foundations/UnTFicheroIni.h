@@ -48,6 +48,13 @@ public:
   bool BorrarSeccion(std::string_view Nombre);
   // Erases the section at Indice (later sections move down by one); nothing outside.
   void BorrarSeccionIndice(int Indice);
+  // Appends an empty section named Nombre at the end of the file, even when a
+  // section of that name exists (the new one is the last of its name), and
+  // returns its index.
+  int AgregarSeccion(std::string_view Nombre);
+  // How many sections before Indice share its name: the ordinal that
+  // BuscarSeccion takes to find it. -1 outside the sections.
+  int OrdinalSeccion(int Indice) const;
 
   // --- Keys of the first section of a name ---
   bool ExisteValor(std::string_view Seccion, std::string_view Clave) const;
@@ -71,6 +78,14 @@ public:
   std::vector<std::string> LeerClavesIndice(int Indice) const;
   // Key and value of every key line of the section, in order.
   std::vector<std::pair<std::string, std::string>> LeerValoresSeccionIndice(int Indice) const;
+  // Every line of the section in order, as ATexto writes it: "key=value" for
+  // key lines, other lines as read. Empty outside the sections.
+  std::vector<std::string> LeerLineasIndice(int Indice) const;
+  // Appends one line to the section, taken as the reader takes a line: with
+  // "=" it is a key line (a second line of a key already there is kept; the
+  // readers find the first), otherwise a plain line. Linea holds no line
+  // break and is not a "[name]" header. std::out_of_range outside the sections.
+  void AgregarLineaIndice(int Indice, std::string_view Linea);
 
   // --- Text ---
   // "[name]", its lines, one empty line after each section, all with CR LF.
@@ -96,6 +111,7 @@ private:
     std::vector<TLinea> Lineas;
   };
 
+  static TLinea LineaDeTexto(std::string_view Linea);
   static const TLinea* BuscarLinea(const TSeccion& S, const std::string& ClavePlegada);
   static void Escribir(TSeccion& S, std::string_view Clave, std::string_view Valor);
   const TSeccion* Seccion(int Indice) const;

@@ -1,0 +1,528 @@
+#include "UnFicheroMecanismo.h"
+
+#include <cerrno>
+#include <map>
+#include <stdexcept>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "UnArbol.h"
+#include "UnContenedorEntidades.h"
+#include "UnParametrosPizarra.h"
+#include "UnServicioMensajes.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTEntidad.h"
+#include "UnTEntidadMotora.h"
+#include "UnTEslabon.h"
+#include "UnTFicheroDatos.h"
+#include "UnTMecanismo.h"
+#include "UnTPunto.h"
+#include "UnTVersionInfo.h"
+
+// --- Section and key names -----------------------------------------------------------
+
+namespace {
+
+constexpr const char* ClavesMarco[PrimeraClaveTipo] = {"Kinetra",
+                                                       "Propiedades",
+                                                       "Descripcion",
+                                                       "Lista Entidades",
+                                                       "Lista CDG's Eslabones",
+                                                       "Eslabón Motor",
+                                                       "Filtros Gráficos",
+                                                       "Colores Filtros Gráficos",
+                                                       "Visualización",
+                                                       "Versión",
+                                                       "Nº Entidades",
+                                                       "Nº Líneas",
+                                                       "Línea",
+                                                       "Visible",
+                                                       "Tipo Entidad",
+                                                       "Enlace(A)",
+                                                       "Enlace(B)",
+                                                       "Mecanismo Cruzado",
+                                                       "Posición",
+                                                       "Velocidad",
+                                                       "Aceleración",
+                                                       "Incremento",
+                                                       "Longitud",
+                                                       "Ángulo",
+                                                       "Constante",
+                                                       "Punto Base",
+                                                       "Fuerza",
+                                                       "Masa",
+                                                       "Momento de Inercia",
+                                                       "Momento Externo",
+                                                       "Posición Relativa Articulacion",
+                                                       "Ancho",
+                                                       "Alto",
+                                                       "Nula",
+                                                       "Dibujable",
+                                                       "CIR Relativo",
+                                                       "Recta Kennedy",
+                                                       "Tipo Forma",
+                                                       "Forma Dibujable",
+                                                       "Color Común de Formas",
+                                                       "Color Propio Forma",
+                                                       "Transparencia",
+                                                       "Solapa Activa",
+                                                       "Posición Foco",
+                                                       "Zoom",
+                                                       "Escala de Posiciones",
+                                                       "Escala de Velocidades",
+                                                       "Escala de Aceleraciones",
+                                                       "Escala de Fuerzas"};
+
+const std::string& Clave(int Indice) {
+  return ClavesFichero()[static_cast<std::size_t>(Indice)];
+}
+
+// The type index of a file type name; -1 when it is none.
+int TipoDeNombre(const std::string& NombreTipo) {
+  const auto& Claves = ClavesFichero();
+  for (int i = PrimeraClaveTipo; i < NumeroClavesFichero; ++i) {
+    const std::string& Nombre = Claves[static_cast<std::size_t>(i)];
+    if (!Nombre.empty() && Nombre == NombreTipo) return i - PrimeraClaveTipo;
+  }
+  return -1;
+}
+
+}  // namespace
+
+const std::array<std::string, NumeroClavesFichero>& ClavesFichero() {
+  static const std::array<std::string, NumeroClavesFichero> Claves = [] {
+    std::array<std::string, NumeroClavesFichero> C;
+    for (int i = 0; i < PrimeraClaveTipo; ++i) C[static_cast<std::size_t>(i)] = ClavesMarco[i];
+    // The type names have one source: the code table.
+    for (int i = PrimeraClaveTipo; i < NumeroClavesFichero; ++i)
+      C[static_cast<std::size_t>(i)] = NombreTipoEntidad(i - PrimeraClaveTipo);
+    return C;
+  }();
+  return Claves;
+}
+
+bool CodigoTipoEntidad(const std::string& NombreTipo, TCodigoEntidad& Codigo) {
+  const int Tipo = TipoDeNombre(NombreTipo);
+  const int C = Tipo < 0 ? -1 : CodigoDeTipoEntidad(Tipo);
+  Codigo = static_cast<TCodigoEntidad>(C < 0 ? 0 : C);
+  return C >= 0;
+}
+
+// --- Hooks and the carried sections ------------------------------------------------------
+
+TEnganchesFicheroMecanismo& EnganchesFicheroMecanismo() {
+  static TEnganchesFicheroMecanismo Enganches;
+  return Enganches;
+}
+
+namespace {
+
+// Lines of the sections no panel has taken over yet, as read from the last
+// file; written back unchanged.
+struct TSeccionesTransportadas {
+  std::vector<std::string> Descripcion;
+  std::vector<std::string> Visibilidades;
+  std::vector<std::string> Colores;
+};
+
+TSeccionesTransportadas& Transportadas() {
+  static TSeccionesTransportadas Secciones;
+  return Secciones;
+}
+
+// The hook, or the default that carries the current section's lines.
+void EscribirSeccion(const std::function<void(TFicheroDatos&)>& Enganche, TFicheroDatos& Fichero,
+                     const std::vector<std::string>& Transportada) {
+  if (Enganche)
+    Enganche(Fichero);
+  else
+    Fichero.EscribirLineasSeccion(Transportada);
+}
+
+void LeerSeccion(const std::function<void(TFicheroDatos&)>& Enganche, TFicheroDatos& Fichero,
+                 std::vector<std::string>& Transportada) {
+  if (Enganche)
+    Enganche(Fichero);
+  else
+    Transportada = Fichero.LeerLineasSeccion();
+}
+
+}  // namespace
+
+void VaciarSeccionesTransportadas() {
+  Transportadas() = {};
+}
+
+// --- Writer --------------------------------------------------------------------------------
+
+namespace {
+
+// Every owned entity but the frame link (the one in the container's frame
+// slot), in creation order: the entities that have a section.
+std::vector<TEntidad*> EntidadesConSeccion(const TContenedorEntidades& Contenedor) {
+  std::vector<TEntidad*> Entidades;
+  const int N = Contenedor.GetNumeroComponentes();
+  const TEntidad* Marco = N > 0 ? Contenedor.GetComponente(0) : nullptr;
+  for (int i = 0; i < N; ++i) {
+    TEntidad* E = Contenedor.GetComponente(i);
+    if (E && E != Marco) Entidades.push_back(E);
+  }
+  return Entidades;
+}
+
+// Nodes of bars and moving sliders: the links of the centre-of-gravity list.
+bool EsNodoEslabonCdg(const TNodoArbol* Nodo) {
+  return Nodo && (Nodo->GetCodigo() == codigoBarra || Nodo->GetCodigo() == codigoDeslizaderaMovil);
+}
+
+// The views a file reopens in; the cycle views and Función reopen as Editor.
+std::uint8_t VistaGuardable(int Vista) {
+  switch (static_cast<TVistaPizarra>(Vista)) {
+    case TVistaPizarra::vistaEditor:
+    case TVistaPizarra::vistaPoligonos:
+    case TVistaPizarra::vistaSintesis:
+      return static_cast<std::uint8_t>(Vista);
+    default:
+      return static_cast<std::uint8_t>(TVistaPizarra::vistaEditor);
+  }
+}
+
+void EscribirFichero(const TArbolMecanismo& Arbol, TFicheroDatos& Fichero) {
+  const TContenedorEntidades* Contenedor = Arbol.GetContenedor();
+  if (!Contenedor)
+    throw std::logic_error("El árbol del mecanismo no tiene contenedor de entidades");
+  const TEnganchesFicheroMecanismo& H = EnganchesFicheroMecanismo();
+  const std::vector<TEntidad*> Entidades = EntidadesConSeccion(*Contenedor);
+
+  // Sections are appended, never looked up by name: full names may repeat.
+  Fichero.AgregarSeccion(Clave(cfPropiedades));
+  Fichero.EscribirEntero(Clave(cfNumeroEntidades), static_cast<int>(Entidades.size()));
+
+  for (const TEntidad* E : Entidades) {
+    const int Tipo = E->GetTipoEntidad();
+    if (Tipo < 0 || PrimeraClaveTipo + Tipo >= NumeroClavesFichero)
+      throw std::logic_error("Tipo de entidad sin nombre de fichero: " + E->GetNombreCompleto());
+    Fichero.AgregarSeccion(E->GetNombreCompleto());
+    Fichero.EscribirTexto(Clave(cfTipoEntidad), Clave(PrimeraClaveTipo + Tipo));
+    E->EscribirDatos(Fichero);
+  }
+
+  Fichero.AgregarSeccion(Clave(cfDescripcion));
+  EscribirSeccion(H.EscribirDatos, Fichero, Transportadas().Descripcion);
+
+  EntidadMotora().Escribir(Fichero);
+
+  Fichero.AgregarSeccion(Clave(cfListaCdgEslabones));
+  for (const TEntidad* E : Entidades) {
+    if (!EsNodoEslabonCdg(E->GetNodo())) continue;
+    const auto* Eslabon = dynamic_cast<const TEslabon*>(E);
+    if (Eslabon && Eslabon->PuntoCdg)
+      Fichero.EscribirTexto(Eslabon->GetNombreCompleto(), Eslabon->PuntoCdg->GetNombreCompleto());
+  }
+
+  Fichero.AgregarSeccion(Clave(cfVisualizacion));
+  ParametrosPizarra().Escribir(Fichero);
+  const int Vista = H.GetVistaActual ? H.GetVistaActual() : 0;
+  Fichero.EscribirEntero(Clave(cfSolapaActiva), VistaGuardable(Vista));
+
+  Fichero.AgregarSeccion(Clave(cfFiltrosGraficos));
+  EscribirSeccion(H.EscribirVisibilidades, Fichero, Transportadas().Visibilidades);
+  Fichero.AgregarSeccion(Clave(cfColoresFiltrosGraficos));
+  EscribirSeccion(H.EscribirColores, Fichero, Transportadas().Colores);
+
+  Fichero.AgregarSeccion(Clave(cfKinetra));
+  Fichero.EscribirTexto(Clave(cfVersion), VersionAplicacion());
+}
+
+}  // namespace
+
+TResultadoGuardado GuardarMecanismo(const TArbolMecanismo& Arbol,
+                                    const std::string& NombreFichero) {
+  try {
+    // Nothing of the old file is read: the file is written fresh, and the old
+    // one is only replaced by the final rename.
+    TFicheroDatos Fichero{std::string()};
+    EscribirFichero(Arbol, Fichero);
+    return Fichero.FicheroIni().GuardarComo(NombreFichero);
+  } catch (const std::exception& e) {
+    // A value that cannot be written (a non-finite real) stops the save
+    // before anything reaches the disk.
+    TResultadoGuardado r;
+    r.CodigoError = EINVAL;
+    r.Motivo = "write '" + NombreFichero + "': " + e.what();
+    return r;
+  }
+}
+
+// --- Reader --------------------------------------------------------------------------------
+
+namespace {
+
+const char* const TextoProblemaFichero =
+    "Se ha detectado un problema en el fichero.\n\rCompruebe que ha sido leido sin problemas y "
+    "actualícelo a la última versión guardándolo.";
+const char* const TextoErrorImportacion =
+    "Ha habido algún problema al importar el mecanismo.\n\rCompruebe que todo es correcto antes "
+    "de guardarlo.";
+
+std::string TextoVersionDistinta(const std::string& Programa, const std::string& Fichero) {
+  return "El fichero fue creado con una versión del Kinetra distinta a la actual.\n\r  Versión "
+         "del Kinetra: " +
+         Programa + "\n" + "\r" + "  Versión del Mecanismo: " + Fichero + "\n" + "\r" +
+         "Compruebe que ha sido leido sin problemas y actualícelo a la última versión guardándolo.";
+}
+
+// Runs one step of the reader; false when it raised (a conversion or parser
+// error of a malformed value, or any other fault of that step).
+template <typename F>
+bool Protegido(F&& Paso) {
+  try {
+    Paso();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool EsCodigoPunto(int Codigo) {
+  return Codigo == codigoApoyoDeslizante || Codigo == codigoPuntoFijo || Codigo == codigoApoyo ||
+         Codigo == codigoPuntoExtremo || Codigo == codigoPuntoExtremoExcentricidad ||
+         Codigo == codigoPuntoAsociado;
+}
+
+bool EsCodigoPuntoMovil(int Codigo) {
+  return Codigo == codigoPuntoExtremo || Codigo == codigoPuntoExtremoExcentricidad ||
+         Codigo == codigoPuntoAsociado;
+}
+
+// Whether a dyad may hang on these attachments: points, except the link of
+// the fixed sliding-rod dyad (A) and of the moving crank-slider, which takes
+// its point and its link in either order (its factory puts the point on A).
+bool EnlacesAdmitidos(int Codigo, const TNodoArbol* A, const TNodoArbol* B) {
+  const int a = A->GetCodigo();
+  const int b = B ? B->GetCodigo() : -1;
+  switch (Codigo) {
+    case codigoDiadaBielaDeslizanteFija:
+      return EsCodigoEslabon(a);
+    case codigoDiadaBielaManivelaMovil:
+      return (EsCodigoPunto(a) && EsCodigoEslabon(b)) ||
+             (EsCodigoEslabon(a) && EsCodigoPuntoMovil(b));
+    default:
+      return EsCodigoPunto(a) && (!EsCodigoDiadaMovil(Codigo) || EsCodigoPunto(b));
+  }
+}
+
+class TLectorMecanismo {
+ public:
+  TLectorMecanismo(TArbolMecanismo& A, TFicheroDatos& F) : Arbol(A), Fichero(F) {}
+
+  // Steps 2 to 9; the import error is the caller's.
+  void Leer() {
+    LeerVersion();
+    LeerDescripcion();
+    LeerEntidades();
+    if (!Protegido([&] { EntidadMotora().Leer(Fichero, Arbol); })) Fichero.AnularLecturaCorrecta();
+    if (!Protegido([&] { LeerCdgEslabones(); })) Fichero.AnularLecturaCorrecta();
+    if (!Protegido([&] { LeerCapas(); })) Fichero.AnularLecturaCorrecta();
+    if (!Protegido([&] { LeerVisualizacion(); })) Fichero.AnularLecturaCorrecta();
+  }
+
+  bool SeccionesOmitidas() const { return Omitidas > 0; }
+
+ private:
+  const TEnganchesFicheroMecanismo& H = EnganchesFicheroMecanismo();
+  TArbolMecanismo& Arbol;
+  TFicheroDatos& Fichero;
+  int Omitidas = 0;
+  // The entities that already took a section: none takes two.
+  std::unordered_set<const TEntidad*> Leidas;
+
+  void LeerVersion() {
+    if (!Fichero.ExisteSeccion(Clave(cfKinetra))) return;
+    Fichero.SeleccionarSeccion(Clave(cfKinetra));
+    const std::string DelFichero = Fichero.LeerTexto(Clave(cfVersion));
+    const std::string DelPrograma = VersionAplicacion();
+    if (DelFichero != DelPrograma)
+      ServicioMensajes().Advertir(TextoVersionDistinta(DelPrograma, DelFichero));
+  }
+
+  void LeerDescripcion() {
+    if (!Fichero.ExisteSeccion(Clave(cfDescripcion))) return;
+    Fichero.SeleccionarSeccion(Clave(cfDescripcion));
+    if (!Protegido([&] { LeerSeccion(H.LeerDatos, Fichero, Transportadas().Descripcion); }))
+      Fichero.AnularLecturaCorrecta();
+  }
+
+  // The n sections right after "Propiedades" are the entities, n its count
+  // clamped to the sections there are.
+  void LeerEntidades() {
+    const TFicheroIni& Ini = Fichero.FicheroIni();
+    const int Propiedades = Ini.BuscarSeccion(Clave(cfPropiedades));
+    if (Propiedades < 0) {
+      Fichero.AnularLecturaCorrecta();
+      return;
+    }
+    int N = 0;
+    Fichero.SeleccionarSeccionIndice(Propiedades);
+    if (!Protegido([&] { N = Fichero.LeerEntero(Clave(cfNumeroEntidades)); })) {
+      Fichero.AnularLecturaCorrecta();
+      N = 0;
+    }
+    const int Presentes = Ini.NumeroSecciones() - Propiedades - 1;
+    if (N < 0 || N > Presentes) {
+      Fichero.AnularLecturaCorrecta();
+      N = N < 0 ? 0 : Presentes;
+    }
+    // Occurrences of each section name so far: the k-th section of a name
+    // belongs to the k-th node of that name.
+    std::map<std::string, int> Ocurrencias;
+    for (int k = 1; k <= N; ++k) {
+      const int Indice = Propiedades + k;
+      const std::string Nombre = Ini.NombreSeccion(Indice);
+      const int Ocurrencia = ++Ocurrencias[Nombre];
+      bool Leida = false;
+      if (!Protegido([&] { Leida = LeerSeccionEntidad(Indice, Nombre, Ocurrencia); }))
+        Leida = false;
+      if (!Leida) {
+        ++Omitidas;
+        ServicioMensajes().Advertir(TextoProblemaFichero);
+      }
+    }
+  }
+
+  // Creates or finds the entity of one section and reads its keys; false
+  // when the section cannot be given to any entity.
+  bool LeerSeccionEntidad(int Indice, const std::string& Nombre, int Ocurrencia) {
+    Fichero.SeleccionarSeccionIndice(Indice);
+    const int Tipo = TipoDeNombre(Fichero.LeerTexto(Clave(cfTipoEntidad)));
+    if (Tipo < 0) return false;
+    const int Codigo = CodigoDeTipoEntidad(Tipo);
+    TEntidad* E = nullptr;
+    if (EsCodigoMecanismo(Codigo)) {
+      TNodoArbol* Raiz = CrearMecanismoArbol(Arbol, Codigo);
+      if (!Raiz) return false;
+      E = Raiz->GetDatos();
+      // The file's keys then replace what they hold.
+      static_cast<TMecanismo*>(E)->AsignarGeometriaPorDefecto();
+    } else if (EsCodigoDiada(Codigo)) {
+      TNodoArbol* A = nullptr;
+      TNodoArbol* B = nullptr;
+      if (!BuscarEnlace(cfEnlaceA, A)) return false;
+      if (EsCodigoDiadaMovil(Codigo) && !BuscarEnlace(cfEnlaceB, B)) return false;
+      if (!EnlacesAdmitidos(Codigo, A, B)) return false;
+      TNodoArbol* Raiz = CrearDiadaArbol(Codigo, Arbol, A, B);
+      if (!Raiz) return false;
+      E = Raiz->GetDatos();
+    } else if (Codigo == codigoPuntoAsociado) {
+      // No coupler-point class yet: skipped as an unknown kind.
+      return false;
+    } else {
+      // Created a few sections earlier by its group.
+      TNodoArbol* N = BuscarNodoSeccion(Nombre, Ocurrencia);
+      E = N ? N->GetDatos() : nullptr;
+      if (!E || E->GetTipoEntidad() != Tipo || Leidas.count(E)) return false;
+    }
+    Leidas.insert(E);
+    E->LeerDatos(Fichero);
+    return true;
+  }
+
+  // The node an attachment key names, by the compatible search.
+  bool BuscarEnlace(int ClaveEnlace, TNodoArbol*& Nodo) {
+    return BuscarNodoPorNombreCompatible(Arbol, Fichero.LeerTexto(Clave(ClaveEnlace)), Nodo);
+  }
+
+  // The Ocurrencia-th node of the section's name; the first goes through the
+  // compatible search, which rebuilds the names of older numberings.
+  TNodoArbol* BuscarNodoSeccion(const std::string& Nombre, int Ocurrencia) {
+    TNodoArbol* N = nullptr;
+    if (Ocurrencia == 1)
+      BuscarNodoPorNombreCompatible(Arbol, Nombre, N);
+    else
+      BuscarNodoPorNombre(Arbol, Nombre, N, Ocurrencia);
+    return N;
+  }
+
+  void LeerCdgEslabones() {
+    const TContenedorEntidades* Contenedor = Arbol.GetContenedor();
+    if (!Contenedor) return;
+    Fichero.SeleccionarSeccion(Clave(cfListaCdgEslabones));
+    for (int i = 0; i < Contenedor->GetNumeroComponentes(); ++i) {
+      TEntidad* E = Contenedor->GetComponente(i);
+      if (!E || !EsNodoEslabonCdg(E->GetNodo())) continue;
+      auto* Eslabon = dynamic_cast<TEslabon*>(E);
+      const std::string NombrePunto = Fichero.LeerTexto(E->GetNombreCompleto());
+      TNodoArbol* N = nullptr;
+      if (!Eslabon || NombrePunto.empty() || !BuscarNodoPorNombre(Arbol, NombrePunto, N)) continue;
+      if (auto* Punto = dynamic_cast<TPunto*>(N->GetDatos())) Eslabon->PuntoCdg = Punto;
+    }
+  }
+
+  void LeerCapas() {
+    if (!Fichero.ExisteSeccion(Clave(cfFiltrosGraficos))) {
+      if (H.RestablecerCapas) {
+        H.RestablecerCapas();
+      } else {
+        Transportadas().Visibilidades.clear();
+        Transportadas().Colores.clear();
+      }
+      return;
+    }
+    Fichero.SeleccionarSeccion(Clave(cfFiltrosGraficos));
+    LeerSeccion(H.LeerVisibilidades, Fichero, Transportadas().Visibilidades);
+    Fichero.SeleccionarSeccion(Clave(cfColoresFiltrosGraficos));
+    LeerSeccion(H.LeerColores, Fichero, Transportadas().Colores);
+  }
+
+  void LeerVisualizacion() {
+    if (!Fichero.ExisteSeccion(Clave(cfVisualizacion))) {
+      ParametrosPizarra().Inicializar();
+      return;
+    }
+    Fichero.SeleccionarSeccion(Clave(cfVisualizacion));
+    ParametrosPizarra().Leer(Fichero);
+    if (!Fichero.ExisteValor(Clave(cfVisualizacion), Clave(cfSolapaActiva))) return;
+    int Vista = 0;
+    if (!Protegido([&] { Vista = Fichero.LeerEntero(Clave(cfSolapaActiva)); })) {
+      Fichero.AnularLecturaCorrecta();
+      Vista = 0;
+    }
+    // Only the views the writer stores; a cycle view would open the cycle
+    // form in the middle of a load.
+    const std::uint8_t Abrir = Vista >= 0 && Vista <= 255 ? VistaGuardable(Vista) : 0;
+    if (H.SetVistaActual) H.SetVistaActual(Abrir);
+  }
+};
+
+}  // namespace
+
+bool CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero) {
+  bool LecturaCorrecta = false;
+  bool Omitidas = false;
+  try {
+    ReiniciarBusquedaCompatible();
+    TFicheroDatos Fichero(NombreFichero);
+    TLectorMecanismo Lector(Arbol, Fichero);
+    try {
+      Lector.Leer();
+    } catch (const std::exception&) {
+      // A fault outside the guarded steps: what was read so far stays.
+      Fichero.AnularLecturaCorrecta();
+    }
+    LecturaCorrecta = Fichero.LecturaCorrecta();
+    Omitidas = Lector.SeccionesOmitidas();
+  } catch (const std::exception&) {
+    LecturaCorrecta = false;
+  }
+  try {
+    if (!LecturaCorrecta) {
+      ServicioMensajes().Error(TextoErrorImportacion);
+      if (EnganchesFicheroMecanismo().SetModificado)
+        EnganchesFicheroMecanismo().SetModificado(true);
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return LecturaCorrecta && !Omitidas;
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The mechanism file (".Mec"): one INI text through the data file, with the
+// frame sections around the entities' own keys. Sections in the order written:
+// "Propiedades", one per entity (creation order, named by its full name),
+// "Descripcion", "Eslabón Motor", "Lista CDG's Eslabones", "Visualización",
+// "Filtros Gráficos", "Colores Filtros Gráficos", "Kinetra".
+//
+// The file is always written fresh and saved atomically (a temporary file
+// renamed over the old one), so a failed save leaves the old bytes in place.
+// The reader never throws: bad sections give the program's warnings and the
+// rest of the file is still read.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "UnCodigoEntidad.h"
+#include "UnGuardarFichero.h"
+
+class TArbolMecanismo;
+class TFicheroDatos;
+
+// --- Section and key names -----------------------------------------------------------
+
+inline constexpr int NumeroClavesFichero = 82;
+// Entries from here on are the entity type names: entry 49 + type index
+// (TEntidad::GetTipoEntidad), taken from the code table.
+inline constexpr int PrimeraClaveTipo = 49;
+
+// Indices 0..48 of ClavesFichero().
+enum TClaveFichero : int {
+  cfKinetra = 0,  // section of the version key
+  cfPropiedades,
+  cfDescripcion,
+  cfListaEntidades,  // not used
+  cfListaCdgEslabones,
+  cfEslabonMotor,
+  cfFiltrosGraficos,
+  cfColoresFiltrosGraficos,
+  cfVisualizacion,
+  cfVersion,
+  cfNumeroEntidades,
+  cfNumeroLineas,
+  cfLinea,
+  cfVisible,
+  cfTipoEntidad,
+  cfEnlaceA,
+  cfEnlaceB,
+  cfMecanismoCruzado,
+  cfPosicion,
+  cfVelocidad,
+  cfAceleracion,
+  cfIncremento,
+  cfLongitud,
+  cfAngulo,
+  cfConstante,
+  cfPuntoBase,
+  cfFuerza,
+  cfMasa,
+  cfMomentoInercia,
+  cfMomentoExterno,
+  cfPosicionRelativaArticulacion,
+  cfAncho,
+  cfAlto,
+  cfNula,
+  cfDibujable,
+  cfCIRRelativo,
+  cfRectaKennedy,
+  cfTipoForma,
+  cfFormaDibujable,
+  cfColorComunFormas,
+  cfColorPropioForma,
+  cfTransparencia,
+  cfSolapaActiva,
+  cfPosicionFoco,
+  cfZoom,
+  cfEscalaPosiciones,
+  cfEscalaVelocidades,
+  cfEscalaAceleraciones,
+  cfEscalaFuerzas,
+};
+
+// The 82 section and key names (UTF-8).
+const std::array<std::string, NumeroClavesFichero>& ClavesFichero();
+
+// True with the kind code of a file type name (exact, case-sensitive match
+// with entries 49..81); false and code 0 for any other text.
+bool CodigoTipoEntidad(const std::string& NombreTipo, TCodigoEntidad& Codigo);
+
+// --- Writer and reader -----------------------------------------------------------------
+
+// Writes the whole mechanism of the tree (its container's entities, the motor,
+// the board parameters, the carried or hooked sections) as NombreFichero.
+// Failure (no folder, the rename refused, a value that cannot be written)
+// leaves the old file byte for byte and no temporary file, and is returned
+// with its reason.
+TResultadoGuardado GuardarMecanismo(const TArbolMecanismo& Arbol, const std::string& NombreFichero);
+
+// Rebuilds the mechanism from the file into the empty tree (the caller has
+// closed the previous mechanism and reset the board and the layers). Shows
+// the version warning, one warning per skipped entity section, and the import
+// error with SetModificado(true) when the read flag was cleared. Returns true
+// when the file read cleanly: no section skipped and the read flag still set
+// (a version mismatch alone still reads cleanly). Never throws.
+bool CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero);
+
+// --- What the file asks of the windows above ---------------------------------------------
+// The main window installs its three operations; the layers panel and the
+// description panel install theirs. A hook left empty has a default: the view
+// is Editor, selecting a view and marking the mechanism modified do nothing,
+// and the layer and description sections are carried verbatim from the last
+// file read to the next save (a new mechanism writes them empty).
+
+struct TEnganchesFicheroMecanismo {
+  // The main window's current view (a TVistaPizarra value) and its selection.
+  std::function<std::uint8_t()> GetVistaActual;
+  std::function<void(std::uint8_t Vista)> SetVistaActual;
+  // The main window's modified flag.
+  std::function<void(bool Modificado)> SetModificado;
+
+  // The graphic layers, in the data file's current section ("Filtros
+  // Gráficos", "Colores Filtros Gráficos"); RestablecerCapas for a file
+  // without layer sections.
+  std::function<void(TFicheroDatos& Fichero)> EscribirVisibilidades;
+  std::function<void(TFicheroDatos& Fichero)> EscribirColores;
+  std::function<void(TFicheroDatos& Fichero)> LeerVisibilidades;
+  std::function<void(TFicheroDatos& Fichero)> LeerColores;
+  std::function<void()> RestablecerCapas;
+
+  // The description, in the current section ("Descripcion").
+  std::function<void(TFicheroDatos& Fichero)> EscribirDatos;
+  std::function<void(TFicheroDatos& Fichero)> LeerDatos;
+};
+
+// The installed hooks; assign a member to install it, {} to clear them all.
+TEnganchesFicheroMecanismo& EnganchesFicheroMecanismo();
+
+// Forgets the sections the default hooks carry. The main window calls it when
+// it returns to the no-mechanism state, so a new mechanism writes them empty.
+void VaciarSeccionesTransportadas();
