@@ -30,6 +30,18 @@ bool TEntidadMotora::EsRotativo() const {
   return Nodo && Nodo->GetCodigo() == codigoBarra;
 }
 
+bool TConsultaMotorCiclo::EsRotativo() const {
+  return TieneMotor && Codigo == codigoBarra;
+}
+
+TConsultaMotorCiclo TEntidadMotora::ConsultarCiclo() const {
+  if (SustitutoConsultaCiclo) return SustitutoConsultaCiclo();
+  TConsultaMotorCiclo C;
+  C.TieneMotor = Nodo != nullptr;
+  C.Codigo = Nodo ? Nodo->GetCodigo() : 0;
+  return C;
+}
+
 void TEntidadMotora::SetNodo(TNodoArbol* Valor) {
   Nodo = Valor;
   ActualizarSeleccion();

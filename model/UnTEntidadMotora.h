@@ -36,6 +36,20 @@ struct TValoresMotor {
   Real Incremento = 0;
 };
 
+// The motor as the cycle definition sees it: whether there is one, its
+// kind and, for a linear motor, the stroke its guide line allows (length
+// units along the guide).
+struct TConsultaMotorCiclo {
+  bool TieneMotor = false;
+  // The driving link node's kind: codigoBarra (rotating) or
+  // codigoDeslizaderaMovil (linear); 0 without motor.
+  int Codigo = 0;
+  bool CarreraLimitada = false;
+  Real CarreraInferior = 0;
+  Real CarreraSuperior = 0;
+  bool EsRotativo() const;
+};
+
 // The links that may drive the mechanism, as the motor combo shows them, and
 // which of them is the driving link (-1: none).
 class TListaMotorizables {
@@ -99,6 +113,12 @@ class TEntidadMotora {
   // Position 0 from a board point in world units: a rotating motor takes the
   // angle of P seen from the driving bar's origin point.
   void SetPosicionDesdePunto(TVector P);
+
+  // The motor for the cycle definition; SustitutoConsultaCiclo answers
+  // instead while it is set (tests). Guide lines are not built yet, so a
+  // linear motor reports an unlimited stroke.
+  TConsultaMotorCiclo ConsultarCiclo() const;
+  std::function<TConsultaMotorCiclo()> SustitutoConsultaCiclo;
 
   TListaMotorizables& GetMotorizables() { return Motorizables; }
   const TListaMotorizables& GetMotorizables() const { return Motorizables; }

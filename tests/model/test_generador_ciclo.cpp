@@ -1,0 +1,285 @@
+// Generating a cycle over the four-bar built by the factories (pivots (0, 0)
+// and (8, 0); crank 3, coupler 7, rocker 5; the crank drives): the
+// main-window operations in the order the generator calls them, recorded by
+// hooks whose solve is the model's; the arrays of every entity, the motor
+// and the instant centres; a stop request; the confirmation of a new cycle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "EntidadesPrueba.h"
+#include "MecanismosPrueba.h"
+#include "MensajesGuionizados.h"
+#include "UnAccesoCanvas.h"
+#include "UnCIRs.h"
+#include "UnTDefinicionCiclo.h"
+#include "UnTEntidadMotora.h"
+#include "UnTGeneradorCiclo.h"
+#include "UnTPreferencias.h"
+
+namespace {
+
+constexpr Real Grado = Pi / 180;
+constexpr const char* PreguntaNuevoCiclo =
+    "Existe un ciclo cinemático anterior en memoria.\r\r¿Desea generar el ciclo nuevo?";
+
+class GeneradorCiclo : public PruebaModelo {
+ protected:
+  void SetUp() override {
+    PruebaModelo::SetUp();
+    Restaurar();
+    F = M.CrearCuatroBarras();
+    DefinicionCiclo().Contenedor = &M.Contenedor;
+    Instalar();
+  }
+  void TearDown() override {
+    Mensajes().VerificarAgotado();
+    Restaurar();
+    PruebaModelo::TearDown();
+  }
+  static void Restaurar() {
+    DefinicionCiclo() = TDefinicionCiclo{};
+    EnganchesGenerador() = {};
+    ParametrosCiclo() = {};
+    Preferencias().CargarValoresPorDefecto();
+    DimensionarPuntosCanvas(0);
+    VaciarCIRs();
+  }
+
+  // The main window as the generator sees it: every call noted; the solve
+  // is the model's position solve followed by the instant centres.
+  void Instalar() {
+    TEnganchesGenerador& h = EnganchesGenerador();
+    h.CalcularInstante = [this](int i, bool Completo, bool ConFuerzas) {
+      Nota("CalcularInstante " + std::to_string(i) + (Completo ? " completo" : "") +
+           (ConFuerzas ? " fuerzas" : ""));
+      M.ResolverPosicion(i, Completo, ConFuerzas);
+      if (!Completo) return;
+      CalcularCIRsAbsolutos(i);
+      CalcularCIRsRelativos(i);
+    };
+    h.IniciarProgreso = [this](int N) {
+      Nota("IniciarProgreso " + std::to_string(N));
+      Parar = false;
+    };
+    h.AvanzarProgreso = [this] { Nota("AvanzarProgreso"); };
+    h.ProcesarMensajes = [this] {
+      Nota("ProcesarMensajes");
+      if (AlBombear) AlBombear();
+    };
+    h.PararCalculo = [this] { return Parar; };
+    h.OcultarProgreso = [this] { Nota("OcultarProgreso"); };
+    h.SetEstadoAnimacion = [this](std::uint8_t E) {
+      Nota("SetEstadoAnimacion " + std::to_string(E));
+    };
+    h.SetCicloCalculado = [this](bool V) {
+      Nota(std::string("SetCicloCalculado ") + (V ? "1" : "0"));
+      CicloCalculado = V;
+    };
+    h.EncuadrePendiente = [this] {
+      Nota("EncuadrePendiente");
+      EncuadrePendiente = true;
+    };
+    h.SetPosicionActual = [this](int P) {
+      Nota("SetPosicionActual " + std::to_string(P));
+      PosicionActual = P;
+    };
+    h.PosicionActual = [this] { return PosicionActual; };
+    h.MostrarPosicionMotor = [this] { Nota("MostrarPosicionMotor"); };
+    h.Redibujar = [this](int P) { Nota("Redibujar " + std::to_string(P)); };
+    h.EncuadrarDiagramas = [this] { Nota("EncuadrarDiagramas"); };
+    h.MostrarPosicionResultadosInstantaneos = [this](int P) {
+      Nota("MostrarPosicion " + std::to_string(P));
+    };
+    h.RepintarRejillaResultadosCiclo = [this] { Nota("RepintarRejilla"); };
+    h.MostrarSolapaCurvas = [this] { Nota("SolapaCurvas"); };
+  }
+  void Nota(std::string Texto) { Diario.push_back(std::move(Texto)); }
+  int Cuenta(const std::string& Texto) const {
+    return static_cast<int>(std::count(Diario.begin(), Diario.end(), Texto));
+  }
+
+  // 0 -> 360 deg in steps of 5 deg at 10 rad/s, validated as the form does.
+  static void DefinirVueltaCompleta() {
+    TDefinicionCiclo& D = DefinicionCiclo();
+    D.Inicializar();
+    ASSERT_TRUE(D.ClickFuera().Valida);
+  }
+
+  TMontaje M;
+  TCuatroBarrasMontado F;
+  std::vector<std::string> Diario;
+  std::function<void()> AlBombear;
+  bool Parar = false;
+  bool CicloCalculado = false;
+  bool EncuadrePendiente = false;
+  int PosicionActual = 0;
+};
+
+TEST_F(GeneradorCiclo, FullTurnThroughTheMainWindow) {
+  DefinirVueltaCompleta();
+  DefinicionCiclo().GenerarCiclo();
+
+  std::vector<std::string> Esperado = {"SetEstadoAnimacion 0", "IniciarProgreso 74"};
+  for (int i = 1; i <= 73; ++i) {
+    Esperado.push_back("CalcularInstante " + std::to_string(i) + " completo fuerzas");
+    Esperado.push_back("AvanzarProgreso");
+    Esperado.push_back("ProcesarMensajes");
+  }
+  for (const char* Paso :
+       {"SetCicloCalculado 1", "EncuadrePendiente", "SetPosicionActual 1", "MostrarPosicionMotor",
+        "EncuadrarDiagramas", "Redibujar 1", "MostrarPosicion 1", "RepintarRejilla", "SolapaCurvas",
+        "OcultarProgreso"})
+    Esperado.push_back(Paso);
+  EXPECT_EQ(Diario, Esperado);
+  EXPECT_TRUE(CicloCalculado);
+  EXPECT_TRUE(EncuadrePendiente);
+  EXPECT_EQ(PosicionActual, 1);
+
+  const TDefinicionCiclo& D = DefinicionCiclo();
+  EXPECT_EQ(D.LongitudCiclo, 73);
+  EXPECT_EQ(D.NumeroPosiciones, 74);
+  EXPECT_FALSE(D.GeneracionPendiente);
+  EXPECT_EQ(ParametrosCiclo().TipoMotor, codigoBarra);
+  // Every entity, the frame link in component 0 included, the motor, the
+  // instant-centre table and the curve drawers' storage.
+  ASSERT_NE(M.Contenedor.GetComponente(0), nullptr);
+  for (int c = 0; c < M.Contenedor.GetNumeroComponentes(); ++c)
+    EXPECT_EQ(M.Contenedor.GetComponente(c)->GetNumeroPosiciones(), 74) << c;
+  EXPECT_EQ(EntidadMotora().GetNumeroPosiciones(), 74);
+  EXPECT_EQ(CIRsRelativos().GetNumeroPosiciones(), 74);
+  EXPECT_EQ(PuntosCanvas.size(), 73u);
+  EXPECT_EQ(ValidezPuntosCanvas.size(), 73u);
+
+  for (int c = 1; c < M.Contenedor.GetNumeroComponentes(); ++c) {
+    const TEntidad* E = M.Contenedor.GetComponente(c);
+    for (int i = 1; i <= 73; ++i) ASSERT_FALSE(E->GetBloqueada(i)) << E->GetNombreCompleto() << i;
+  }
+  for (int i = 1; i <= 73; ++i) {
+    ASSERT_TRUE(F.Mecanismo->GetPosicionValida(i)) << i;
+    ASSERT_TRUE(F.Mecanismo->GetDinamicaValida(i)) << i;
+  }
+  // Position 19: 18 steps of 5 deg, pi/20 s.
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetTiempo(19)), 0.157080, 5e-7);
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(19)), static_cast<double>(90 * Grado),
+              1e-15);
+  EXPECT_EQ(EntidadMotora().GetVelocidad(19), 10);
+  // The tree was solved there: the crank stands upright, A at (0, 3), and B
+  // closes the loop (7 from A, 5 from O4).
+  EsperarVector(F.A->GetPosicion(19), Vector(0, 3), 1e-12L);
+  const TVector B = F.B->GetPosicion(19);
+  EXPECT_NEAR(static_cast<double>(std::hypot(B.X, B.Y - 3)), 7, 1e-10);
+  EXPECT_NEAR(static_cast<double>(std::hypot(B.X - 8, B.Y)), 5, 1e-10);
+
+  // An entity created after the cycle holds its positions too.
+  const TDiadaMontada Dd = M.CrearDiadaFija(*F.B);
+  for (const TEntidad* E :
+       std::initializer_list<const TEntidad*>{Dd.Diada, Dd.Eslabon0, Dd.C, Dd.Eslabon1, Dd.Pivote})
+    EXPECT_EQ(E->GetNumeroPosiciones(), 74) << E->GetNombreCompleto();
+}
+
+TEST_F(GeneradorCiclo, StopDuringAPump) {
+  DefinirVueltaCompleta();
+  int Bombeos = 0;
+  AlBombear = [&] {
+    if (++Bombeos == 10) Parar = true;
+  };
+  DefinicionCiclo().GenerarCiclo();
+  EXPECT_EQ(DefinicionCiclo().LongitudCiclo, 10);
+  EXPECT_EQ(Cuenta("CalcularInstante 10 completo fuerzas"), 1);
+  EXPECT_EQ(Cuenta("CalcularInstante 11 completo fuerzas"), 0);
+  EXPECT_FALSE(CicloCalculado);
+  EXPECT_EQ(Cuenta("SetCicloCalculado 0"), 1);
+  EXPECT_EQ(Diario.back(), "OcultarProgreso");
+
+  // A cycle ending at the motor's stop (v0 10, a -2, 8 s) stopped early
+  // keeps no stop position beyond the positions solved.
+  TDefinicionCiclo& D = DefinicionCiclo();
+  D.SetCriterio(mcTiempo);
+  D.SetValor(editTiempoFin, 8);
+  D.SetValor(editAceleracion, -2);
+  Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
+                            "El Mecanismo se parará antes de validar el Criterio de Finalización.");
+  ASSERT_TRUE(D.ValidarCiclo());
+  Bombeos = 0;
+  Diario.clear();
+  D.GenerarCiclo();
+  EXPECT_EQ(D.NumeroPosiciones, 289);
+  EXPECT_EQ(D.LongitudCiclo, 10);
+  EXPECT_EQ(Cuenta("CalcularInstante 288 completo fuerzas"), 0);
+  EXPECT_EQ(EntidadMotora().GetTiempo(288), 0);
+
+  // Run to its end, it does.
+  AlBombear = nullptr;
+  Diario.clear();
+  D.GenerarCiclo();
+  EXPECT_EQ(D.LongitudCiclo, 288);
+  EXPECT_EQ(Cuenta("CalcularInstante 288 completo fuerzas"), 1);
+  EXPECT_EQ(Cuenta("AvanzarProgreso"), 287);
+  EXPECT_TRUE(CicloCalculado);
+}
+
+TEST_F(GeneradorCiclo, ConfirmingANewCycle) {
+  DefinirVueltaCompleta();
+  TDefinicionCiclo& D = DefinicionCiclo();
+  D.LongitudCiclo = 5;  // a cycle in memory
+
+  // No: nothing generated.
+  Preferencias().SetPreguntarNuevoCiclo(true);
+  Mensajes().Responder(TRespuesta::resNo);
+  EXPECT_FALSE(D.GenerarCicloConfirmando(true));
+  ASSERT_EQ(Mensajes().Recibidos().size(), 1u);
+  EXPECT_EQ(Mensajes().Recibidos()[0].Tipo, TTipoMensaje::tmConfirmacion);
+  EXPECT_EQ(Mensajes().Recibidos()[0].Texto, PreguntaNuevoCiclo);
+  EXPECT_EQ(Mensajes().Recibidos()[0].Botones, TBotonesPregunta::bpSiNo);
+  EXPECT_TRUE(Diario.empty());
+  EXPECT_EQ(D.LongitudCiclo, 5);
+  EXPECT_FALSE(D.GeneracionPendiente);
+
+  // Yes: generated.
+  Mensajes().Responder(TRespuesta::resSi);
+  EXPECT_TRUE(D.GenerarCicloConfirmando(true));
+  EXPECT_EQ(Mensajes().Recibidos().size(), 2u);
+  EXPECT_EQ(D.LongitudCiclo, 73);
+  EXPECT_EQ(Cuenta("IniciarProgreso 74"), 1);
+
+  // Not asked: without the preference, or when the caller does not ask.
+  Preferencias().SetPreguntarNuevoCiclo(false);
+  Diario.clear();
+  EXPECT_TRUE(D.GenerarCicloConfirmando(true));
+  EXPECT_EQ(Cuenta("IniciarProgreso 74"), 1);
+  Preferencias().SetPreguntarNuevoCiclo(true);
+  Diario.clear();
+  EXPECT_TRUE(D.GenerarCicloConfirmando(false));
+  EXPECT_EQ(Cuenta("IniciarProgreso 74"), 1);
+  EXPECT_EQ(Mensajes().Recibidos().size(), 2u);
+
+  // A definition that did not validate is never generated, nor asked about.
+  D.ValidacionCorrecta = false;
+  Diario.clear();
+  EXPECT_FALSE(D.GenerarCicloConfirmando(true));
+  EXPECT_TRUE(Diario.empty());
+  EXPECT_EQ(Mensajes().Recibidos().size(), 2u);
+}
+
+TEST_F(GeneradorCiclo, SetNumeroPosicionesSizesTheWholeMechanism) {
+  const TDiadaMontada Dd = M.CrearDiadaFija(*F.B);
+  DefinicionCiclo().SetNumeroPosiciones(12);
+  EXPECT_EQ(DefinicionCiclo().NumeroPosiciones, 12);
+  for (int c = 0; c < M.Contenedor.GetNumeroComponentes(); ++c)
+    EXPECT_EQ(M.Contenedor.GetComponente(c)->GetNumeroPosiciones(), 12) << c;
+  EXPECT_EQ(Dd.Eslabon0->GetFuerzaEnlaceOrigen().GetNumeroPosiciones(), 12);
+  EXPECT_EQ(EntidadMotora().GetNumeroPosiciones(), 12);
+  EXPECT_EQ(CIRsRelativos().GetNumeroPosiciones(), 12);
+  // Position 11 is solvable everywhere.
+  TMontaje::Motor(11, 60 * Grado, 10, 0);
+  M.ResolverPosicion(11);
+  EXPECT_TRUE(Dd.Diada->GetDinamicaValida(11));
+}
+
+}  // namespace
