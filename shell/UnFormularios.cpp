@@ -1,7 +1,9 @@
 #include "UnFormularios.h"
 
+#include "UnBarraCicloCinematico.h"
 #include "UnModuloRecursos.h"
 #include "UnModuloRecursosImagenesBotones.h"
+#include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
 
@@ -53,11 +55,15 @@ const char* TFormularios::Nombre(TFormulario Formulario) { return Nombres[Formul
 void TFormularios::RestablecerFabricas() {
   for (auto& f : fabricas) f = nullptr;
   fabricas[frmVentanaPrincipal] = [] { return std::make_unique<TVentanaPrincipal>(); };
+  fabricas[frmPanelCicloEntidadMotora] = [] {
+    return std::make_unique<TPanelCicloEntidadMotora>();
+  };
   fabricas[frmPanelColores] = [] { return std::make_unique<TPanelColores>(); };
   fabricas[frmModuloRecursos] = [] { return std::make_unique<TModuloRecursos>(); };
   fabricas[frmModuloRecursosImagenesBotones] = [] {
     return std::make_unique<TModuloRecursosImagenesBotones>();
   };
+  fabricas[frmBarraCicloCinematico] = [] { return std::make_unique<TBarraCicloCinematico>(); };
 }
 
 void TFormularios::CrearFormularios() {

@@ -44,6 +44,7 @@
 #include "UnTArbolMecanismo.h"
 #include "UnTDefinicionCiclo.h"
 #include "UnTEntidadMotora.h"
+#include "UnTGeneradorCiclo.h"
 #include "UnTEslabon.h"
 #include "UnTEntidad.h"
 #include "UnTPizarra.h"
@@ -127,6 +128,28 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   // The container lets go of the tree and frees every entity; then the
   // tree's nodes go. The motor's list no longer reports to this window.
   EntidadMotora().GetMotorizables().AlCambiar = nullptr;
+  // The cycle no longer solves nor reports through this window.
+  TEnganchesGenerador& g = EnganchesGenerador();
+  g.CalcularInstante = nullptr;
+  g.IniciarProgreso = nullptr;
+  g.AvanzarProgreso = nullptr;
+  g.OcultarProgreso = nullptr;
+  g.ProcesarMensajes = nullptr;
+  g.PararCalculo = nullptr;
+  g.SetEstadoAnimacion = nullptr;
+  g.SetCicloCalculado = nullptr;
+  g.EncuadrePendiente = nullptr;
+  g.SetPosicionActual = nullptr;
+  g.PosicionActual = nullptr;
+  g.MostrarPosicionMotor = nullptr;
+  g.Redibujar = nullptr;
+  EnganchesVentana().ValidacionCicloCorrecta = nullptr;
+  if (DefinicionCiclo().Contenedor == ComponenteEntidades.get())
+    DefinicionCiclo().Contenedor = nullptr;
+  // The toolbars docked in the left panel belong to the forms registry,
+  // which frees them: Qt must not free them with this window.
+  for (QWidget* w : PanelBotoneras->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    w->setParent(nullptr);
   ComponenteEntidades.reset();
   arbol.reset();
   delete PanelSplash;
@@ -483,6 +506,27 @@ void TVentanaPrincipal::FormCreate() {
       [](const std::string& Fichero) {
         if (const auto& abrir = EnganchesVentana().AbrirMecanismo) abrir(Fichero);
       });
+  // The cycle: the generator solves each position, shows its progress and
+  // its result through this window; the definition sizes the entities of
+  // the container; a generation on its way keeps the Ciclo view.
+  TEnganchesGenerador& g = EnganchesGenerador();
+  g.CalcularInstante = [this](int P, bool Completo, bool ConFuerzas) {
+    CalcularInstante(P, Completo, ConFuerzas);
+  };
+  g.IniciarProgreso = [this](int Maximo) { IniciarProgreso(Maximo); };
+  g.AvanzarProgreso = [this] { AvanzarProgreso(); };
+  g.OcultarProgreso = [this] { OcultarProgreso(); };
+  g.ProcesarMensajes = [] { QCoreApplication::processEvents(); };
+  g.PararCalculo = [this] { return PararCalculo; };
+  g.SetEstadoAnimacion = [this](std::uint8_t Estado) { SetEstadoAnimacion(Estado); };
+  g.SetCicloCalculado = [this](bool Valor) { SetCicloCalculado(Valor); };
+  g.EncuadrePendiente = [this] { EncuadrePendiente = true; };
+  g.SetPosicionActual = [this](int P) { SetPosicionActual(P); };
+  g.PosicionActual = [this] { return PosicionActual; };
+  g.MostrarPosicionMotor = [this] { MostrarPosicionMotor(); };
+  g.Redibujar = [this](int P) { Redibujar(P); };
+  DefinicionCiclo().Contenedor = ComponenteEntidades.get();
+  EnganchesVentana().ValidacionCicloCorrecta = [] { return DefinicionCiclo().GeneracionPendiente; };
 }
 
 void TVentanaPrincipal::InstalarEnganchesPizarra() {
@@ -733,6 +777,8 @@ std::uint8_t TVentanaPrincipal::GetEscalaActual() const {
 void TVentanaPrincipal::CargarSolapasVisualizacion() {
   LlenarSolapas(*SolapasVisualizacion, ParametrosPizarra().ObtenerTextoVistas());
 }
+
+void TVentanaPrincipal::EditarCicloMotor() {}
 
 // --- State setters -------------------------------------------------------------------
 

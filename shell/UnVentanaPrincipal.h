@@ -108,6 +108,10 @@ public:
   std::uint8_t GetEscalaActual() const;
   // One view tab per visible view.
   void CargarSolapasVisualizacion();
+  // In a cycle view, the cycle form modally and, on OK, the cycle generated
+  // after the confirmation. The views fill this seam; until then it does
+  // nothing (the cycle toolbar's BotonEntidadMotora calls it).
+  virtual void EditarCicloMotor();
 
   // --- State setters ----------------------------------------------------------------
   void SetModoEdicion(bool Abierto);

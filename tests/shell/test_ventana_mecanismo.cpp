@@ -86,13 +86,14 @@ TEST(VentanaMecanismo, RefrescarResuelveLaPosicionCeroEnElEditor) {
   EXPECT_NEAR(static_cast<double>(C->Posicion.Y), 2.598076211, 1e-9);
 
   // In the Ciclo view the stored results stand: a motor change does not re-solve.
+  DefinicionCiclo().SetNumeroPosiciones(2);
   DefinicionCiclo().LongitudCiclo = 1;
   v->SetCicloCalculado(true);
   v->SetVistaActual(Ciclo);
-  v->SetPosicionActual(0);
-  EntidadMotora().SetPosicion(0, 0);
+  v->SetPosicionActual(1);
+  EntidadMotora().SetPosicion(1, Rad(60));
   v->Refrescar();
-  EsperarB(F);
+  EXPECT_FALSE(F.B->GetResuelta(1));
 }
 
 TEST(VentanaMecanismo, SinMotorOSinMecanismoNadaSeResuelve) {
