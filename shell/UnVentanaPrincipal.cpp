@@ -28,6 +28,7 @@
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
 #include "UnEnganchesVentana.h"
+#include "UnFicheroMecanismo.h"
 #include "UnGuardaCalculo.h"
 #include "UnAuxiliar.h"
 #include "UnMotorVentana.h"
@@ -144,6 +145,10 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   g.MostrarPosicionMotor = nullptr;
   g.Redibujar = nullptr;
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
+  TEnganchesFicheroMecanismo& f = EnganchesFicheroMecanismo();
+  f.GetVistaActual = nullptr;
+  f.SetVistaActual = nullptr;
+  f.SetModificado = nullptr;
   if (DefinicionCiclo().Contenedor == ComponenteEntidades.get())
     DefinicionCiclo().Contenedor = nullptr;
   // The toolbars docked in the left panel belong to the forms registry,
@@ -527,6 +532,11 @@ void TVentanaPrincipal::FormCreate() {
   g.Redibujar = [this](int P) { Redibujar(P); };
   DefinicionCiclo().Contenedor = ComponenteEntidades.get();
   EnganchesVentana().ValidacionCicloCorrecta = [] { return DefinicionCiclo().GeneracionPendiente; };
+  // The mechanism file stores and restores the view and marks a doubtful load modified.
+  TEnganchesFicheroMecanismo& f = EnganchesFicheroMecanismo();
+  f.GetVistaActual = [this] { return GetVistaActual(); };
+  f.SetVistaActual = [this](std::uint8_t Vista) { SetVistaActual(Vista); };
+  f.SetModificado = [this](bool Valor) { SetModificado(Valor); };
 }
 
 void TVentanaPrincipal::InstalarEnganchesPizarra() {
@@ -713,6 +723,8 @@ void TVentanaPrincipal::CerrarMecanismo() {
   // registry, the motor and the panels let go of each entity, the name
   // counters restart; the frame link stays.
   CerrarMecanismoArbol(*arbol);
+  // Sections carried from the last file read do not pass to the next mechanism.
+  VaciarSeccionesTransportadas();
   if (h.LimpiarDescripcion) h.LimpiarDescripcion();
   SetModoEdicion(false);
   SetCicloCalculado(false);

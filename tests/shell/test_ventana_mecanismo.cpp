@@ -8,7 +8,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "CarpetaTemporal.h"
 #include "EntornoVentana.h"
+#include "MensajesGuionizados.h"
+#include "UnFicheroMecanismo.h"
+#include "UnTFicheroIni.h"
 #include "UnArbol.h"
 #include "UnCIRs.h"
 #include "UnContenedorEntidades.h"
@@ -24,7 +28,7 @@
 
 namespace {
 
-constexpr std::uint8_t Ciclo = 1;
+constexpr std::uint8_t Ciclo = 1, Diagramas = 2;
 
 Real Rad(Real Grados) { return Grados * Pi / 180; }
 
@@ -209,4 +213,48 @@ TEST(VentanaMecanismo, CerrarDejaSoloElEslabonFijo) {
   EXPECT_EQ(De<TApoyo>(G.Raiz->GetHijo(0))->GetNombreCompleto(), "Apoyo O2");
   EXPECT_EQ(G.Manivela->GetNombreCompleto(), "Barra 2");
   EXPECT_EQ(G.A->GetNombreCompleto(), "Punto A");
+}
+
+TEST(VentanaMecanismo, ElFicheroGuardaLaVistaMarcaLasCargasDudosasYOlvidaLoTransportado) {
+  TEntornoVentana entorno;
+  TCarpetaTemporal carpeta;
+  auto v = CrearVentana(true);
+  CrearCuatroBarras(*v);
+  TArbolMecanismo& a = v->ArbolMecanismo();
+  const std::string ruta = carpeta.Ruta("m.Mec");
+
+  // The cycle views are saved as the Editor.
+  DefinicionCiclo().LongitudCiclo = 1;
+  v->SetCicloCalculado(true);
+  v->SetVistaActual(Diagramas);
+  ASSERT_TRUE(GuardarMecanismo(a, ruta).Correcto);
+  TFicheroIni ini(ruta);
+  EXPECT_EQ(ini.LeerCadena("Visualización", "Solapa Activa", "x"), "0");
+
+  // A file without its board section opens marked modified, after the import error.
+  std::string texto = LeerBytes(ruta);
+  const std::size_t vis = texto.find("[Visualizaci");
+  const std::size_t filtros = texto.find("[Filtros Gr");
+  ASSERT_NE(vis, std::string::npos);
+  ASSERT_NE(filtros, std::string::npos);
+  // A layer line the layers panel would interpret rides along in the meantime.
+  texto = texto.substr(0, vis) + texto.substr(filtros);
+  texto.insert(texto.find("\r\n", texto.find("[Filtros Gr")) + 2, "Capa=Si\r\n");
+  EscribirBytes(carpeta.Ruta("sin-vista.Mec"), texto);
+  v->CerrarMecanismo();
+  v->SetModoEdicion(true);
+  Mensajes().EsperarMensaje(TTipoMensaje::tmError,
+                            "Ha habido algún problema al importar el mecanismo.\n\rCompruebe que "
+                            "todo es correcto antes de guardarlo.");
+  EXPECT_FALSE(CargarMecanismo(a, carpeta.Ruta("sin-vista.Mec")));
+  EXPECT_TRUE(v->Modificado);
+  ASSERT_TRUE(GuardarMecanismo(a, ruta).Correcto);
+  EXPECT_EQ(TFicheroIni(ruta).LeerClaves("Filtros Gráficos"), (std::vector<std::string>{"Capa"}));
+
+  // Back in the no-mechanism state, what was carried is forgotten.
+  v->CerrarMecanismo();
+  v->SetModoEdicion(true);
+  CrearCuatroBarras(*v);
+  ASSERT_TRUE(GuardarMecanismo(a, ruta).Correcto);
+  EXPECT_TRUE(TFicheroIni(ruta).LeerClaves("Filtros Gráficos").empty());
 }
