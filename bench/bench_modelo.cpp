@@ -173,24 +173,7 @@ struct TBancoMecanismo {
   TDiadaMontada D;
 
   TBancoMecanismo() {
-    F = M.CrearCuatroBarras();
-    D = M.CrearDiadaFija(*F.B);
-    D.Pivote->SetPosicion(0, Vector(14, 2));
-    D.Eslabon0->SetLongitud(6);
-    D.Eslabon1->SetLongitud(6);
-    const Real Masas[5][3] = {{0.5, 0.2, 0}, {2, 1.5, 3}, {1, 0.8, -2}, {1.2, 0.4, 0}, {0.9, 0.6, 1}};
-    TBarra* Barras[5] = {F.Manivela, F.Acoplador, F.Balancin, D.Eslabon0, D.Eslabon1};
-    for (int i = 0; i < 5; ++i) {
-      Barras[i]->Masa = Masas[i][0];
-      Barras[i]->MomentoInercia = Masas[i][1];
-      Barras[i]->MomentoExterno = Masas[i][2];
-    }
-    F.A->Masa = 0.3;
-    F.A->FuerzaExterna = Vector(1, 2);
-    F.B->Masa = 0.7;
-    F.B->FuerzaExterna = Vector(5, -10);
-    D.C->Masa = 0.5;
-    D.C->FuerzaExterna = Vector(0, -10);
+    M.CrearCuatroBarrasDiadaCargada(F, D);
     M.SetNumeroPosiciones(Posiciones + 1);
     for (int i = 0; i <= Posiciones; ++i) TMontaje::Motor(i, i * Pi / 1800, 2, 1);
     // Warm-up: the points' lists of loading links reach their capacity.

@@ -264,6 +264,17 @@ inline std::vector<TLlamadaLienzo> De(const TLienzoGrabador& L, TOperacionLienzo
   return L.LlamadasDe(Op);
 }
 
+inline Real Rad(Real Grados) {
+  return Grados * Pi / 180;
+}
+
+// Angles compare as turns: the groups store some past 2 pi.
+inline void EsperarAngulo(Real Real_, Real Grados, Real Tolerancia = 1e-9L) {
+  EXPECT_NEAR(static_cast<double>(NormalizarAnguloSimetrico(Real_ - Rad(Grados))), 0,
+              static_cast<double>(Tolerancia))
+      << static_cast<double>(Real_ * 180 / Pi) << " against " << static_cast<double>(Grados);
+}
+
 inline void EsperarVector(TVector Real_, TVector Esperado, long double Tolerancia = 1e-12L) {
   EXPECT_NEAR(static_cast<double>(Real_.X), static_cast<double>(Esperado.X),
               static_cast<double>(Tolerancia));

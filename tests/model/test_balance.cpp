@@ -17,10 +17,6 @@
 
 namespace {
 
-Real Rad(Real Grados) {
-  return Grados * Pi / 180;
-}
-
 struct TCargaEslabon {
   Real Masa, Inercia, Momento;
 };

@@ -19,10 +19,6 @@
 
 namespace {
 
-Real Rad(Real Grados) {
-  return Grados * Pi / 180;
-}
-
 // Pixels of computed points whose exact value is an integer: truncation may
 // land either side.
 void EsperarPixel(TPuntoEntero P, TPuntoEntero Esperado) {

@@ -24,17 +24,6 @@
 
 namespace {
 
-Real Rad(Real Grados) {
-  return Grados * Pi / 180;
-}
-
-// Angles compare as turns.
-void EsperarAngulo(Real Real_, Real Grados, Real Tolerancia = 1e-9L) {
-  EXPECT_NEAR(static_cast<double>(NormalizarAnguloSimetrico(Real_ - Rad(Grados))), 0,
-              static_cast<double>(Tolerancia))
-      << static_cast<double>(Real_ * 180 / Pi) << " against " << static_cast<double>(Grados);
-}
-
 // Lists handed in by the test, the same for the three getters.
 class TProveedorLista : public TProveedorEslabonesCIR {
  public:

@@ -21,17 +21,6 @@
 
 namespace {
 
-Real Rad(Real Grados) {
-  return Grados * Pi / 180;
-}
-
-// Angles compare as turns: the groups store some past 2 pi.
-void EsperarAngulo(Real Real_, Real Grados, Real Tolerancia = 1e-9L) {
-  EXPECT_NEAR(static_cast<double>(NormalizarAnguloSimetrico(Real_ - Rad(Grados))), 0,
-              static_cast<double>(Tolerancia))
-      << static_cast<double>(Real_ * 180 / Pi) << " against " << static_cast<double>(Grados);
-}
-
 class CuatroBarras : public PruebaModelo {
  protected:
   void SetUp() override {

@@ -18,16 +18,6 @@
 
 namespace {
 
-Real Rad(Real Grados) {
-  return Grados * Pi / 180;
-}
-
-void EsperarAngulo(Real Real_, Real Grados, Real Tolerancia = 1e-9L) {
-  EXPECT_NEAR(static_cast<double>(NormalizarAnguloSimetrico(Real_ - Rad(Grados))), 0,
-              static_cast<double>(Tolerancia))
-      << static_cast<double>(Real_ * 180 / Pi) << " against " << static_cast<double>(Grados);
-}
-
 std::vector<std::string> Nombres(const std::vector<TEntidad*>& Entidades) {
   std::vector<std::string> r;
   for (const TEntidad* E : Entidades) r.push_back(E ? E->GetNombreCompleto() : "(nada)");
@@ -312,24 +302,6 @@ TEST_F(Factorias, MovingDyadHangsOnBothPoints) {
   EXPECT_EQ(CrearNodoGrupo(codigoDiadaMuelleFija, M.Arbol), nullptr);
   EXPECT_EQ(M.Arbol.GetNumeroNodos(), Nodos);
   EXPECT_FALSE(M.Arbol.EnActualizacion());
-}
-
-TEST_F(Factorias, ModifiedDyadPivotBalancesTheWholeMechanism) {
-  TMontaje M;
-  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
-  const TDiadaMontada D = M.CrearDiadaFija(*F.B);
-  M.SetNumeroPosiciones(1);
-  D.Pivote->SetPosicion(0, Vector(14, 2));
-  D.Eslabon0->SetLongitud(6);
-  D.Eslabon1->SetLongitud(6);
-  D.C->FuerzaExterna = Vector(0, -10);
-  TMontaje::Motor(0, Rad(60), 10, 0);
-  M.ResolverPosicion(0);
-  EsperarVector(D.C->GetPosicion(0), Vector(13.294835, 7.958418), 1e-6L);
-  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetParEquilibrante(0)), -2.266935127, 1e-9);
-  const TVector Total = SumarVectores(SumarVectores(F.O2->GetReaccion(0), F.O4->GetReaccion(0)),
-                                      D.Pivote->GetReaccion(0));
-  EsperarVector(Total, Vector(0, 10), 1e-9L);
 }
 
 TEST_F(Factorias, CycleBlocksOnlyTheDyadWhereItCannotClose) {

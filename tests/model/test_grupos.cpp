@@ -20,16 +20,6 @@
 
 namespace {
 
-Real Rad(Real Grados) {
-  return Grados * Pi / 180;
-}
-
-void EsperarAngulo(Real Real_, Real Grados, Real Tolerancia = 1e-9L) {
-  EXPECT_NEAR(static_cast<double>(NormalizarAnguloSimetrico(Real_ - Rad(Grados))), 0,
-              static_cast<double>(Tolerancia))
-      << static_cast<double>(Real_ * 180 / Pi) << " against " << static_cast<double>(Grados);
-}
-
 // A slider answering the slider interface at one position.
 class TDeslizaderaPrueba : public TEslabonPrueba, public InterfazDeslizadera {
  public:
