@@ -356,8 +356,8 @@ void ResolverPosicion(int Posicion, TArbolMecanismo& Arbol, bool Cinematica, boo
   if (!D || !D->GetDatos()) return;
   Motor.SetParEquilibrante(Posicion, 0);
   TEntidad* Eslabon = D->GetDatos();
-  if (D->GetCodigo() == codigoBarra) {
-    auto* Direccion = static_cast<TDireccion*>(static_cast<TBarra*>(Eslabon));
+  auto* Direccion = D->GetCodigo() == codigoBarra ? dynamic_cast<TDireccion*>(Eslabon) : nullptr;
+  if (Direccion) {
     Direccion->SetAngulo(Posicion, Motor.GetPosicion(Posicion));
     Direccion->SetVelocidadAngular(Posicion, Motor.GetVelocidad(Posicion));
     Direccion->SetAceleracionAngular(Posicion, Motor.GetAceleracion(Posicion));
