@@ -26,25 +26,6 @@ void EsperarPixel(TPuntoEntero P, TPuntoEntero Esperado) {
   EXPECT_LE(std::abs(P.Y - Esperado.Y), 1) << P.Y << " against " << Esperado.Y;
 }
 
-// A slider answering the slider interface at one position.
-class TDeslizaderaPrueba : public TEslabonPrueba, public InterfazDeslizadera {
- public:
-  using TEslabonPrueba::TEslabonPrueba;
-  TVector FuerzaGuia{}, Aplicacion{};
-  Real GetPosicionRelativa(int) const override { return 0; }
-  Real GetVelocidadRelativa(int) const override { return 0; }
-  Real GetAceleracionRelativa(int) const override { return 0; }
-  void SetPosicionRelativa(int, Real) override {}
-  void SetVelocidadRelativa(int, Real) override {}
-  void SetAceleracionRelativa(int, Real) override {}
-  TVector GetFuerzaEnlaceGuia(int) const override { return FuerzaGuia; }
-  void SetFuerzaEnlaceGuia(int, TVector F) override { FuerzaGuia = F; }
-  TVector GetPuntoAplicacionGuia(int) const override { return Aplicacion; }
-  void SetPuntoAplicacionGuia(int, TVector D) override { Aplicacion = D; }
-  TEslabon& GetEslabonDeslizadera() override { return *this; }
-  const TEslabon& GetEslabonDeslizadera() const override { return *this; }
-};
-
 // A dyad guided on the link it hangs on, through its slider.
 class TDiadaGuiada : public TGrupoPrueba {
  public:
@@ -251,7 +232,7 @@ TEST_F(Barras, ReversedBarAndItsEndJoint) {
   S.Invertida = false;
 
   // Forces stored at the end entity, at a slider, or else at the origin joint.
-  TDeslizaderaPrueba Corredera(nullptr, 5, nullptr);
+  TDeslizaderaSencilla Corredera(nullptr, 5, nullptr);
   TNodoArbol* NC = M.Arbol.Agregar(M.E->GetNodo(), codigoDeslizaderaMovil, &Corredera);
   S.SetFuerzaEnlace(0, M.E->GetNodo(), Vector(1, 2));
   EsperarVector(S.GetFuerzaExtremo(0), Vector(1, 2), 0);
@@ -341,7 +322,7 @@ TEST_F(Barras, GuidedSliderLoadsItsGuide) {
   TSegmentoSuelto M;
   TPuntoExtremo Pin(nullptr, 2, nullptr);
   TNodoArbol* NPin = M.Arbol.Agregar(M.R, codigoPuntoExtremo, &Pin);
-  TDeslizaderaPrueba Corredera(nullptr, 5, nullptr);
+  TDeslizaderaSencilla Corredera(nullptr, 5, nullptr);
   TNodoArbol* NC = M.Arbol.Agregar(NPin, codigoDeslizaderaMovil, &Corredera);
   Corredera.SetNodo(NC);
   Pin.SetPosicion(0, Vector(2, 0));

@@ -40,24 +40,6 @@ class TProveedorLista : public TProveedorEslabonesCIR {
   }
 };
 
-// A link that runs on a guide: only its being a slider matters here.
-class TDeslizaderaPrueba : public TEslabonPrueba, public InterfazDeslizadera {
- public:
-  using TEslabonPrueba::TEslabonPrueba;
-  Real GetPosicionRelativa(int) const override { return 0; }
-  Real GetVelocidadRelativa(int) const override { return 0; }
-  Real GetAceleracionRelativa(int) const override { return 0; }
-  void SetPosicionRelativa(int, Real) override {}
-  void SetVelocidadRelativa(int, Real) override {}
-  void SetAceleracionRelativa(int, Real) override {}
-  TVector GetFuerzaEnlaceGuia(int) const override { return {}; }
-  void SetFuerzaEnlaceGuia(int, TVector) override {}
-  TVector GetPuntoAplicacionGuia(int) const override { return {}; }
-  void SetPuntoAplicacionGuia(int, TVector) override {}
-  TEslabon& GetEslabonDeslizadera() override { return *this; }
-  const TEslabon& GetEslabonDeslizadera() const override { return *this; }
-};
-
 class CIRs : public PruebaModelo {
  protected:
   void SetUp() override {
@@ -398,7 +380,7 @@ TEST_F(CIRs, EqualAngularVelocityGivesTheSliderDirection) {
     S.Origen = std::make_unique<TPuntoExtremo>(nullptr, 1, NP);
     NP->SetDatos(S.Origen.get());
     if (Deslizadera)
-      S.Eslabon = std::make_unique<TDeslizaderaPrueba>(nullptr, 2, NL);
+      S.Eslabon = std::make_unique<TDeslizaderaSencilla>(nullptr, 2, NL);
     else
       S.Eslabon = std::make_unique<TEslabonPrueba>(nullptr, 2, NL);
     NL->SetDatos(S.Eslabon.get());
