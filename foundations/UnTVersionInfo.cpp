@@ -97,3 +97,9 @@ std::string VersionAplicacion() {
   info.LeerFichero(RutaEjecutable);
   return info.ObtenerValor(3);
 }
+
+std::string NombreProductoAplicacion() {
+  TVersionInfo info;
+  info.LeerFichero(RutaEjecutable);
+  return info.ObtenerValor(8);
+}

@@ -37,3 +37,5 @@ private:
 
 // "FileVersion" of the running executable: its four numbers separated by points.
 std::string VersionAplicacion();
+// "ProductName" of the running executable.
+std::string NombreProductoAplicacion();

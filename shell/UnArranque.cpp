@@ -40,7 +40,7 @@ bool Arrancar(const std::vector<std::string>& Argumentos) {
   // 7.
   if (!PantallaSuficiente(TamanoPantallaPrincipal())) {
     ServicioMensajes().Error("Se requiere una resolución MÍNIMA de 800 x 600 píxeles para ejecutar el " +
-                             VersionAplicacion());
+                             NombreProductoAplicacion() + " " + VersionAplicacion());
     if (PanelSplash) PanelSplash->hide();
     return false;
   }

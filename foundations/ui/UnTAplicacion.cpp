@@ -4,9 +4,12 @@
 #include <exception>
 
 #include "UnServicioMensajes.h"
+#include "UnTVersionInfo.h"
 
 TAplicacion::TAplicacion(int& argc, char** argv) : QApplication(argc, argv) {
   std::setlocale(LC_NUMERIC, "C");
+  // The title of every message box, instead of the executable's name.
+  setApplicationDisplayName(QString::fromStdString(NombreProductoAplicacion()));
 }
 
 bool TAplicacion::notify(QObject* Receptor, QEvent* Evento) {
@@ -14,6 +17,9 @@ bool TAplicacion::notify(QObject* Receptor, QEvent* Evento) {
     return QApplication::notify(Receptor, Evento);
   } catch (const std::exception& e) {
     ServicioMensajes().Error(e.what());
+  } catch (...) {
+    // Not a standard exception (an int, a type of a library): no text to show.
+    ServicioMensajes().Error(TextoErrorInesperado);
   }
   return false;
 }

@@ -54,6 +54,7 @@ TEST(VersionInfo, TheRunningExecutableCarriesTheProjectVersion) {
     if (i < 3) texto += '.';
   }
   EXPECT_EQ(VersionAplicacion(), texto);
+  EXPECT_EQ(NombreProductoAplicacion(), "Kinetra");
 
   TVersionInfo v;
   v.LeerFichero("/proc/self/exe");

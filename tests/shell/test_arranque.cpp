@@ -81,7 +81,7 @@ TEST(Arranque, ComprobacionDePantalla) {
     if (!c.Arranca)
       Mensajes().EsperarMensaje(
           TTipoMensaje::tmError,
-          "Se requiere una resolución MÍNIMA de 800 x 600 píxeles para ejecutar el " +
+          "Se requiere una resolución MÍNIMA de 800 x 600 píxeles para ejecutar el Kinetra " +
               VersionAplicacion());
     EXPECT_EQ(Arrancar({}), c.Arranca);
     ASSERT_NE(VentanaPrincipal, nullptr);

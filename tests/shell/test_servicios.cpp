@@ -135,4 +135,37 @@ TEST(Servicios, UnaExcepcionEnUnManejadorEsUnMensajeDeError) {
   EXPECT_EQ(Mensajes().Recibidos().size(), 3u);
 }
 
+// What is thrown need not be a standard exception: an int, a type of our own.
+// Each is one generic error message and the program goes on.
+TEST(Servicios, UnaExcepcionDeCualquierTipoEsUnMensajeDeError) {
+  struct TFalloPropio {
+    int Codigo;
+  };
+  QPushButton boton("x");
+  int pulsaciones = 0;
+  QObject::connect(&boton, &QPushButton::clicked, [&] {
+    ++pulsaciones;
+    if (pulsaciones == 1) throw 42;
+    throw TFalloPropio{7};
+  });
+  boton.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&boton));
+  for (int i = 1; i <= 2; ++i) {
+    Mensajes().EsperarMensaje(TTipoMensaje::tmError, "Error inesperado.");
+    QTest::mouseClick(&boton, Qt::LeftButton);
+    EXPECT_EQ(pulsaciones, i);
+    Mensajes().VerificarAgotado();
+    EXPECT_TRUE(boton.isVisible());
+  }
+
+  // From the event loop too: the next queued event is still handled.
+  bool despues = false;
+  Mensajes().EsperarMensaje(TTipoMensaje::tmError, "Error inesperado.");
+  QTimer::singleShot(0, &boton, [] { throw TFalloPropio{8}; });
+  QTimer::singleShot(0, &boton, [&] { despues = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return despues; }, 10000));
+  EXPECT_EQ(Mensajes().Recibidos().size(), 3u);
+  EXPECT_TRUE(boton.isVisible());
+}
+
 #include "test_servicios.moc"

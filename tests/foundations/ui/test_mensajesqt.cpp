@@ -110,3 +110,12 @@ TEST(MensajesQt, ElBotonPorDefectoEsElPrimero) {
   ASSERT_NE(c->defaultButton(), nullptr);
   EXPECT_EQ(c->defaultButton()->text(), "Sí");
 }
+
+// The application's display name is the product's, so every box is titled so
+// (not with the executable's name).
+TEST(MensajesQt, TituloDelProducto) {
+  EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "Kinetra");
+  for (const TTipoMensaje t : {TTipoMensaje::tmInformacion, TTipoMensaje::tmAdvertencia,
+                               TTipoMensaje::tmError, TTipoMensaje::tmConfirmacion})
+    EXPECT_EQ(TServicioMensajesQt::CrearCuadro(t, "x")->windowTitle().toStdString(), "Kinetra");
+}
