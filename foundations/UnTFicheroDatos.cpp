@@ -126,18 +126,20 @@ void TFicheroDatos::BorrarSeccion(std::string_view Seccion) {
 std::vector<std::string> TFicheroDatos::LeerSecciones() const { return ini.LeerSecciones(); }
 
 void TFicheroDatos::SeleccionarSeccion(std::string_view Seccion, int Ordinal) {
-  seccionActual = std::string(Seccion);
-  ordinalActual = Ordinal;
-  valoresSeccion.clear();
-  for (auto& [clave, valor] : ini.LeerValoresSeccionIndice(ini.BuscarSeccion(Seccion, Ordinal)))
-    valoresSeccion.emplace_back(PlegarMayusculas(clave), std::move(valor));
+  Seleccionar(std::string(Seccion), Ordinal, ini.BuscarSeccion(Seccion, Ordinal));
 }
 
 void TFicheroDatos::SeleccionarSeccionIndice(int Indice) {
-  const std::string nombre = ini.NombreSeccion(Indice);
-  int ordinal = 0;
-  while (ini.BuscarSeccion(nombre, ordinal) != Indice) ++ordinal;
-  SeleccionarSeccion(nombre, ordinal);
+  // One pass over the sections before it, for its ordinal.
+  Seleccionar(ini.NombreSeccion(Indice), ini.OrdinalSeccion(Indice), Indice);
+}
+
+void TFicheroDatos::Seleccionar(std::string Nombre, int Ordinal, int Indice) {
+  seccionActual = std::move(Nombre);
+  ordinalActual = Ordinal;
+  valoresSeccion.clear();
+  for (auto& [clave, valor] : ini.LeerValoresSeccionIndice(Indice))
+    valoresSeccion.emplace_back(PlegarMayusculas(clave), std::move(valor));
 }
 
 void TFicheroDatos::AgregarSeccion(std::string_view Seccion) {
@@ -154,9 +156,18 @@ std::vector<std::string> TFicheroDatos::LeerLineasSeccion() const {
 int TFicheroDatos::IndiceSeccionEscritura() {
   const int indice = ini.BuscarSeccion(seccionActual, ordinalActual);
   if (indice >= 0) return indice;
-  // As the writers do: the first section of the name, or a new one at the end.
-  const int primera = ini.BuscarSeccion(seccionActual);
-  return primera >= 0 ? primera : ini.AgregarSeccion(seccionActual);
+  // The next section of the name is appended; any other missing one is
+  // refused, so that data never lands in another section of that name.
+  int existentes = 0;
+  while (ini.BuscarSeccion(seccionActual, existentes) >= 0) ++existentes;
+  if (ordinalActual == existentes) return ini.AgregarSeccion(seccionActual);
+  throw EErrorConversion("No existe la sección '" + seccionActual + "' de ordinal " +
+                         std::to_string(ordinalActual) + ": hay " + std::to_string(existentes) +
+                         " con ese nombre");
+}
+
+bool TFicheroDatos::ExisteValorSeccionActual(std::string_view Clave) const {
+  return ini.ExisteValorIndice(ini.BuscarSeccion(seccionActual, ordinalActual), Clave);
 }
 
 void TFicheroDatos::EscribirLineasSeccion(const std::vector<std::string>& Lineas) {
@@ -273,11 +284,7 @@ void TFicheroDatos::TextoAVector(const std::string& Texto, bool& Error, TVector&
 }
 
 void TFicheroDatos::Escribir(std::string_view Clave, std::string_view Valor) {
-  const int indice = ini.BuscarSeccion(seccionActual, ordinalActual);
-  if (indice >= 0)
-    ini.EscribirCadenaIndice(indice, Clave, Valor);
-  else
-    ini.EscribirCadena(seccionActual, Clave, Valor);
+  ini.EscribirCadenaIndice(IndiceSeccionEscritura(), Clave, Valor);
 }
 
 void TFicheroDatos::EscribirTexto(std::string_view Clave, std::string_view Texto) {

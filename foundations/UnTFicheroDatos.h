@@ -42,14 +42,18 @@ public:
   // Whether the key exists in the first section of that name in the INI (not
   // the cache of the current section); the flag is untouched.
   bool ExisteValor(std::string_view Seccion, std::string_view Clave) const;
+  // The same in the current section (the selected one of a repeated name);
+  // false when it does not exist.
+  bool ExisteValorSeccionActual(std::string_view Clave) const;
   // Erases the first section of that name when ExisteSeccion finds it.
   void BorrarSeccion(std::string_view Seccion);
   // Every section name in file order, repeated names included.
   std::vector<std::string> LeerSecciones() const;
   // Makes the Ordinal-th (0-based) section of that name current and caches its
   // key lines. Readers and writers then use it. When it does not exist, readers
-  // find nothing and writes go to the first section of that name (created at
-  // the end of the file when there is none).
+  // find nothing; a write appends it at the end of the file when it is the
+  // next section of that name (Ordinal equal to their number) and raises
+  // EErrorConversion, naming the section and the ordinal, otherwise.
   void SeleccionarSeccion(std::string_view Seccion, int Ordinal = 0);
   // Selects the section at Indice of LeerSecciones() (its name and the ordinal
   // of that name up to it); std::out_of_range outside the sections.
@@ -63,8 +67,8 @@ public:
   // The lines as the INI holds them ("key=value" as written, other lines as
   // read), not normalised; empty when the current section does not exist.
   std::vector<std::string> LeerLineasSeccion() const;
-  // Appends each line to the current section (created at the end of the file
-  // when there is none), taken as the reader takes a line of a file; lines
+  // Appends each line to the current section (created as the writers create
+  // it), taken as the reader takes a line of a file; lines
   // come from LeerLineasSeccion. No lines: nothing at all. The cache is not
   // refreshed, as with writes.
   void EscribirLineasSeccion(const std::vector<std::string>& Lineas);
@@ -104,6 +108,7 @@ public:
   static void TextoAVector(const std::string& Texto, bool& Error, TVector& Vector);
 
   // --- Writers into the current section of the INI ---
+  // A current section that cannot be written is refused (SeleccionarSeccion).
   // An empty text is written as " ".
   void EscribirTexto(std::string_view Clave, std::string_view Texto);
   void EscribirBooleano(std::string_view Clave, bool Valor);
@@ -115,8 +120,11 @@ public:
   void EscribirVector(std::string_view Clave, TVector Valor);
 
 private:
+  // Makes current the section found at Indice (-1: none) as Nombre, Ordinal.
+  void Seleccionar(std::string Nombre, int Ordinal, int Indice);
   const std::string* BuscarEnCache(std::string_view Clave) const;
-  // Index of the current section in the INI, created at the end when absent.
+  // Index of the current section in the INI, appended when it is the next of
+  // its name; EErrorConversion for any other missing one.
   int IndiceSeccionEscritura();
   void Escribir(std::string_view Clave, std::string_view Valor);
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "UnCodificacion.h"
 
@@ -65,6 +66,7 @@ TFicheroIni TFicheroIni::DesdeBytes(std::string_view Bytes) {
 
 void TFicheroIni::CargarBytes(std::string_view Bytes) {
   secciones.clear();
+  std::unordered_map<std::string, int> deNombre;  // sections of each name so far
   std::string texto;
   if (EsUtf8Valido(Bytes)) {
     if (Bytes.substr(0, 3) == "\xEF\xBB\xBF") Bytes.remove_prefix(3);
@@ -88,6 +90,7 @@ void TFicheroIni::CargarBytes(std::string_view Bytes) {
       TSeccion s;
       s.Nombre = std::string(Recortar(recortada.substr(1, recortada.size() - 2)));
       s.NombrePlegado = PlegarMayusculas(s.Nombre);
+      s.Ordinal = deNombre[s.NombrePlegado]++;
       secciones.push_back(std::move(s));
       continue;
     }
@@ -155,24 +158,25 @@ bool TFicheroIni::BorrarSeccion(std::string_view Nombre) {
 
 void TFicheroIni::BorrarSeccionIndice(int Indice) {
   if (!Seccion(Indice)) return;
+  const std::string plegado = secciones[static_cast<std::size_t>(Indice)].NombrePlegado;
   secciones.erase(secciones.begin() + Indice);
+  for (std::size_t i = static_cast<std::size_t>(Indice); i < secciones.size(); ++i)
+    if (secciones[i].NombrePlegado == plegado) --secciones[i].Ordinal;
 }
 
 int TFicheroIni::AgregarSeccion(std::string_view Nombre) {
   TSeccion s;
   s.Nombre = std::string(Recortar(Nombre));
   s.NombrePlegado = PlegarMayusculas(s.Nombre);
+  for (const TSeccion& o : secciones)
+    if (o.NombrePlegado == s.NombrePlegado) ++s.Ordinal;
   secciones.push_back(std::move(s));
   return NumeroSecciones() - 1;
 }
 
 int TFicheroIni::OrdinalSeccion(int Indice) const {
   const TSeccion* s = Seccion(Indice);
-  if (!s) return -1;
-  int ordinal = 0;
-  for (int i = 0; i < Indice; ++i)
-    if (secciones[static_cast<std::size_t>(i)].NombrePlegado == s->NombrePlegado) ++ordinal;
-  return ordinal;
+  return s ? s->Ordinal : -1;
 }
 
 const TFicheroIni::TLinea* TFicheroIni::BuscarLinea(const TSeccion& S,

@@ -108,6 +108,7 @@ private:
   struct TSeccion {
     std::string Nombre;
     std::string NombrePlegado;
+    int Ordinal = 0;  // sections of the same name before it
     std::vector<TLinea> Lineas;
   };
 

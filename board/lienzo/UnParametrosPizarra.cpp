@@ -225,7 +225,7 @@ void TParametrosPizarra::Escribir(TFicheroDatos& Fichero) const {
 }
 
 void TParametrosPizarra::Leer(TFicheroDatos& Fichero) {
-  if (Fichero.ExisteValor(Fichero.SeccionActual(), ClaveFoco)) {
+  if (Fichero.ExisteValorSeccionActual(ClaveFoco)) {
     // The single-view form: slot 0 only, scales in pixels per unit.
     Focos[0] = Fichero.LeerVectorPorDefecto(ClaveFoco, Focos[0]);
     AsignarSiPositivo(Zooms[0], Fichero.LeerRealPorDefecto(ClaveZoom, Zooms[0]));
@@ -239,7 +239,7 @@ void TParametrosPizarra::Leer(TFicheroDatos& Fichero) {
   const Real Href = AlturaReferencia();
   for (int s = 0; s < NumeroRanuras; ++s) {
     const std::string Foco = ClaveRanura(ClaveFoco, s);
-    if (!Fichero.ExisteValor(Fichero.SeccionActual(), Foco)) continue;
+    if (!Fichero.ExisteValorSeccionActual(Foco)) continue;
     Focos[s] = Fichero.LeerVectorPorDefecto(Foco, Focos[s]);
     AsignarSiPositivo(Zooms[s], Fichero.LeerRealPorDefecto(ClaveRanura(ClaveZoom, s), Zooms[s]));
     for (int m = 0; m < NumeroMagnitudes; ++m) {

@@ -426,4 +426,40 @@ TEST_F(VisualizacionTest, ValoresAusentesMalosOInvalidos) {
   EXPECT_TRUE(Fichero.LecturaCorrecta());
 }
 
+// A file with two sections of the name: the parameters go to the selected
+// one and are read from it, whatever the first one holds.
+TEST_F(VisualizacionTest, LaSeccionElegidaDeUnNombreRepetido) {
+  FijarAlturas(1040, 800);  // Href 840
+  Fichero.FicheroIni().EscribirCadena("Visualización", "Solapa Activa", "3");
+  Fichero.SeleccionarSeccion("Visualización", 1);
+  P.EstablecerZoom(V::vistaEditor, 2);
+  P.Escribir(Fichero);
+  const TFicheroIni& Ini = Fichero.FicheroIni();
+  ASSERT_EQ(Ini.LeerSecciones(), (std::vector<std::string>{"Visualización", "Visualización"}));
+  EXPECT_EQ(Ini.LeerClavesIndice(0), std::vector<std::string>{"Solapa Activa"});
+  EXPECT_EQ(Ini.LeerClavesIndice(1).size(), std::size_t(6 * NumeroRanuras));
+  std::string Zoom;
+  EXPECT_TRUE(Ini.LeerCadenaIndice(1, "Zoom-0", Zoom));
+  EXPECT_EQ(Zoom, "2");
+
+  P.Inicializar();
+  Fichero.SeleccionarSeccion("Visualización", 1);
+  P.Leer(Fichero);
+  EXPECT_EQ(P.Zooms[0], 2);
+  EXPECT_NEAR(static_cast<double>(P.Escalas[0][0]), 120, 1e-12);  // 840 / 7
+  EXPECT_TRUE(Fichero.LecturaCorrecta());
+
+  // The old single-view form in the second section only: read as such.
+  TFicheroDatos Otro{Ruta};
+  Otro.FicheroIni().CargarBytes(
+      "[Visualización]\r\nSolapa Activa=0\r\n\r\n"
+      "[Visualización]\r\nPosición Foco=1 2\r\nZoom=3\r\n\r\n");
+  P.Inicializar();
+  Otro.SeleccionarSeccion("Visualización", 1);
+  P.Leer(Otro);
+  EsperarVector(P.Focos[0], 1, 2);
+  EXPECT_EQ(P.Zooms[0], 3);
+  EXPECT_FALSE(Otro.LecturaCorrecta());
+}
+
 }  // namespace
