@@ -2,7 +2,9 @@
 // four-bar dyad, 13 entity sections): loading it into an empty model (the
 // model's close included) and saving it (the text, then the atomic save with
 // its fsync and rename, into a private folder under the system's temporary
-// folder).
+// folder); and loading a damaged copy with 20,000 sections that no entity
+// takes, with a count that covers them, placed after the frame sections or
+// before them (each then a warning, gathered in one message).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "UnCodificacion.h"
 #include "UnFicheroMecanismo.h"
 #include "UnParametrosPizarra.h"
+#include "UnServicioMensajes.h"
 #include "UnTVersionInfo.h"
 
 namespace {
@@ -74,5 +77,45 @@ void BM_GuardarFichero(benchmark::State& State) {
   EnganchesPizarra() = {};
 }
 BENCHMARK(BM_GuardarFichero)->Unit(benchmark::kMicrosecond);
+
+// Messages of the damaged loads, dropped.
+class TMensajesMudos final : public TServicioMensajes {
+ public:
+  void Informar(const std::string&) override {}
+  void Advertir(const std::string&) override {}
+  void Error(const std::string&) override {}
+  TRespuesta Confirmar(const std::string&, TBotonesPregunta) override {
+    return TRespuesta::resCancelar;
+  }
+};
+
+// Arg 0: the sections after the frame; 1: between the entities and the frame.
+void BM_CargarFicheroDanado(benchmark::State& State) {
+  InstalarPizarra();
+  TMensajesMudos Mudos;
+  TServicioMensajes* Anterior = InstalarServicioMensajes(&Mudos);
+  std::string Bytes = BytesFixture();
+  std::string Secciones;
+  for (int k = 1; k <= 20000; ++k)
+    Secciones += "[Basura " + std::to_string(k) + "]\r\nTipo Entidad=Nada\r\n\r\n";
+  const std::string Cuenta = "N\xBA Entidades=";
+  const std::size_t c = Bytes.find(Cuenta + "13\r\n");
+  if (c != std::string::npos) Bytes.replace(c + Cuenta.size(), 2, "20013");
+  if (State.range(0) == 0)
+    Bytes += Secciones;
+  else
+    Bytes.insert(Bytes.find("[Descripcion]\r\n"), Secciones);
+  TCarpetaTemporal Carpeta("kinetra-banco");
+  const std::string Ruta = Carpeta.Ruta("m.Mec");
+  EscribirBytes(Ruta, Bytes);
+  for (auto _ : State) {
+    TMontaje M;
+    benchmark::DoNotOptimize(CargarMecanismo(M.Arbol, Ruta));
+  }
+  VaciarSeccionesTransportadas();
+  InstalarServicioMensajes(Anterior);
+  EnganchesPizarra() = {};
+}
+BENCHMARK(BM_CargarFicheroDanado)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "UnArbol.h"
+#include "UnAvisosAgrupados.h"
+#include "UnCodificacion.h"
 #include "UnContenedorEntidades.h"
 #include "UnParametrosPizarra.h"
 #include "UnServicioMensajes.h"
@@ -313,9 +315,25 @@ bool EnlacesAdmitidos(int Codigo, const TNodoArbol* A, const TNodoArbol* B) {
   }
 }
 
+// The frame sections the writer puts after the entity sections.
+bool EsSeccionTrasEntidades(const std::string& Nombre) {
+  static const std::vector<std::string> Plegados = [] {
+    std::vector<std::string> P;
+    for (const int c : {cfDescripcion, cfEslabonMotor, cfListaCdgEslabones, cfVisualizacion,
+                        cfFiltrosGraficos, cfColoresFiltrosGraficos, cfKinetra})
+      P.push_back(PlegarMayusculas(Clave(c)));
+    return P;
+  }();
+  const std::string N = PlegarMayusculas(Nombre);
+  for (const std::string& P : Plegados)
+    if (P == N) return true;
+  return false;
+}
+
 class TLectorMecanismo {
  public:
-  TLectorMecanismo(TArbolMecanismo& A, TFicheroDatos& F) : Arbol(A), Fichero(F) {}
+  TLectorMecanismo(TArbolMecanismo& A, TFicheroDatos& F, TAvisosAgrupados& Av)
+      : Arbol(A), Fichero(F), Avisos(Av) {}
 
   // Steps 2 to 9; the import error is the caller's.
   void Leer() {
@@ -334,6 +352,8 @@ class TLectorMecanismo {
   const TEnganchesFicheroMecanismo& H = EnganchesFicheroMecanismo();
   TArbolMecanismo& Arbol;
   TFicheroDatos& Fichero;
+  // The warnings of the load, shown together when it ends.
+  TAvisosAgrupados& Avisos;
   int Omitidas = 0;
   // The entities that already took a section: none takes two.
   std::unordered_set<const TEntidad*> Leidas;
@@ -343,8 +363,7 @@ class TLectorMecanismo {
     Fichero.SeleccionarSeccion(Clave(cfKinetra));
     const std::string DelFichero = Fichero.LeerTexto(Clave(cfVersion));
     const std::string DelPrograma = VersionAplicacion();
-    if (DelFichero != DelPrograma)
-      ServicioMensajes().Advertir(TextoVersionDistinta(DelPrograma, DelFichero));
+    if (DelFichero != DelPrograma) Avisos.Agregar(TextoVersionDistinta(DelPrograma, DelFichero));
   }
 
   void LeerDescripcion() {
@@ -355,7 +374,8 @@ class TLectorMecanismo {
   }
 
   // The n sections right after "Propiedades" are the entities, n its count
-  // clamped to the sections there are.
+  // clamped to the sections there are before the first frame section that
+  // follows the entities; a count beyond them clears the read flag.
   void LeerEntidades() {
     const TFicheroIni& Ini = Fichero.FicheroIni();
     const int Propiedades = Ini.BuscarSeccion(Clave(cfPropiedades));
@@ -369,7 +389,10 @@ class TLectorMecanismo {
       Fichero.AnularLecturaCorrecta();
       N = 0;
     }
-    const int Presentes = Ini.NumeroSecciones() - Propiedades - 1;
+    int Presentes = 0;
+    while (Propiedades + 1 + Presentes < Ini.NumeroSecciones() &&
+           !EsSeccionTrasEntidades(Ini.NombreSeccion(Propiedades + 1 + Presentes)))
+      ++Presentes;
     if (N < 0 || N > Presentes) {
       Fichero.AnularLecturaCorrecta();
       N = N < 0 ? 0 : Presentes;
@@ -386,7 +409,7 @@ class TLectorMecanismo {
         Leida = false;
       if (!Leida) {
         ++Omitidas;
-        ServicioMensajes().Advertir(TextoProblemaFichero);
+        Avisos.Agregar(TextoProblemaFichero);
       }
     }
   }
@@ -500,10 +523,11 @@ class TLectorMecanismo {
 bool CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero) {
   bool LecturaCorrecta = false;
   bool Omitidas = false;
+  TAvisosAgrupados Avisos;
   try {
     ReiniciarBusquedaCompatible();
     TFicheroDatos Fichero(NombreFichero);
-    TLectorMecanismo Lector(Arbol, Fichero);
+    TLectorMecanismo Lector(Arbol, Fichero, Avisos);
     try {
       Lector.Leer();
     } catch (const std::exception&) {
@@ -516,6 +540,7 @@ bool CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero) {
     LecturaCorrecta = false;
   }
   try {
+    Avisos.Mostrar();
     if (!LecturaCorrecta) {
       ServicioMensajes().Error(TextoErrorImportacion);
       if (EnganchesFicheroMecanismo().SetModificado)

@@ -97,9 +97,11 @@ bool CodigoTipoEntidad(const std::string& NombreTipo, TCodigoEntidad& Codigo);
 TResultadoGuardado GuardarMecanismo(const TArbolMecanismo& Arbol, const std::string& NombreFichero);
 
 // Rebuilds the mechanism from the file into the empty tree (the caller has
-// closed the previous mechanism and reset the board and the layers). Shows
-// the version warning, one warning per skipped entity section, and the import
-// error with SetModificado(true) when the read flag was cleared. Returns true
+// closed the previous mechanism and reset the board and the layers). The
+// entity sections end at the first frame section after "Propiedades". Shows
+// the version warning and one warning per skipped entity section gathered in
+// one message at the end (TAvisosAgrupados), then the import error with
+// SetModificado(true) when the read flag was cleared. Returns true
 // when the file read cleanly: no section skipped and the read flag still set
 // (a version mismatch alone still reads cleanly). Never throws.
 bool CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero);

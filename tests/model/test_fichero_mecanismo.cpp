@@ -29,6 +29,16 @@ const std::string TextoImportacion =
     "Ha habido algún problema al importar el mecanismo.\n\rCompruebe que todo es correcto antes "
     "de guardarlo.";
 
+// The warnings of one load as the one message that gathers them: each
+// warning whole, one after another, as long as they fit in 20 lines; then
+// "... y N más" for the N left out.
+std::string Agrupados(const std::string& Aviso, int Veces, int Omitidos = 0) {
+  std::string T;
+  for (int i = 0; i < Veces; ++i) T += (i ? "\n\r" : "") + Aviso;
+  if (Omitidos > 0) T += "\n\r... y " + std::to_string(Omitidos) + " más";
+  return T;
+}
+
 std::string RutaFixture() {
   return std::string(KINETRA_FIXTURES) + "/mecanismo/cuatro_barras_diada.Mec";
 }
@@ -524,13 +534,24 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
   const struct {
     const char* Nombre;
     std::function<std::string(const std::string&)> Variante;
-    int Advertencias;  // step-5 warnings
+    int Advertencias;  // step-5 warnings, gathered in one message
     bool Error;        // the import error, and the file marked modified
     std::function<void(TEntorno&)> Comprobar;
   } Casos[] = {
-      // The count runs past the entities into the 7 frame sections after
-      // them, each a section with no entity type.
-      {"count 99", Cambiar("Nº Entidades=13", "Nº Entidades=99"), 7, true, Solido},
+      // The count runs past the entities: the entity sections end at the
+      // first frame section after them, and the count mismatch is the import
+      // error alone.
+      {"count 99", Cambiar("Nº Entidades=13", "Nº Entidades=99"), 0, true, Solido},
+      // Two past the entities, into "Descripcion" and "Eslabón Motor": the same.
+      {"count 15", Cambiar("Nº Entidades=13", "Nº Entidades=15"), 0, true, Solido},
+      // Short of the entities: the ninth is the dyad, whose parts then keep
+      // what its factory gave them (Punto C without the file's load).
+      {"count 9", Cambiar("Nº Entidades=13", "Nº Entidades=9"), 0, false,
+       [](TEntorno& E) {
+         ASSERT_NE(E.Nodo("Dda. 4 Barras Fija 1"), nullptr);
+         ASSERT_NE(E.Entidad<TPunto>("Punto C"), nullptr);
+         EXPECT_EQ(E.Entidad<TPunto>("Punto C")->FuerzaExterna.Y, 0);
+       }},
       {"count -4", Cambiar("Nº Entidades=13", "Nº Entidades=-4"), 0, true, SinNodos},
       {"count unreadable", Cambiar("Nº Entidades=13", "Nº Entidades=x"), 0, true, SinNodos},
       {"version first",
@@ -580,8 +601,9 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nombre);
     TEntorno E;
-    for (int i = 0; i < Caso.Advertencias; ++i)
-      Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, TextoProblema);
+    if (Caso.Advertencias > 0)
+      Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
+                                Agrupados(TextoProblema, Caso.Advertencias));
     if (Caso.Error) Mensajes().EsperarMensaje(TTipoMensaje::tmError, TextoImportacion);
     const bool Limpio = E.CargarTexto(Caso.Variante(TextoFixture()));
     EXPECT_EQ(Limpio, Caso.Advertencias == 0 && !Caso.Error);
@@ -589,6 +611,67 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
     Caso.Comprobar(E);
     Mensajes().VerificarAgotado();
   }
+}
+
+// A count far beyond the file, and thousands of sections no entity takes:
+// the frame sections are never read as entities, and the warnings of the
+// load come as one message whatever their number.
+TEST(FicheroMecanismo, OversizedCountsAndManyBadSectionsGiveOneMessage) {
+  const int Basura = 20000;
+  std::string Secciones;
+  for (int k = 1; k <= Basura; ++k)
+    Secciones += "[Basura " + std::to_string(k) + "]\r\nTipo Entidad=Nada\r\n\r\n";
+  const std::string Cuenta = "Nº Entidades=" + std::to_string(13 + Basura);
+  {
+    SCOPED_TRACE("after the frame");
+    TEntorno E;
+    Mensajes().EsperarMensaje(TTipoMensaje::tmError, TextoImportacion);
+    EXPECT_FALSE(E.CargarTexto(Reemplazar(TextoFixture(), "Nº Entidades=13", Cuenta) + Secciones));
+    EXPECT_EQ(E.Modificados, std::vector<bool>{true});
+    EXPECT_EQ(E.M.Contenedor.GetNumeroComponentes(), 14);
+    EXPECT_EQ(E.VistasSeleccionadas, std::vector<int>{0});
+    ComprobarC(E);
+    Mensajes().VerificarAgotado();
+  }
+  {
+    // Between the entities and the frame, as many as the count says: each
+    // one a warning, 10 of them shown (two lines each), the rest counted.
+    SCOPED_TRACE("before the frame");
+    TEntorno E;
+    Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
+                              Agrupados(TextoProblema, 10, Basura - 10));
+    std::string Texto = Reemplazar(TextoFixture(), "Nº Entidades=13", Cuenta);
+    Texto.insert(Texto.find("[Descripcion]\r\n"), Secciones);
+    EXPECT_FALSE(E.CargarTexto(Texto));
+    EXPECT_TRUE(E.Modificados.empty());
+    EXPECT_EQ(E.M.Contenedor.GetNumeroComponentes(), 14);
+    ComprobarC(E);
+    Mensajes().VerificarAgotado();
+  }
+}
+
+// The version warning and the skipped sections of one load share the message,
+// in the order they were found.
+TEST(FicheroMecanismo, TheVersionWarningJoinsTheOtherWarnings) {
+  TEntorno E;
+  const std::string Version =
+      "El fichero fue creado con una versión del Kinetra distinta a la actual.\n\r  Versión del "
+      "Kinetra: " +
+      VersionAplicacion() +
+      "\n\r  Versión del Mecanismo: 9.9.9.9\n\rCompruebe que ha sido leido sin problemas y "
+      "actualícelo a la última versión guardándolo.";
+  // 4 lines and 8 times 2: all 20 shown; a ninth skipped section is left out.
+  Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
+                            Version + "\n\r" + Agrupados(TextoProblema, 8, 1));
+  std::string Texto = Reemplazar(TextoFixture(), "Nº Entidades=13", "Nº Entidades=22");
+  Texto = Reemplazar(Texto, "Versión=" + VersionAplicacion(), "Versión=9.9.9.9");
+  std::string Secciones;
+  for (int k = 1; k <= 9; ++k) Secciones += "[X" + std::to_string(k) + "]\r\nTipo Entidad=Y\r\n\r\n";
+  Texto.insert(Texto.find("[Descripcion]\r\n"), Secciones);
+  EXPECT_FALSE(E.CargarTexto(Texto));
+  EXPECT_TRUE(E.Modificados.empty());
+  ComprobarC(E);
+  Mensajes().VerificarAgotado();
 }
 
 TEST(FicheroMecanismo, WithoutMotorSectionTheMotorDefaultsStay) {
