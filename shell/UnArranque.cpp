@@ -30,10 +30,7 @@ bool Arrancar(const std::vector<std::string>& Argumentos) {
   preferencias.EstablecerFichero(CarpetaDatos + "Preferencias.ini");
   preferencias.Cargar();
   // 5. The stored preference decides whether the start window shows.
-  if (preferencias.GetMostrarSplash()) {
-    PanelSplash->show();
-    PanelSplash->repaint();
-  }
+  if (preferencias.GetMostrarSplash()) PanelSplash->MostrarPintada();
   // 6. The forms, the main window first.
   Formularios().CrearFormularios();
   TVentanaPrincipal* ventana = VentanaPrincipal;

@@ -1,10 +1,14 @@
 #include "UnPanelSplash.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "ConfiguracionKinetra.h"
 #include "UnServicioEscritorio.h"
@@ -100,6 +104,25 @@ TPanelSplash::TPanelSplash(QWidget* Padre)
           [this] { LabelURLKinetraClick(LabelURLKinetraQor); });
   connect(LabelCorreoKinetra, &TEtiquetaEnlace::Pulsada, this,
           &TPanelSplash::LabelCorreoKinetraClick);
+}
+
+void TPanelSplash::MostrarPintada() {
+  show();
+  // The window system exposes a new window through events: until then
+  // nothing can be painted on it.
+  QEventLoop bucle;
+  QTimer comprobar;
+  QElapsedTimer reloj;
+  reloj.start();
+  connect(&comprobar, &QTimer::timeout, &bucle, [&] {
+    const QWindow* w = windowHandle();
+    if ((w && w->isExposed()) || reloj.elapsed() >= PlazoPintadoMs) bucle.quit();
+  });
+  comprobar.start(10);
+  if (!(windowHandle() && windowHandle()->isExposed()))
+    bucle.exec(QEventLoop::ExcludeUserInputEvents);
+  // Painted and flushed now, not when the event loop runs.
+  repaint();
 }
 
 void TPanelSplash::PanelClick() { done(QDialog::Accepted); }

@@ -55,6 +55,13 @@ public:
   std::string VersionFichero;
   std::string VersionProducto;
 
+  // Shows the window and returns once it is painted on the screen, picture,
+  // version and links, so that it is not an empty area while the start-up
+  // goes on without an event loop. A platform that does not expose it within
+  // PlazoPintadoMs does not hold the start-up longer. No user input is handled.
+  static constexpr int PlazoPintadoMs = 1000;
+  void MostrarPintada();
+
   // True until the start-up ends; while set the window closes freely.
   bool ModoArranque() const { return modoArranque; }
   void SalirModoArranque() { modoArranque = false; }

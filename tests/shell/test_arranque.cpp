@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QImage>
+#include <QScreen>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -127,6 +129,26 @@ TEST(Arranque, VentanaDeInicioSegunLasPreferencias) {
     EXPECT_FALSE(PanelSplash->isVisible());
     EXPECT_EQ(PanelSplash->result(), QDialog::Accepted);
   }
+}
+
+// The start window is on the screen with its picture, version and links by
+// the time the forms are made, not an empty area until the event loop runs.
+TEST(Arranque, LaVentanaDeInicioEstaPintadaAntesDeCrearLosFormularios) {
+  TEntornoVentana entorno;
+  QImage enPantalla, dibujada;
+  Formularios().Fabrica(frmVentanaPrincipal) = [&] {
+    if (PanelSplash && PanelSplash->isVisible()) {
+      enPantalla = PanelSplash->screen()->grabWindow(PanelSplash->winId()).toImage();
+      dibujada = PanelSplash->grab().toImage();
+    }
+    return std::make_unique<TVentanaPrincipal>();
+  };
+  ASSERT_TRUE(Arrancar({}));
+  ASSERT_FALSE(dibujada.isNull());
+  ASSERT_FALSE(enPantalla.isNull()) << "nothing of the start window reached the screen";
+  ASSERT_EQ(enPantalla.size(), PanelSplash->ImagenFondo->Imagen().size());
+  EXPECT_EQ(enPantalla.convertToFormat(QImage::Format_RGB32),
+            dibujada.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(Arranque, LineaDeOrdenes) {
