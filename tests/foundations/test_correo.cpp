@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "UnServicioEscritorio.h"
 #include "UnTCorreoMAPI.h"
 #include "CarpetaTemporal.h"
+#include "Esperar.h"
 
 namespace fs = std::filesystem;
 
@@ -125,18 +127,19 @@ private:
 };
 
 // A folder that is the whole PATH, optionally holding a stand-in xdg-email
-// whose body is Cuerpo; the stand-in records each call in "registro": a line
-// "llamada", then one line "arg:" + argument per argument.
+// whose body is Cuerpo; the stand-in runs Previo, then records each call in
+// "registro": a line "llamada", then one line "arg:" + argument per argument.
 class XdgEmailSimulado {
 public:
-  explicit XdgEmailSimulado(const std::optional<std::string>& Cuerpo)
+  explicit XdgEmailSimulado(const std::optional<std::string>& Cuerpo,
+                            const std::string& Previo = "")
       : path("PATH", carpeta.Ruta().string()),
         registro("KINETRA_PRUEBA_REGISTRO", (carpeta.Ruta() / "registro").string()),
         servicio(&basico) {
     if (!Cuerpo) return;
     const fs::path guion = carpeta.Ruta() / "xdg-email";
     std::ofstream f(guion);
-    f << "#!/bin/sh\n"
+    f << "#!/bin/sh\n" << Previo << "\n"
          "{ echo llamada; for a in \"$@\"; do printf 'arg:%s\\n' \"$a\"; done; } >> "
          "\"$KINETRA_PRUEBA_REGISTRO\"\n"
       << *Cuerpo << "\n";
@@ -180,6 +183,23 @@ public:
   }
   std::vector<TCorreoSaliente> correos;
   bool respuesta = true;
+};
+
+// Ends, when the test leaves, the stand-in that wrote its process id to the
+// file, so that no stand-in outlives the test.
+class TDetenerAlSalir {
+public:
+  explicit TDetenerAlSalir(fs::path FicheroPid) : fichero(std::move(FicheroPid)) {}
+  ~TDetenerAlSalir() {
+    // It may not have got as far as writing it yet.
+    EsperarHasta([&] { return fs::exists(fichero); });
+    pid_t pid = 0;
+    std::ifstream(fichero) >> pid;
+    if (pid > 0) kill(pid, SIGTERM);
+  }
+
+private:
+  fs::path fichero;
 };
 
 TCorreoSaliente CorreoSoporte() {
@@ -350,11 +370,16 @@ TEST(CorreoXdgEmail, AFailedOrMissingMailProgramGivesCode2) {
 }
 
 TEST(CorreoXdgEmail, AMailProgramStillRunningHasTakenTheMessage) {
-  XdgEmailSimulado xdg(std::string("exec /bin/sleep 2"));
+  // Slow to start (its call is logged after 0.3 s) and then open for long.
+  XdgEmailSimulado xdg(std::string("exec /bin/sleep 60"),
+                       "echo $$ > \"$KINETRA_PRUEBA_REGISTRO.pid\"\n/bin/sleep 0.3");
+  const TDetenerAlSalir detener(xdg.carpeta.Ruta() / "registro.pid");
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_TRUE(EnviarCorreoXdgEmail(CorreoSoporte(), std::chrono::milliseconds(100)));
   // It waited about the given time, not for the program.
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(1500));
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(30));
+  // Its call arrives in its own time.
+  EXPECT_TRUE(EsperarHasta([&] { return xdg.Llamadas().size() == 1; }));
   EXPECT_EQ(xdg.Llamadas().size(), 1u);
 }
 
@@ -367,7 +392,8 @@ TEST(Procesos, HowAProgramEnded) {
     chmod(p.c_str(), 0755);
     return p.string();
   };
-  const std::chrono::milliseconds espera(2000);
+  // Long enough for a loaded machine: the programs that end return at once.
+  const std::chrono::milliseconds espera(20000);
   // Arguments arrive as given, one each, with no shell in between.
   const auto eco = guion("eco", "[ \"$#\" = 2 ] && [ \"$1\" = 'a b' ] && [ \"$2\" = '$(x);' ] && exit 7");
   auto r = IniciarProceso(eco, {"a b", "$(x);"}, espera);
@@ -377,8 +403,13 @@ TEST(Procesos, HowAProgramEnded) {
   r = IniciarProceso(guion("mata", "kill -9 $$"), {}, espera);
   EXPECT_EQ(r.Fin, TFinProceso::fpAbortado);
 
-  r = IniciarProceso(guion("duerme", "exec /bin/sleep 2"), {}, std::chrono::milliseconds(50));
-  EXPECT_EQ(r.Fin, TFinProceso::fpEnCurso);
+  {
+    // Still running after the wait; ended when the test leaves.
+    const TDetenerAlSalir detener(t.Ruta() / "duerme.pid");
+    r = IniciarProceso(guion("duerme", "echo $$ > \"$0.pid\"; exec /bin/sleep 60"), {},
+                       std::chrono::milliseconds(50));
+    EXPECT_EQ(r.Fin, TFinProceso::fpEnCurso);
+  }
 
   r = IniciarProceso((t.Ruta() / "no-existe").string(), {}, espera);
   EXPECT_EQ(r.Fin, TFinProceso::fpNoIniciado);

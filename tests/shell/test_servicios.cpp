@@ -127,8 +127,7 @@ TEST(Servicios, UnaExcepcionEnUnManejadorEsUnMensajeDeError) {
   Mensajes().EsperarMensaje(TTipoMensaje::tmError, "en cola");
   QTimer::singleShot(0, &boton, [] { throw std::logic_error("en cola"); });
   QTimer::singleShot(0, &boton, [&] { despues = true; });
-  QTest::qWait(50);
-  EXPECT_TRUE(despues);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return despues; }, 10000));
   Mensajes().EsperarMensaje(TTipoMensaje::tmError, "No se pudo: fallo de prueba");
   QTest::mouseClick(&boton, Qt::LeftButton);
   EXPECT_EQ(pulsaciones, 2);

@@ -157,7 +157,7 @@ TEST(PanelSplash, ElCorreoLlegaAXdgEmailSinPasarPorUnaShell) {
   s.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
   QTest::mouseClick(s.LabelCorreoKinetra, Qt::LeftButton);
-  for (int i = 0; i < 100 && !std::filesystem::exists(salida); ++i) QTest::qWait(20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(salida); }, 10000));
   ::setenv("PATH", pathAntes.c_str(), 1);
 
   ASSERT_TRUE(std::filesystem::exists(salida));

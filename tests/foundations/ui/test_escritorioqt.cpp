@@ -67,7 +67,7 @@ TEST(EscritorioQt, ProgramaConVectorDeArgumentos) {
                                                "$HOME", "--opcion", "ñandú"};
   TServicioEscritorioQt escritorio;
   ASSERT_TRUE(escritorio.IniciarPrograma(programa.string(), argumentos));
-  for (int i = 0; i < 100 && !fs::exists(salida); ++i) QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(salida); }, 10000));
   ASSERT_TRUE(fs::exists(salida));
   std::ifstream f(salida);
   std::vector<std::string> recibidos;
