@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/paquetes.sh
 source scripts/construir.sh
+source scripts/probar.sh
 kinetra_instalar_paquetes
 
 # The Spanish locale, for the tests that check number text under it.
@@ -22,5 +23,5 @@ kinetra_configurar build-san -DKINETRA_CORE_ONLY=ON -DKINETRA_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake --build build-san -j"$jobs"
 
-ctest --test-dir build --output-on-failure -j"$jobs"
-ctest --test-dir build-san --output-on-failure -j"$jobs"
+# Both passes run even when the first fails; the last line sums both up.
+KINETRA_TRABAJOS="$jobs" kinetra_probar build build-san
