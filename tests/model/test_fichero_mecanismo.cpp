@@ -622,15 +622,25 @@ TEST(FicheroMecanismo, OversizedCountsAndManyBadSectionsGiveOneMessage) {
   for (int k = 1; k <= Basura; ++k)
     Secciones += "[Basura " + std::to_string(k) + "]\r\nTipo Entidad=Nada\r\n\r\n";
   const std::string Cuenta = "Nº Entidades=" + std::to_string(13 + Basura);
-  {
-    SCOPED_TRACE("after the frame");
+  for (const auto& [Nombre, Texto] :
+       {std::pair{"count 99", Reemplazar(TextoFixture(), "Nº Entidades=13", "Nº Entidades=99")},
+        std::pair{"after the frame",
+                  Reemplazar(TextoFixture(), "Nº Entidades=13", Cuenta) + Secciones}}) {
+    // The count mismatch is the import error alone; the entities, the
+    // description and the layer sections are read as from the fixture.
+    SCOPED_TRACE(Nombre);
     TEntorno E;
     Mensajes().EsperarMensaje(TTipoMensaje::tmError, TextoImportacion);
-    EXPECT_FALSE(E.CargarTexto(Reemplazar(TextoFixture(), "Nº Entidades=13", Cuenta) + Secciones));
+    EXPECT_FALSE(E.CargarTexto(Texto));
     EXPECT_EQ(E.Modificados, std::vector<bool>{true});
     EXPECT_EQ(E.M.Contenedor.GetNumeroComponentes(), 14);
     EXPECT_EQ(E.VistasSeleccionadas, std::vector<int>{0});
     ComprobarC(E);
+    const std::string Guardado = Windows1252AUtf8(E.Guardar());
+    for (const char* S : {"Descripcion", "Filtros Gráficos", "Colores Filtros Gráficos"}) {
+      EXPECT_FALSE(Seccion(TextoFixture(), S).empty()) << S;
+      EXPECT_EQ(Seccion(Guardado, S), Seccion(TextoFixture(), S)) << S;
+    }
     Mensajes().VerificarAgotado();
   }
   {
