@@ -8,8 +8,9 @@
 
 TAplicacion::TAplicacion(int& argc, char** argv) : QApplication(argc, argv) {
   std::setlocale(LC_NUMERIC, "C");
-  // The title of every message box, instead of the executable's name.
-  setApplicationDisplayName(QString::fromStdString(NombreProductoAplicacion()));
+  // The display name, which titles every message box, follows the application
+  // name: set through the name, Qt does not append it to every window title.
+  setApplicationName(QString::fromStdString(NombreProductoAplicacion()));
 }
 
 bool TAplicacion::notify(QObject* Receptor, QEvent* Evento) {
