@@ -20,15 +20,19 @@
 #include "UnTPreferencias.h"
 
 class TMundoCapas {
+private:
+  TFiltrosGraficos propio;
+
 public:
-  TFiltrosGraficos Filtros;
+  // The layers model heard: its own, or one that outlives the world (a window's).
+  TFiltrosGraficos& Filtros;
   TObservadorPaneles Observador;
   std::unique_ptr<TMontaje> M;
   int Redibujados = 0;
   TCuatroBarrasMontado F;
   TDiadaMontada D;
 
-  TMundoCapas() {
+  explicit TMundoCapas(TFiltrosGraficos* Externo = nullptr) : Filtros(Externo ? *Externo : propio) {
     Restablecer();
     Observador.Capas = &Filtros;
     Observador.Movimiento = &MovimientoRelativo();
@@ -45,6 +49,7 @@ public:
   ~TMundoCapas() {
     M.reset();
     InstalarObservadorEntidades(nullptr);
+    Filtros.Enganches = {};
     Restablecer();
   }
   TMundoCapas(const TMundoCapas&) = delete;
