@@ -18,16 +18,27 @@
 
 namespace {
 
-// The one observer of the program, installed with the first panel. It is
-// never freed, so that a container freed at exit still finds it.
+// The one observer of the program, installed while either panel lives. It
+// is never freed, so that a container freed at exit still finds it.
 TObservadorPaneles& Observador() {
   static TObservadorPaneles* O = [] {
     auto* Nuevo = new TObservadorPaneles;
     Nuevo->Movimiento = &MovimientoRelativo();
     return Nuevo;
   }();
-  InstalarObservadorEntidades(O);
   return *O;
+}
+
+int PanelesVivos = 0;
+
+void PanelCreado() {
+  ++PanelesVivos;
+  InstalarObservadorEntidades(&Observador());
+}
+
+void PanelLiberado() {
+  if (--PanelesVivos == 0 && &ObservadorEntidades() == &Observador())
+    InstalarObservadorEntidades(nullptr);
 }
 
 }  // namespace
@@ -58,6 +69,7 @@ std::unique_ptr<QObject> CrearPanelFiltrosGraficos() {
   M.RestablecerCapas();
 
   Observador().Capas = &M;
+  PanelCreado();
   auto Proveedor = std::make_shared<TProveedorCapasCIR>(M);
   InstalarProveedorEslabonesCIR(Proveedor.get());
   InstalarEnganchesCapas(&M);
@@ -74,6 +86,7 @@ std::unique_ptr<QObject> CrearPanelFiltrosGraficos() {
     e.ActualizarArbolCapas = nullptr;
     e.MostrarPaginaGeometria = nullptr;
     e.SuspenderActualizacionCapas = nullptr;
+    PanelLiberado();
   };
   return Panel;
 }
@@ -86,7 +99,7 @@ std::unique_ptr<QObject> CrearPanelMovimientoRelativo() {
   };
   P->MecanismoAbierto = [] { return VentanaPrincipal && VentanaPrincipal->MecanismoAbierto; };
   if (VentanaPrincipal) VentanaPrincipal->PanelContenedorMovimientoRelativo->layout()->addWidget(P);
-  Observador();
+  PanelCreado();
   TEnganchesVentana& h = EnganchesVentana();
   h.ReiniciarMovimientoRelativo = [P] { P->Inicializar(); };
   h.ActualizarControlesMovimientoRelativo = [P] { P->ActualizarControles(); };
@@ -95,6 +108,7 @@ std::unique_ptr<QObject> CrearPanelMovimientoRelativo() {
     TEnganchesVentana& e = EnganchesVentana();
     e.ReiniciarMovimientoRelativo = nullptr;
     e.ActualizarControlesMovimientoRelativo = nullptr;
+    PanelLiberado();
   });
   P->ActualizarControles();
   return Panel;
