@@ -67,6 +67,7 @@ std::unique_ptr<QObject> CrearPanelFiltrosGraficos() {
   if (VentanaPrincipal && VentanaPrincipal->ComponenteEntidades)
     M.EstablecerBarraFija(dynamic_cast<TBarra*>(VentanaPrincipal->ComponenteEntidades->GetComponente(0)));
   M.RestablecerCapas();
+  P->SituarEnPizarra();
 
   Observador().Capas = &M;
   PanelCreado();
