@@ -16,6 +16,9 @@ void TTablaCIRs::Dimensionar(int K, int N) {
   NumeroEslabones = std::max(K, 0);
   NumeroPosiciones = std::max(N, 0);
   Filas.clear();
+  EslabonesIndice.assign(static_cast<std::size_t>(NumeroEslabones) *
+                             static_cast<std::size_t>(NumeroPosiciones),
+                         nullptr);
   if (NumeroEslabones < 2) return;
   const auto Posiciones = static_cast<std::size_t>(NumeroPosiciones);
   Filas.resize(static_cast<std::size_t>(NumeroEslabones - 1));
@@ -27,6 +30,7 @@ void TTablaCIRs::Vaciar() {
   NumeroEslabones = 0;
   NumeroPosiciones = 0;
   std::vector<std::vector<std::vector<TCIRRelativo>>>().swap(Filas);
+  std::vector<const TEslabon*>().swap(EslabonesIndice);
 }
 
 int TTablaCIRs::GetNumeroPares() const {
@@ -42,6 +46,41 @@ TCIRRelativo* TTablaCIRs::GetCIR(int I, int J, int Posicion) {
 
 const TCIRRelativo* TTablaCIRs::GetCIR(int I, int J, int Posicion) const {
   return const_cast<TTablaCIRs*>(this)->GetCIR(I, J, Posicion);
+}
+
+void TTablaCIRs::SetEslabonIndice(int Indice, int Posicion, const TEslabon* Eslabon) {
+  if (Indice < 0 || Indice >= NumeroEslabones || Posicion < 0 || Posicion >= NumeroPosiciones)
+    return;
+  EslabonesIndice[static_cast<std::size_t>(Posicion) * static_cast<std::size_t>(NumeroEslabones) +
+                  static_cast<std::size_t>(Indice)] = Eslabon;
+}
+
+const TEslabon* TTablaCIRs::GetEslabonIndice(int Indice, int Posicion) const {
+  if (Indice < 0 || Indice >= NumeroEslabones || Posicion < 0 || Posicion >= NumeroPosiciones)
+    return nullptr;
+  return EslabonesIndice[static_cast<std::size_t>(Posicion) *
+                             static_cast<std::size_t>(NumeroEslabones) +
+                         static_cast<std::size_t>(Indice)];
+}
+
+std::optional<TCIRRelativo> TTablaCIRs::BuscarCIR(const TEslabon* A, const TEslabon* B,
+                                                 int Posicion) const {
+  if (!A || !B || A == B) return std::nullopt;
+  int I = -1, J = -1;
+  for (int k = 0; k < NumeroEslabones; ++k) {
+    const TEslabon* E = GetEslabonIndice(k, Posicion);
+    if (E == A) I = k;
+    if (E == B) J = k;
+  }
+  if (I < 0 || J < 0) return std::nullopt;
+  const TCIRRelativo* C = GetCIR(std::min(I, J), std::max(I, J), Posicion);
+  if (!C) return std::nullopt;
+  TCIRRelativo R = *C;
+  if (I > J) {
+    std::swap(R.LocalI, R.LocalJ);
+    std::swap(R.InfinitoI, R.InfinitoJ);
+  }
+  return R;
 }
 
 TTablaCIRs& CIRsRelativos() {
@@ -211,9 +250,11 @@ void CalcularCIRsRelativos(int Posicion) {
   const int K = std::min(static_cast<int>(Eslabones.size()), Tabla.GetNumeroEslabones());
   std::vector<TDatosEslabonCIR>& Datos = DatosPase();
   Datos.resize(static_cast<std::size_t>(std::max(K, 0)));
-  for (int i = 0; i < K; ++i)
+  for (int i = 0; i < K; ++i) {
     Datos[static_cast<std::size_t>(i)] =
         DatosEslabon(*Eslabones[static_cast<std::size_t>(i)], Posicion);
+    Tabla.SetEslabonIndice(i, Posicion, Eslabones[static_cast<std::size_t>(i)]);
+  }
   for (int i = 0; i < K; ++i)
     for (int j = i + 1; j < K; ++j)
       CalcularPar(*Tabla.GetCIR(i, j, Posicion), Datos[static_cast<std::size_t>(i)],

@@ -8,6 +8,7 @@
 // whose absolute centres are computed and the links whose relative centres
 // are, each in the layers' order. Table indices are indices in the
 // relative-centre list, and the table is sized by that list.
+#include <optional>
 #include <vector>
 
 #include "UnTVector.h"
@@ -50,10 +51,22 @@ class TTablaCIRs {
   TCIRRelativo* GetCIR(int I, int J, int Posicion);
   const TCIRRelativo* GetCIR(int I, int J, int Posicion) const;
 
+  // The links the indices stood for when a position was last filled
+  // (CalcularCIRsRelativos records them); K entries, nullptr where none.
+  void SetEslabonIndice(int Indice, int Posicion, const TEslabon* Eslabon);
+  const TEslabon* GetEslabonIndice(int Indice, int Posicion) const;
+  // The record of the pair of links A and B at a position, with A's fields
+  // as those of "I" (swapped when the pair was filled the other way round):
+  // the layers may reorder the links after the table was filled. Nothing
+  // when either link was not in the table at that position, or A is B.
+  std::optional<TCIRRelativo> BuscarCIR(const TEslabon* A, const TEslabon* B, int Posicion) const;
+
  private:
   int NumeroEslabones = 0;
   int NumeroPosiciones = 0;
   std::vector<std::vector<std::vector<TCIRRelativo>>> Filas;
+  // Per position, the link of each index: [Posicion * K + Indice].
+  std::vector<const TEslabon*> EslabonesIndice;
 };
 
 // The program's table of relative centres, created on first use.

@@ -17,6 +17,15 @@ TContenedorEntidades::TContenedorEntidades() {
 }
 
 TContenedorEntidades::~TContenedorEntidades() {
+  // The panels let go of every entity left, as when its node is deleted: an
+  // observer may outlive the container, and the frame link (no node) is
+  // always among them.
+  for (auto& E : entidades) {
+    if (!E) continue;
+    const TNodoArbol* N = arbol ? E->GetNodo() : nullptr;
+    const int Codigo = N ? N->GetCodigo() : CodigoDeTipoEntidad(E->GetTipoEntidad());
+    ObservadorEntidades().DesregistrarEntidad(E.get(), RegistroPanelesDe(Codigo));
+  }
   if (arbol) {
     arbol->ManejadorEliminacion = nullptr;
     arbol->contenedor = nullptr;

@@ -16,7 +16,8 @@ public:
   TContenedorEntidades();
   TContenedorEntidades(const TContenedorEntidades&) = delete;
   TContenedorEntidades& operator=(const TContenedorEntidades&) = delete;
-  // Frees every entity (last created first) and leaves its tree.
+  // Unregisters every entity from the panel observer, as the deletion
+  // handler does, then frees them (last created first) and leaves its tree.
   ~TContenedorEntidades();
 
   // Creates an entity (owner this container, number, node), appended in creation order.

@@ -24,3 +24,12 @@ bool TEntidadElemental::ContienePunto(int, TVector, Real, Real) const {
   return true;
 }
 void TEntidadElemental::Arrastrar(int, TVector) {}
+
+bool TEntidadElemental::GetFuerzaVisible() const {
+  return false;
+}
+void TEntidadElemental::SetFuerzaVisible(bool) {}
+bool TEntidadElemental::GetTrazaVisible() const {
+  return false;
+}
+void TEntidadElemental::SetTrazaVisible(bool) {}

@@ -32,4 +32,12 @@ public:
   virtual bool ContienePunto(int Posicion, TVector Punto, Real Escala, Real Tolerancia) const;
   // Edits the entity from a dragged world point.
   virtual void Arrastrar(int Posicion, TVector Punto);
+
+  // --- What springs and dampers answer ---
+  // Their own switches of the external-force layer (the element's force)
+  // and of the force-trace layer. No switch here: False, and setting does nothing.
+  virtual bool GetFuerzaVisible() const;
+  virtual void SetFuerzaVisible(bool Valor);
+  virtual bool GetTrazaVisible() const;
+  virtual void SetTrazaVisible(bool Valor);
 };

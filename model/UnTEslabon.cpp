@@ -220,6 +220,10 @@ bool TEslabon::GetNula() const {
 
 void TEslabon::SetNula(bool) {}
 
+TNodoArbol* TEslabon::GetNodoRecta() const {
+  return nullptr;
+}
+
 Real TEslabon::GetDesfase() const {
   return 0;
 }

@@ -137,6 +137,10 @@ public:
   // Outline vertex of end i: 0 the origin point at local (0, 0); 1 the end
   // point, which a plain link leaves unfilled.
   virtual void GetExtremoLocal(int i, VerticeContorno& Registro) const;
+  // A moving slider's guide line (its node); nullptr for other links. The
+  // velocity and acceleration polygons name a slider by that line and the
+  // line's origin point.
+  virtual TNodoArbol* GetNodoRecta() const;
 
   // --- Drawing ---
   bool ContienePunto(int Posicion, TVector Punto, Real Escala, Real Tolerancia) const override;

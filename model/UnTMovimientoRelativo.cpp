@@ -1,8 +1,13 @@
 #include "UnTMovimientoRelativo.h"
 
+#include <algorithm>
+
+#include "UnCodigoEntidad.h"
 #include "UnMatematicas.h"
+#include "UnTArbolMecanismo.h"
 #include "UnTEslabon.h"
 #include "UnTPunto.h"
+#include "UnTSegmento.h"
 
 TMovimientoRelativo::TMovimientoRelativo() {
   Instalar();
@@ -27,13 +32,126 @@ void TMovimientoRelativo::Desactivar() {
 
 void TMovimientoRelativo::OlvidarEntidad(const TEntidad* Entidad) {
   if (!Entidad) return;
+  const bool Habia = static_cast<const TEntidad*>(EslabonReferencia) == Entidad ||
+                     static_cast<const TEntidad*>(OrigenEslabon) == Entidad ||
+                     static_cast<const TEntidad*>(PuntoReferencia) == Entidad ||
+                     std::find(eslabones.begin(), eslabones.end(), Entidad) != eslabones.end() ||
+                     std::find(puntos.begin(), puntos.end(), Entidad) != puntos.end() ||
+                     std::find(origenes.begin(), origenes.end(), Entidad) != origenes.end();
+  if (!Habia) return;
   if (static_cast<const TEntidad*>(EslabonReferencia) == Entidad) {
     // The link list goes back to "Fijo" and its origins with it.
     EslabonReferencia = nullptr;
     OrigenEslabon = nullptr;
+    origenes.clear();
   }
   if (static_cast<const TEntidad*>(OrigenEslabon) == Entidad) OrigenEslabon = nullptr;
   if (static_cast<const TEntidad*>(PuntoReferencia) == Entidad) PuntoReferencia = nullptr;
+  std::erase_if(eslabones, [Entidad](const TEslabon* E) { return E && E == Entidad; });
+  std::erase_if(puntos, [Entidad](const TPunto* P) { return P && P == Entidad; });
+  std::erase(origenes, Entidad);
+  Cambiado();
+}
+
+void TMovimientoRelativo::AgregarEslabonReferencia(TEslabon* Eslabon) {
+  if (!Eslabon || std::find(eslabones.begin(), eslabones.end(), Eslabon) != eslabones.end())
+    return;
+  eslabones.push_back(Eslabon);
+  Cambiado();
+}
+
+void TMovimientoRelativo::AgregarPuntoReferencia(TPunto* Punto) {
+  if (!Punto || std::find(puntos.begin(), puntos.end(), Punto) != puntos.end()) return;
+  puntos.push_back(Punto);
+  Cambiado();
+}
+
+void TMovimientoRelativo::EliminarEslabonReferencia(const TEntidad* Entidad) {
+  if (!Entidad) return;
+  const auto i = std::find(eslabones.begin(), eslabones.end(), Entidad);
+  if (i == eslabones.end()) return;
+  eslabones.erase(i);
+  if (static_cast<const TEntidad*>(EslabonReferencia) == Entidad) {
+    EslabonReferencia = nullptr;
+    OrigenEslabon = nullptr;
+    origenes.clear();
+  }
+  Cambiado();
+}
+
+void TMovimientoRelativo::EliminarPuntoReferencia(const TEntidad* Entidad) {
+  if (!Entidad) return;
+  const auto i = std::find(puntos.begin(), puntos.end(), Entidad);
+  const auto j = std::find(origenes.begin(), origenes.end(), Entidad);
+  if (i == puntos.end() && j == origenes.end()) return;
+  if (i != puntos.end()) puntos.erase(i);
+  if (j != origenes.end()) origenes.erase(j);
+  if (static_cast<const TEntidad*>(PuntoReferencia) == Entidad) PuntoReferencia = nullptr;
+  if (static_cast<const TEntidad*>(OrigenEslabon) == Entidad)
+    OrigenEslabon = origenes.empty() ? nullptr : origenes.front();
+  Cambiado();
+}
+
+void TMovimientoRelativo::ActualizarReferencias(const TEslabon* Eslabon, TPunto* Punto) {
+  if (!Eslabon || Eslabon != EslabonReferencia) return;
+  if (Punto) {
+    if (std::find(origenes.begin(), origenes.end(), Punto) != origenes.end()) return;
+    origenes.push_back(Punto);
+    if (!OrigenEslabon) OrigenEslabon = origenes.front();
+  } else {
+    EslabonReferencia = nullptr;
+    OrigenEslabon = nullptr;
+    origenes.clear();
+  }
+  Cambiado();
+}
+
+void TMovimientoRelativo::SeleccionarEslabon(TEslabon* Eslabon) {
+  EslabonReferencia = Eslabon;
+  ActualizarOrigenes();
+}
+
+void TMovimientoRelativo::SeleccionarPunto(TPunto* Punto) {
+  PuntoReferencia = Punto;
+  Cambiado();
+}
+
+void TMovimientoRelativo::ActualizarOrigenes() {
+  origenes.clear();
+  OrigenEslabon = nullptr;
+  if (const TEslabon* L = EslabonReferencia) {
+    auto Agregar = [this](TPunto* P) {
+      if (P && std::find(origenes.begin(), origenes.end(), P) == origenes.end())
+        origenes.push_back(P);
+    };
+    Agregar(L->GetPuntoOrigen());
+    if (L->GetEslabonPrevio())
+      if (const TNodoArbol* N = L->GetNodoOrigenEfectivo())
+        Agregar(dynamic_cast<TPunto*>(N->GetDatos()));
+    const TNodoArbol* Propio = L->GetNodo();
+    if (!Propio || Propio->GetCodigo() != codigoDeslizaderaMovil)
+      if (const auto* S = dynamic_cast<const TSegmento*>(L)) Agregar(S->GetPuntoExtremo());
+    for (const TNodoArbol* H = Propio ? Propio->GetPrimerHijo() : nullptr; H;
+         H = H->GetSiguienteHermano())
+      if (H->GetCodigo() == codigoPuntoAsociado) Agregar(dynamic_cast<TPunto*>(H->GetDatos()));
+    if (!origenes.empty()) OrigenEslabon = origenes.front();
+  }
+  Cambiado();
+}
+
+void TMovimientoRelativo::Inicializar() {
+  eslabones.assign(1, nullptr);
+  puntos.assign(1, nullptr);
+  origenes.clear();
+  EslabonReferencia = nullptr;
+  OrigenEslabon = nullptr;
+  PuntoReferencia = nullptr;
+  Desactivar();
+  Cambiado();
+}
+
+void TMovimientoRelativo::Cambiado() const {
+  if (AlCambiar) AlCambiar();
 }
 
 std::uint8_t TMovimientoRelativo::ObtenerModo() const {

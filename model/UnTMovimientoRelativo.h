@@ -5,7 +5,9 @@
 // the result getters and the entities' vector drawers ask it. It applies only
 // while switched on and in the views that allow it (Editor and Ciclo).
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "UnParametrosPizarra.h"
 #include "UnTVector.h"
@@ -33,11 +35,20 @@ public:
   bool Activo = false;
   // Whether the current view lets the frame apply (Editor and Ciclo only).
   bool VistaPermite = true;
-  // Not owned; cleared when their entity is freed. nullptr: "Fijo",
-  // "Ninguno" or no origin.
+  // The selection, by entity. Not owned; cleared when their entity is
+  // freed. nullptr: "Fijo", "Ninguno" or no origin.
   TEslabon* EslabonReferencia = nullptr;
   TPunto* OrigenEslabon = nullptr;  // the origin chosen on the reference link
   TPunto* PuntoReferencia = nullptr;
+
+  // The three lists the panel offers, in order. The link list starts with
+  // nullptr ("Fijo"), the point list with nullptr ("Ninguno"); the origins of
+  // the reference link have no such item (their first entry is the one used).
+  const std::vector<TEslabon*>& GetEslabones() const { return eslabones; }
+  const std::vector<TPunto*>& GetPuntos() const { return puntos; }
+  const std::vector<TPunto*>& GetOrigenes() const { return origenes; }
+  // Called after every change of the lists or of the selection.
+  std::function<void()> AlCambiar;
 
   // Installs the mapping hook (again, after a test cleared the hooks).
   void Instalar();
@@ -45,8 +56,32 @@ public:
   void EstablecerVista(TVistaPizarra Vista);
   // Mode 0, not Activo.
   void Desactivar();
-  // Clears every reference to an entity being freed.
+  // Clears every reference to an entity being freed, and its list items.
   void OlvidarEntidad(const TEntidad* Entidad);
+
+  // Appended to the link or point list (once); the tree factories' panels
+  // call them for every new link and point that can be a reference.
+  void AgregarEslabonReferencia(TEslabon* Eslabon);
+  void AgregarPuntoReferencia(TPunto* Punto);
+  // The entity's item removed (a point also leaves the origin list); a
+  // removed selection goes back to "Fijo" or "Ninguno".
+  void EliminarEslabonReferencia(const TEntidad* Entidad);
+  void EliminarPuntoReferencia(const TEntidad* Entidad);
+  // Only when Eslabon is the reference link: a point joins its origins;
+  // none (a link going) selects "Fijo" and empties the origins, the other
+  // links staying listed.
+  void ActualizarReferencias(const TEslabon* Eslabon, TPunto* Punto);
+  // The reference link chosen from the list, and its origins rebuilt.
+  void SeleccionarEslabon(TEslabon* Eslabon);
+  void SeleccionarPunto(TPunto* Punto);
+  // The origins of the reference link, in order: its origin point; the joint
+  // it shares with the link before it in its group, when chained; its end
+  // point unless it is a moving slider; its coupler points. The first is
+  // selected; none without a reference link.
+  void ActualizarOrigenes();
+  // The lists back to "Fijo" and "Ninguno" alone and selected, no origins,
+  // then Desactivar.
+  void Inicializar();
 
   // Modo while Activo and the view allows it, else 0.
   std::uint8_t ObtenerModo() const;
@@ -82,6 +117,13 @@ public:
 
   // The frame the board mapping applies at a position.
   TMarcoRelativo Marco(int Posicion) const;
+
+private:
+  void Cambiado() const;
+
+  std::vector<TEslabon*> eslabones{nullptr};
+  std::vector<TPunto*> puntos{nullptr};
+  std::vector<TPunto*> origenes;
 };
 
 // The program's relative-motion frame, created (and installed) on first use.

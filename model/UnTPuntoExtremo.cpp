@@ -319,6 +319,18 @@ TVector TPuntoExtremo::GetPosicionRelativa(int) const {
       "TPuntoExtremo::GetPosicionRelativa: only coupler points have a relative position");
 }
 
+bool TPuntoExtremo::GetVectorPosicionVisible() const {
+  return false;
+}
+
+void TPuntoExtremo::SetVectorPosicionVisible(bool) {}
+
+bool TPuntoExtremo::GetExpresionPosicionVisible() const {
+  return false;
+}
+
+void TPuntoExtremo::SetExpresionPosicionVisible(bool) {}
+
 // --- Layer drawers
 // ---------------------------------------------------------------------------------
 

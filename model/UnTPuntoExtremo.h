@@ -109,6 +109,13 @@ public:
   // Coupler points: polar position relative to the carrying link's origin
   // (Base 0) or end (Base 1). No answer here.
   virtual TVector GetPosicionRelativa(int Base) const;
+  // Coupler points: their switches of the position-vector layers, the
+  // vector and its expression in the loop equations. No switch here: False,
+  // and setting does nothing.
+  virtual bool GetVectorPosicionVisible() const;
+  virtual void SetVectorPosicionVisible(bool Valor);
+  virtual bool GetExpresionPosicionVisible() const;
+  virtual void SetExpresionPosicionVisible(bool Valor);
 
   // Its name, then "=" and the label of the point each null eccentricity hung
   // on it coincides with (B=C).

@@ -1,6 +1,7 @@
 #include "UnFormularios.h"
 
 #include "UnBarraCicloCinematico.h"
+#include "UnEnlacePaneles.h"
 #include "UnModuloRecursos.h"
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnPanelCicloEntidadMotora.h"
@@ -55,6 +56,8 @@ const char* TFormularios::Nombre(TFormulario Formulario) { return Nombres[Formul
 void TFormularios::RestablecerFabricas() {
   for (auto& f : fabricas) f = nullptr;
   fabricas[frmVentanaPrincipal] = [] { return std::make_unique<TVentanaPrincipal>(); };
+  fabricas[frmPanelFiltrosGraficos] = &CrearPanelFiltrosGraficos;
+  fabricas[frmPanelMovimientoRelativo] = &CrearPanelMovimientoRelativo;
   fabricas[frmPanelCicloEntidadMotora] = [] {
     return std::make_unique<TPanelCicloEntidadMotora>();
   };

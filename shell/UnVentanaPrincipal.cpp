@@ -35,6 +35,7 @@
 #include "UnNombreProducto.h"
 #include "UnNombres.h"
 #include "UnPaletaColores.h"
+#include "UnPanelFiltrosGraficos.h"
 #include "UnPanelSplash.h"
 #include "UnPantalla.h"
 #include "UnParametrosPizarra.h"
@@ -43,6 +44,7 @@
 #include "UnServicioFormularios.h"
 #include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
+#include "UnTBarra.h"
 #include "UnTDefinicionCiclo.h"
 #include "UnTEntidadMotora.h"
 #include "UnTGeneradorCiclo.h"
@@ -151,10 +153,18 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   f.SetModificado = nullptr;
   if (DefinicionCiclo().Contenedor == ComponenteEntidades.get())
     DefinicionCiclo().Contenedor = nullptr;
-  // The toolbars docked in the left panel belong to the forms registry,
-  // which frees them: Qt must not free them with this window.
-  for (QWidget* w : PanelBotoneras->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    w->setParent(nullptr);
+  // The toolbars docked in the left panel and the relative-motion panel
+  // belong to the forms registry, which frees them: Qt must not free them
+  // with this window.
+  for (QWidget* Contenedor : {PanelBotoneras, PanelContenedorMovimientoRelativo})
+    for (QWidget* w : Contenedor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      w->setParent(nullptr);
+  // The layers take back the model's frame link before the container frees it.
+  if (auto* Capas = Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos);
+      Capas && ComponenteEntidades &&
+      static_cast<TEntidad*>(Capas->Modelo().GetBarraFija()) == ComponenteEntidades->GetComponente(0))
+    Capas->Modelo().EstablecerBarraFija(nullptr);
+  if (VentanaPrincipal == this) TVentanaHerramienta::OrigenPizarra = nullptr;
   ComponenteEntidades.reset();
   arbol.reset();
   delete PanelSplash;
@@ -220,6 +230,7 @@ void TVentanaPrincipal::CrearAcciones() {
   MenuAyuda->setObjectName("MenuAyuda");
   MenuAyuda->addAction(MenuAcercaDe);
   Conectar(MenuAcercaDe, &TVentanaPrincipal::MenuAcercaDeClick);
+  Conectar(AccionVisibilidadBotonOjo, &TVentanaPrincipal::AccionVisibilidadBotonOjoExecute);
 
   SubMenuCaptura = new QMenu(this);
   SubMenuCaptura->setObjectName("SubMenuCaptura");
@@ -548,6 +559,8 @@ void TVentanaPrincipal::InstalarEnganchesPizarra() {
   e.TamanoPantalla = [] { return TamanoPantallaPrincipal(); };
   e.AlturaVentanaPrincipal = [this] { return frameGeometry().height(); };
   e.AlturaPizarra = [this] { return Pizarra->height(); };
+  // Tool windows go to this board's corner.
+  TVentanaHerramienta::OrigenPizarra = [this] { return GetOrigenPizarra(); };
 }
 
 void TVentanaPrincipal::Conectar(QAction* Accion, void (TVentanaPrincipal::*Manejador)()) {
@@ -1139,6 +1152,10 @@ void TVentanaPrincipal::EjecutarPaso() {
   if (PasoAnimacion) PasoAnimacion();
   Refrescar();
   PasoLibre = true;
+}
+
+void TVentanaPrincipal::AccionVisibilidadBotonOjoExecute() {
+  SetVisibilidadFiltrosGraficos(!VisibleFiltrosGraficos);
 }
 
 void TVentanaPrincipal::MenuAcercaDeClick() {

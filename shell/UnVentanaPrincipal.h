@@ -171,6 +171,8 @@ public:
   void TemporizadorAutoScrollTimer();
   void EjecutarPaso();
   void MenuAcercaDeClick();
+  // The eye button and Ctrl+T: the layers window shown or hidden.
+  void AccionVisibilidadBotonOjoExecute();
 
   // --- Controls -----------------------------------------------------------------------
   QWidget* PanelTodo = nullptr;  // the window's main panel (central widget)

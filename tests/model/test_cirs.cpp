@@ -170,6 +170,52 @@ TEST_F(CIRs, FourBarWithFixedDyadAtSixtyDegrees) {
   EXPECT_NEAR(static_cast<double>(Par(0, 1, 0).LocalJ.X), 0, 1e-9);
 }
 
+// The layers may reorder the links of the relative centres after a
+// position was filled (the move buttons redraw without solving again): the
+// record of a pair is found by its two links, seen from the first one asked.
+TEST_F(CIRs, PairRecordsAreFoundByTheirLinksWhateverTheirPlaces) {
+  TMontaje M;
+  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  const TDiadaMontada D = DiadaFija(M, F, Vector(14, 2), 6);
+  M.SetNumeroPosiciones(2);
+  Proveedor.Desde(M);
+  InstalarProveedorEslabonesCIR(&Proveedor);
+  DimensionarCIRs(2);
+  TMontaje::Motor(0, Rad(60), 10, 0);
+  Resolver(M, 0);
+  // The same pair, from the other side: the distances of the first test.
+  const TTablaCIRs& T = CIRsRelativos();
+  auto Manivela = T.BuscarCIR(F.Manivela, F.Balancin, 0);
+  auto Balancin = T.BuscarCIR(F.Balancin, F.Manivela, 0);
+  ASSERT_TRUE(Manivela && Balancin);
+  EsperarVector(Manivela->Posicion, Vector(-5.613856050, 0), 1e-9L);
+  EXPECT_NEAR(static_cast<double>(Manivela->LocalI.X), 5.613856050, 1e-9);
+  EXPECT_NEAR(static_cast<double>(Manivela->LocalJ.X), 13.613856050, 1e-9);
+  EXPECT_NEAR(static_cast<double>(Balancin->LocalI.X), 13.613856050, 1e-9);
+  EXPECT_NEAR(static_cast<double>(Balancin->LocalJ.X), 5.613856050, 1e-9);
+  // Reordered without solving: still the pair's own record.
+  std::reverse(Proveedor.Lista.begin(), Proveedor.Lista.end());
+  auto Otra = T.BuscarCIR(F.Manivela, D.Eslabon1, 0);
+  ASSERT_TRUE(Otra);
+  EsperarVector(Otra->Posicion, Vector(-6.633022707, -0.947574672), 1e-9L);
+  // Position 1 filled in the new order: both positions answer by their links.
+  TMontaje::Motor(1, Rad(60), 10, 0);
+  Resolver(M, 1);
+  EXPECT_EQ(T.GetEslabonIndice(0, 1), D.Eslabon1);
+  EXPECT_EQ(T.GetEslabonIndice(0, 0), F.Manivela);
+  for (int P : {0, 1}) {
+    auto C = T.BuscarCIR(D.Eslabon0, D.Eslabon1, P);
+    ASSERT_TRUE(C) << P;
+    EsperarVector(C->Posicion, Vector(13.294835462, 7.958417825), 1e-9L);
+  }
+  // Nothing for a link not in the table, for a link with itself, or out of range.
+  EXPECT_FALSE(T.BuscarCIR(F.Manivela, F.Manivela, 0));
+  EXPECT_FALSE(T.BuscarCIR(F.Manivela, nullptr, 0));
+  EXPECT_FALSE(T.BuscarCIR(F.Manivela, F.Balancin, 2));
+  TEslabonPrueba Fuera(nullptr, 0, nullptr);
+  EXPECT_FALSE(T.BuscarCIR(F.Manivela, &Fuera, 0));
+}
+
 TEST_F(CIRs, KennedyHoldsOverTheCycle) {
   // Positions 1..73 at 0, 5 .. 360 deg. Every three bodies among the frame
   // and the five links (the frame's centres being the absolute ones) whose

@@ -6,6 +6,7 @@
 // the torques, -F . v / w), worked out independently of the code.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -522,4 +523,31 @@ TEST_F(Factorias, NewEntitiesTakeTheCurrentNumberOfPositions) {
     EXPECT_EQ(E->GetNumeroPosiciones(), 74) << E->GetNombreCompleto();
   EXPECT_EQ(D.Eslabon0->GetFuerzaEnlaceOrigen().GetNumeroPosiciones(), 74);
   DefinicionCiclo() = TDefinicionCiclo{};
+}
+
+TEST_F(Factorias, FreeingTheContainerUnregistersWhatIsLeftFromThePanels) {
+  // A container freed while its tree still holds a mechanism: an observer
+  // that outlives it must hear every entity go, the frame link (no node) too.
+  TObservadorRegistro Observador;
+  InstalarObservadorEntidades(&Observador);
+  {
+    TArbolMecanismo Arbol;
+    auto Contenedor = std::make_unique<TContenedorEntidades>();
+    Contenedor->AsociarArbol(Arbol);
+    ReiniciarContadores();
+    EntidadMotora() = TEntidadMotora{};
+    TBarra* Marco = CrearEslabonFijo(*Contenedor);
+    const std::string NombreMarco = Marco->GetNombreCompleto();
+    CrearMecanismoArbol(Arbol, codigoMec4Barras);
+    std::vector<std::string> Vivas;
+    for (int i = 0; i < Contenedor->GetNumeroComponentes(); ++i)
+      Vivas.push_back(Contenedor->GetComponente(i)->GetNombreCompleto());
+    ASSERT_EQ(Vivas.size(), 9u);
+    Contenedor.reset();
+    EXPECT_EQ(Observador.Desregistrados, Vivas);
+    EXPECT_EQ(Observador.Desregistrados.front(), NombreMarco);
+    EXPECT_EQ(Arbol.GetNumeroNodos(), 8);
+    EntidadMotora() = TEntidadMotora{};
+  }
+  InstalarObservadorEntidades(nullptr);
 }

@@ -287,7 +287,8 @@ TEST(FicheroMecanismo, SavedBackByteForByteFromEveryEncoding) {
 
 // The same mechanism built in the program writes the fixture: the four-bar's
 // section before its parts, the dyad's attachment by name. A new mechanism
-// has no description, so that section is empty.
+// has no description, and without the layers model nothing fills the two
+// layer sections, so those sections are empty.
 TEST(FicheroMecanismo, MechanismBuiltInTheProgramWritesTheFixture) {
   TEntorno E;
   TCuatroBarrasMontado M = E.M.CrearCuatroBarras();
@@ -303,9 +304,12 @@ TEST(FicheroMecanismo, MechanismBuiltInTheProgramWritesTheFixture) {
     P.Escalas[s] = {63, 5, 0.5L, 5};
   }
   E.Reiniciar();
-  const std::string Esperado = A1252(Reemplazar(
+  std::string Texto = Reemplazar(
       TextoFixture(), "[Descripcion]\r\nNº Líneas=0\r\nAncho=400\r\nAlto=300\r\nVisible=No\r\n",
-      "[Descripcion]\r\n"));
+      "[Descripcion]\r\n");
+  for (const char* Capas : {"Filtros Gráficos", "Colores Filtros Gráficos"})
+    Texto = Reemplazar(Texto, Seccion(Texto, Capas), "[" + std::string(Capas) + "]\r\n\r\n");
+  const std::string Esperado = A1252(Texto);
   EXPECT_EQ(E.Guardar(), Esperado);
 }
 
@@ -824,9 +828,9 @@ TEST(FicheroMecanismo, LayerAndDescriptionSectionsAreCarriedVerbatim) {
   std::string Texto =
       Reemplazar(TextoFixture(), "[Descripcion]\r\nNº Líneas=0\r\n",
                  "[Descripcion]\r\nNº Líneas=1\r\nLínea1={\\rtf1 Hola,\tmundo}\r\n");
-  Texto = Reemplazar(Texto, "[Filtros Gráficos]\r\n\r\n",
+  Texto = Reemplazar(Texto, Seccion(Texto, "Filtros Gráficos"),
                      "[Filtros Gráficos]\r\nGeometría=Si\r\nVectores=No\r\n\r\n");
-  Texto = Reemplazar(Texto, "[Colores Filtros Gráficos]\r\n\r\n",
+  Texto = Reemplazar(Texto, Seccion(Texto, "Colores Filtros Gráficos"),
                      "[Colores Filtros Gráficos]\r\nGeometría=12\r\n\r\n");
   {
     TEntorno E;

@@ -3,7 +3,9 @@
 // editor, cycle form, layers, synthesis windows): created once, hidden, kept
 // on top of the main window, shown and hidden through the main window's
 // visibility setters, and moved to the board on every new or opened mechanism.
+#include <QPoint>
 #include <QWidget>
+#include <functional>
 
 class TVentanaHerramienta : public QWidget {
   Q_OBJECT
@@ -11,7 +13,10 @@ class TVentanaHerramienta : public QWidget {
 public:
   explicit TVentanaHerramienta(QWidget* Padre = nullptr);
 
-  // Moves the window to the board's top-left client corner (the main
-  // window's GetOrigenPizarra); nothing without a main window.
+  // The board's top-left client corner on the screen (the main window's
+  // GetOrigenPizarra), installed by the main window; empty without one.
+  static std::function<QPoint()> OrigenPizarra;
+
+  // Moves the window to that corner; nothing without a main window.
   virtual void SituarEnPizarra();
 };

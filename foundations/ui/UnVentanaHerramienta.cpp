@@ -1,10 +1,10 @@
 #include "UnVentanaHerramienta.h"
 
-#include "UnVentanaPrincipal.h"
+std::function<QPoint()> TVentanaHerramienta::OrigenPizarra;
 
 TVentanaHerramienta::TVentanaHerramienta(QWidget* Padre)
     : QWidget(Padre, Qt::Tool | Qt::WindowStaysOnTopHint) {}
 
 void TVentanaHerramienta::SituarEnPizarra() {
-  if (VentanaPrincipal) move(VentanaPrincipal->GetOrigenPizarra());
+  if (OrigenPizarra) move(OrigenPizarra());
 }

@@ -1,0 +1,33 @@
+#include "UnObservadorPaneles.h"
+
+#include "UnFiltrosGraficos.h"
+#include "UnTEslabon.h"
+#include "UnTMovimientoRelativo.h"
+#include "UnTPunto.h"
+
+TObservadorPaneles::~TObservadorPaneles() {
+  if (&ObservadorEntidades() == this) InstalarObservadorEntidades(nullptr);
+}
+
+void TObservadorPaneles::RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) {
+  if (!Entidad) return;
+  if (Capas && (Registro.Paneles & pnCapas)) Capas->RegistrarEntidad(Entidad);
+  if (!Movimiento || !(Registro.Paneles & pnMovimientoRelativo)) return;
+  if (Registro.Clase == TClaseRegistro::Eslabon) {
+    if (auto* L = dynamic_cast<TEslabon*>(Entidad)) Movimiento->AgregarEslabonReferencia(L);
+  } else if (Registro.Clase == TClaseRegistro::Punto) {
+    if (auto* P = dynamic_cast<TPunto*>(Entidad)) Movimiento->AgregarPuntoReferencia(P);
+  }
+}
+
+void TObservadorPaneles::DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) {
+  if (!Entidad) return;
+  if (Capas && (Registro.Paneles & pnCapas)) Capas->DesregistrarEntidad(Entidad);
+  if (!Movimiento || !(Registro.Paneles & pnMovimientoRelativo)) return;
+  if (Registro.Clase == TClaseRegistro::Eslabon) {
+    Movimiento->EliminarEslabonReferencia(Entidad);
+    if (auto* L = dynamic_cast<TEslabon*>(Entidad)) Movimiento->ActualizarReferencias(L, nullptr);
+  } else if (Registro.Clase == TClaseRegistro::Punto) {
+    Movimiento->EliminarPuntoReferencia(Entidad);
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The panels' observer of the entities: what the tree factories and the
+// deletion of tree nodes tell the panels. The graphic layers hear every kind
+// they list; the relative-motion frame hears the links and points that can be
+// a reference. Installed by the program at start-up; either part may be absent.
+#include "UnArbol.h"
+
+class TFiltrosGraficos;
+class TMovimientoRelativo;
+
+class TObservadorPaneles final : public TObservadorEntidades {
+public:
+  // Not owned; nullptr for an absent panel.
+  TFiltrosGraficos* Capas = nullptr;
+  TMovimientoRelativo* Movimiento = nullptr;
+
+  // Uninstalls itself when it is the observer in use.
+  ~TObservadorPaneles() override;
+
+  void RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) override;
+  // A link that goes while it is the reference takes the reference with it.
+  void DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) override;
+};

@@ -1,0 +1,116 @@
+#include "UnEnlacePaneles.h"
+
+#include <QAction>
+#include <QLayout>
+
+#include "UnContenedorEntidades.h"
+#include "UnEnganchesCapas.h"
+#include "UnEnganchesVentana.h"
+#include "UnFormularios.h"
+#include "UnObservadorPaneles.h"
+#include "UnPanelColores.h"
+#include "UnPanelFiltrosGraficos.h"
+#include "UnPanelMovimientoRelativo.h"
+#include "UnProveedorCapasCIR.h"
+#include "UnTBarra.h"
+#include "UnTMovimientoRelativo.h"
+#include "UnVentanaPrincipal.h"
+
+namespace {
+
+// The one observer of the program, installed while either panel lives. It
+// is never freed, so that a container freed at exit still finds it.
+TObservadorPaneles& Observador() {
+  static TObservadorPaneles* O = [] {
+    auto* Nuevo = new TObservadorPaneles;
+    Nuevo->Movimiento = &MovimientoRelativo();
+    return Nuevo;
+  }();
+  return *O;
+}
+
+int PanelesVivos = 0;
+
+void PanelCreado() {
+  ++PanelesVivos;
+  InstalarObservadorEntidades(&Observador());
+}
+
+void PanelLiberado() {
+  if (--PanelesVivos == 0 && &ObservadorEntidades() == &Observador())
+    InstalarObservadorEntidades(nullptr);
+}
+
+}  // namespace
+
+std::unique_ptr<QObject> CrearPanelFiltrosGraficos() {
+  auto Panel = std::make_unique<TPanelFiltrosGraficos>();
+  TPanelFiltrosGraficos* P = Panel.get();
+  TFiltrosGraficos& M = P->Modelo();
+
+  M.Enganches.Redibujar = [] {
+    if (VentanaPrincipal) VentanaPrincipal->Redibujar(VentanaPrincipal->PosicionActual);
+  };
+  M.Enganches.GetEscalaActual = [] {
+    return VentanaPrincipal ? static_cast<int>(VentanaPrincipal->GetEscalaActual()) : 0;
+  };
+  M.Enganches.GetNodoSeleccionado = []() -> TNodoArbol* {
+    const auto& h = EnganchesVentana().GetNodoSeleccionado;
+    return h ? h() : nullptr;
+  };
+  P->ObtenerPanelColores = [] { return Formularios().Obtener<TPanelColores>(frmPanelColores); };
+  P->AlCerrar = [] {
+    if (VentanaPrincipal) VentanaPrincipal->AccionVisibilidadBotonOjo->trigger();
+  };
+
+  // The main window, created first, hands over the model's frame link.
+  if (VentanaPrincipal && VentanaPrincipal->ComponenteEntidades)
+    M.EstablecerBarraFija(dynamic_cast<TBarra*>(VentanaPrincipal->ComponenteEntidades->GetComponente(0)));
+  M.RestablecerCapas();
+  P->SituarEnPizarra();
+
+  Observador().Capas = &M;
+  PanelCreado();
+  auto Proveedor = std::make_shared<TProveedorCapasCIR>(M);
+  InstalarProveedorEslabonesCIR(Proveedor.get());
+  InstalarEnganchesCapas(&M);
+  TEnganchesVentana& h = EnganchesVentana();
+  h.ActualizarArbolCapas = [&M] { M.ActualizarEntidadesCapas(); };
+  h.MostrarPaginaGeometria = [P] { P->MostrarPagina(solapaGeometria); };
+  h.SuspenderActualizacionCapas = [&M] { M.SetActualizando(true); };
+
+  P->AlDestruir = [Proveedor, &M] {
+    if (Observador().Capas == &M) Observador().Capas = nullptr;
+    if (&ProveedorEslabonesCIR() == Proveedor.get()) InstalarProveedorEslabonesCIR(nullptr);
+    InstalarEnganchesCapas(nullptr);
+    TEnganchesVentana& e = EnganchesVentana();
+    e.ActualizarArbolCapas = nullptr;
+    e.MostrarPaginaGeometria = nullptr;
+    e.SuspenderActualizacionCapas = nullptr;
+    PanelLiberado();
+  };
+  return Panel;
+}
+
+std::unique_ptr<QObject> CrearPanelMovimientoRelativo() {
+  auto Panel = std::make_unique<TPanelMovimientoRelativo>();
+  TPanelMovimientoRelativo* P = Panel.get();
+  P->Refrescar = [] {
+    if (VentanaPrincipal) VentanaPrincipal->Refrescar();
+  };
+  P->MecanismoAbierto = [] { return VentanaPrincipal && VentanaPrincipal->MecanismoAbierto; };
+  if (VentanaPrincipal) VentanaPrincipal->PanelContenedorMovimientoRelativo->layout()->addWidget(P);
+  PanelCreado();
+  TEnganchesVentana& h = EnganchesVentana();
+  h.ReiniciarMovimientoRelativo = [P] { P->Inicializar(); };
+  h.ActualizarControlesMovimientoRelativo = [P] { P->ActualizarControles(); };
+  // Nothing calls into the panel between its destructor and this signal.
+  QObject::connect(P, &QObject::destroyed, [] {
+    TEnganchesVentana& e = EnganchesVentana();
+    e.ReiniciarMovimientoRelativo = nullptr;
+    e.ActualizarControlesMovimientoRelativo = nullptr;
+    PanelLiberado();
+  });
+  P->ActualizarControles();
+  return Panel;
+}

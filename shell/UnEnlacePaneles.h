@@ -1,0 +1,12 @@
+#pragma once
+// The layers window and the relative-motion panel as the forms registry
+// creates them (slots frmPanelFiltrosGraficos and frmPanelMovimientoRelativo),
+// with every seam of the model and of the main window that they fill: the
+// panels' entity observer, the instant centres' links, the mechanism file's
+// layer sections, the cycle's curves tab, the main window's layer and
+// relative-motion steps. Each panel takes its seams back when it goes.
+#include <QObject>
+#include <memory>
+
+std::unique_ptr<QObject> CrearPanelFiltrosGraficos();
+std::unique_ptr<QObject> CrearPanelMovimientoRelativo();
