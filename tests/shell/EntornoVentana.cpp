@@ -40,7 +40,9 @@ TEntornoVentana::TEntornoVentana() : enganchesPizarra(EnganchesPizarra()) {
   ReiniciarContadores();
   NodoMecanismo = nullptr;
   VaciarCIRs();
+  carpetaDatos = CarpetaDatos;
   InicializarCarpetas(Programa.Ruta().string());
+  CarpetaDatos = Datos.Ruta().string() + "/";
 }
 
 TEntornoVentana::~TEntornoVentana() {
@@ -56,6 +58,7 @@ TEntornoVentana::~TEntornoVentana() {
   ReiniciarContadores();
   VaciarCIRs();
   EnganchesPizarra() = enganchesPizarra;
+  CarpetaDatos = carpetaDatos;
 }
 
 void Anotar(std::function<void()>& Enganche, TDiario& Diario, const std::string& Nombre) {

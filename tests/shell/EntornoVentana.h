@@ -105,9 +105,14 @@ public:
 
   // The temporary program folder.
   TCarpetaTemporal Programa{"kinetra-programa"};
+  // The settings folder of this test alone: CTest runs the tests of one suite
+  // side by side under one home folder, and a "Preferencias.ini" written by
+  // one of them must not reach another.
+  TCarpetaTemporal Datos{"kinetra-datos"};
 
 private:
   TEnganchesPizarra enganchesPizarra;
+  std::string carpetaDatos;
 };
 
 // Installs a hook that writes its name in the journal.
