@@ -4,6 +4,7 @@
 
 #include "UnErrores.h"
 #include "UnServicioMensajes.h"
+#include "UnTrigonometria.h"
 
 namespace {
 // Beyond this magnitude the add-or-subtract loops would take too many turns (or
@@ -86,7 +87,7 @@ Real ArcoSeno(Real Cateto, Real Hipotenusa) {
 }
 
 Real LeyCosenos(Real L1, Real L2, Real Angulo) {
-  return L1 * L1 + L2 * L2 - 2 * L1 * L2 * std::cos(Angulo);
+  return L1 * L1 + L2 * L2 - 2 * L1 * L2 * Coseno(Angulo);
 }
 
 Real RaizDoble(Real A, Real B, Real /*C*/) { return Iguales(0, A) ? 0 : -B / (2 * A); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "UnTipos.h"
+#include "UnTrigonometria.h"
 
 // A plane vector. Cartesian (X, Y) unless the producing operation says it is
 // in polar form, where X is the module and Y the angle in radians.
@@ -36,7 +37,9 @@ inline TVector PerpendicularVector(TVector V) { return TVector{-V.Y, V.X}; }
 inline TVector SimetricoEjeX(TVector V) { return TVector{V.X, -V.Y}; }
 
 inline TVector VectorModuloAngulo(Real Modulo, Real Angulo) {
-  return TVector{Modulo * std::cos(Angulo), Modulo * std::sin(Angulo)};
+  Real s, c;
+  SenoCoseno(Angulo, s, c);
+  return TVector{Modulo * c, Modulo * s};
 }
 // From polar form to cartesian.
 inline TVector PolarACartesiano(TVector P) { return VectorModuloAngulo(P.X, P.Y); }

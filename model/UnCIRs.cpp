@@ -71,7 +71,7 @@ class TProveedorRegistro final : public TProveedorEslabonesCIR {
     Lista.clear();
     const TListaEntidad& Registrados = ListaEntidades().Eslabones;
     for (std::size_t i = 1; i < Registrados.size(); ++i)
-      if (auto* Eslabon = dynamic_cast<TEslabon*>(Registrados[i])) Lista.push_back(Eslabon);
+      if (auto* Eslabon = Como<TEslabon>(Registrados[i])) Lista.push_back(Eslabon);
     return Lista;
   }
 
@@ -138,7 +138,7 @@ TDatosEslabonCIR DatosEslabon(const TEslabon& Eslabon, int Posicion) {
   D.Resuelto = Eslabon.GetPosicionValida(Posicion) && Eslabon.GetCinematicaValida(Posicion);
   D.Libre = !Eslabon.GetBloqueada(Posicion);
   D.Infinito = Eslabon.GetCIREnInfinito(Posicion);
-  D.Deslizadera = dynamic_cast<const InterfazDeslizadera*>(&Eslabon) != nullptr;
+  D.Deslizadera = Eslabon.GetDeslizadera() != nullptr;
   if (D.Resuelto) {
     D.Angulo = Eslabon.GetAngulo(Posicion);
     D.W = Eslabon.GetVelocidadAngular(Posicion);

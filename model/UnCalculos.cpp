@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "UnMatematicas.h"
+#include "UnTrigonometria.h"
 
 namespace {
 // e(a): unit vector of angle a; n(a): e(a) turned +90 degrees.
 inline TVector Unitario(Real a) {
-  return Vector(std::cos(a), std::sin(a));
+  return Vector(Coseno(a), Seno(a));
 }
 inline TVector Normal(Real a) {
-  return Vector(-std::sin(a), std::cos(a));
+  return Vector(-Seno(a), Coseno(a));
 }
 inline TVector Restar(TVector A, TVector B) {
   return Vector(A.X - B.X, A.Y - B.Y);
@@ -42,8 +43,8 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
     const Real H = 2 * D * L1;
     if (!MenorOIgual(std::fabs(Ec), H)) return true;
     F = ArcoCoseno(Ec, H);
-    S = ArcoSeno(L1 * std::sin(F), L2);
-    if (D < L1 * std::cos(F)) S = Pi - S;  // obtuse at P2
+    S = ArcoSeno(L1 * Seno(F), L2);
+    if (D < L1 * Coseno(F)) S = Pi - S;  // obtuse at P2
   }
   if (!Cruzado) {
     Angulo1 = NormalizarAngulo(Phi + F);
@@ -61,7 +62,7 @@ void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, T
   const Real Delta = Angulo1 - Angulo2;
   const TVector V = Restar(V2, V1);
   const TVector A = Restar(A2, A1);
-  const Real s = std::sin(Delta), c = std::cos(Delta);
+  const Real s = Seno(Delta), c = Coseno(Delta);
   if (!Iguales(std::fabs(s), 0)) {
     const TVector e1 = Unitario(Angulo1), e2 = Unitario(Angulo2);
     W1 = -ProductoEscalar(V, e2) / (L1 * s);
@@ -95,7 +96,7 @@ bool PosicionRRP(TVector A, TVector B, TVector E, Real L, Real AnguloGuia, bool 
   Theta = S = 0;
   Real D, Phi;
   DistanciaAngulo(A, B, D, Phi);
-  Real H = D * std::sin(Phi - AnguloGuia) - E.X * std::sin(E.Y - AnguloGuia);
+  Real H = D * Seno(Phi - AnguloGuia) - E.X * Seno(E.Y - AnguloGuia);
   if (!MenorOIgual(std::fabs(H), L)) return true;
   // The assembly band lets |H| reach L + 2e-10, beyond the snapping of the
   // inverse sine: keep its ratio within [-1, 1].
@@ -105,8 +106,8 @@ bool PosicionRRP(TVector A, TVector B, TVector E, Real L, Real AnguloGuia, bool 
     Theta = NormalizarAngulo(ArcoSeno(H, L) + AnguloGuia);
   else
     Theta = NormalizarAngulo(AnguloGuia + Pi - ArcoSeno(H, L));
-  S = E.X * std::cos(E.Y - AnguloGuia) + L * std::cos(Theta - AnguloGuia) -
-      D * std::cos(Phi - AnguloGuia);
+  S = E.X * Coseno(E.Y - AnguloGuia) + L * Coseno(Theta - AnguloGuia) -
+      D * Coseno(Phi - AnguloGuia);
   return false;
 }
 
@@ -114,7 +115,7 @@ void CinematicaRRP(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
                    Real L, Real RE, Real S, Real Theta, Real ThetaE, Real AnguloGuia, Real WGuia,
                    Real AlfaGuia, Real& W, Real& VS, Real& Alfa, Real& AS) {
   const Real Gamma = Theta - AnguloGuia;
-  const Real cG = std::cos(Gamma), sG = std::sin(Gamma);
+  const Real cG = Coseno(Gamma), sG = Seno(Gamma);
   if (Iguales(cG, 0)) {
     W = VS = Alfa = AS = 0;
     return;
@@ -122,15 +123,15 @@ void CinematicaRRP(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
   const TVector V = Restar(VB, VA);
   const TVector Q = Restar(AB, AA);
   const TVector nG = Normal(AnguloGuia), eT = Unitario(Theta);
-  W = (ProductoEscalar(V, nG) - RE * WGuia * std::cos(ThetaE - AnguloGuia) + S * WGuia) / (L * cG);
-  VS = (-ProductoEscalar(V, eT) + RE * WGuia * std::sin(Theta - ThetaE) - S * WGuia * sG) / cG;
+  W = (ProductoEscalar(V, nG) - RE * WGuia * Coseno(ThetaE - AnguloGuia) + S * WGuia) / (L * cG);
+  VS = (-ProductoEscalar(V, eT) + RE * WGuia * Seno(Theta - ThetaE) - S * WGuia * sG) / cG;
   Alfa = (ProductoEscalar(Q, nG) + L * W * W * sG + 2 * VS * WGuia + S * AlfaGuia -
-          RE * AlfaGuia * std::cos(ThetaE - AnguloGuia) +
-          RE * WGuia * WGuia * std::sin(ThetaE - AnguloGuia)) /
+          RE * AlfaGuia * Coseno(ThetaE - AnguloGuia) +
+          RE * WGuia * WGuia * Seno(ThetaE - AnguloGuia)) /
          (L * cG);
   AS = -(ProductoEscalar(Q, eT) + L * W * W + (2 * VS * WGuia + S * AlfaGuia) * sG -
-         S * WGuia * WGuia * cG - RE * AlfaGuia * std::sin(Theta - ThetaE) +
-         RE * WGuia * WGuia * std::cos(Theta - ThetaE)) /
+         S * WGuia * WGuia * cG - RE * AlfaGuia * Seno(Theta - ThetaE) +
+         RE * WGuia * WGuia * Coseno(Theta - ThetaE)) /
        cG;
 }
 
@@ -139,18 +140,18 @@ bool PosicionRPR(TVector A, TVector B, Real& Theta, Real E1, Real Beta1, Real Lo
   Theta = S = 0;
   Real D, Phi;
   DistanciaAngulo(A, B, D, Phi);
-  const Real H = E1 * std::sin(Beta1) - E2 * std::sin(Beta2);
+  const Real H = E1 * Seno(Beta1) - E2 * Seno(Beta2);
   if (D < std::fabs(H)) return true;
   const Real Psi = ArcoSeno(H, D);
   Theta = NormalizarAngulo(Phi - Psi);
-  S = D * std::cos(Psi) - E1 * std::cos(Beta1) + E2 * std::cos(Beta2);
+  S = D * Coseno(Psi) - E1 * Coseno(Beta1) + E2 * Coseno(Beta2);
   return S < 0 || S > LongitudGuia;
 }
 
 void CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector AA, TVector AB,
                    Real E1, Real Beta1, Real E2, Real Beta2, Real S, Real Theta, Real& W, Real& VS,
                    Real& Alfa, Real& AS) {
-  const Real Dn = E1 * std::cos(Beta1) + S - E2 * std::cos(Beta2);
+  const Real Dn = E1 * Coseno(Beta1) + S - E2 * Coseno(Beta2);
   if (Iguales(Dn, 0)) {
     W = VS = Alfa = AS = 0;
     return;
@@ -164,12 +165,12 @@ void CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
   const TVector nT = Normal(Theta);
   W = ProductoEscalar(V, nT) / Dn;
   VS = ProductoEscalar(V, R) / Dn;
-  const Real K = E1 * std::sin(Beta1) - E2 * std::sin(Beta2);
+  const Real K = E1 * Seno(Beta1) - E2 * Seno(Beta2);
   Alfa = (ProductoEscalar(Q, nT) - 2 * VS * W + W * W * K) / Dn;
   AS = (ProductoEscalar(Q, R) +
         W * W *
-            (E1 * E1 + S * S + E2 * E2 + 2 * S * E1 * std::cos(Beta1) -
-             2 * E1 * E2 * std::cos(Beta1 - Beta2) - 2 * S * E2 * std::cos(Beta2)) -
+            (E1 * E1 + S * S + E2 * E2 + 2 * S * E1 * Coseno(Beta1) -
+             2 * E1 * E2 * Coseno(Beta1 - Beta2) - 2 * S * E2 * Coseno(Beta2)) -
         2 * VS * W * K) /
        Dn;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 TDireccion::TDireccion(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
-    : TEntidadMecanica(Owner, Numero, Nodo), EstadosDireccion(1) {}
+    : TEntidadMecanica(Owner, Numero, Nodo), EstadosDireccion(1) {
+  AgregarClase(Clase);
+}
 
 Real TDireccion::GetAngulo(int Posicion) const {
   return EstadosDireccion[Indice(Posicion)].Angulo;

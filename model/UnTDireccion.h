@@ -13,6 +13,10 @@ struct TEstadoDireccion {
 
 class TDireccion : public TEntidadMecanica {
 public:
+  // Its bit of TClaseEntidad (Como<TDireccion>).
+  static constexpr TClaseEntidad Clase = claseDireccion;
+  using TipoClase = TDireccion;
+
   TDireccion(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
 
   // A segment chained to the previous link of its group measures a dragged

@@ -14,7 +14,9 @@
 #include "UnTextoPropiedades.h"
 
 TMecanismo::TMecanismo(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
-    : TEntidad(Owner, Numero, Nodo) {}
+    : TEntidad(Owner, Numero, Nodo) {
+  AgregarClase(Clase);
+}
 
 // --- Editor row and synthesis variable -----------------------------------------------
 
@@ -195,19 +197,19 @@ InterfazDeslizadera* TMecanismo::GetDeslizaderaGuiada() const {
 // --- Helpers -------------------------------------------------------------------------------
 
 TPunto* TMecanismo::PuntoDe(const TNodoArbol* N) {
-  return N ? dynamic_cast<TPunto*>(N->GetDatos()) : nullptr;
+  return N ? Como<TPunto>(N->GetDatos()) : nullptr;
 }
 
 TPuntoExtremo* TMecanismo::PuntoExtremoDe(const TNodoArbol* N) {
-  return N ? dynamic_cast<TPuntoExtremo*>(N->GetDatos()) : nullptr;
+  return N ? Como<TPuntoExtremo>(N->GetDatos()) : nullptr;
 }
 
 TEslabon* TMecanismo::EslabonDe(const TNodoArbol* N) {
-  return N ? dynamic_cast<TEslabon*>(N->GetDatos()) : nullptr;
+  return N ? Como<TEslabon>(N->GetDatos()) : nullptr;
 }
 
 TBarra* TMecanismo::BarraDe(const TNodoArbol* N) {
-  return N ? dynamic_cast<TBarra*>(N->GetDatos()) : nullptr;
+  return N ? Como<TBarra>(N->GetDatos()) : nullptr;
 }
 
 void TMecanismo::EstadoA(const TNodoArbol* N, int Valor) {

@@ -14,7 +14,9 @@
 #include "UnTextoPropiedades.h"
 
 TPuntoExtremo::TPuntoExtremo(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
-    : TPunto(Owner, Numero, Nodo) {}
+    : TPunto(Owner, Numero, Nodo) {
+  AgregarClase(Clase);
+}
 
 // --- Editor rows ----------------------------------------------------------------------
 
@@ -139,7 +141,7 @@ void TPuntoExtremo::MarcarResuelta(int Posicion, bool PosicionValida, bool Cinem
   for (TNodoArbol* H = Nodo->GetPrimerHijo(); H; H = H->GetSiguienteHermano()) {
     const int Codigo = H->GetCodigo();
     if (EsReferenciaDiadaCinematica(Codigo)) {
-      auto* Diada = dynamic_cast<TMecanismo*>(H->GetDatos());
+      auto* Diada = Como<TMecanismo>(H->GetDatos());
       if (!Diada) continue;
       if (Bloqueada)
         Diada->MarcarResuelta(Posicion, PosicionValida, CinematicaValida, true);
@@ -170,7 +172,7 @@ TNodoArbol* TPuntoExtremo::GetNodoPortador() const {
   if (Propio && EsReferenciaDiada(Propio->GetCodigo())) Propio = nullptr;
   if (!Propio) return Antes;
   auto ConApoyo = [](const TNodoArbol* N) {
-    const auto* E = N ? dynamic_cast<const TEslabon*>(N->GetDatos()) : nullptr;
+    const auto* E = N ? Como<TEslabon>(N->GetDatos()) : nullptr;
     return E && E->TieneApoyo();
   };
   if (ConApoyo(Antes)) return Antes;
@@ -280,7 +282,7 @@ void TPuntoExtremo::ResolverExtremo(int Posicion, bool PosicionValida, bool Cine
   if (GetResuelta(Posicion)) return;
   const TEslabon* Eslabon = GetPortador();
   const TNodoArbol* NodoOrigen = Eslabon ? Eslabon->GetNodoOrigen() : nullptr;
-  const auto* Origen = NodoOrigen ? dynamic_cast<const TPunto*>(NodoOrigen->GetDatos()) : nullptr;
+  const auto* Origen = NodoOrigen ? Como<TPunto>(NodoOrigen->GetDatos()) : nullptr;
   if (Origen)
     SituarEnEslabon(Posicion, *Eslabon, *Origen,
                     VectorPolar(Eslabon->GetLongitud(), Eslabon->GetAngulo(Posicion)), 0, 0,
@@ -296,7 +298,7 @@ void TPuntoExtremo::PropagarDinamica(int Posicion, TNodoArbol* NodoDesde) {
   if (!Nodo) return;
   for (TNodoArbol* H = Nodo->GetPrimerHijo(); H; H = H->GetSiguienteHermano()) {
     if (!EsReferenciaDiada(H->GetCodigo())) continue;
-    auto* Grupo = dynamic_cast<TMecanismo*>(H->GetDatos());
+    auto* Grupo = Como<TMecanismo>(H->GetDatos());
     if (Grupo && !Grupo->GetBloqueada(Posicion) && !Grupo->GetDinamicaValida(Posicion))
       Grupo->ResolverDinamica(Posicion, NodoDesde);
   }

@@ -10,6 +10,10 @@ class TEslabon;
 
 class TPuntoExtremo : public TPunto, public InterfazFuerzaInercia {
 public:
+  // Its bit of TClaseEntidad (Como<TPuntoExtremo>).
+  static constexpr TClaseEntidad Clase = clasePuntoExtremo;
+  using TipoClase = TPuntoExtremo;
+
   TPuntoExtremo(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
 
   // Diagram result columns of a point (name, CIG, position ... inertia force).
