@@ -27,7 +27,7 @@ Real Razon(Real Cateto, Real Hipotenusa, const char* Mensaje, Real Reemplazo) {
 }
 }  // namespace
 
-Real NormalizarAngulo(Real Angulo) {
+Real NormalizarAnguloFuera(Real Angulo) {
   if (!std::isfinite(Angulo)) return Angulo;
   Angulo = Reducir(Angulo);
   while (!(Angulo >= 0)) Angulo += DosPi;
@@ -44,27 +44,36 @@ Real NormalizarAnguloSimetrico(Real Angulo) {
   return Angulo;
 }
 
-Real AnguloPunto(Real X, Real Y) {
-  Real a = std::atan2(Y, X);
-  if (a < 0) a += DosPi;
-  return a;
-}
-
 Real AnguloRelativo(Real X, Real Y, Real Referencia) {
   return NormalizarAnguloSimetrico(AnguloPunto(X, Y) - Referencia);
 }
 
 Real ArcoCoseno(Real Cateto, Real Hipotenusa) {
+  Real Coseno, Seno;
+  return ArcoCoseno(Cateto, Hipotenusa, Coseno, Seno);
+}
+
+Real ArcoCoseno(Real Cateto, Real Hipotenusa, Real& Coseno, Real& Seno) {
   const Real r = Razon(Cateto, Hipotenusa,
                        "ArcCos de un valor fuera del rango [-1 1]:\r\rHipotenusa nula", 1);
   Real angulo;
-  if (r * r > 1)
+  // Cosine and sine of angulo, before the reflection below.
+  if (r * r > 1) {
     angulo = 0;
-  else if (r == 0)
+    Coseno = 1;
+    Seno = 0;
+  } else if (r == 0) {
     angulo = Pi / 2;
-  else
-    angulo = std::atan(std::sqrt(1 - r * r) / std::fabs(r));
-  return Cateto >= 0 ? angulo : Pi - angulo;
+    Coseno = 0;
+    Seno = 1;
+  } else {
+    Coseno = std::fabs(r);
+    Seno = std::sqrt(1 - r * r);
+    angulo = ArcoTangente2(Seno, Coseno);
+  }
+  if (Cateto >= 0) return angulo;
+  Coseno = -Coseno;
+  return Pi - angulo;
 }
 
 Real ArcoSeno(Real Cateto, Real Hipotenusa) {
@@ -80,7 +89,7 @@ Real ArcoSeno(Real Cateto, Real Hipotenusa) {
     if (raiz == 0)
       angulo = r > 0 ? Pi / 2 : 3 * Pi / 2;
     else
-      angulo = std::atan(r / raiz);
+      angulo = ArcoTangente2(r, raiz);
   }
   if (angulo < 0) angulo += DosPi;
   return angulo;

@@ -3,6 +3,7 @@
 // solved position and per drawn layer: inline, no allocation, no checks.
 #include <cmath>
 
+#include "UnMatematicas.h"
 #include "UnTipos.h"
 #include "UnTrigonometria.h"
 
@@ -47,14 +48,14 @@ inline TVector PolarACartesiano(TVector P) { return VectorModuloAngulo(P.X, P.Y)
 inline TVector PuntoAVector(TPuntoEntero P) { return TVector{static_cast<Real>(P.X), static_cast<Real>(P.Y)}; }
 
 // Polar form (Modulo, NormalizarAngulo(Angulo)).
-TVector VectorPolar(Real Modulo, Real Angulo);
-// Polar form of V: module and angle in [0, 2*pi], near-zero angles snapped to 0.
-TVector CartesianoAPolar(TVector V);
-TVector VectorPolarXY(Real X, Real Y);
-// Polar form with the module times K.
-TVector MultiplicarPolar(TVector P, Real K);
+inline TVector VectorPolar(Real Modulo, Real Angulo) { return TVector{Modulo, NormalizarAngulo(Angulo)}; }
 // Angle of V in [0, 2*pi).
-Real AnguloVector(TVector V);
+inline Real AnguloVector(TVector V) { return AnguloPunto(V.X, V.Y); }
+// Polar form of V: module and angle in [0, 2*pi], near-zero angles snapped to 0.
+inline TVector CartesianoAPolar(TVector V) { return VectorPolar(ModuloVector(V), AnguloVector(V)); }
+inline TVector VectorPolarXY(Real X, Real Y) { return CartesianoAPolar(Vector(X, Y)); }
+// Polar form with the module times K.
+inline TVector MultiplicarPolar(TVector P, Real K) { return VectorPolar(K * P.X, P.Y); }
 
 // Largest magnitude of a pixel coordinate: far points are clamped to it so that
 // the truncation to int is always defined.

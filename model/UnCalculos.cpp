@@ -8,10 +8,10 @@
 namespace {
 // e(a): unit vector of angle a; n(a): e(a) turned +90 degrees.
 inline TVector Unitario(Real a) {
-  return Vector(Coseno(a), Seno(a));
+  return VectorModuloAngulo(1, a);
 }
 inline TVector Normal(Real a) {
-  return Vector(-Seno(a), Coseno(a));
+  return PerpendicularVector(Unitario(a));
 }
 inline TVector Restar(TVector A, TVector B) {
   return Vector(A.X - B.X, A.Y - B.Y);
@@ -42,9 +42,10 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
     const Real Ec = D * D + L1 * L1 - L2 * L2;
     const Real H = 2 * D * L1;
     if (!MenorOIgual(std::fabs(Ec), H)) return true;
-    F = ArcoCoseno(Ec, H);
-    S = ArcoSeno(L1 * Seno(F), L2);
-    if (D < L1 * Coseno(F)) S = Pi - S;  // obtuse at P2
+    Real CosF, SenF;
+    F = ArcoCoseno(Ec, H, CosF, SenF);
+    S = ArcoSeno(L1 * SenF, L2);
+    if (D < L1 * CosF) S = Pi - S;  // obtuse at P2
   }
   if (!Cruzado) {
     Angulo1 = NormalizarAngulo(Phi + F);
@@ -59,12 +60,12 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
 void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
                    Real L2, Real Angulo1, Real Angulo2, Real& W1, Real& W2, Real& Alfa1,
                    Real& Alfa2) {
-  const Real Delta = Angulo1 - Angulo2;
   const TVector V = Restar(V2, V1);
   const TVector A = Restar(A2, A1);
-  const Real s = Seno(Delta), c = Coseno(Delta);
+  // sin and cos of Delta = Angulo1 - Angulo2 from the two unit vectors.
+  const TVector e1 = Unitario(Angulo1), e2 = Unitario(Angulo2);
+  const Real s = ProductoVectorial(e2, e1), c = ProductoEscalar(e1, e2);
   if (!Iguales(std::fabs(s), 0)) {
-    const TVector e1 = Unitario(Angulo1), e2 = Unitario(Angulo2);
     W1 = -ProductoEscalar(V, e2) / (L1 * s);
     W2 = -ProductoEscalar(V, e1) / (L2 * s);
     Alfa1 = -(L1 * W1 * W1 * c + ProductoEscalar(A, e2) - L2 * W2 * W2) / (L1 * s);
@@ -73,7 +74,7 @@ void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, T
   }
   // Dead point: both links on the line P1-P2 turn at one rate.
   const Real D = DistanciaPuntos(P1, P2);
-  const TVector T = Normal(Angulo1);
+  const TVector T = PerpendicularVector(e1);
   Real W, Alfa;
   if (L1 > D || L2 > D) {
     // Folded over each other.

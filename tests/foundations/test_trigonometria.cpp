@@ -1,7 +1,8 @@
-// The reduced-argument sine and cosine against the library's sinl and cosl:
-// within 2 units in the last place of a long double over a table of angles
-// where a reduction goes wrong first (multiples of pi/2, their neighbours,
-// the two sides of the reduction bound), and the library's answer beyond.
+// The sine, cosine and arc tangent of the geometry against the library's
+// long double functions: within 2 units in the last place of a long double
+// over a table of angles where a reduction goes wrong first (multiples of
+// pi/2, their neighbours, the two sides of the reduction bound) and over a
+// sweep; the library's answer beyond the bound and for what is not a number.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,6 +50,15 @@ TEST(Trigonometria, WithinTwoUlpsOfTheLibraryOverTheTable) {
   }
 }
 
+TEST(Trigonometria, WithinTwoUlpsOfTheLibraryOverASweep) {
+  // 20001 angles from -50 to 50 radians, each step a little off a round number.
+  for (int i = -10000; i <= 10000; ++i) {
+    const Real x = i * 0.005L + 1e-7L * (i % 7);
+    ASSERT_LE(Ulps(Seno(x), std::sin(x)), 2) << static_cast<double>(x);
+    ASSERT_LE(Ulps(Coseno(x), std::cos(x)), 2) << static_cast<double>(x);
+  }
+}
+
 TEST(Trigonometria, ThePairIsTheSineAndTheCosine) {
   for (const Real x : Angulos()) {
     Real s = 7, c = 7;
@@ -80,4 +90,33 @@ TEST(Trigonometria, NotANumberAndInfinitiesGiveNotANumber) {
     EXPECT_TRUE(std::isnan(s));
     EXPECT_TRUE(std::isnan(c));
   }
+}
+
+TEST(Trigonometria, ArcTangentWithinTwoUlpsOfTheLibrary) {
+  // Axes, diagonals and both sides of every octant boundary, in the four
+  // quadrants; ratios at the table's nodes i/16 and between them; tiny and
+  // huge ratios.
+  std::vector<Real> Valores{0, 1, 0.0625L, 0.03125L, 0.5L, 0.96875L, 1e-12L, 1e-30L, 3, 7.5L, 1e12L};
+  for (int i = 1; i < 64; ++i) Valores.push_back(i / 64.0L + 1e-9L);
+  for (const Real a : Valores)
+    for (const Real b : {1.0L, 0.3L, 16.0L, 1e-20L})
+      for (const Real sy : {1.0L, -1.0L})
+        for (const Real sx : {1.0L, -1.0L}) {
+          const Real Y = sy * a * b, X = sx * b;
+          SCOPED_TRACE(::testing::Message() << static_cast<double>(Y) << ", " << static_cast<double>(X));
+          EXPECT_LE(Ulps(ArcoTangente2(Y, X), std::atan2(Y, X)), 2);
+          EXPECT_LE(Ulps(ArcoTangente2(X, Y), std::atan2(X, Y)), 2);
+        }
+}
+
+TEST(Trigonometria, ArcTangentKeepsTheLibrarysZerosAndLimits) {
+  const Real Inf = std::numeric_limits<Real>::infinity();
+  const Real Casos[][2] = {{0.0L, 1}, {-0.0L, 1}, {0.0L, -1}, {-0.0L, -1}, {0.0L, 0.0L},
+                           {-0.0L, -0.0L}, {1, Inf}, {Inf, 1}, {Inf, -Inf}, {-Inf, Inf}};
+  for (const auto& C : Casos) {
+    const Real a = ArcoTangente2(C[0], C[1]), b = std::atan2(C[0], C[1]);
+    EXPECT_EQ(a, b) << static_cast<double>(C[0]) << ", " << static_cast<double>(C[1]);
+    EXPECT_EQ(std::signbit(a), std::signbit(b));
+  }
+  EXPECT_TRUE(std::isnan(ArcoTangente2(std::numeric_limits<Real>::quiet_NaN(), 1)));
 }
