@@ -18,10 +18,16 @@ inline int SignoDeBooleano(bool B) { return B ? 1 : -1; }
 
 // The angle brought into [0, 2*pi] (2*pi itself stays); a result within
 // tolerance of 0 becomes exactly 0. A non-finite angle comes back unchanged.
-// Inline for the common case, an angle already inside and away from 0.
+// Inline for the common cases: an angle already inside and away from 0, or
+// one turn below (a difference of two angles in range), which takes one turn.
 Real NormalizarAnguloFuera(Real Angulo);
 inline Real NormalizarAngulo(Real Angulo) {
-  return Angulo > Tolerancia && Angulo <= DosPi ? Angulo : NormalizarAnguloFuera(Angulo);
+  if (Angulo > Tolerancia && Angulo <= DosPi) return Angulo;
+  if (Angulo < 0 && Angulo >= -DosPi) {
+    const Real Vuelta = Angulo + DosPi;
+    return Iguales(0, Vuelta) ? 0 : Vuelta;
+  }
+  return NormalizarAnguloFuera(Angulo);
 }
 // The angle brought into [-pi, pi]. A non-finite angle comes back unchanged.
 Real NormalizarAnguloSimetrico(Real Angulo);

@@ -15,12 +15,14 @@
 void TTablaCIRs::Dimensionar(int K, int N) {
   NumeroEslabones = std::max(K, 0);
   NumeroPosiciones = std::max(N, 0);
-  Filas.clear();
-  if (NumeroEslabones < 2) return;
+  // Sized in place: a table sized again with the same shape (every cycle
+  // generation) keeps its memory, and every record starts over.
   const auto Posiciones = static_cast<std::size_t>(NumeroPosiciones);
-  Filas.resize(static_cast<std::size_t>(NumeroEslabones - 1));
-  for (std::size_t i = 0; i < Filas.size(); ++i)
-    Filas[i].assign(Filas.size() - i, std::vector<TCIRRelativo>(Posiciones));
+  Filas.resize(NumeroEslabones < 2 ? 0 : static_cast<std::size_t>(NumeroEslabones - 1));
+  for (std::size_t i = 0; i < Filas.size(); ++i) {
+    Filas[i].resize(Filas.size() - i);
+    for (std::vector<TCIRRelativo>& Par : Filas[i]) Par.assign(Posiciones, TCIRRelativo{});
+  }
 }
 
 void TTablaCIRs::Vaciar() {

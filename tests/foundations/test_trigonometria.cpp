@@ -94,10 +94,10 @@ TEST(Trigonometria, NotANumberAndInfinitiesGiveNotANumber) {
 
 TEST(Trigonometria, ArcTangentWithinTwoUlpsOfTheLibrary) {
   // Axes, diagonals and both sides of every octant boundary, in the four
-  // quadrants; ratios at the table's nodes i/16 and between them; tiny and
-  // huge ratios.
-  std::vector<Real> Valores{0, 1, 0.0625L, 0.03125L, 0.5L, 0.96875L, 1e-12L, 1e-30L, 3, 7.5L, 1e12L};
-  for (int i = 1; i < 64; ++i) Valores.push_back(i / 64.0L + 1e-9L);
+  // quadrants; ratios at the table's nodes i/32, halfway between two (where
+  // the node is a tie) and just off; tiny and huge ratios.
+  std::vector<Real> Valores{0, 1, 1e-12L, 1e-30L, 3, 7.5L, 1e12L};
+  for (int i = 1; i < 64; ++i) Valores.insert(Valores.end(), {i / 64.0L, i / 64.0L + 1e-9L});
   for (const Real a : Valores)
     for (const Real b : {1.0L, 0.3L, 16.0L, 1e-20L})
       for (const Real sy : {1.0L, -1.0L})
