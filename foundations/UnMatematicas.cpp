@@ -53,27 +53,31 @@ Real ArcoCoseno(Real Cateto, Real Hipotenusa) {
   return ArcoCoseno(Cateto, Hipotenusa, Coseno, Seno);
 }
 
-Real ArcoCoseno(Real Cateto, Real Hipotenusa, Real& Coseno, Real& Seno) {
+void RazonesArcoCoseno(Real Cateto, Real Hipotenusa, Real& Coseno, Real& Seno) {
   const Real r = Razon(Cateto, Hipotenusa,
                        "ArcCos de un valor fuera del rango [-1 1]:\r\rHipotenusa nula", 1);
-  Real angulo;
-  // Cosine and sine of angulo, before the reflection below.
+  // A ratio beyond 1 gives the angle 0 (pi for a negative cateto).
   if (r * r > 1) {
-    angulo = 0;
     Coseno = 1;
     Seno = 0;
-  } else if (r == 0) {
-    angulo = Pi / 2;
-    Coseno = 0;
-    Seno = 1;
   } else {
     Coseno = std::fabs(r);
-    Seno = std::sqrt(1 - r * r);
-    angulo = ArcoTangente2(Seno, Coseno);
+    Seno = r == 0 ? 1 : std::sqrt(1 - r * r);
   }
-  if (Cateto >= 0) return angulo;
-  Coseno = -Coseno;
-  return Pi - angulo;
+  if (Cateto < 0) Coseno = -Coseno;
+}
+
+Real ArcoCoseno(Real Cateto, Real Hipotenusa, Real& Coseno, Real& Seno) {
+  RazonesArcoCoseno(Cateto, Hipotenusa, Coseno, Seno);
+  // The angle in [0, pi/2] of |Coseno|, then its reflection for a negative cateto.
+  Real angulo;
+  if (Seno == 0)
+    angulo = 0;
+  else if (Coseno == 0)
+    angulo = Pi / 2;
+  else
+    angulo = ArcoTangente2(Seno, std::fabs(Coseno));
+  return Cateto >= 0 ? angulo : Pi - angulo;
 }
 
 Real ArcoSeno(Real Cateto, Real Hipotenusa) {

@@ -45,6 +45,8 @@ Real ArcoCoseno(Real Cateto, Real Hipotenusa);
 // The same angle with its cosine and sine, taken from the ratio it comes
 // from rather than from the angle (which would cost two more functions).
 Real ArcoCoseno(Real Cateto, Real Hipotenusa, Real& Coseno, Real& Seno);
+// The cosine and sine alone (the same guards and message), without the angle.
+void RazonesArcoCoseno(Real Cateto, Real Hipotenusa, Real& Coseno, Real& Seno);
 // Angle in [0, 2*pi) whose sine is Cateto / Hipotenusa. A zero hypotenuse shows
 // an error message and takes the ratio as 0; |ratio| > 1 beyond the tolerance
 // raises EErrorMatematico.

@@ -24,9 +24,59 @@ void DistanciaAngulo(TVector A, TVector B, Real& D, Real& Phi) {
   Phi = AnguloVector(VectorEntrePuntos(A, B));
 }
 
+namespace {
+
+// The joint of the regular case straight from the geometry: the unit vector
+// e1 of P1 -> J is e(Phi) turned by F, whose cosine and sine come from the
+// ratio ArcoCoseno takes; J = P1 + L1 e1, and e2 is the direction of J - P2.
+// The angles are those of e1 and e2, so that neither Phi, F nor S is taken
+// as an angle: two arc tangents instead of three and no sine or cosine. False
+// where the steps of the angles are kept instead: coincident points, lengths
+// that are not positive, the joint on the line P1-P2 (the two cases before
+// the assembly test), and the angle at P2 within the tolerance of a right
+// angle, which ArcoSeno takes as one.
+bool JuntaRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, bool& NoMontable,
+              Real& Angulo1, Real& Angulo2, TVector& e1, TVector& e2) {
+  NoMontable = false;
+  const TVector d = Restar(P2, P1);
+  const Real D = ModuloVector(d);
+  if (!(D > 0 && L1 > 0 && L2 >= Tolerancia) || Iguales(D + L2, L1) || Iguales(D + L1, L2))
+    return false;
+  const Real Ec = D * D + L1 * L1 - L2 * L2;
+  const Real H = 2 * D * L1;
+  if (!MenorOIgual(std::fabs(Ec), H)) {
+    NoMontable = true;
+    return true;
+  }
+  Real CosF, SenF;
+  RazonesArcoCoseno(Ec, H, CosF, SenF);
+  if (Iguales(1, L1 * SenF / L2)) return false;
+  const TVector u = MultiplicarVector(d, 1 / D);
+  const TVector n = PerpendicularVector(u);
+  e1 = SumarVectores(MultiplicarVector(u, CosF), MultiplicarVector(n, Cruzado ? -SenF : SenF));
+  const TVector r2 = Restar(SumarVectores(P1, MultiplicarVector(e1, L1)), P2);
+  const Real M2 = ModuloVector(r2);
+  if (!(M2 > 0)) return false;
+  e2 = MultiplicarVector(r2, 1 / M2);
+  Angulo1 = NormalizarAngulo(AnguloVector(e1));
+  Angulo2 = NormalizarAngulo(AnguloVector(e2));
+  return true;
+}
+
+}  // namespace
+
 bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& Angulo1,
                  Real& Angulo2) {
+  TVector e1, e2;
+  return PosicionRRR(P1, P2, Cruzado, L1, L2, Angulo1, Angulo2, e1, e2);
+}
+
+bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& Angulo1,
+                 Real& Angulo2, TVector& e1, TVector& e2) {
   Angulo1 = Angulo2 = 0;
+  e1 = e2 = Cero;
+  bool NoMontable;
+  if (JuntaRRR(P1, P2, Cruzado, L1, L2, NoMontable, Angulo1, Angulo2, e1, e2)) return NoMontable;
   Real D, Phi;
   DistanciaAngulo(P1, P2, D, Phi);
   Real F, S;  // angle at P1 (P1->P2 to P1->J) and at P2
@@ -54,16 +104,24 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
     Angulo1 = NormalizarAngulo(Phi - F);
     Angulo2 = NormalizarAngulo(Phi + S - Pi);
   }
+  e1 = Unitario(Angulo1);
+  e2 = Unitario(Angulo2);
   return false;
 }
 
 void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
                    Real L2, Real Angulo1, Real Angulo2, Real& W1, Real& W2, Real& Alfa1,
                    Real& Alfa2) {
+  CinematicaRRR(P1, P2, V1, V2, A1, A2, L1, L2, Unitario(Angulo1), Unitario(Angulo2), W1, W2,
+                Alfa1, Alfa2);
+}
+
+void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
+                   Real L2, TVector e1, TVector e2, Real& W1, Real& W2, Real& Alfa1,
+                   Real& Alfa2) {
   const TVector V = Restar(V2, V1);
   const TVector A = Restar(A2, A1);
   // sin and cos of Delta = Angulo1 - Angulo2 from the two unit vectors.
-  const TVector e1 = Unitario(Angulo1), e2 = Unitario(Angulo2);
   const Real s = ProductoVectorial(e2, e1), c = ProductoEscalar(e1, e2);
   if (!Iguales(std::fabs(s), 0)) {
     W1 = -ProductoEscalar(V, e2) / (L1 * s);

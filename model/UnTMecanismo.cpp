@@ -229,12 +229,14 @@ bool TMecanismo::ResolverGrupoRRR(int Posicion, const TPunto& PuntoA, const TPun
   const TVector PB = PuntoB.GetPosicion(Posicion);
   const Real L2 = BarraB.GetLongitud();
   Real Angulo1, Angulo2;
-  if (PosicionRRR(PA, PB, GetCruzado(Posicion), Brazo.X, L2, Angulo1, Angulo2)) return true;
+  TVector e1, e2;
+  if (PosicionRRR(PA, PB, GetCruzado(Posicion), Brazo.X, L2, Angulo1, Angulo2, e1, e2))
+    return true;
   Real W1 = 0, W2 = 0, Alfa1 = 0, Alfa2 = 0;
   if (ConCinematica)
     CinematicaRRR(PA, PB, PuntoA.GetVelocidad(Posicion), PuntoB.GetVelocidad(Posicion),
                   PuntoA.GetAceleracion(Posicion), PuntoB.GetAceleracion(Posicion), Brazo.X, L2,
-                  Angulo1, Angulo2, W1, W2, Alfa1, Alfa2);
+                  e1, e2, W1, W2, Alfa1, Alfa2);
   // Stored as computed: the arm's offset and the half turn are not normalised away.
   EslabonA.SetAngulo(Posicion, Angulo1 - Brazo.Y);
   EslabonA.SetVelocidadAngular(Posicion, W1);
