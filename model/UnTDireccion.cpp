@@ -20,6 +20,18 @@ void TDireccion::SetAngulo(int Posicion, Real Valor) {
   EstadosDireccion[Indice(Posicion)].Angulo = Valor;
 }
 
+TVector TDireccion::GetUnitario(int Posicion) const {
+  const Real a = GetAngulo(Posicion);
+  if (Posicion != PosicionUnitario || a != AnguloUnitario) AnotarUnitario(Posicion, a, VectorModuloAngulo(1, a));
+  return Unitario;
+}
+
+void TDireccion::AnotarUnitario(int Posicion, Real Angulo, TVector Valor) const {
+  PosicionUnitario = Posicion;
+  AnguloUnitario = Angulo;
+  Unitario = Valor;
+}
+
 void TDireccion::DimensionarEstadosDireccion(int N) {
   EstadosDireccion.resize(static_cast<std::size_t>(std::max(N, 1)));
 }

@@ -237,13 +237,18 @@ bool TMecanismo::ResolverGrupoRRR(int Posicion, const TPunto& PuntoA, const TPun
     CinematicaRRR(PA, PB, PuntoA.GetVelocidad(Posicion), PuntoB.GetVelocidad(Posicion),
                   PuntoA.GetAceleracion(Posicion), PuntoB.GetAceleracion(Posicion), Brazo.X, L2,
                   e1, e2, W1, W2, Alfa1, Alfa2);
-  // Stored as computed: the arm's offset and the half turn are not normalised away.
+  // Stored as computed: the arm's offset and the half turn are not normalised
+  // away. The links keep the unit vectors the kernel worked with, for the
+  // points they carry.
   EslabonA.SetAngulo(Posicion, Angulo1 - Brazo.Y);
   EslabonA.SetVelocidadAngular(Posicion, W1);
   EslabonA.SetAceleracionAngular(Posicion, Alfa1);
-  BarraB.SetAngulo(Posicion, BarraB.Invertida ? Angulo2 : Angulo2 + Pi);
+  if (Brazo.Y == 0) EslabonA.AnotarUnitario(Posicion, Angulo1, e1);
+  const Real AnguloB = BarraB.Invertida ? Angulo2 : Angulo2 + Pi;
+  BarraB.SetAngulo(Posicion, AnguloB);
   BarraB.SetVelocidadAngular(Posicion, W2);
   BarraB.SetAceleracionAngular(Posicion, Alfa2);
+  BarraB.AnotarUnitario(Posicion, AnguloB, BarraB.Invertida ? e2 : OpuestoVector(e2));
   return false;
 }
 

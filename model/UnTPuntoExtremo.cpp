@@ -262,8 +262,12 @@ void TPuntoExtremo::DibujarFuerzaInercia(TLienzo& Lienzo, int Posicion, TColores
 
 void TPuntoExtremo::SituarEnEslabon(int Posicion, const TEslabon& Eslabon, const TPunto& Origen,
                                     TVector Brazo, Real VR, Real AR, bool ConCinematica) {
-  const Real R = Brazo.X;
-  const TVector e = VectorModuloAngulo(1, Brazo.Y);
+  SituarEnEslabon(Posicion, Eslabon, Origen, Brazo.X, VectorModuloAngulo(1, Brazo.Y), VR, AR,
+                  ConCinematica);
+}
+
+void TPuntoExtremo::SituarEnEslabon(int Posicion, const TEslabon& Eslabon, const TPunto& Origen,
+                                    Real R, TVector e, Real VR, Real AR, bool ConCinematica) {
   SetPosicion(Posicion, SumarVectores(Origen.GetPosicion(Posicion), MultiplicarVector(e, R)));
   if (!ConCinematica) return;
   const Real W = Eslabon.GetVelocidadAngular(Posicion);
@@ -284,8 +288,8 @@ void TPuntoExtremo::ResolverExtremo(int Posicion, bool PosicionValida, bool Cine
   const TNodoArbol* NodoOrigen = Eslabon ? Eslabon->GetNodoOrigen() : nullptr;
   const auto* Origen = NodoOrigen ? Como<TPunto>(NodoOrigen->GetDatos()) : nullptr;
   if (Origen)
-    SituarEnEslabon(Posicion, *Eslabon, *Origen,
-                    VectorPolar(Eslabon->GetLongitud(), Eslabon->GetAngulo(Posicion)), 0, 0,
+    SituarEnEslabon(Posicion, *Eslabon, *Origen, Eslabon->GetLongitud(),
+                    Eslabon->GetUnitario(Posicion), 0, 0,
                     PosicionValida && CinematicaValida && !Bloqueada);
   MarcarResuelta(Posicion, PosicionValida, CinematicaValida, Bloqueada);
 }
