@@ -337,6 +337,13 @@ BENCHMARK(BM_CicloCuatroBarrasDiada)->Unit(benchmark::kMillisecond);
 
 // The reference's 3600 positions of the cycle above.
 void BM_CicloReferenciaCuatroBarrasDiada(benchmark::State& Estado) {
+  {
+    TBancoMecanismo B;
+    if (const std::string d = DesacuerdoReferencia(B); !d.empty()) {
+      Estado.SkipWithError(d.c_str());
+      return;
+    }
+  }
   referencia::Estado S;
   const long long Desde = Asignaciones.load();
   const auto Inicio = Reloj::now();

@@ -133,8 +133,11 @@ struct TDatosEslabonCIR {
   TVector CIR{};
 };
 
-TDatosEslabonCIR DatosEslabon(const TEslabon& Eslabon, int Posicion) {
-  TDatosEslabonCIR D;
+// Filled in place: a record built on the stack and copied would be read back
+// in 16-byte moves from the 10-byte stores of its extended reals, which the
+// processor cannot forward.
+void DatosEslabon(const TEslabon& Eslabon, int Posicion, TDatosEslabonCIR& D) {
+  D = TDatosEslabonCIR{};
   const TPunto* Origen = Eslabon.GetPuntoOrigen();
   if (Origen) D.Origen = Origen->GetPosicion(Posicion);
   D.Resuelto = Eslabon.GetPosicionValida(Posicion) && Eslabon.GetCinematicaValida(Posicion);
@@ -150,7 +153,6 @@ TDatosEslabonCIR DatosEslabon(const TEslabon& Eslabon, int Posicion) {
       D.CIR = Eslabon.GetCIR(Posicion);
     }
   }
-  return D;
 }
 
 // Polar form of P seen from the link's origin point, the angle measured from the link.
@@ -214,8 +216,8 @@ void CalcularCIRsRelativos(int Posicion) {
   std::vector<TDatosEslabonCIR>& Datos = DatosPase();
   Datos.resize(static_cast<std::size_t>(std::max(K, 0)));
   for (int i = 0; i < K; ++i)
-    Datos[static_cast<std::size_t>(i)] =
-        DatosEslabon(*Eslabones[static_cast<std::size_t>(i)], Posicion);
+    DatosEslabon(*Eslabones[static_cast<std::size_t>(i)], Posicion,
+                 Datos[static_cast<std::size_t>(i)]);
   for (int i = 0; i < K; ++i)
     for (int j = i + 1; j < K; ++j)
       CalcularPar(*Tabla.GetCIR(i, j, Posicion), Datos[static_cast<std::size_t>(i)],
