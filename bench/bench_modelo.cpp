@@ -250,9 +250,10 @@ std::string DesacuerdoReferencia(TBancoMecanismo& B) {
     referencia::Resolver(Theta, 2, 1, S);
     for (int k = 0; k < 5; ++k) {
       const TBarra& L = *Barras[k];
+      const double W = static_cast<double>(L.GetVelocidadAngular(0));
+      const double Alfa = static_cast<double>(L.GetAceleracionAngular(0));
       const double d[3] = {DiferenciaAngulos(L.GetAngulo(0), S.L[k].Angulo),
-                           std::fabs(static_cast<double>(L.GetVelocidadAngular(0)) - S.L[k].W),
-                           std::fabs(static_cast<double>(L.GetAceleracionAngular(0)) - S.L[k].Alfa)};
+                           std::fabs(W - S.L[k].W), std::fabs(Alfa - S.L[k].Alfa)};
       for (int j = 0; j < 3; ++j)
         if (!(d[j] <= 1e-9) && Desacuerdo.empty())
           Desacuerdo = "the reference disagrees with the model at " + std::to_string(Grados) +

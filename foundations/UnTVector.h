@@ -48,7 +48,9 @@ inline TVector PolarACartesiano(TVector P) { return VectorModuloAngulo(P.X, P.Y)
 inline TVector PuntoAVector(TPuntoEntero P) { return TVector{static_cast<Real>(P.X), static_cast<Real>(P.Y)}; }
 
 // Polar form (Modulo, NormalizarAngulo(Angulo)).
-inline TVector VectorPolar(Real Modulo, Real Angulo) { return TVector{Modulo, NormalizarAngulo(Angulo)}; }
+inline TVector VectorPolar(Real Modulo, Real Angulo) {
+  return TVector{Modulo, NormalizarAngulo(Angulo)};
+}
 // Angle of V in [0, 2*pi).
 inline Real AnguloVector(TVector V) { return AnguloPunto(V.X, V.Y); }
 // Polar form of V: module and angle in [0, 2*pi], near-zero angles snapped to 0.

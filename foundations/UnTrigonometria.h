@@ -13,7 +13,8 @@
 // unit in the last place; ArcoTangente2 reduces to atan(u), |u| <= 1/64,
 // with a table of atan(i/32). Both stay within 2 units in the last place of
 // a long double of the library's functions (tests/foundations). Beyond the
-// bound, and for NaN and infinities, the library's own functions answer. Radians.
+// bound, and for NaN and infinities, the library's own functions answer.
+// Radians.
 #include <cmath>
 #include <limits>
 
@@ -42,7 +43,8 @@ inline int Entero(Real v) {
 // x = k * pi/2 + r with |r| about pi/4 or less; returns k mod 4 (0..3).
 // x - k*P1 is exact (the two are within a factor 2 of each other), and so is
 // the next difference when r is small: the result carries the rounding of r
-// alone. Any integer k gives a correct result; the nearest one keeps |r| small.
+// alone. k is the nearest integer, as rint gives it in the default rounding
+// mode (the program never changes it); the polynomials below need |r| small.
 inline int ReducirPiMedios(Real x, Real& r) {
   const Real k = std::rint(x * DosSobrePi);
   r = ((x - k * PiMedios1) - k * PiMedios2) - k * PiMedios3;
@@ -66,12 +68,14 @@ inline constexpr Real C2 = 0xaaaaaaaaaaaaaaabp-68L, C3 = -0xb60b60b60b60b60bp-73
 // 1 - r^2/2 as a correction.
 inline Real SenoReducido(Real r) {
   const Real z = r * r, z2 = z * z, z4 = z2 * z2;
-  const Real p = (S1 + S2 * z) + z2 * (S3 + S4 * z) + z4 * ((S5 + S6 * z) + z2 * (S7 + S8 * z) + z4 * S9);
+  const Real p = (S1 + S2 * z) + z2 * (S3 + S4 * z) +
+                 z4 * ((S5 + S6 * z) + z2 * (S7 + S8 * z) + z4 * S9);
   return r + r * z * p;
 }
 inline Real CosenoReducido(Real r) {
   const Real z = r * r, z2 = z * z, z4 = z2 * z2;
-  const Real q = (C2 + C3 * z) + z2 * (C4 + C5 * z) + z4 * ((C6 + C7 * z) + z2 * (C8 + C9 * z));
+  const Real q =
+      (C2 + C3 * z) + z2 * (C4 + C5 * z) + z4 * ((C6 + C7 * z) + z2 * (C8 + C9 * z));
   const Real hz = 0.5L * z, w = 1 - hz;
   return w + (((1 - w) - hz) + z2 * q);
 }
@@ -117,8 +121,10 @@ inline constexpr Real TablaArcoTangente[33][2] = {
     {0xc4ffaffabf8fbd55p-64L, -0xe69785de86c3fbbdp-129L},
     {0xc90fdaa22168c235p-64L, -0xece675d1fc8f8cbbp-130L}};
 // pi/2 and pi as a rounded value and the rest.
-inline constexpr Real PiMediosAlto = 0xc90fdaa22168c235p-63L, PiMediosBajo = -0xece675d1fc8f8cbbp-129L;
-inline constexpr Real PiAlto = 0xc90fdaa22168c235p-62L, PiBajo = -0xece675d1fc8f8cbbp-128L;
+inline constexpr Real PiMediosAlto = 0xc90fdaa22168c235p-63L;
+inline constexpr Real PiMediosBajo = -0xece675d1fc8f8cbbp-129L;
+inline constexpr Real PiAlto = 0xc90fdaa22168c235p-62L;
+inline constexpr Real PiBajo = -0xece675d1fc8f8cbbp-128L;
 // (-1)^k / (2k + 1), k = 1..5, rounded.
 inline constexpr Real A1 = -0xaaaaaaaaaaaaaaabp-65L, A2 = 0xcccccccccccccccdp-66L,
                       A3 = -0x9249249249249249p-66L, A4 = 0xe38e38e38e38e38ep-67L,

@@ -22,7 +22,8 @@ void TDireccion::SetAngulo(int Posicion, Real Valor) {
 
 TVector TDireccion::GetUnitario(int Posicion) const {
   const Real a = GetAngulo(Posicion);
-  if (Posicion != PosicionUnitario || a != AnguloUnitario) AnotarUnitario(Posicion, a, VectorModuloAngulo(1, a));
+  if (Posicion != PosicionUnitario || a != AnguloUnitario)
+    AnotarUnitario(Posicion, a, VectorModuloAngulo(1, a));
   return Unitario;
 }
 

@@ -103,7 +103,8 @@ TEST(Trigonometria, ArcTangentWithinTwoUlpsOfTheLibrary) {
       for (const Real sy : {1.0L, -1.0L})
         for (const Real sx : {1.0L, -1.0L}) {
           const Real Y = sy * a * b, X = sx * b;
-          SCOPED_TRACE(::testing::Message() << static_cast<double>(Y) << ", " << static_cast<double>(X));
+          SCOPED_TRACE(::testing::Message()
+                       << static_cast<double>(Y) << ", " << static_cast<double>(X));
           EXPECT_LE(Ulps(ArcoTangente2(Y, X), std::atan2(Y, X)), 2);
           EXPECT_LE(Ulps(ArcoTangente2(X, Y), std::atan2(X, Y)), 2);
         }
