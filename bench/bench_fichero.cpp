@@ -20,11 +20,10 @@
 
 namespace {
 
-// The fixture beside this source, with the running version in place of the
-// recorded one (the load then shows no version warning).
+// The test fixture, with the running version in place of the recorded one
+// (the load then shows no version warning).
 std::string BytesFixture() {
-  const std::filesystem::path Fuente(__FILE__);
-  std::string b = LeerBytes(Fuente.parent_path() / ".." / "tests" / "fixtures" / "mecanismo" /
+  std::string b = LeerBytes(std::filesystem::path(KINETRA_FIXTURES) / "mecanismo" /
                             "cuatro_barras_diada.Mec");
   const std::string Clave = "[Kinetra]\r\nVersi\xF3n=";
   const std::size_t i = b.find(Clave);

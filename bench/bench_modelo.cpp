@@ -2,14 +2,20 @@
 // every cycle position (placing a point on a turning link with its
 // acceleration split and centre of curvature, and a link's instant centre),
 // of sizing the per-position arrays for a cycle, of drawing a force trace,
-// and of solving a four-bar with a fixed dyad (positions, velocities,
-// accelerations and forces) at one position and over a 3600-position cycle.
+// and of solving a four-bar with a fixed dyad at one position (kinematics
+// alone, then with joint forces and the equilibrating torque) and over a
+// 3600-position cycle.
+// The solves are measured against a hand-written closed form of the same
+// mechanism in plain double (ReferenciaCuatroBarrasDiada.h), run in the same
+// program: each reports its time as a multiple of the reference's
+// ("x_referencia"), and fails when the reference and the model disagree.
 // A solve must not touch the heap once the arrays are sized: every operator
 // new of the program is counted, and the solve benchmarks report the count
 // of their measured loops (and fail when it is not 0).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +24,7 @@
 #include <vector>
 
 #include "../tests/model/MecanismosPrueba.h"
+#include "ReferenciaCuatroBarrasDiada.h"
 
 #include "UnLienzoGrabador.h"
 #include "UnParametrosPizarra.h"
@@ -187,31 +194,166 @@ void InformarAsignaciones(benchmark::State& Estado, long long Desde) {
   if (n != 0) Estado.SkipWithError("the solve allocated on the heap");
 }
 
-void BM_PosicionCuatroBarrasDiada(benchmark::State& Estado) {
+// --- The reference ------------------------------------------------------------------
+
+using Reloj = std::chrono::steady_clock;
+
+constexpr double PiDoble = 3.14159265358979323846;
+
+double Segundos(Reloj::time_point Desde) {
+  return std::chrono::duration<double>(Reloj::now() - Desde).count();
+}
+
+// One reference cycle: the crank at 0.1 degree steps, rate 2, acceleration 1.
+void CicloReferencia(referencia::Estado& S) {
+  for (int i = 1; i <= Posiciones; ++i) {
+    referencia::Resolver(i * PiDoble / 1800, 2, 1, S);
+    benchmark::DoNotOptimize(S);
+  }
+}
+
+// The reference's time per position, from whole cycles run for 50 ms at least.
+double SegundosReferencia() {
+  referencia::Estado S;
+  CicloReferencia(S);
+  long long Ciclos = 0;
+  const auto Desde = Reloj::now();
+  do {
+    CicloReferencia(S);
+    ++Ciclos;
+  } while (Segundos(Desde) < 0.05);
+  return Segundos(Desde) / static_cast<double>(Ciclos * Posiciones);
+}
+
+// The measured time per position as a multiple of the reference's.
+void InformarReferencia(benchmark::State& Estado, double SegundosPorPosicion) {
+  Estado.counters["x_referencia"] = SegundosPorPosicion / SegundosReferencia();
+}
+
+// Angles compared as turns: the model keeps [0, 2 pi], atan2 (-pi, pi].
+double DiferenciaAngulos(Real a, double b) {
+  const double d = std::fmod(std::fabs(static_cast<double>(a) - b), 2 * PiDoble);
+  return std::min(d, 2 * PiDoble - d);
+}
+
+// The model and the reference at a handful of crank angles: every link's
+// angle, angular velocity and acceleration within 1e-9. The first
+// disagreement, or empty.
+std::string DesacuerdoReferencia(TBancoMecanismo& B) {
+  TBarra* Barras[5] = {B.F.Manivela, B.F.Acoplador, B.F.Balancin, B.D.Eslabon0, B.D.Eslabon1};
+  std::string Desacuerdo;
+  for (const double Grados : {0.0, 37.0, 90.0, 161.5, 250.0, 333.3}) {
+    const double Theta = Grados * PiDoble / 180;
+    TMontaje::Motor(0, Theta, 2, 1);
+    B.M.ResolverPosicion(0);
+    referencia::Estado S;
+    referencia::Resolver(Theta, 2, 1, S);
+    for (int k = 0; k < 5; ++k) {
+      const TBarra& L = *Barras[k];
+      const double W = static_cast<double>(L.GetVelocidadAngular(0));
+      const double Alfa = static_cast<double>(L.GetAceleracionAngular(0));
+      const double d[3] = {DiferenciaAngulos(L.GetAngulo(0), S.L[k].Angulo),
+                           std::fabs(W - S.L[k].W), std::fabs(Alfa - S.L[k].Alfa)};
+      for (int j = 0; j < 3; ++j)
+        if (!(d[j] <= 1e-9) && Desacuerdo.empty())
+          Desacuerdo = "the reference disagrees with the model at " + std::to_string(Grados) +
+                       " degrees, link " + std::to_string(k) + ", quantity " + std::to_string(j);
+    }
+  }
+  TMontaje::Motor(0, 0, 0, 0);
+  return Desacuerdo;
+}
+
+// The reference's position as the model's benchmarks step theirs.
+void BM_ReferenciaCuatroBarrasDiada(benchmark::State& Estado) {
   TBancoMecanismo B;
+  if (const std::string d = DesacuerdoReferencia(B); !d.empty()) {
+    Estado.SkipWithError(d.c_str());
+    return;
+  }
+  referencia::Estado S;
   int i = 0;
   const long long Desde = Asignaciones.load();
+  const auto Inicio = Reloj::now();
   for (auto _ : Estado) {
-    // Position 0, the crank advancing 0.1 degree per iteration.
+    referencia::Resolver((i++ % Posiciones) * PiDoble / 1800, 2, 1, S);
+    benchmark::DoNotOptimize(S);
+  }
+  const double t = Segundos(Inicio) / static_cast<double>(Estado.iterations());
+  InformarAsignaciones(Estado, Desde);
+  InformarReferencia(Estado, t);
+}
+BENCHMARK(BM_ReferenciaCuatroBarrasDiada);
+
+// One model position at position 0, the crank advancing 0.1 degree per
+// iteration: kinematics alone (Dinamica false) or with forces.
+void PosicionModelo(benchmark::State& Estado, bool Dinamica) {
+  TBancoMecanismo B;
+  if (const std::string d = DesacuerdoReferencia(B); !d.empty()) {
+    Estado.SkipWithError(d.c_str());
+    return;
+  }
+  int i = 0;
+  const long long Desde = Asignaciones.load();
+  const auto Inicio = Reloj::now();
+  for (auto _ : Estado) {
     TMontaje::Motor(0, (i++ % Posiciones) * Pi / 1800, 2, 1);
-    B.M.ResolverPosicion(0);
+    B.M.ResolverPosicion(0, true, Dinamica);
     benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(0));
   }
+  const double t = Segundos(Inicio) / static_cast<double>(Estado.iterations());
   InformarAsignaciones(Estado, Desde);
+  InformarReferencia(Estado, t);
   TMontaje::Motor(0, 0, 0, 0);
+}
+
+void BM_CinematicaCuatroBarrasDiada(benchmark::State& Estado) {
+  PosicionModelo(Estado, false);
+}
+BENCHMARK(BM_CinematicaCuatroBarrasDiada);
+
+void BM_PosicionCuatroBarrasDiada(benchmark::State& Estado) {
+  PosicionModelo(Estado, true);
 }
 BENCHMARK(BM_PosicionCuatroBarrasDiada);
 
 void BM_CicloCuatroBarrasDiada(benchmark::State& Estado) {
   TBancoMecanismo B;
+  if (const std::string d = DesacuerdoReferencia(B); !d.empty()) {
+    Estado.SkipWithError(d.c_str());
+    return;
+  }
   const long long Desde = Asignaciones.load();
+  const auto Inicio = Reloj::now();
   for (auto _ : Estado) {
     for (int i = 1; i <= Posiciones; ++i) B.M.ResolverPosicion(i);
     benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(Posiciones));
   }
+  const double t = Segundos(Inicio) / static_cast<double>(Estado.iterations() * Posiciones);
   InformarAsignaciones(Estado, Desde);
+  InformarReferencia(Estado, t);
   Estado.SetItemsProcessed(Estado.iterations() * Posiciones);
 }
 BENCHMARK(BM_CicloCuatroBarrasDiada)->Unit(benchmark::kMillisecond);
+
+// The reference's 3600 positions of the cycle above.
+void BM_CicloReferenciaCuatroBarrasDiada(benchmark::State& Estado) {
+  {
+    TBancoMecanismo B;
+    if (const std::string d = DesacuerdoReferencia(B); !d.empty()) {
+      Estado.SkipWithError(d.c_str());
+      return;
+    }
+  }
+  referencia::Estado S;
+  const long long Desde = Asignaciones.load();
+  const auto Inicio = Reloj::now();
+  for (auto _ : Estado) CicloReferencia(S);
+  const double t = Segundos(Inicio) / static_cast<double>(Estado.iterations() * Posiciones);
+  InformarAsignaciones(Estado, Desde);
+  InformarReferencia(Estado, t);
+  Estado.SetItemsProcessed(Estado.iterations() * Posiciones);
+}
+BENCHMARK(BM_CicloReferenciaCuatroBarrasDiada)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "UnErrores.h"
 #include "UnServicioMensajes.h"
+#include "UnTrigonometria.h"
 
 namespace {
 // Beyond this magnitude the add-or-subtract loops would take too many turns (or
@@ -26,7 +27,7 @@ Real Razon(Real Cateto, Real Hipotenusa, const char* Mensaje, Real Reemplazo) {
 }
 }  // namespace
 
-Real NormalizarAngulo(Real Angulo) {
+Real NormalizarAnguloFuera(Real Angulo) {
   if (!std::isfinite(Angulo)) return Angulo;
   Angulo = Reducir(Angulo);
   while (!(Angulo >= 0)) Angulo += DosPi;
@@ -43,26 +44,39 @@ Real NormalizarAnguloSimetrico(Real Angulo) {
   return Angulo;
 }
 
-Real AnguloPunto(Real X, Real Y) {
-  Real a = std::atan2(Y, X);
-  if (a < 0) a += DosPi;
-  return a;
-}
-
 Real AnguloRelativo(Real X, Real Y, Real Referencia) {
   return NormalizarAnguloSimetrico(AnguloPunto(X, Y) - Referencia);
 }
 
 Real ArcoCoseno(Real Cateto, Real Hipotenusa) {
+  Real Coseno, Seno;
+  return ArcoCoseno(Cateto, Hipotenusa, Coseno, Seno);
+}
+
+void RazonesArcoCoseno(Real Cateto, Real Hipotenusa, Real& Coseno, Real& Seno) {
   const Real r = Razon(Cateto, Hipotenusa,
                        "ArcCos de un valor fuera del rango [-1 1]:\r\rHipotenusa nula", 1);
+  // A ratio beyond 1 gives the angle 0 (pi for a negative cateto).
+  if (r * r > 1) {
+    Coseno = 1;
+    Seno = 0;
+  } else {
+    Coseno = std::fabs(r);
+    Seno = r == 0 ? 1 : std::sqrt(1 - r * r);
+  }
+  if (Cateto < 0) Coseno = -Coseno;
+}
+
+Real ArcoCoseno(Real Cateto, Real Hipotenusa, Real& Coseno, Real& Seno) {
+  RazonesArcoCoseno(Cateto, Hipotenusa, Coseno, Seno);
+  // The angle in [0, pi/2] of |Coseno|, then its reflection for a negative cateto.
   Real angulo;
-  if (r * r > 1)
+  if (Seno == 0)
     angulo = 0;
-  else if (r == 0)
+  else if (Coseno == 0)
     angulo = Pi / 2;
   else
-    angulo = std::atan(std::sqrt(1 - r * r) / std::fabs(r));
+    angulo = ArcoTangente2(Seno, std::fabs(Coseno));
   return Cateto >= 0 ? angulo : Pi - angulo;
 }
 
@@ -79,14 +93,14 @@ Real ArcoSeno(Real Cateto, Real Hipotenusa) {
     if (raiz == 0)
       angulo = r > 0 ? Pi / 2 : 3 * Pi / 2;
     else
-      angulo = std::atan(r / raiz);
+      angulo = ArcoTangente2(r, raiz);
   }
   if (angulo < 0) angulo += DosPi;
   return angulo;
 }
 
 Real LeyCosenos(Real L1, Real L2, Real Angulo) {
-  return L1 * L1 + L2 * L2 - 2 * L1 * L2 * std::cos(Angulo);
+  return L1 * L1 + L2 * L2 - 2 * L1 * L2 * Coseno(Angulo);
 }
 
 Real RaizDoble(Real A, Real B, Real /*C*/) { return Iguales(0, A) ? 0 : -B / (2 * A); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "UnTipos.h"
+#include "UnTrigonometria.h"
 
 // True when |B - A| < 1e-10 (strict).
 inline bool Iguales(Real A, Real B) { return std::fabs(B - A) < Tolerancia; }
@@ -17,17 +18,35 @@ inline int SignoDeBooleano(bool B) { return B ? 1 : -1; }
 
 // The angle brought into [0, 2*pi] (2*pi itself stays); a result within
 // tolerance of 0 becomes exactly 0. A non-finite angle comes back unchanged.
-Real NormalizarAngulo(Real Angulo);
+// Inline for the common cases: an angle already inside and away from 0, or
+// one turn below (a difference of two angles in range), which takes one turn.
+Real NormalizarAnguloFuera(Real Angulo);
+inline Real NormalizarAngulo(Real Angulo) {
+  if (Angulo > Tolerancia && Angulo <= DosPi) return Angulo;
+  if (Angulo < 0 && Angulo >= -DosPi) {
+    const Real Vuelta = Angulo + DosPi;
+    return Iguales(0, Vuelta) ? 0 : Vuelta;
+  }
+  return NormalizarAnguloFuera(Angulo);
+}
 // The angle brought into [-pi, pi]. A non-finite angle comes back unchanged.
 Real NormalizarAnguloSimetrico(Real Angulo);
 // atan2(Y, X) in [0, 2*pi).
-Real AnguloPunto(Real X, Real Y);
+inline Real AnguloPunto(Real X, Real Y) {
+  const Real a = ArcoTangente2(Y, X);
+  return a < 0 ? a + DosPi : a;
+}
 // Angle of (X, Y) relative to Referencia, in [-pi, pi].
 Real AnguloRelativo(Real X, Real Y, Real Referencia);
 
 // Angle in [0, pi] whose cosine is Cateto / Hipotenusa. A zero hypotenuse
 // (with a non-zero cateto) shows an error message and takes the ratio as 1.
 Real ArcoCoseno(Real Cateto, Real Hipotenusa);
+// The same angle with its cosine and sine, taken from the ratio it comes
+// from rather than from the angle (which would cost two more functions).
+Real ArcoCoseno(Real Cateto, Real Hipotenusa, Real& Coseno, Real& Seno);
+// The cosine and sine alone (the same guards and message), without the angle.
+void RazonesArcoCoseno(Real Cateto, Real Hipotenusa, Real& Coseno, Real& Seno);
 // Angle in [0, 2*pi) whose sine is Cateto / Hipotenusa. A zero hypotenuse shows
 // an error message and takes the ratio as 0; |ratio| > 1 beyond the tolerance
 // raises EErrorMatematico.

@@ -3,7 +3,9 @@
 // solved position and per drawn layer: inline, no allocation, no checks.
 #include <cmath>
 
+#include "UnMatematicas.h"
 #include "UnTipos.h"
+#include "UnTrigonometria.h"
 
 // A plane vector. Cartesian (X, Y) unless the producing operation says it is
 // in polar form, where X is the module and Y the angle in radians.
@@ -36,7 +38,9 @@ inline TVector PerpendicularVector(TVector V) { return TVector{-V.Y, V.X}; }
 inline TVector SimetricoEjeX(TVector V) { return TVector{V.X, -V.Y}; }
 
 inline TVector VectorModuloAngulo(Real Modulo, Real Angulo) {
-  return TVector{Modulo * std::cos(Angulo), Modulo * std::sin(Angulo)};
+  Real s, c;
+  SenoCoseno(Angulo, s, c);
+  return TVector{Modulo * c, Modulo * s};
 }
 // From polar form to cartesian.
 inline TVector PolarACartesiano(TVector P) { return VectorModuloAngulo(P.X, P.Y); }
@@ -44,14 +48,16 @@ inline TVector PolarACartesiano(TVector P) { return VectorModuloAngulo(P.X, P.Y)
 inline TVector PuntoAVector(TPuntoEntero P) { return TVector{static_cast<Real>(P.X), static_cast<Real>(P.Y)}; }
 
 // Polar form (Modulo, NormalizarAngulo(Angulo)).
-TVector VectorPolar(Real Modulo, Real Angulo);
-// Polar form of V: module and angle in [0, 2*pi], near-zero angles snapped to 0.
-TVector CartesianoAPolar(TVector V);
-TVector VectorPolarXY(Real X, Real Y);
-// Polar form with the module times K.
-TVector MultiplicarPolar(TVector P, Real K);
+inline TVector VectorPolar(Real Modulo, Real Angulo) {
+  return TVector{Modulo, NormalizarAngulo(Angulo)};
+}
 // Angle of V in [0, 2*pi).
-Real AnguloVector(TVector V);
+inline Real AnguloVector(TVector V) { return AnguloPunto(V.X, V.Y); }
+// Polar form of V: module and angle in [0, 2*pi], near-zero angles snapped to 0.
+inline TVector CartesianoAPolar(TVector V) { return VectorPolar(ModuloVector(V), AnguloVector(V)); }
+inline TVector VectorPolarXY(Real X, Real Y) { return CartesianoAPolar(Vector(X, Y)); }
+// Polar form with the module times K.
+inline TVector MultiplicarPolar(TVector P, Real K) { return VectorPolar(K * P.X, P.Y); }
 
 // Largest magnitude of a pixel coordinate: far points are clamped to it so that
 // the truncation to int is always defined.

@@ -356,18 +356,19 @@ void ResolverPosicion(int Posicion, TArbolMecanismo& Arbol, bool Cinematica, boo
   if (!D || !D->GetDatos()) return;
   Motor.SetParEquilibrante(Posicion, 0);
   TEntidad* Eslabon = D->GetDatos();
-  auto* Direccion = D->GetCodigo() == codigoBarra ? dynamic_cast<TDireccion*>(Eslabon) : nullptr;
+  auto* Direccion = D->GetCodigo() == codigoBarra ? Como<TDireccion>(Eslabon) : nullptr;
+  const TEslabon* Enlace = Direccion ? nullptr : Como<TEslabon>(Eslabon);
   if (Direccion) {
     Direccion->SetAngulo(Posicion, Motor.GetPosicion(Posicion));
     Direccion->SetVelocidadAngular(Posicion, Motor.GetVelocidad(Posicion));
     Direccion->SetAceleracionAngular(Posicion, Motor.GetAceleracion(Posicion));
-  } else if (auto* Deslizadera = dynamic_cast<InterfazDeslizadera*>(Eslabon)) {
+  } else if (InterfazDeslizadera* Deslizadera = Enlace ? Enlace->GetDeslizadera() : nullptr) {
     Deslizadera->SetPosicionRelativa(Posicion, Motor.GetPosicion(Posicion));
     Deslizadera->SetVelocidadRelativa(Posicion, Motor.GetVelocidad(Posicion));
     Deslizadera->SetAceleracionRelativa(Posicion, Motor.GetAceleracion(Posicion));
   }
   TNodoArbol* Raiz = NodoRaiz(D);
-  auto* Grupo = Raiz ? dynamic_cast<TMecanismo*>(Raiz->GetDatos()) : nullptr;
+  auto* Grupo = Raiz ? Como<TMecanismo>(Raiz->GetDatos()) : nullptr;
   if (!Grupo) return;
   Grupo->Resolver(Posicion, D, true, Cinematica, false);
   if (Dinamica) Grupo->ResolverDinamica(Posicion, D);

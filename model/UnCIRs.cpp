@@ -15,15 +15,17 @@
 void TTablaCIRs::Dimensionar(int K, int N) {
   NumeroEslabones = std::max(K, 0);
   NumeroPosiciones = std::max(N, 0);
-  Filas.clear();
   EslabonesIndice.assign(static_cast<std::size_t>(NumeroEslabones) *
                              static_cast<std::size_t>(NumeroPosiciones),
                          nullptr);
-  if (NumeroEslabones < 2) return;
+  // Sized in place: a table sized again with the same shape (every cycle
+  // generation) keeps its memory, and every record starts over.
   const auto Posiciones = static_cast<std::size_t>(NumeroPosiciones);
-  Filas.resize(static_cast<std::size_t>(NumeroEslabones - 1));
-  for (std::size_t i = 0; i < Filas.size(); ++i)
-    Filas[i].assign(Filas.size() - i, std::vector<TCIRRelativo>(Posiciones));
+  Filas.resize(NumeroEslabones < 2 ? 0 : static_cast<std::size_t>(NumeroEslabones - 1));
+  for (std::size_t i = 0; i < Filas.size(); ++i) {
+    Filas[i].resize(Filas.size() - i);
+    for (std::vector<TCIRRelativo>& Par : Filas[i]) Par.assign(Posiciones, TCIRRelativo{});
+  }
 }
 
 void TTablaCIRs::Vaciar() {
@@ -110,7 +112,7 @@ class TProveedorRegistro final : public TProveedorEslabonesCIR {
     Lista.clear();
     const TListaEntidad& Registrados = ListaEntidades().Eslabones;
     for (std::size_t i = 1; i < Registrados.size(); ++i)
-      if (auto* Eslabon = dynamic_cast<TEslabon*>(Registrados[i])) Lista.push_back(Eslabon);
+      if (auto* Eslabon = Como<TEslabon>(Registrados[i])) Lista.push_back(Eslabon);
     return Lista;
   }
 
@@ -170,14 +172,17 @@ struct TDatosEslabonCIR {
   TVector CIR{};
 };
 
-TDatosEslabonCIR DatosEslabon(const TEslabon& Eslabon, int Posicion) {
-  TDatosEslabonCIR D;
+// Filled in place: a record built on the stack and copied would be read back
+// in 16-byte moves from the 10-byte stores of its extended reals, which the
+// processor cannot forward.
+void DatosEslabon(const TEslabon& Eslabon, int Posicion, TDatosEslabonCIR& D) {
+  D = TDatosEslabonCIR{};
   const TPunto* Origen = Eslabon.GetPuntoOrigen();
   if (Origen) D.Origen = Origen->GetPosicion(Posicion);
   D.Resuelto = Eslabon.GetPosicionValida(Posicion) && Eslabon.GetCinematicaValida(Posicion);
   D.Libre = !Eslabon.GetBloqueada(Posicion);
   D.Infinito = Eslabon.GetCIREnInfinito(Posicion);
-  D.Deslizadera = dynamic_cast<const InterfazDeslizadera*>(&Eslabon) != nullptr;
+  D.Deslizadera = Eslabon.GetDeslizadera() != nullptr;
   if (D.Resuelto) {
     D.Angulo = Eslabon.GetAngulo(Posicion);
     D.W = Eslabon.GetVelocidadAngular(Posicion);
@@ -187,7 +192,6 @@ TDatosEslabonCIR DatosEslabon(const TEslabon& Eslabon, int Posicion) {
       D.CIR = Eslabon.GetCIR(Posicion);
     }
   }
-  return D;
 }
 
 // Polar form of P seen from the link's origin point, the angle measured from the link.
@@ -251,8 +255,8 @@ void CalcularCIRsRelativos(int Posicion) {
   std::vector<TDatosEslabonCIR>& Datos = DatosPase();
   Datos.resize(static_cast<std::size_t>(std::max(K, 0)));
   for (int i = 0; i < K; ++i) {
-    Datos[static_cast<std::size_t>(i)] =
-        DatosEslabon(*Eslabones[static_cast<std::size_t>(i)], Posicion);
+    DatosEslabon(*Eslabones[static_cast<std::size_t>(i)], Posicion,
+                 Datos[static_cast<std::size_t>(i)]);
     Tabla.SetEslabonIndice(i, Posicion, Eslabones[static_cast<std::size_t>(i)]);
   }
   for (int i = 0; i < K; ++i)

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "UnMatematicas.h"
+#include "UnTrigonometria.h"
 
 namespace {
 // e(a): unit vector of angle a; n(a): e(a) turned +90 degrees.
 inline TVector Unitario(Real a) {
-  return Vector(std::cos(a), std::sin(a));
+  return VectorModuloAngulo(1, a);
 }
 inline TVector Normal(Real a) {
-  return Vector(-std::sin(a), std::cos(a));
+  return PerpendicularVector(Unitario(a));
 }
 inline TVector Restar(TVector A, TVector B) {
   return Vector(A.X - B.X, A.Y - B.Y);
@@ -23,9 +24,59 @@ void DistanciaAngulo(TVector A, TVector B, Real& D, Real& Phi) {
   Phi = AnguloVector(VectorEntrePuntos(A, B));
 }
 
+namespace {
+
+// The joint of the regular case straight from the geometry: the unit vector
+// e1 of P1 -> J is e(Phi) turned by F, whose cosine and sine come from the
+// ratio ArcoCoseno takes; J = P1 + L1 e1, and e2 is the direction of J - P2.
+// The angles are those of e1 and e2, so that neither Phi, F nor S is taken
+// as an angle: two arc tangents instead of three and no sine or cosine. False
+// where the steps of the angles are kept instead: coincident points, lengths
+// that are not positive, the joint on the line P1-P2 (the two cases before
+// the assembly test), and the angle at P2 within the tolerance of a right
+// angle, which ArcoSeno takes as one.
+bool JuntaRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, bool& NoMontable,
+              Real& Angulo1, Real& Angulo2, TVector& e1, TVector& e2) {
+  NoMontable = false;
+  const TVector d = Restar(P2, P1);
+  const Real D = ModuloVector(d);
+  if (!(D > 0 && L1 > 0 && L2 >= Tolerancia) || Iguales(D + L2, L1) || Iguales(D + L1, L2))
+    return false;
+  const Real Ec = D * D + L1 * L1 - L2 * L2;
+  const Real H = 2 * D * L1;
+  if (!MenorOIgual(std::fabs(Ec), H)) {
+    NoMontable = true;
+    return true;
+  }
+  Real CosF, SenF;
+  RazonesArcoCoseno(Ec, H, CosF, SenF);
+  if (Iguales(1, L1 * SenF / L2)) return false;
+  const TVector u = MultiplicarVector(d, 1 / D);
+  const TVector n = PerpendicularVector(u);
+  e1 = SumarVectores(MultiplicarVector(u, CosF), MultiplicarVector(n, Cruzado ? -SenF : SenF));
+  const TVector r2 = Restar(SumarVectores(P1, MultiplicarVector(e1, L1)), P2);
+  const Real M2 = ModuloVector(r2);
+  if (!(M2 > 0)) return false;
+  e2 = MultiplicarVector(r2, 1 / M2);
+  Angulo1 = NormalizarAngulo(AnguloVector(e1));
+  Angulo2 = NormalizarAngulo(AnguloVector(e2));
+  return true;
+}
+
+}  // namespace
+
 bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& Angulo1,
                  Real& Angulo2) {
+  TVector e1, e2;
+  return PosicionRRR(P1, P2, Cruzado, L1, L2, Angulo1, Angulo2, e1, e2);
+}
+
+bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& Angulo1,
+                 Real& Angulo2, TVector& e1, TVector& e2) {
   Angulo1 = Angulo2 = 0;
+  e1 = e2 = Cero;
+  bool NoMontable;
+  if (JuntaRRR(P1, P2, Cruzado, L1, L2, NoMontable, Angulo1, Angulo2, e1, e2)) return NoMontable;
   Real D, Phi;
   DistanciaAngulo(P1, P2, D, Phi);
   Real F, S;  // angle at P1 (P1->P2 to P1->J) and at P2
@@ -41,9 +92,10 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
     const Real Ec = D * D + L1 * L1 - L2 * L2;
     const Real H = 2 * D * L1;
     if (!MenorOIgual(std::fabs(Ec), H)) return true;
-    F = ArcoCoseno(Ec, H);
-    S = ArcoSeno(L1 * std::sin(F), L2);
-    if (D < L1 * std::cos(F)) S = Pi - S;  // obtuse at P2
+    Real CosF, SenF;
+    F = ArcoCoseno(Ec, H, CosF, SenF);
+    S = ArcoSeno(L1 * SenF, L2);
+    if (D < L1 * CosF) S = Pi - S;  // obtuse at P2
   }
   if (!Cruzado) {
     Angulo1 = NormalizarAngulo(Phi + F);
@@ -52,18 +104,26 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
     Angulo1 = NormalizarAngulo(Phi - F);
     Angulo2 = NormalizarAngulo(Phi + S - Pi);
   }
+  e1 = Unitario(Angulo1);
+  e2 = Unitario(Angulo2);
   return false;
 }
 
 void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
                    Real L2, Real Angulo1, Real Angulo2, Real& W1, Real& W2, Real& Alfa1,
                    Real& Alfa2) {
-  const Real Delta = Angulo1 - Angulo2;
+  CinematicaRRR(P1, P2, V1, V2, A1, A2, L1, L2, Unitario(Angulo1), Unitario(Angulo2), W1, W2,
+                Alfa1, Alfa2);
+}
+
+void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
+                   Real L2, TVector e1, TVector e2, Real& W1, Real& W2, Real& Alfa1,
+                   Real& Alfa2) {
   const TVector V = Restar(V2, V1);
   const TVector A = Restar(A2, A1);
-  const Real s = std::sin(Delta), c = std::cos(Delta);
+  // sin and cos of Delta = Angulo1 - Angulo2 from the two unit vectors.
+  const Real s = ProductoVectorial(e2, e1), c = ProductoEscalar(e1, e2);
   if (!Iguales(std::fabs(s), 0)) {
-    const TVector e1 = Unitario(Angulo1), e2 = Unitario(Angulo2);
     W1 = -ProductoEscalar(V, e2) / (L1 * s);
     W2 = -ProductoEscalar(V, e1) / (L2 * s);
     Alfa1 = -(L1 * W1 * W1 * c + ProductoEscalar(A, e2) - L2 * W2 * W2) / (L1 * s);
@@ -72,7 +132,7 @@ void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, T
   }
   // Dead point: both links on the line P1-P2 turn at one rate.
   const Real D = DistanciaPuntos(P1, P2);
-  const TVector T = Normal(Angulo1);
+  const TVector T = PerpendicularVector(e1);
   Real W, Alfa;
   if (L1 > D || L2 > D) {
     // Folded over each other.
@@ -95,7 +155,7 @@ bool PosicionRRP(TVector A, TVector B, TVector E, Real L, Real AnguloGuia, bool 
   Theta = S = 0;
   Real D, Phi;
   DistanciaAngulo(A, B, D, Phi);
-  Real H = D * std::sin(Phi - AnguloGuia) - E.X * std::sin(E.Y - AnguloGuia);
+  Real H = D * Seno(Phi - AnguloGuia) - E.X * Seno(E.Y - AnguloGuia);
   if (!MenorOIgual(std::fabs(H), L)) return true;
   // The assembly band lets |H| reach L + 2e-10, beyond the snapping of the
   // inverse sine: keep its ratio within [-1, 1].
@@ -105,8 +165,8 @@ bool PosicionRRP(TVector A, TVector B, TVector E, Real L, Real AnguloGuia, bool 
     Theta = NormalizarAngulo(ArcoSeno(H, L) + AnguloGuia);
   else
     Theta = NormalizarAngulo(AnguloGuia + Pi - ArcoSeno(H, L));
-  S = E.X * std::cos(E.Y - AnguloGuia) + L * std::cos(Theta - AnguloGuia) -
-      D * std::cos(Phi - AnguloGuia);
+  S = E.X * Coseno(E.Y - AnguloGuia) + L * Coseno(Theta - AnguloGuia) -
+      D * Coseno(Phi - AnguloGuia);
   return false;
 }
 
@@ -114,7 +174,7 @@ void CinematicaRRP(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
                    Real L, Real RE, Real S, Real Theta, Real ThetaE, Real AnguloGuia, Real WGuia,
                    Real AlfaGuia, Real& W, Real& VS, Real& Alfa, Real& AS) {
   const Real Gamma = Theta - AnguloGuia;
-  const Real cG = std::cos(Gamma), sG = std::sin(Gamma);
+  const Real cG = Coseno(Gamma), sG = Seno(Gamma);
   if (Iguales(cG, 0)) {
     W = VS = Alfa = AS = 0;
     return;
@@ -122,15 +182,15 @@ void CinematicaRRP(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
   const TVector V = Restar(VB, VA);
   const TVector Q = Restar(AB, AA);
   const TVector nG = Normal(AnguloGuia), eT = Unitario(Theta);
-  W = (ProductoEscalar(V, nG) - RE * WGuia * std::cos(ThetaE - AnguloGuia) + S * WGuia) / (L * cG);
-  VS = (-ProductoEscalar(V, eT) + RE * WGuia * std::sin(Theta - ThetaE) - S * WGuia * sG) / cG;
+  W = (ProductoEscalar(V, nG) - RE * WGuia * Coseno(ThetaE - AnguloGuia) + S * WGuia) / (L * cG);
+  VS = (-ProductoEscalar(V, eT) + RE * WGuia * Seno(Theta - ThetaE) - S * WGuia * sG) / cG;
   Alfa = (ProductoEscalar(Q, nG) + L * W * W * sG + 2 * VS * WGuia + S * AlfaGuia -
-          RE * AlfaGuia * std::cos(ThetaE - AnguloGuia) +
-          RE * WGuia * WGuia * std::sin(ThetaE - AnguloGuia)) /
+          RE * AlfaGuia * Coseno(ThetaE - AnguloGuia) +
+          RE * WGuia * WGuia * Seno(ThetaE - AnguloGuia)) /
          (L * cG);
   AS = -(ProductoEscalar(Q, eT) + L * W * W + (2 * VS * WGuia + S * AlfaGuia) * sG -
-         S * WGuia * WGuia * cG - RE * AlfaGuia * std::sin(Theta - ThetaE) +
-         RE * WGuia * WGuia * std::cos(Theta - ThetaE)) /
+         S * WGuia * WGuia * cG - RE * AlfaGuia * Seno(Theta - ThetaE) +
+         RE * WGuia * WGuia * Coseno(Theta - ThetaE)) /
        cG;
 }
 
@@ -139,18 +199,18 @@ bool PosicionRPR(TVector A, TVector B, Real& Theta, Real E1, Real Beta1, Real Lo
   Theta = S = 0;
   Real D, Phi;
   DistanciaAngulo(A, B, D, Phi);
-  const Real H = E1 * std::sin(Beta1) - E2 * std::sin(Beta2);
+  const Real H = E1 * Seno(Beta1) - E2 * Seno(Beta2);
   if (D < std::fabs(H)) return true;
   const Real Psi = ArcoSeno(H, D);
   Theta = NormalizarAngulo(Phi - Psi);
-  S = D * std::cos(Psi) - E1 * std::cos(Beta1) + E2 * std::cos(Beta2);
+  S = D * Coseno(Psi) - E1 * Coseno(Beta1) + E2 * Coseno(Beta2);
   return S < 0 || S > LongitudGuia;
 }
 
 void CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector AA, TVector AB,
                    Real E1, Real Beta1, Real E2, Real Beta2, Real S, Real Theta, Real& W, Real& VS,
                    Real& Alfa, Real& AS) {
-  const Real Dn = E1 * std::cos(Beta1) + S - E2 * std::cos(Beta2);
+  const Real Dn = E1 * Coseno(Beta1) + S - E2 * Coseno(Beta2);
   if (Iguales(Dn, 0)) {
     W = VS = Alfa = AS = 0;
     return;
@@ -164,12 +224,12 @@ void CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
   const TVector nT = Normal(Theta);
   W = ProductoEscalar(V, nT) / Dn;
   VS = ProductoEscalar(V, R) / Dn;
-  const Real K = E1 * std::sin(Beta1) - E2 * std::sin(Beta2);
+  const Real K = E1 * Seno(Beta1) - E2 * Seno(Beta2);
   Alfa = (ProductoEscalar(Q, nT) - 2 * VS * W + W * W * K) / Dn;
   AS = (ProductoEscalar(Q, R) +
         W * W *
-            (E1 * E1 + S * S + E2 * E2 + 2 * S * E1 * std::cos(Beta1) -
-             2 * E1 * E2 * std::cos(Beta1 - Beta2) - 2 * S * E2 * std::cos(Beta2)) -
+            (E1 * E1 + S * S + E2 * E2 + 2 * S * E1 * Coseno(Beta1) -
+             2 * E1 * E2 * Coseno(Beta1 - Beta2) - 2 * S * E2 * Coseno(Beta2)) -
         2 * VS * W * K) /
        Dn;
 }

@@ -21,11 +21,19 @@ void DistanciaAngulo(TVector A, TVector B, Real& D, Real& Phi);
 // assembly mirrored about P1-P2. Returns NoMontable.
 bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& Angulo1,
                  Real& Angulo2);
+// The same, with the unit vectors e1 = e(Angulo1) and e2 = e(Angulo2) as
+// the kernel finds them (to rounding), for the rates and the points.
+bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& Angulo1,
+                 Real& Angulo2, TVector& e1, TVector& e2);
 // Angular velocities and accelerations of the two links of an RRR group from
 // the motion of P1 (V1, A1) and P2 (V2, A2). Aligned links use the dead-point
 // rule (common rate, no centripetal terms).
 void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
                    Real L2, Real Angulo1, Real Angulo2, Real& W1, Real& W2, Real& Alfa1,
+                   Real& Alfa2);
+// The same from the links' unit vectors e(Angulo1) and e(Angulo2).
+void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
+                   Real L2, TVector e1, TVector e2, Real& W1, Real& W2, Real& Alfa1,
                    Real& Alfa2);
 
 // RRP: loop A + L*e(Theta) + E = B + S*e(AnguloGuia), E polar (offset from the

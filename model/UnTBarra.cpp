@@ -13,6 +13,7 @@
 
 TBarra::TBarra(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
     : TSegmento(Owner, Numero, Nodo), FuerzaEnlaceExtremo(std::make_unique<TFuerzaEnlace>()) {
+  AgregarClase(Clase);
   ExtremoPrevio = false;
 }
 
@@ -99,7 +100,8 @@ TNodoArbol* TBarra::GetNodoExtremo() const {
 void TBarra::SetFuerzaEnlace(int Posicion, TNodoArbol* N, TVector F) {
   TEntidad* Entidad = N ? N->GetDatos() : nullptr;
   const bool EsExtremo = Entidad && Entidad == static_cast<TEntidad*>(GetPuntoExtremo());
-  const bool EsDeslizadera = !EsExtremo && dynamic_cast<InterfazDeslizadera*>(Entidad);
+  const TEslabon* Eslabon = EsExtremo ? nullptr : Como<TEslabon>(Entidad);
+  const bool EsDeslizadera = Eslabon && Eslabon->GetDeslizadera();
   if (!EsExtremo && !EsDeslizadera) {
     TSegmento::SetFuerzaEnlace(Posicion, N, F);
     return;
@@ -118,7 +120,7 @@ TVector TBarra::GetFuerzaEnlaceEnPunto(int Posicion, const TPunto* Punto) const 
 
 void TBarra::CalcularCargas(int Posicion) {
   TSegmento::CalcularCargas(Posicion);
-  auto* E = dynamic_cast<TPuntoExtremo*>(GetPuntoExtremo());
+  auto* E = Como<TPuntoExtremo>(GetPuntoExtremo());
   if (!E || E->GetBloqueada(Posicion) || E->GetDinamicaValida(Posicion)) return;
   E->PropagarDinamica(Posicion, Nodo);
   E->AplicarCargasA(Posicion, *this);
@@ -128,7 +130,7 @@ void TBarra::ResolverEquilibrio(int Posicion) {
   TPunto* O = GetPuntoOrigen();
   TPunto* E = GetPuntoExtremo();
   if (!O || !E) return;
-  auto* Extremo = dynamic_cast<TPuntoExtremo*>(E);
+  auto* Extremo = Como<TPuntoExtremo>(E);
   // The end joint's loads and the groups hung on it join once: a group whose
   // middle joint it is may have run them already.
   if (Extremo && !Extremo->GetDinamicaValida(Posicion))
@@ -158,12 +160,13 @@ void TBarra::ResolverEquilibrio(int Posicion) {
 
 TVector TBarra::PuntoEnlaceExtremo(int Posicion) const {
   const TEntidad* Socio = FuerzaEnlaceExtremo->EntidadEnlace;
-  if (const auto* S = dynamic_cast<const InterfazDeslizadera*>(Socio)) {
+  const auto* Eslabon = Como<TEslabon>(Socio);
+  if (const InterfazDeslizadera* S = Eslabon ? Eslabon->GetDeslizadera() : nullptr) {
     const TPunto* Pin = S->GetEslabonDeslizadera().GetPuntoOrigen();
     return SumarVectores(Pin ? Pin->GetPosicion(Posicion) : TVector{},
                          S->GetPuntoAplicacionGuia(Posicion));
   }
-  const auto* P = dynamic_cast<const TPunto*>(Socio);
+  const auto* P = Como<TPunto>(Socio);
   return P ? P->GetPosicion(Posicion) : TVector{};
 }
 

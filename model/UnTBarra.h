@@ -11,6 +11,10 @@
 
 class TBarra : public TSegmento {
  public:
+  // Its bit of TClaseEntidad (Como<TBarra>).
+  static constexpr TClaseEntidad Clase = claseBarra;
+  using TipoClase = TBarra;
+
   // Not reversed; its end-joint force with no partner.
   TBarra(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
   ~TBarra() override;

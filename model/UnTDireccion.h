@@ -13,6 +13,10 @@ struct TEstadoDireccion {
 
 class TDireccion : public TEntidadMecanica {
 public:
+  // Its bit of TClaseEntidad (Como<TDireccion>).
+  static constexpr TClaseEntidad Clase = claseDireccion;
+  using TipoClase = TDireccion;
+
   TDireccion(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
 
   // A segment chained to the previous link of its group measures a dragged
@@ -35,6 +39,15 @@ public:
   // Node of the entity's origin point.
   virtual TNodoArbol* GetNodoOrigen() const = 0;
 
+  // e(angle) = (cos, sin) of the angle at a position. The group that found
+  // the angle notes the unit vector it worked with (AnotarUnitario), and the
+  // point the link carries is placed with it; otherwise it is computed.
+  // Kept for one position and that very angle, so a changed angle never reads
+  // an old vector.
+  TVector GetUnitario(int Posicion) const;
+  // Unitario is e(Angulo) to rounding, Angulo the angle stored at Posicion.
+  void AnotarUnitario(int Posicion, Real Angulo, TVector Unitario) const;
+
 protected:
   // The classes that keep angles per position size the array with this.
   void DimensionarEstadosDireccion(int N);
@@ -42,4 +55,9 @@ protected:
     return EstadosDireccion.size() == 1 ? 0 : static_cast<std::size_t>(Posicion);
   }
   std::vector<TEstadoDireccion> EstadosDireccion;
+
+private:
+  mutable int PosicionUnitario = -1;
+  mutable Real AnguloUnitario = 0;
+  mutable TVector Unitario{};
 };

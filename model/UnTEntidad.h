@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "UnTipos.h"
@@ -28,6 +29,20 @@ struct TEstadoPosicion {
   bool CinematicaValida = false;  // velocity and acceleration results valid
   bool DinamicaValida = false;    // visited by the force step
   bool Bloqueada = false;         // cannot be assembled: neither solved further nor drawn
+};
+
+// The classes the solver reaches the parts of a mechanism as. Each of these
+// classes adds its own bit in its constructor, so an entity answers what it
+// is from its first moment on and Como<T> converts with a static_cast: the
+// solve path needs no run-time type look-up.
+enum TClaseEntidad : std::uint16_t {
+  clasePunto = 1u << 0,
+  clasePuntoExtremo = 1u << 1,
+  claseDireccion = 1u << 2,
+  claseEslabon = 1u << 3,
+  claseSegmento = 1u << 4,
+  claseBarra = 1u << 5,
+  claseMecanismo = 1u << 6,
 };
 
 class TEntidad {
@@ -62,6 +77,9 @@ public:
 
   // True while its container is freeing it.
   bool GetDestruyendose() const { return Destruyendose; }
+
+  // Whether the entity is of the class that owns the bit (Como<T> below).
+  bool EsClase(TClaseEntidad Clase) const { return (Clases & Clase) != 0; }
 
   // Adds Objeto to Lista unless it is already there.
   template <typename T>
@@ -125,6 +143,9 @@ public:
   virtual void OlvidarEntidad(TEntidad* Entidad);
 
 protected:
+  // Called by the constructor of the class that owns the bit, and only there.
+  void AgregarClase(TClaseEntidad Clase) { Clases = static_cast<std::uint16_t>(Clases | Clase); }
+
   TNodoArbol* Nodo;
   std::vector<TEstadoPosicion> Estados;
   bool Recolectada = false;
@@ -136,4 +157,20 @@ private:
   friend class TContenedorEntidades;
   TContenedorEntidades* Propietario;
   bool Destruyendose = false;
+  std::uint16_t Clases = 0;  // TClaseEntidad bits
 };
+
+// The entity as a T (one of the classes with a TClaseEntidad bit), or nullptr
+// when it is none or there is no entity. T must name the class that declares
+// the bit (T::TipoClase), so a subclass without a bit of its own is refused
+// at compile time.
+template <typename T>
+T* Como(TEntidad* Entidad) {
+  static_assert(std::is_same_v<typename T::TipoClase, T>, "T has no TClaseEntidad bit of its own");
+  return Entidad && Entidad->EsClase(T::Clase) ? static_cast<T*>(Entidad) : nullptr;
+}
+template <typename T>
+const T* Como(const TEntidad* Entidad) {
+  static_assert(std::is_same_v<typename T::TipoClase, T>, "T has no TClaseEntidad bit of its own");
+  return Entidad && Entidad->EsClase(T::Clase) ? static_cast<const T*>(Entidad) : nullptr;
+}

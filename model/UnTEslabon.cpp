@@ -12,6 +12,7 @@
 #include "UnTArbolMecanismo.h"
 #include "UnTFicheroDatos.h"
 #include "UnTMecanismo.h"
+#include "UnTrigonometria.h"
 #include "UnTPuntoExtremo.h"
 #include "UnTextoPropiedades.h"
 
@@ -27,7 +28,7 @@ void ParaCadaPuntoAsociado(const TNodoArbol* Nodo, TAccion Accion) {
   if (!Nodo) return;
   for (TNodoArbol* H = Nodo->GetPrimerHijo(); H; H = H->GetSiguienteHermano()) {
     if (H->GetCodigo() != codigoPuntoAsociado) continue;
-    if (auto* P = dynamic_cast<TPuntoExtremo*>(H->GetDatos())) Accion(*P);
+    if (auto* P = Como<TPuntoExtremo>(H->GetDatos())) Accion(*P);
   }
 }
 
@@ -41,6 +42,7 @@ TEslabon::TEslabon(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
     : TDireccion(Owner, Numero, Nodo),
       FuerzaEnlace(std::make_unique<TFuerzaEnlace>()),
       Forma(std::make_unique<TForma>()) {
+  AgregarClase(Clase);
   ConstruirPatronForma(*Forma);
 }
 
@@ -189,7 +191,7 @@ TNodoArbol* NodoEslabonPrevio(const TEslabon& Eslabon) {
 TEslabon* TEslabon::GetEslabonPrevio() const {
   if (!EncadenadoPrevio) return nullptr;
   const TNodoArbol* N = NodoEslabonPrevio(*this);
-  auto* Previo = N ? dynamic_cast<TEslabon*>(N->GetDatos()) : nullptr;
+  auto* Previo = N ? Como<TEslabon>(N->GetDatos()) : nullptr;
   return Previo == this ? nullptr : Previo;
 }
 
@@ -211,7 +213,15 @@ TNodoArbol* TEslabon::GetNodoOrigenEfectivo() const {
 
 TPunto* TEslabon::GetPuntoOrigen() const {
   const TNodoArbol* N = GetNodoOrigen();
-  return N ? dynamic_cast<TPunto*>(N->GetDatos()) : nullptr;
+  return N ? Como<TPunto>(N->GetDatos()) : nullptr;
+}
+
+InterfazDeslizadera* TEslabon::GetDeslizadera() const {
+  if (!DeslizaderaBuscada) {
+    Deslizadera = dynamic_cast<InterfazDeslizadera*>(const_cast<TEslabon*>(this));
+    DeslizaderaBuscada = true;
+  }
+  return Deslizadera;
 }
 
 bool TEslabon::GetNula() const {
@@ -276,10 +286,10 @@ void TEslabon::PropagarResolucion(int Posicion, bool PosicionValida, bool Cinema
   for (TNodoArbol* H = Nodo->GetPrimerHijo(); H; H = H->GetSiguienteHermano()) {
     const int Codigo = H->GetCodigo();
     if (Codigo == codigoPuntoAsociado) {
-      if (auto* P = dynamic_cast<TPuntoExtremo*>(H->GetDatos()))
+      if (auto* P = Como<TPuntoExtremo>(H->GetDatos()))
         P->ResolverAsociado(Posicion, PosicionValida, CinematicaValida, Bloqueada);
     } else if (EsReferenciaDiadaCinematica(Codigo)) {
-      if (auto* Diada = dynamic_cast<TMecanismo*>(H->GetDatos()))
+      if (auto* Diada = Como<TMecanismo>(H->GetDatos()))
         Diada->Resolver(Posicion, Nodo, PosicionValida, CinematicaValida, Bloqueada);
     }
   }
@@ -567,7 +577,7 @@ void DibujarArcoMomento(TEslabon& Eslabon, TLienzo& Lienzo, int Posicion, TColor
   if (!ConEtiqueta) return;
   const Real d = DistanciaEtiqueta() + RadioArcoMomento;
   DibujarEtiqueta(Lienzo,
-                  VectorAPunto(Vector(C.X + d * std::cos(Theta), C.Y - d * std::sin(Theta))), 4,
+                  VectorAPunto(Vector(C.X + d * Coseno(Theta), C.Y - d * Seno(Theta))), 4,
                   Texto, Eslabon.GetNombre(), AlturaTextoVector(), Color);
 }
 

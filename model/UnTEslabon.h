@@ -24,6 +24,10 @@ struct VerticeContorno {
 
 class TEslabon : public TDireccion, public InterfazFuerzaInercia {
 public:
+  // Its bit of TClaseEntidad (Como<TEslabon>).
+  static constexpr TClaseEntidad Clase = claseEslabon;
+  using TipoClase = TEslabon;
+
   // Its joint force and shape; the flags and values of a new link (mass 0, no
   // centre of gravity).
   TEslabon(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
@@ -190,11 +194,20 @@ public:
   // The origin point's entity, or nullptr.
   TPunto* GetPuntoOrigen() const;
 
+  // The link as a slider (the slider classes implement InterfazDeslizadera),
+  // or nullptr. Looked up on the first call and kept: a link's class never
+  // changes, so the solver asks it at every position without a look-up.
+  InterfazDeslizadera* GetDeslizadera() const;
+
 protected:
   Real Longitud = 0;
   Real Ancho = 0;
   std::unique_ptr<TFuerzaEnlace> FuerzaEnlace;
   std::unique_ptr<TForma> Forma;
+
+private:
+  mutable InterfazDeslizadera* Deslizadera = nullptr;
+  mutable bool DeslizaderaBuscada = false;
 };
 
 // The first child of the node that precedes the link's parent node in its group.

@@ -60,10 +60,13 @@ bool TMec4Barras::GetCruzado(int Posicion) const {
   const TEslabon* L1 = EslabonDe(NodosEslabon[1]);
   const TEslabon* L2 = EslabonDe(NodosEslabon[2]);
   if (!P0 || !P2 || !L0 || !L1 || !L2) return Cruzado;
-  Real D, Phi;
-  DistanciaAngulo(P0->GetPosicion(Posicion), P2->GetPosicion(Posicion), D, Phi);
-  if (!Iguales(L2->GetLongitud(), L0->GetLongitud()) || !Iguales(L1->GetLongitud(), D))
+  // The frame's direction only for a parallelogram.
+  const TVector Q0 = P0->GetPosicion(Posicion), Q2 = P2->GetPosicion(Posicion);
+  if (!Iguales(L2->GetLongitud(), L0->GetLongitud()) ||
+      !Iguales(L1->GetLongitud(), DistanciaPuntos(Q0, Q2)))
     return Cruzado;
+  Real D, Phi;
+  DistanciaAngulo(Q0, Q2, D, Phi);
   // The driving link's angle against the frame's direction, both as turns:
   // motor angles run past a full turn and the frame may point anywhere.
   const Real Theta = L0->GetResuelta(Posicion) ? L0->GetAngulo(Posicion) : L2->GetAngulo(Posicion);

@@ -14,7 +14,9 @@
 #include "UnTextoPropiedades.h"
 
 TMecanismo::TMecanismo(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
-    : TEntidad(Owner, Numero, Nodo) {}
+    : TEntidad(Owner, Numero, Nodo) {
+  AgregarClase(Clase);
+}
 
 // --- Editor row and synthesis variable -----------------------------------------------
 
@@ -195,19 +197,19 @@ InterfazDeslizadera* TMecanismo::GetDeslizaderaGuiada() const {
 // --- Helpers -------------------------------------------------------------------------------
 
 TPunto* TMecanismo::PuntoDe(const TNodoArbol* N) {
-  return N ? dynamic_cast<TPunto*>(N->GetDatos()) : nullptr;
+  return N ? Como<TPunto>(N->GetDatos()) : nullptr;
 }
 
 TPuntoExtremo* TMecanismo::PuntoExtremoDe(const TNodoArbol* N) {
-  return N ? dynamic_cast<TPuntoExtremo*>(N->GetDatos()) : nullptr;
+  return N ? Como<TPuntoExtremo>(N->GetDatos()) : nullptr;
 }
 
 TEslabon* TMecanismo::EslabonDe(const TNodoArbol* N) {
-  return N ? dynamic_cast<TEslabon*>(N->GetDatos()) : nullptr;
+  return N ? Como<TEslabon>(N->GetDatos()) : nullptr;
 }
 
 TBarra* TMecanismo::BarraDe(const TNodoArbol* N) {
-  return N ? dynamic_cast<TBarra*>(N->GetDatos()) : nullptr;
+  return N ? Como<TBarra>(N->GetDatos()) : nullptr;
 }
 
 void TMecanismo::EstadoA(const TNodoArbol* N, int Valor) {
@@ -227,19 +229,26 @@ bool TMecanismo::ResolverGrupoRRR(int Posicion, const TPunto& PuntoA, const TPun
   const TVector PB = PuntoB.GetPosicion(Posicion);
   const Real L2 = BarraB.GetLongitud();
   Real Angulo1, Angulo2;
-  if (PosicionRRR(PA, PB, GetCruzado(Posicion), Brazo.X, L2, Angulo1, Angulo2)) return true;
+  TVector e1, e2;
+  if (PosicionRRR(PA, PB, GetCruzado(Posicion), Brazo.X, L2, Angulo1, Angulo2, e1, e2))
+    return true;
   Real W1 = 0, W2 = 0, Alfa1 = 0, Alfa2 = 0;
   if (ConCinematica)
     CinematicaRRR(PA, PB, PuntoA.GetVelocidad(Posicion), PuntoB.GetVelocidad(Posicion),
                   PuntoA.GetAceleracion(Posicion), PuntoB.GetAceleracion(Posicion), Brazo.X, L2,
-                  Angulo1, Angulo2, W1, W2, Alfa1, Alfa2);
-  // Stored as computed: the arm's offset and the half turn are not normalised away.
+                  e1, e2, W1, W2, Alfa1, Alfa2);
+  // Stored as computed: the arm's offset and the half turn are not normalised
+  // away. The links keep the unit vectors the kernel worked with, for the
+  // points they carry.
   EslabonA.SetAngulo(Posicion, Angulo1 - Brazo.Y);
   EslabonA.SetVelocidadAngular(Posicion, W1);
   EslabonA.SetAceleracionAngular(Posicion, Alfa1);
-  BarraB.SetAngulo(Posicion, BarraB.Invertida ? Angulo2 : Angulo2 + Pi);
+  if (Brazo.Y == 0) EslabonA.AnotarUnitario(Posicion, Angulo1, e1);
+  const Real AnguloB = BarraB.Invertida ? Angulo2 : Angulo2 + Pi;
+  BarraB.SetAngulo(Posicion, AnguloB);
   BarraB.SetVelocidadAngular(Posicion, W2);
   BarraB.SetAceleracionAngular(Posicion, Alfa2);
+  BarraB.AnotarUnitario(Posicion, AnguloB, BarraB.Invertida ? e2 : OpuestoVector(e2));
   return false;
 }
 

@@ -29,6 +29,10 @@ class TSegmento;
 
 class TMecanismo : public TEntidad {
  public:
+  // Its bit of TClaseEntidad (Como<TMecanismo>).
+  static constexpr TClaseEntidad Clase = claseMecanismo;
+  using TipoClase = TMecanismo;
+
   // Not crossed, both loop displays on, not motorisable.
   TMecanismo(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
 

@@ -10,7 +10,9 @@
 #include "UnTMovimientoRelativo.h"
 
 TPunto::TPunto(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
-    : TEntidadMecanica(Owner, Numero, Nodo), Cinematica(1), Fuerzas(1) {}
+    : TEntidadMecanica(Owner, Numero, Nodo), Cinematica(1), Fuerzas(1) {
+  AgregarClase(Clase);
+}
 
 void TPunto::SetAceleracion(int Posicion, TVector A) {
   TCinematicaPunto& C = Cinematica[IndiceCinematica(Posicion)];
@@ -56,7 +58,7 @@ void TPunto::OlvidarEntidad(TEntidad* Entidad) {
 
 TEslabon* TPunto::GetPortador() const {
   TNodoArbol* N = GetNodoPortador();
-  return N ? dynamic_cast<TEslabon*>(N->GetDatos()) : nullptr;
+  return N ? Como<TEslabon>(N->GetDatos()) : nullptr;
 }
 
 void TPunto::Dibujar(TLienzo& Lienzo, int Posicion, TColores ColorLinea, TColores ColorRelleno) {

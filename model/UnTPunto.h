@@ -32,6 +32,10 @@ struct TFuerzasPunto {
 
 class TPunto : public TEntidadMecanica {
 public:
+  // Its bit of TClaseEntidad (Como<TPunto>).
+  static constexpr TClaseEntidad Clase = clasePunto;
+  using TipoClase = TPunto;
+
   TPunto(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
 
   // External force at the point ((0, 0) for fixed points; key "Fuerza" of end points).

@@ -14,7 +14,9 @@
 #include "UnTextoPropiedades.h"
 
 TPuntoExtremo::TPuntoExtremo(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
-    : TPunto(Owner, Numero, Nodo) {}
+    : TPunto(Owner, Numero, Nodo) {
+  AgregarClase(Clase);
+}
 
 // --- Editor rows ----------------------------------------------------------------------
 
@@ -139,7 +141,7 @@ void TPuntoExtremo::MarcarResuelta(int Posicion, bool PosicionValida, bool Cinem
   for (TNodoArbol* H = Nodo->GetPrimerHijo(); H; H = H->GetSiguienteHermano()) {
     const int Codigo = H->GetCodigo();
     if (EsReferenciaDiadaCinematica(Codigo)) {
-      auto* Diada = dynamic_cast<TMecanismo*>(H->GetDatos());
+      auto* Diada = Como<TMecanismo>(H->GetDatos());
       if (!Diada) continue;
       if (Bloqueada)
         Diada->MarcarResuelta(Posicion, PosicionValida, CinematicaValida, true);
@@ -170,7 +172,7 @@ TNodoArbol* TPuntoExtremo::GetNodoPortador() const {
   if (Propio && EsReferenciaDiada(Propio->GetCodigo())) Propio = nullptr;
   if (!Propio) return Antes;
   auto ConApoyo = [](const TNodoArbol* N) {
-    const auto* E = N ? dynamic_cast<const TEslabon*>(N->GetDatos()) : nullptr;
+    const auto* E = N ? Como<TEslabon>(N->GetDatos()) : nullptr;
     return E && E->TieneApoyo();
   };
   if (ConApoyo(Antes)) return Antes;
@@ -260,8 +262,12 @@ void TPuntoExtremo::DibujarFuerzaInercia(TLienzo& Lienzo, int Posicion, TColores
 
 void TPuntoExtremo::SituarEnEslabon(int Posicion, const TEslabon& Eslabon, const TPunto& Origen,
                                     TVector Brazo, Real VR, Real AR, bool ConCinematica) {
-  const Real R = Brazo.X;
-  const TVector e = VectorModuloAngulo(1, Brazo.Y);
+  SituarEnEslabon(Posicion, Eslabon, Origen, Brazo.X, VectorModuloAngulo(1, Brazo.Y), VR, AR,
+                  ConCinematica);
+}
+
+void TPuntoExtremo::SituarEnEslabon(int Posicion, const TEslabon& Eslabon, const TPunto& Origen,
+                                    Real R, TVector e, Real VR, Real AR, bool ConCinematica) {
   SetPosicion(Posicion, SumarVectores(Origen.GetPosicion(Posicion), MultiplicarVector(e, R)));
   if (!ConCinematica) return;
   const Real W = Eslabon.GetVelocidadAngular(Posicion);
@@ -280,10 +286,10 @@ void TPuntoExtremo::ResolverExtremo(int Posicion, bool PosicionValida, bool Cine
   if (GetResuelta(Posicion)) return;
   const TEslabon* Eslabon = GetPortador();
   const TNodoArbol* NodoOrigen = Eslabon ? Eslabon->GetNodoOrigen() : nullptr;
-  const auto* Origen = NodoOrigen ? dynamic_cast<const TPunto*>(NodoOrigen->GetDatos()) : nullptr;
+  const auto* Origen = NodoOrigen ? Como<TPunto>(NodoOrigen->GetDatos()) : nullptr;
   if (Origen)
-    SituarEnEslabon(Posicion, *Eslabon, *Origen,
-                    VectorPolar(Eslabon->GetLongitud(), Eslabon->GetAngulo(Posicion)), 0, 0,
+    SituarEnEslabon(Posicion, *Eslabon, *Origen, Eslabon->GetLongitud(),
+                    Eslabon->GetUnitario(Posicion), 0, 0,
                     PosicionValida && CinematicaValida && !Bloqueada);
   MarcarResuelta(Posicion, PosicionValida, CinematicaValida, Bloqueada);
 }
@@ -296,7 +302,7 @@ void TPuntoExtremo::PropagarDinamica(int Posicion, TNodoArbol* NodoDesde) {
   if (!Nodo) return;
   for (TNodoArbol* H = Nodo->GetPrimerHijo(); H; H = H->GetSiguienteHermano()) {
     if (!EsReferenciaDiada(H->GetCodigo())) continue;
-    auto* Grupo = dynamic_cast<TMecanismo*>(H->GetDatos());
+    auto* Grupo = Como<TMecanismo>(H->GetDatos());
     if (Grupo && !Grupo->GetBloqueada(Posicion) && !Grupo->GetDinamicaValida(Posicion))
       Grupo->ResolverDinamica(Posicion, NodoDesde);
   }

@@ -10,6 +10,10 @@ class TEslabon;
 
 class TPuntoExtremo : public TPunto, public InterfazFuerzaInercia {
 public:
+  // Its bit of TClaseEntidad (Como<TPuntoExtremo>).
+  static constexpr TClaseEntidad Clase = clasePuntoExtremo;
+  using TipoClase = TPuntoExtremo;
+
   TPuntoExtremo(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
 
   // Diagram result columns of a point (name, CIG, position ... inertia force).
@@ -85,6 +89,9 @@ public:
   // the rate and acceleration of R (0 on a rigid link).
   void SituarEnEslabon(int Posicion, const TEslabon& Eslabon, const TPunto& Origen, TVector Brazo,
                        Real VR, Real AR, bool ConCinematica);
+  // The same with the arm as its length R and unit vector e.
+  void SituarEnEslabon(int Posicion, const TEslabon& Eslabon, const TPunto& Origen, Real R,
+                       TVector e, Real VR, Real AR, bool ConCinematica);
   // The end of a segment, placed when its carrying segment is marked.
   void ResolverExtremo(int Posicion, bool PosicionValida, bool CinematicaValida, bool Bloqueada);
   // Centre of curvature of the path at a position (the instant-centre record).

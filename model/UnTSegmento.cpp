@@ -13,6 +13,7 @@
 #include "UnTFicheroDatos.h"
 #include "UnTMecanismo.h"
 #include "UnTMovimientoRelativo.h"
+#include "UnTrigonometria.h"
 #include "UnTPuntoExtremo.h"
 #include "UnTextoPropiedades.h"
 
@@ -29,13 +30,13 @@ void ParaCadaDiadaColgada(const TNodoArbol* Nodo, TAccion Accion) {
   if (!Nodo) return;
   for (TNodoArbol* H = Nodo->GetPrimerHijo(); H; H = H->GetSiguienteHermano()) {
     if (!EsReferenciaDiadaCinematica(H->GetCodigo())) continue;
-    if (auto* Diada = dynamic_cast<TMecanismo*>(H->GetDatos())) Accion(*Diada);
+    if (auto* Diada = Como<TMecanismo>(H->GetDatos())) Accion(*Diada);
   }
 }
 
 // A board point (real pixels) moved d pixels along the world angle a (y up).
 TVector DesplazarPixel(TVector P, Real d, Real a) {
-  return Vector(P.X + d * std::cos(a), P.Y - d * std::sin(a));
+  return Vector(P.X + d * Coseno(a), P.Y - d * Seno(a));
 }
 
 // Where a slider's guide reaction acts: its pin plus the stored offset.
@@ -48,7 +49,9 @@ TVector PuntoReaccionGuia(const InterfazDeslizadera& S, int Posicion) {
 }  // namespace
 
 TSegmento::TSegmento(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
-    : TEslabon(Owner, Numero, Nodo) {}
+    : TEslabon(Owner, Numero, Nodo) {
+  AgregarClase(Clase);
+}
 
 // --- Editor rows and synthesis variable ----------------------------------------------
 
@@ -114,7 +117,7 @@ TNodoArbol* TSegmento::GetNodoExtremo() const {
 
 TPunto* TSegmento::GetPuntoExtremo() const {
   const TNodoArbol* N = GetNodoExtremo();
-  return N ? dynamic_cast<TPunto*>(N->GetDatos()) : nullptr;
+  return N ? Como<TPunto>(N->GetDatos()) : nullptr;
 }
 
 bool TSegmento::TieneApoyo() const {
@@ -127,7 +130,7 @@ bool TSegmento::TieneApoyo() const {
 void TSegmento::MarcarResuelta(int Posicion, bool PosicionValida, bool CinematicaValida,
                                bool Bloqueada) {
   TEslabon::MarcarResuelta(Posicion, PosicionValida, CinematicaValida, Bloqueada);
-  if (auto* Extremo = dynamic_cast<TPuntoExtremo*>(GetPuntoExtremo()))
+  if (auto* Extremo = Como<TPuntoExtremo>(GetPuntoExtremo()))
     Extremo->ResolverExtremo(Posicion, PosicionValida, CinematicaValida, Bloqueada);
 }
 
@@ -172,7 +175,7 @@ bool TSegmento::ContienePunto(int Posicion, TVector Punto, Real Escala, Real Tol
   const TVector D = VectorEntrePuntos(O->GetPosicion(Posicion), Punto);
   const Real s = ProductoEscalar(D, VectorModuloAngulo(1, a));
   if (s < 0 || s > GetLongitud()) return false;
-  return Tolerancia >= Escala * std::fabs(ProductoEscalar(D, Vector(-std::sin(a), std::cos(a))));
+  return Tolerancia >= Escala * std::fabs(ProductoEscalar(D, Vector(-Seno(a), Coseno(a))));
 }
 
 void TSegmento::Arrastrar(int, TVector Punto) {

@@ -8,6 +8,10 @@
 
 class TSegmento : public TEslabon {
  public:
+  // Its bit of TClaseEntidad (Como<TSegmento>).
+  static constexpr TClaseEntidad Clase = claseSegmento;
+  using TipoClase = TSegmento;
+
   TSegmento(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
 
   // --- Entity interface ---

@@ -33,6 +33,32 @@ TEST(Angulos, NormalisationKeepsTheClosedInterval) {
   EXPECT_EQ(NormalizarAnguloSimetrico(-Pi), -Pi);
 }
 
+TEST(Angulos, NormalisationAtTheEdgesOfEachTurn) {
+  // Worked by hand from the rule: add or take whole turns until the angle is
+  // in [0, 2*pi], then snap what is within 1e-10 of 0 to 0.
+  struct TCaso {
+    Real Angulo, Normalizado;
+  };
+  const TCaso Casos[] = {
+      {0.0L, 0.0L},
+      {-0.0L, 0.0L},
+      {5e-11L, 0.0L},           // inside, within tolerance of 0
+      {2e-10L, 2e-10L},         // inside, beyond it
+      {DosPi, DosPi},           // the closed end stays
+      {-DosPi, 0.0L},           // one turn below: exactly 0
+      {-DosPi + 5e-11L, 0.0L},  // one turn below, snapped
+      {-1e-12L, DosPi - 1e-12L},
+      {-Pi, Pi},
+      {-DosPi - 1, DosPi - 1},  // two turns below
+      {3 * Pi, Pi},
+  };
+  for (const TCaso& C : Casos)
+    EXPECT_NEAR(NormalizarAngulo(C.Angulo), C.Normalizado, Exacto) << static_cast<double>(C.Angulo);
+  EXPECT_EQ(NormalizarAngulo(-DosPi + 5e-11L), 0.0L);
+  EXPECT_EQ(NormalizarAngulo(5e-11L), 0.0L);
+  EXPECT_FALSE(std::signbit(NormalizarAngulo(-0.0L)));
+}
+
 TEST(Angulos, NonFiniteAndHugeAnglesComeBackAtOnce) {
   const Real nan = std::numeric_limits<Real>::quiet_NaN();
   const Real inf = std::numeric_limits<Real>::infinity();

@@ -261,6 +261,28 @@ TEST(FicheroMecanismo, FixtureLoadsWithoutMessageAndSolves) {
   Mensajes().VerificarAgotado();
 }
 
+TEST(FicheroMecanismo, ReloadedFileSolvesTheNewMechanismAtOnce) {
+  TEntorno E;
+  ASSERT_TRUE(E.Cargar(BytesFixture()));
+  ComprobarC(E);
+  // Closed and read again with Barra 5 (from B to C) of 6.5: every entity is
+  // new. C on |BC| = 6.5, |O6 C| = 6 over the same B, the upper branch:
+  // C = (13.842282, 7.997927).
+  const std::string Texto = TextoFixture();
+  const std::string Barra5 = Seccion(Texto, "Barra 5");
+  CerrarMecanismoArbol(E.M.Arbol);
+  ASSERT_TRUE(E.CargarTexto(
+      Reemplazar(Texto, Barra5, Reemplazar(Barra5, "Longitud=6\r\n", "Longitud=6.5\r\n"))));
+  const TVector C = E.PosicionC();
+  EXPECT_NEAR(static_cast<double>(C.X), 13.842282421, 1e-9);
+  EXPECT_NEAR(static_cast<double>(C.Y), 7.997926739, 1e-9);
+  // And the fixture once more.
+  CerrarMecanismoArbol(E.M.Arbol);
+  ASSERT_TRUE(E.Cargar(BytesFixture()));
+  ComprobarC(E);
+  Mensajes().VerificarAgotado();
+}
+
 TEST(FicheroMecanismo, SavedBackByteForByteFromEveryEncoding) {
   const std::string Fixture = BytesFixture();
   std::string Lf = Windows1252AUtf8(Fixture);
