@@ -492,3 +492,179 @@ TEST(Curvas, TheVelocityHodographOfACrankPointIsACircleAboutIt) {
     EXPECT_NEAR(Distancia(EnReales(S.Hasta), Vector(250, 450)), 150, std::sqrt(2.0));
   }
 }
+
+namespace {
+
+// Where the lines P + t (Q - P) and R + s (S - R) meet.
+TVector Corte(TVector P, TVector Q, TVector R, TVector S) {
+  const Real dx1 = Q.X - P.X, dy1 = Q.Y - P.Y, dx2 = S.X - R.X, dy2 = S.Y - R.Y;
+  const Real t = ((R.X - P.X) * dy2 - (R.Y - P.Y) * dx2) / (dx1 * dy2 - dy1 * dx2);
+  return Vector(P.X + t * dx1, P.Y + t * dy1);
+}
+
+TVector Girado(TVector V, Real A) {
+  return Vector(V.X * std::cos(A) - V.Y * std::sin(A), V.X * std::sin(A) + V.Y * std::cos(A));
+}
+
+// Every end of every segment lies within Tolerancia of one of the points.
+void EnCurva(const std::vector<TSegmentoGrabado>& Tramos, const std::vector<TVector>& Puntos,
+             double Tolerancia = 1.5) {
+  for (const TSegmentoGrabado& S : Tramos)
+    for (TPuntoEntero E : {S.Desde, S.Hasta}) {
+      double Minima = 1e9;
+      for (TVector P : Puntos) Minima = std::min(Minima, Distancia(EnReales(E), P));
+      EXPECT_LE(Minima, Tolerancia) << E.X << "," << E.Y;
+    }
+}
+
+}  // namespace
+
+TEST(Curvas, FixedCentrodesOfALinkAndOfAPair) {
+  TPaseCapas T;
+  CicloMostrado(T);
+  TCuatroBarrasMontado& F = T.W.F;
+  for (TEslabon* L : {static_cast<TEslabon*>(F.Manivela), static_cast<TEslabon*>(F.Balancin),
+                      static_cast<TEslabon*>(T.W.D.Eslabon0), static_cast<TEslabon*>(T.W.D.Eslabon1)})
+    L->RuletaFijaVisible = false;
+  // The coupler's: where O2 A meets O4 B at each position.
+  T.SoloCapas({cgRuletasFijasEslabones});
+  std::vector<TVector> Centros;
+  for (int n = 1; n <= 73; ++n)
+    Centros.push_back(TPaseCapas::Px(Corte(Vector(0, 0), F.A->GetPosicion(n), Vector(8, 0), F.B->GetPosicion(n))));
+  auto Tramos = Segmentos(T.Dibujar());
+  EXPECT_GT(Tramos.size(), 40u);
+  EnCurva(Tramos, Centros);
+  // The crank's and the rocker's relative centre: where A B meets the frame.
+  F.Manivela->RuletaFijaRelativaVisible = F.Balancin->RuletaFijaRelativaVisible = true;
+  T.SoloCapas({cgRuletasFijasRelativas});
+  Tramos = Segmentos(T.Dibujar());
+  EXPECT_GT(Tramos.size(), 40u);
+  for (const TSegmentoGrabado& S : Tramos) {
+    EXPECT_EQ(S.Desde.Y, 450);
+    EXPECT_EQ(S.Hasta.Y, 450);
+  }
+}
+
+TEST(Curvas, MovingCentrodesAreDrawnOnTheBodyAtTheDrawnPosition) {
+  TPaseCapas T;
+  CicloMostrado(T);
+  TCuatroBarrasMontado& F = T.W.F;
+  // A's: its centre of curvature, O2, seen from A and carried to A at
+  // position 1, (250, 450): (250 - 150 cos a, 450 + 150 sin a), y down.
+  F.B->RuletaMovilVisible = T.W.D.C->RuletaMovilVisible = false;
+  T.SoloCapas({cgRuletasMovilesPuntos});
+  auto L = T.Dibujar();
+  std::vector<TVector> DeA;
+  for (int n = 1; n <= 73; ++n) {
+    const Real a = (n - 1) * 5 * Pi / 180;
+    DeA.push_back(Vector(250 - 150 * std::cos(a), 450 + 150 * std::sin(a)));
+  }
+  auto Tramos = Segmentos(L);
+  ASSERT_EQ(Tramos.size(), 73u);
+  EnCurva(Tramos, DeA);
+  EXPECT_EQ(Tramos.front().Desde, (TPuntoEntero{100, 450}));
+  EXPECT_NEAR(Distancia(EnReales(Tramos[18].Desde), Vector(250, 600)), 0, 1.5);  // 90 degrees
+  EXPECT_EQ(De(L, TOperacionLienzo::olElipse).size(), 73u);  // marked
+
+  // The coupler's, dotted: its centre seen from A in the coupler's frame at
+  // each position, carried by the coupler at position 1.
+  for (TEslabon* E : {static_cast<TEslabon*>(F.Manivela), static_cast<TEslabon*>(F.Balancin),
+                      static_cast<TEslabon*>(T.W.D.Eslabon0), static_cast<TEslabon*>(T.W.D.Eslabon1)})
+    E->RuletaMovilVisible = false;
+  T.SoloCapas({cgRuletasMovilesEslabones});
+  auto Angulo3 = [&](int n) {
+    const TVector D = VectorEntrePuntos(F.A->GetPosicion(n), F.B->GetPosicion(n));
+    return std::atan2(D.Y, D.X);
+  };
+  const TVector A1 = TPaseCapas::Px(F.A->GetPosicion(1));
+  std::vector<TVector> Del3;
+  for (int n = 1; n <= 73; ++n) {
+    const TVector C = Corte(Vector(0, 0), F.A->GetPosicion(n), Vector(8, 0), F.B->GetPosicion(n));
+    const TVector R = Girado(VectorEntrePuntos(F.A->GetPosicion(n), C), Angulo3(1) - Angulo3(n));
+    Del3.push_back(Vector(A1.X + 50 * R.X, A1.Y - 50 * R.Y));
+  }
+  Tramos = Segmentos(T.Dibujar(), TEstiloPluma::epPuntos);
+  EXPECT_GT(Tramos.size(), 40u);
+  EnCurva(Tramos, Del3);
+
+  // The crank's and the rocker's relative centre, in each one's frame.
+  F.Manivela->RuletaMovilRelativaVisible = F.Balancin->RuletaMovilRelativaVisible = true;
+  T.SoloCapas({cgRuletasMovilesRelativas});
+  auto AnguloDesde = [](TVector O, TVector P) { return std::atan2(P.Y - O.Y, P.X - O.X); };
+  std::vector<TVector> Del2, Del4;
+  for (int n = 1; n <= 73; ++n) {
+    const TVector A = F.A->GetPosicion(n), B = F.B->GetPosicion(n);
+    if (std::fabs(B.Y - A.Y) < 1e-9) continue;
+    const TVector P24 = Corte(A, B, Vector(0, 0), Vector(8, 0));
+    const TVector R2 = Girado(P24, AnguloDesde(Vector(0, 0), F.A->GetPosicion(1)) - AnguloDesde(Vector(0, 0), A));
+    Del2.push_back(Vector(100 + 50 * R2.X, 450 - 50 * R2.Y));
+    const TVector R4 = Girado(VectorEntrePuntos(Vector(8, 0), P24),
+                              AnguloDesde(Vector(8, 0), F.B->GetPosicion(1)) - AnguloDesde(Vector(8, 0), B));
+    Del4.push_back(Vector(500 + 50 * R4.X, 450 - 50 * R4.Y));
+  }
+  std::vector<TVector> Ambas = Del2;
+  Ambas.insert(Ambas.end(), Del4.begin(), Del4.end());
+  Tramos = Segmentos(T.Dibujar());
+  EXPECT_GT(Tramos.size(), 80u);
+  EnCurva(Tramos, Ambas);
+}
+
+TEST(CIRsRelativos, ACentreThatCannotBeComputedKeepsItsLastPlaceInSilver) {
+  TPaseCapas T;
+  Crear<TBarraNombrada>(T, "X", codigoBarra, {Vector(1, 0), 0, 2, Vector(0, 0)});
+  TBarraNombrada* Z = Crear<TBarraNombrada>(T, "Z", codigoBarra, {Vector(2, 4), 0, 5, Vector(2, 3)});
+  Relativos();
+  T.SoloCapas({cgCIRsRelativos});
+  // (5 (2, 3) - 2 (0, 0)) / 3 = (10/3, 5): pixel (266, 200), in the layer's red.
+  auto Centro = [&]() -> TLlamadaLienzo {
+    const auto E = De(T.Dibujar(), Op::olElipse);
+    return E.size() == 1 ? E[0] : TLlamadaLienzo{};
+  };
+  TLlamadaLienzo C = Centro();
+  EXPECT_EQ(C.Rect, Rectangulo(266 - 5, 200 - 5, 266 + 5, 200 + 5));
+  EXPECT_EQ(C.Brocha.Color, Rojo);
+  Z->SetPosicionValida(0, false);
+  Z->SetCIR(0, Vector(7, 7));
+  CalcularCIRsRelativos(0);
+  C = Centro();
+  EXPECT_EQ(C.Rect, Rectangulo(266 - 5, 200 - 5, 266 + 5, 200 + 5));
+  EXPECT_EQ(C.Brocha.Color, 0xC0C0C0u);
+}
+
+TEST(AccionEquilibrante, InTheFrameOfALinkTheArcTurnsWithTheBoard) {
+  TPaseCapas T;
+  T.Fixture();
+  TMovimientoRelativo& R = MovimientoRelativo();
+  R.SeleccionarEslabon(T.W.F.Acoplador);
+  R.Modo = movimientoEslabon;
+  R.Activo = true;
+  T.SoloCapas({cgAccionEquilibrante});
+  const auto Arcos = De(T.Dibujar(), Op::olArco);
+  ASSERT_EQ(Arcos.size(), 1u);
+  EXPECT_NEAR(static_cast<double>(Arcos[0].AnguloInicial) * 180 / Pi, 195 - 20.0629, 1e-3);
+  EXPECT_NEAR(static_cast<double>(Arcos[0].AnguloFinal) * 180 / Pi, 285 - 20.0629, 1e-3);
+  R.Desactivar();
+}
+
+TEST(AccionEquilibrante, OnThePrinterTheArcAndTheTextMarginsStayInDevicePixels) {
+  TPaseCapas T;
+  T.Fixture();
+  TLienzoGrabador Impresora(TTamano{3000, 2100});
+  Impresora.MedidorGuion.Funcion = T.Lienzo().MedidorGuion.Funcion;
+  T.Pizarra.EstablecerLienzoExterno(&Impresora);
+  T.Pizarra.EstablecerRectExterno(Rectangulo(0, 0, 3000, 2100));
+  const TDestinoTemporal Destino(T.Pizarra, TDestinoPizarra::destinoImpresora);
+  ParametrosPizarra().FactorImpresion = 3;
+  ASSERT_EQ(DistanciaEtiqueta(), 54);
+  T.SoloCapas({cgAccionEquilibrante, cgLeyendasVectores, cgSistemasReferenciaInfo});
+  T.Filtros().DibujarCapas(T.Contexto());
+  const auto L = Impresora.Llamadas();
+  const auto Arcos = De(L, Op::olArco);
+  ASSERT_EQ(Arcos.size(), 1u);
+  EXPECT_EQ(Arcos[0].Radio, 32);
+  // The information text 32 px from the page's corner, its lines 48 px apart.
+  const TLlamadaLienzo* Tiempo = Texto(L, "Tiempo: 0");
+  ASSERT_NE(Tiempo, nullptr);
+  EXPECT_EQ(Tiempo->Puntos[0], (TPuntoEntero{32, 32 + 48}));
+  ParametrosPizarra().FactorImpresion = 1;
+}
