@@ -40,7 +40,7 @@ constexpr int Alto = 700;
 
 // A board whose every destination is one canvas.
 class TPizarraBanco final : public TPizarraNucleo {
-public:
+ public:
   explicit TPizarraBanco(TLienzo& Lienzo) : lienzo(Lienzo) { anterior = InstalarPizarra(this); }
   ~TPizarraBanco() override { InstalarPizarra(anterior); }
   TLienzo& ObtenerLienzo() override { return lienzo; }
@@ -50,7 +50,7 @@ public:
   void EstablecerLienzoExterno(TLienzo*) override {}
   void EstablecerRectExterno(const TRectangulo&) override {}
 
-private:
+ private:
   TLienzo& lienzo;
   TPizarraNucleo* anterior = nullptr;
 };
@@ -211,18 +211,35 @@ void Acumulacion73(TBancoCapas& B) {
 }
 
 void Acumular(TBancoCapas& B, TLienzo& L) {
-  for (int i = 1; i <= DefinicionCiclo().LongitudCiclo; ++i) B.Filtros.DibujarCapas(B.Contexto(L, i));
+  for (int i = 1; i <= DefinicionCiclo().LongitudCiclo; ++i)
+    B.Filtros.DibujarCapas(B.Contexto(L, i));
   B.Filtros.DibujarCapas(B.Contexto(L, B.Posicion));
 }
 
-void BM_PaseCapasPorDefectoGrabador(benchmark::State& E) { Pase<TGrabador>(E, PorDefecto, Uno); }
-void BM_PaseCapasPorDefectoImagen(benchmark::State& E) { Pase<TImagen>(E, PorDefecto, Uno); }
-void BM_PaseCapasTodasGrabador(benchmark::State& E) { Pase<TGrabador>(E, TodasLasCapas, Uno); }
-void BM_PaseCapasTodasImagen(benchmark::State& E) { Pase<TImagen>(E, TodasLasCapas, Uno); }
-void BM_PaseCapasCurvas361Grabador(benchmark::State& E) { Pase<TGrabador>(E, Curvas361, Uno); }
-void BM_PaseCapasCurvas361Imagen(benchmark::State& E) { Pase<TImagen>(E, Curvas361, Uno); }
-void BM_PaseCapasAcumulacion73Grabador(benchmark::State& E) { Pase<TGrabador>(E, Acumulacion73, Acumular); }
-void BM_PaseCapasAcumulacion73Imagen(benchmark::State& E) { Pase<TImagen>(E, Acumulacion73, Acumular); }
+void BM_PaseCapasPorDefectoGrabador(benchmark::State& E) {
+  Pase<TGrabador>(E, PorDefecto, Uno);
+}
+void BM_PaseCapasPorDefectoImagen(benchmark::State& E) {
+  Pase<TImagen>(E, PorDefecto, Uno);
+}
+void BM_PaseCapasTodasGrabador(benchmark::State& E) {
+  Pase<TGrabador>(E, TodasLasCapas, Uno);
+}
+void BM_PaseCapasTodasImagen(benchmark::State& E) {
+  Pase<TImagen>(E, TodasLasCapas, Uno);
+}
+void BM_PaseCapasCurvas361Grabador(benchmark::State& E) {
+  Pase<TGrabador>(E, Curvas361, Uno);
+}
+void BM_PaseCapasCurvas361Imagen(benchmark::State& E) {
+  Pase<TImagen>(E, Curvas361, Uno);
+}
+void BM_PaseCapasAcumulacion73Grabador(benchmark::State& E) {
+  Pase<TGrabador>(E, Acumulacion73, Acumular);
+}
+void BM_PaseCapasAcumulacion73Imagen(benchmark::State& E) {
+  Pase<TImagen>(E, Acumulacion73, Acumular);
+}
 BENCHMARK(BM_PaseCapasPorDefectoGrabador)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaseCapasPorDefectoImagen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaseCapasTodasGrabador)->Unit(benchmark::kMicrosecond);

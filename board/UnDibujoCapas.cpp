@@ -54,7 +54,8 @@ int SolapaEntradaPoligonos(TCapaGrafica Capa) {
   return -1;
 }
 
-TColores ColorEntidad(const TContextoDibujo& Contexto, const TEntidad& Entidad, TColores ColorCapa) {
+TColores ColorEntidad(const TContextoDibujo& Contexto, const TEntidad& Entidad,
+                      TColores ColorCapa) {
   switch (Entidad.GetEstado()) {
     case 0:
       break;
@@ -181,7 +182,8 @@ void Simbolo(TPaseDibujo& P, TEntidad& E, TColores Color, int) {
 // The frame link: dash-dot silver lines from the mechanism's first point to
 // every support.
 void LineasBarraFija(TPaseDibujo& P, TEntidad&, TColores, int) {
-  const auto* Raiz = NodoMecanismo ? dynamic_cast<const TMecanismo*>(NodoMecanismo->GetDatos()) : nullptr;
+  const auto* Raiz =
+      NodoMecanismo ? dynamic_cast<const TMecanismo*>(NodoMecanismo->GetDatos()) : nullptr;
   const TNodoArbol* Primero = Raiz ? Raiz->GetNodoPunto(0) : nullptr;
   const auto* Origen = Primero ? dynamic_cast<const TPunto*>(Primero->GetDatos()) : nullptr;
   if (!Origen) return;
@@ -312,7 +314,8 @@ void DireccionesEslabon(TPaseDibujo& P, TEntidad& E, TColores Color, int Tipo) {
 }
 
 void DireccionesAsociado(TPaseDibujo& P, TEntidad& E, TColores Color, int Tipo) {
-  if (auto* X = dynamic_cast<TPuntoExtremo*>(&E)) X->DibujarDirecciones(P.L, P.Posicion, Tipo, Color);
+  if (auto* X = dynamic_cast<TPuntoExtremo*>(&E))
+    X->DibujarDirecciones(P.L, P.Posicion, Tipo, Color);
 }
 
 void VectorAbsolutoDeslizadera(TPaseDibujo& P, TEntidad& E, TColores Color, int Tipo) {
@@ -367,11 +370,11 @@ void LeyendaPosicionAsociado(TPaseDibujo& P, TEntidad& E, TColores Color, int) {
 // What an entity needs besides its own flags before a row draws it.
 enum THuesped : std::uint8_t {
   hNinguno,
-  hPunto,    // the point host
-  hEslabon,  // the link host
+  hPunto,               // the point host
+  hEslabon,             // the link host
   hEslabonesMostrados,  // "Eslabones" shown and the entity drawable
   hElementosDinamicos,  // "Elementos Dinámicos" shown and the entity drawable
-  hPortador,  // the entity's carrier: "Eslabones" shown, drawable, P and D valid
+  hPortador,            // the entity's carrier: "Eslabones" shown, drawable, P and D valid
 };
 
 // The switch a row reads.
@@ -820,7 +823,8 @@ void TFiltrosGraficos::DibujarEntrada(const TContextoDibujo& Contexto, TCapaGraf
   if (!E || !Abierta(E->Compuerta, Contexto)) return;
   switch (E->Accion) {
     case TAccion::Subcapas:
-      if (const auto& Hijas = Subcapas(Capa); !Hijas.empty()) DibujarSubcapas(Contexto, Hijas.front());
+      if (const auto& Hijas = Subcapas(Capa); !Hijas.empty())
+        DibujarSubcapas(Contexto, Hijas.front());
       break;
     case TAccion::Filas:
       DibujarFilas(Contexto, Capa);
@@ -876,8 +880,8 @@ void TFiltrosGraficos::DibujarMecanismoDesvanecido(const TContextoDibujo& Contex
     DibujarFilas(Contexto, Capa);
 }
 
-void TFiltrosGraficos::DibujarPolo(const TContextoDibujo& Contexto, TColores Linea, TColores Relleno,
-                                   TColores ColorEtiqueta) const {
+void TFiltrosGraficos::DibujarPolo(const TContextoDibujo& Contexto, TColores Linea,
+                                   TColores Relleno, TColores ColorEtiqueta) const {
   TLienzo& L = LienzoContexto(Contexto);
   const TPuntoEntero O = Pixel(TVector{});
   DibujarCirculo(L, O, Linea, Relleno, RadioPunto() + 1);

@@ -252,7 +252,8 @@ void TFiltrosGraficos::DibujarCIRsAbsolutos(const TContextoDibujo& Contexto) con
   const TColores Color = ColorDe(*this, cgCIRsAbsolutos);
   for (const TNodoEntidadCapa& N : GetNodosCapa(cgCIRsAbsolutos)) {
     auto* E = dynamic_cast<TEslabon*>(N.Entidad);
-    if (!E || !HuespedEslabon(*E) || !Interruptor(cgCIRsAbsolutos, *E) || !PosicionYCinematica(*E, i))
+    if (!E || !HuespedEslabon(*E) || !Interruptor(cgCIRsAbsolutos, *E) ||
+        !PosicionYCinematica(*E, i))
       continue;
     if (E->GetCIREnInfinito(i)) {
       const TPunto* O = E->GetPuntoOrigen();
@@ -338,7 +339,8 @@ void TFiltrosGraficos::DibujarRectasKennedy(const TContextoDibujo& Contexto) con
           const TEslabon* Y = Par[1];
           TCIRRelativo R;
           if (!BuscarCIRRelativo(X, Y, i, R) || !CentroUtil(R)) continue;
-          if (!Centros.empty() && Iguales(0, DistanciaPuntos(Centros.front(), R.Posicion))) continue;
+          if (!Centros.empty() && Iguales(0, DistanciaPuntos(Centros.front(), R.Posicion)))
+            continue;
           Centros.push_back(R.Posicion);
         }
         if (Centros.size() < 2) continue;
@@ -355,7 +357,8 @@ void TFiltrosGraficos::DibujarRectasKennedy(const TContextoDibujo& Contexto) con
 void TFiltrosGraficos::DibujarAccionEquilibrante(const TContextoDibujo& Contexto) const {
   const TEntidadMotora& M = EntidadMotora();
   const int i = Contexto.Posicion;
-  const auto* Motor = M.GetNodo() ? dynamic_cast<const TEslabon*>(M.GetNodo()->GetDatos()) : nullptr;
+  const auto* Motor =
+      M.GetNodo() ? dynamic_cast<const TEslabon*>(M.GetNodo()->GetDatos()) : nullptr;
   if (!Motor || i < 0 || i >= M.GetNumeroPosiciones() || i >= Motor->GetNumeroPosiciones()) return;
   const Real Valor = M.GetParEquilibrante(i);
   if (Iguales(0, Valor)) return;
@@ -373,10 +376,11 @@ void TFiltrosGraficos::DibujarAccionEquilibrante(const TContextoDibujo& Contexto
     const Real Phi = AnguloPizarra(Contexto, Motor->GetAngulo(i));
     DibujarFlechaArco(L, C, Valor > 0, Radio, Phi + 3 * Pi / 4, Phi + 5 * Pi / 4, Color);
     if (Etiqueta)
-      DibujarEtiqueta(L,
-                      VectorAPunto(MasPixel(PuntoAVector(C),
-                                            VectorModuloAngulo(DistanciaEtiqueta() + Radio, Phi + Pi))),
-                      4, "M", "eq", AlturaTextoVector(), Color);
+      DibujarEtiqueta(
+          L,
+          VectorAPunto(
+              MasPixel(PuntoAVector(C), VectorModuloAngulo(DistanciaEtiqueta() + Radio, Phi + Pi))),
+          4, "M", "eq", AlturaTextoVector(), Color);
     return;
   }
   const TPunto* O = Motor->GetPuntoOrigen();
@@ -438,7 +442,8 @@ void TFiltrosGraficos::DibujarHodografas(const TContextoDibujo& Contexto, TCapaG
   }
 }
 
-void TFiltrosGraficos::DibujarRuletasFijas(const TContextoDibujo& Contexto, TCapaGrafica Capa) const {
+void TFiltrosGraficos::DibujarRuletasFijas(const TContextoDibujo& Contexto,
+                                           TCapaGrafica Capa) const {
   TLienzo& L = LienzoContexto(Contexto);
   const TColores Color = ColorDe(*this, Capa);
   for (const TNodoEntidadCapa& N : GetNodosCapa(Capa)) {
@@ -502,7 +507,8 @@ void TFiltrosGraficos::DibujarRuletasMovilesEslabones(const TContextoDibujo& Con
     DibujarCurvaCiclo(
         L,
         [E, Base, Angulo](int n) {
-          return MasPixel(Base, VectorMundoAPixel(RotarVector(PolarACartesiano(E->GetCIRLocal(n)), Angulo)));
+          return MasPixel(
+              Base, VectorMundoAPixel(RotarVector(PolarACartesiano(E->GetCIRLocal(n)), Angulo)));
         },
         [E](int n) { return PosicionYCinematica(*E, n) && !E->GetCIREnInfinito(n); }, Color,
         colorYellow, TEstiloPluma::epPuntos, false);

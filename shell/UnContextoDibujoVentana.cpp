@@ -1,15 +1,15 @@
 #include "UnContextoDibujoVentana.h"
 
-#include "UnTArbolMecanismo.h"
 #include "UnEnganchesVentana.h"
 #include "UnFiltrosGraficos.h"
 #include "UnPizarraNucleo.h"
+#include "UnTArbolMecanismo.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnTPreferencias.h"
 #include "UnVentanaPrincipal.h"
 
-TContextoDibujo ContextoDibujoVentana(const TVentanaPrincipal& Ventana, const TFiltrosGraficos& Capas,
-                                      int Posicion) {
+TContextoDibujo ContextoDibujoVentana(const TVentanaPrincipal& Ventana,
+                                      const TFiltrosGraficos& Capas, int Posicion) {
   TContextoDibujo C;
   C.Posicion = Posicion;
   C.Vista = static_cast<TVistaPizarra>(Ventana.GetVistaActual());

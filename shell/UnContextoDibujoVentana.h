@@ -9,5 +9,5 @@
 class TFiltrosGraficos;
 class TVentanaPrincipal;
 
-TContextoDibujo ContextoDibujoVentana(const TVentanaPrincipal& Ventana, const TFiltrosGraficos& Capas,
-                                      int Posicion);
+TContextoDibujo ContextoDibujoVentana(const TVentanaPrincipal& Ventana,
+                                      const TFiltrosGraficos& Capas, int Posicion);

@@ -23,7 +23,7 @@
 #include "UnTPreferencias.h"
 
 class TPaseCapas {
-public:
+ public:
   TEntornoPizarra Entorno;
   TMundoCapas W;
   TPizarraPrueba Pizarra{TTamano{1000, 700}};
@@ -156,7 +156,7 @@ public:
   static TVector Px(TVector Mundo) { return MundoAPixel(Mundo); }
   static TPuntoEntero Pt(TVector Mundo) { return VectorAPunto(MundoAPixel(Mundo)); }
 
-private:
+ private:
   int ciclo[2];
 };
 
@@ -186,12 +186,14 @@ struct TSegmentoGrabado {
 inline std::vector<TSegmentoGrabado> Segmentos(const std::vector<TLlamadaLienzo>& L) {
   std::vector<TSegmentoGrabado> R;
   for (std::size_t i = 0; i + 1 < L.size(); ++i)
-    if (L[i].Operacion == TOperacionLienzo::olMoverA && L[i + 1].Operacion == TOperacionLienzo::olLineaA)
+    if (L[i].Operacion == TOperacionLienzo::olMoverA &&
+        L[i + 1].Operacion == TOperacionLienzo::olLineaA)
       R.push_back({L[i].Puntos[0], L[i + 1].Puntos.back(), L[i + 1].Pluma});
   return R;
 }
 
-inline std::vector<TSegmentoGrabado> Segmentos(const std::vector<TLlamadaLienzo>& L, TEstiloPluma Estilo) {
+inline std::vector<TSegmentoGrabado> Segmentos(const std::vector<TLlamadaLienzo>& L,
+                                               TEstiloPluma Estilo) {
   std::vector<TSegmentoGrabado> R;
   for (const TSegmentoGrabado& S : Segmentos(L))
     if (S.Pluma.Estilo == Estilo) R.push_back(S);
@@ -202,8 +204,11 @@ inline std::vector<TSegmentoGrabado> Segmentos(const std::vector<TLlamadaLienzo>
 inline double DistanciaARecta(const TSegmentoGrabado& S, TVector P) {
   const double dx = S.Hasta.X - S.Desde.X, dy = S.Hasta.Y - S.Desde.Y;
   const double n = std::hypot(dx, dy);
-  if (n == 0) return std::hypot(static_cast<double>(P.X) - S.Desde.X, static_cast<double>(P.Y) - S.Desde.Y);
-  return std::fabs(dx * (static_cast<double>(P.Y) - S.Desde.Y) - dy * (static_cast<double>(P.X) - S.Desde.X)) / n;
+  if (n == 0)
+    return std::hypot(static_cast<double>(P.X) - S.Desde.X, static_cast<double>(P.Y) - S.Desde.Y);
+  return std::fabs(dx * (static_cast<double>(P.Y) - S.Desde.Y) -
+                   dy * (static_cast<double>(P.X) - S.Desde.X)) /
+         n;
 }
 
 // The calls in A that are not in B (same operation, points, box and pen), in order.

@@ -49,8 +49,8 @@ void MostrarTodo(TPaseCapas& T) {
   }
 }
 
-int Indice(const std::vector<TLlamadaLienzo>& L, const std::function<bool(const TLlamadaLienzo&)>& Es,
-           bool Ultimo = false) {
+int Indice(const std::vector<TLlamadaLienzo>& L,
+           const std::function<bool(const TLlamadaLienzo&)>& Es, bool Ultimo = false) {
   int r = -1;
   for (int i = 0; i < static_cast<int>(L.size()); ++i)
     if (Es(L[static_cast<std::size_t>(i)])) {
@@ -72,9 +72,13 @@ TEST(DibujoCapas, DefaultLayersDrawTheScaleTheSupportsTheBarsAndThenThePoints) {
   EXPECT_EQ(L[0].Operacion, Op::olRectangulo);
   EXPECT_EQ(L[0].Rect, Rectangulo(200, 657, 800, 667));
 
-  auto Suelo = [](const TLlamadaLienzo& X) { return X.Operacion == Op::olPoligono && X.Puntos.size() == 4; };
+  auto Suelo = [](const TLlamadaLienzo& X) {
+    return X.Operacion == Op::olPoligono && X.Puntos.size() == 4;
+  };
   // A bar is a line of width 2 between its points.
-  auto Barra = [](const TLlamadaLienzo& X) { return X.Operacion == Op::olLineaA && X.Pluma.Ancho == 2; };
+  auto Barra = [](const TLlamadaLienzo& X) {
+    return X.Operacion == Op::olLineaA && X.Pluma.Ancho == 2;
+  };
   auto Elipse = [](const TLlamadaLienzo& X) { return X.Operacion == Op::olElipse; };
   // The support symbols: ground blocks 2 x 9 px wide under the pins.
   std::vector<int> Pines;
@@ -85,15 +89,16 @@ TEST(DibujoCapas, DefaultLayersDrawTheScaleTheSupportsTheBarsAndThenThePoints) {
   std::vector<std::set<std::pair<int, int>>> Barras;
   for (const TSegmentoGrabado& S : Segmentos(L))
     if (S.Pluma.Ancho == 2) Barras.push_back(Conjunto({S.Desde, S.Hasta}));
-  EXPECT_EQ(Barras, (std::vector<std::set<std::pair<int, int>>>{
-                        Conjunto({O2, A}), Conjunto({A, B}), Conjunto({O4, B}), Conjunto({B, C}),
-                        Conjunto({O6, C})}));
+  EXPECT_EQ(Barras, (std::vector<std::set<std::pair<int, int>>>{Conjunto({O2, A}), Conjunto({A, B}),
+                                                                Conjunto({O4, B}), Conjunto({B, C}),
+                                                                Conjunto({O6, C})}));
   EXPECT_TRUE(Segmentos(L, TEstiloPluma::epGuionPunto).empty());
   // The point markers, in tree order.
   EXPECT_EQ(CentrosElipses(L), (std::vector<TPuntoEntero>{O2, A, B, O4, C, O6}));
 
   // One group after the other: bar, supports, bars with names, points with names.
-  const int UltimaEscala = Indice(L, [](const TLlamadaLienzo& X) { return X.Texto == "Posición [u]"; });
+  const int UltimaEscala =
+      Indice(L, [](const TLlamadaLienzo& X) { return X.Texto == "Posición [u]"; });
   const int PrimerSuelo = Indice(L, Suelo), UltimoSuelo = Indice(L, Suelo, true);
   const int PrimeraBarra = Indice(L, Barra), UltimaBarra = Indice(L, Barra, true);
   const int PrimeraElipse = Indice(L, Elipse);
@@ -101,7 +106,8 @@ TEST(DibujoCapas, DefaultLayersDrawTheScaleTheSupportsTheBarsAndThenThePoints) {
   EXPECT_LT(UltimoSuelo, PrimeraBarra);
   EXPECT_LT(UltimaBarra, PrimeraElipse);
   // Each bar's name comes after its outline; the last names are the points'.
-  const std::vector<std::string> T2 = Textos(std::vector<TLlamadaLienzo>(L.begin() + PrimeraBarra, L.begin() + PrimeraElipse));
+  const std::vector<std::string> T2 =
+      Textos(std::vector<TLlamadaLienzo>(L.begin() + PrimeraBarra, L.begin() + PrimeraElipse));
   EXPECT_EQ(T2, (std::vector<std::string>{"2", "3", "4", "5", "6"}));
   EXPECT_EQ(Textos(std::vector<TLlamadaLienzo>(L.begin() + PrimeraElipse, L.end())),
             (std::vector<std::string>{"O", "2", "A", "B", "O", "4", "C", "O", "6"}));
@@ -129,7 +135,8 @@ TEST(DibujoCapas, HidingLeyendasRemovesTheNamesAndNothingElse) {
     EXPECT_EQ(FCon[i].Pluma, FSin[i].Pluma) << i;
   }
   // The scale bar's own texts stay: its ticks every 2 units and its caption.
-  EXPECT_EQ(Textos(Sin), (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12", "Posición [u]"}));
+  EXPECT_EQ(Textos(Sin),
+            (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12", "Posición [u]"}));
   EXPECT_GT(Textos(Con).size(), Textos(Sin).size() + 10);
 }
 
@@ -166,9 +173,12 @@ TEST(DibujoCapas, TheFrameLinkDrawsDashDotLinesToEverySupport) {
     EXPECT_EQ(Lineas[i].Pluma.Ancho, 1);
   }
   // Before the bars.
-  const int Ultima = Indice(L, [](const TLlamadaLienzo& X) {
-    return X.Operacion == Op::olLineaA && X.Pluma.Estilo == TEstiloPluma::epGuionPunto;
-  }, true);
+  const int Ultima = Indice(
+      L,
+      [](const TLlamadaLienzo& X) {
+        return X.Operacion == Op::olLineaA && X.Pluma.Estilo == TEstiloPluma::epGuionPunto;
+      },
+      true);
   EXPECT_LT(Ultima, Indice(L, [](const TLlamadaLienzo& X) {
               return X.Operacion == Op::olLineaA && X.Pluma.Ancho == 2;
             }));
@@ -249,10 +259,11 @@ TEST(DibujoCapas, InABlockedGroupTheUnsolvedPartsAreDrawnBroken) {
     EXPECT_EQ(Tinta, Plata) << NombreOperacionLienzo(X.Operacion);
   }
   EXPECT_EQ(De(Rotos, Op::olElipse).size(), 1u);  // C's marker
-  EXPECT_EQ(Segmentos(Rotos).size(), 1u);           // Barra 6
+  EXPECT_EQ(Segmentos(Rotos).size(), 1u);         // Barra 6
   EXPECT_EQ(Textos(Rotos), (std::vector<std::string>{"6", "C"}));
   int Negras = 0;
-  for (const TSegmentoGrabado& S : Segmentos(Todo)) Negras += S.Pluma.Ancho == 2 && S.Pluma.Color == Negro;
+  for (const TSegmentoGrabado& S : Segmentos(Todo))
+    Negras += S.Pluma.Ancho == 2 && S.Pluma.Color == Negro;
   EXPECT_EQ(Negras, 3);
 }
 
@@ -334,14 +345,14 @@ namespace {
 
 // A link that raises while it draws.
 class TEslabonQueFalla final : public TEslabonPrueba {
-public:
+ public:
   using TEslabonPrueba::TEslabonPrueba;
   void Dibujar(TLienzo&, int, TColores, TColores) override { throw std::runtime_error("Dibujar"); }
 };
 
 // A coupler point that records where its position equation is written.
 class TAsociadoExpresion final : public TPuntoAsociadoPrueba {
-public:
+ public:
   using TPuntoAsociadoPrueba::TPuntoAsociadoPrueba;
   std::vector<TPuntoEntero> Plumas;
   bool GetExpresionPosicionVisible() const override { return true; }

@@ -32,7 +32,7 @@ std::ostream& operator<<(std::ostream& S, const TPedido& P) {
 
 // A moving slider.
 class TDeslizaderaDibujada final : public TDeslizaderaSencilla {
-public:
+ public:
   using TDeslizaderaSencilla::TDeslizaderaSencilla;
   TPedidos* Pedidos = nullptr;
   Real Guia = 0;
@@ -50,7 +50,7 @@ public:
 
 // A coupler point.
 class TAsociadoDibujado final : public TPuntoAsociadoPrueba {
-public:
+ public:
   using TPuntoAsociadoPrueba::TPuntoAsociadoPrueba;
   TPedidos* Pedidos = nullptr;
   bool Vector = true;
@@ -68,7 +68,7 @@ public:
 
 // A spring.
 class TElementoDibujado final : public TEntidadElemental {
-public:
+ public:
   using TEntidadElemental::TEntidadElemental;
   TPedidos* Pedidos = nullptr;
   bool Fuerza = true, Traza = true;
@@ -98,7 +98,7 @@ public:
 
 // A line carried by its parent, the slider.
 class TRectaDibujada final : public TEslabonPrueba, public InterfazReaccion {
-public:
+ public:
   using TEslabonPrueba::TEslabonPrueba;
   TPedidos* Pedidos = nullptr;
   TNodoArbol* GetNodoPortador() const override { return Nodo ? Nodo->GetPadre() : nullptr; }
@@ -189,16 +189,21 @@ TEST(FilasPosteriores, ThePolygonRowsOfSlidersAndCouplerPoints) {
 
   // The acceleration polygon: kinds 3 and 4 each under their own switch.
   X.T.SoloCapas({cgDireccionesAceleraciones, cgVectoresAbsolutosAceleracionesTotales,
-                 cgVectoresAbsolutosAceleracionesComponentes, cgVectoresRelativosAceleracionesTotales,
+                 cgVectoresAbsolutosAceleracionesComponentes,
+                 cgVectoresRelativosAceleracionesTotales,
                  cgVectoresRelativosAceleracionesComponentes});
   X.S->SetVisibleEnCapa(4, false);
   const TColores Azulmarino = colorNavy, Verdeazul = colorTeal;
-  EXPECT_EQ(X.DibujarPoligonos(),
-            (TPedidos{{"direccion", 3, Azulgris, false}, {"direccion", 3, Azulgris, false},
-                      {"direccion", 4, Azulgris, false}, {"absoluto", 2, Azulmarino, false},
-                      {"absoluto", 3, Verdeazul, false}, {"relativo", 2, Azulmarino, false},
-                      {"relativo", 2, Azulmarino, false}, {"relativo", 3, Verdeazul, false},
-                      {"relativo", 3, Verdeazul, false}, {"relativo", 4, Verdeazul, false}}));
+  EXPECT_EQ(X.DibujarPoligonos(), (TPedidos{{"direccion", 3, Azulgris, false},
+                                            {"direccion", 3, Azulgris, false},
+                                            {"direccion", 4, Azulgris, false},
+                                            {"absoluto", 2, Azulmarino, false},
+                                            {"absoluto", 3, Verdeazul, false},
+                                            {"relativo", 2, Azulmarino, false},
+                                            {"relativo", 2, Azulmarino, false},
+                                            {"relativo", 3, Verdeazul, false},
+                                            {"relativo", 3, Verdeazul, false},
+                                            {"relativo", 4, Verdeazul, false}}));
 }
 
 TEST(FilasPosteriores, TheCouplerPointsPositionVector) {
@@ -262,7 +267,8 @@ TEST(FilasPosteriores, SupportReactionsNeedThePointHost) {
   // The reactions at O2, O4 and O6 (the dyad's pivot), in purple.
   auto Flechas = [&] {
     int n = 0;
-    for (const TSegmentoGrabado& S : Segmentos(T.Dibujar())) n += S.Pluma.Color == PaletaColores[colorPurple];
+    for (const TSegmentoGrabado& S : Segmentos(T.Dibujar()))
+      n += S.Pluma.Color == PaletaColores[colorPurple];
     return n;
   };
   EXPECT_EQ(Flechas(), 3);
@@ -281,7 +287,8 @@ TEST(FilasPosteriores, InertiaForcesOfPointsNeedTheLinksShown) {
   T.Capa(cgPuntos, false);
   auto Verdelima = [&] {
     int n = 0;
-    for (const TSegmentoGrabado& S : Segmentos(T.Dibujar())) n += S.Pluma.Color == PaletaColores[colorLime];
+    for (const TSegmentoGrabado& S : Segmentos(T.Dibujar()))
+      n += S.Pluma.Color == PaletaColores[colorLime];
     return n;
   };
   // A's inertia force, though "Puntos" is hidden.
@@ -303,8 +310,10 @@ TEST(FilasPosteriores, ASlidersGuideTurnsItsKennedyLineAtInfinity) {
   const auto Rectas = Segmentos(X.T.Dibujar(), TEstiloPluma::epPuntos);
   ASSERT_EQ(Rectas.size(), 1u);
   EXPECT_LE(DistanciaARecta(Rectas[0], TPaseCapas::Px(Vector(0, 0))), 1.0);
-  const double dx = Rectas[0].Hasta.X - Rectas[0].Desde.X, dy = Rectas[0].Hasta.Y - Rectas[0].Desde.Y;
-  EXPECT_NEAR(std::fabs(dx * std::sin(2 * Pi / 3) + dy * std::cos(2 * Pi / 3)) / std::hypot(dx, dy), 0, 0.005);
+  const double dx = Rectas[0].Hasta.X - Rectas[0].Desde.X,
+               dy = Rectas[0].Hasta.Y - Rectas[0].Desde.Y;
+  EXPECT_NEAR(std::fabs(dx * std::sin(2 * Pi / 3) + dy * std::cos(2 * Pi / 3)) / std::hypot(dx, dy),
+              0, 0.005);
   // Kennedy lines leave out links whose kinematics do not hold.
   X.T.W.F.Manivela->SetCinematicaValida(0, false);
   EXPECT_TRUE(Segmentos(X.T.Dibujar(), TEstiloPluma::epPuntos).empty());
@@ -337,7 +346,7 @@ namespace {
 
 // A point whose force polygon raises while it is drawn.
 class TPuntoQueFalla final : public TPuntoExtremo {
-public:
+ public:
   using TPuntoExtremo::TPuntoExtremo;
   void DibujarFuerzas(TLienzo&, int, TColores, TVector&, bool) override {
     throw std::runtime_error("DibujarFuerzas");

@@ -27,8 +27,12 @@ TPuntoEntero Ancla(const TLlamadaLienzo& T, TAlineacionTexto Alineacion) {
   for (unsigned char c : T.Texto) Caracteres += (c & 0xC0) != 0x80;
   const int h = T.Fuente.Tamano, w = Caracteres * h / 2;
   const int Col = Alineacion % 3, Fil = Alineacion / 3;
-  return TPuntoEntero{T.Puntos[0].X + (Col == 0 ? 0 : Col == 1 ? w / 2 : w),
-                      T.Puntos[0].Y + (Fil == 0 ? 0 : Fil == 1 ? h / 2 : h)};
+  return TPuntoEntero{T.Puntos[0].X + (Col == 0   ? 0
+                                       : Col == 1 ? w / 2
+                                                  : w),
+                      T.Puntos[0].Y + (Fil == 0   ? 0
+                                       : Fil == 1 ? h / 2
+                                                  : h)};
 }
 
 const TLlamadaLienzo* Texto(const std::vector<TLlamadaLienzo>& L, const std::string& Cual) {
@@ -54,11 +58,12 @@ TEST(EscalaGrafica, DivisionRounding) {
     Real X, Esperado;
   };
   const TCaso Casos[] = {
-      {1600.0L / 1200, 1},       {2.5L, 3},      {1.5L, 2},        {7.49L, 7},
-      {1600.0L / 5328, 1.0L / 3}, {0.4L, 1.0L / 3}, {0.6L, 1.0L / 2}, {1, 1},
-      {0, 0},                     {1e-11L, 0},
+      {1600.0L / 1200, 1}, {2.5L, 3},        {1.5L, 2}, {7.49L, 7}, {1600.0L / 5328, 1.0L / 3},
+      {0.4L, 1.0L / 3},    {0.6L, 1.0L / 2}, {1, 1},    {0, 0},     {1e-11L, 0},
   };
-  for (const TCaso& C : Casos) EXPECT_NEAR(static_cast<double>(RedondearDivision(C.X)), static_cast<double>(C.Esperado), 1e-15) << static_cast<double>(C.X);
+  for (const TCaso& C : Casos)
+    EXPECT_NEAR(static_cast<double>(RedondearDivision(C.X)), static_cast<double>(C.Esperado), 1e-15)
+        << static_cast<double>(C.X);
 }
 
 TEST(EscalaGrafica, TickTexts) {
@@ -67,9 +72,9 @@ TEST(EscalaGrafica, TickTexts) {
     Real K;
     const char* Texto;
   };
-  const TCaso Casos[] = {{0, 2, "0"},        {3, 2, "6"},        {6, 1, "6"},
+  const TCaso Casos[] = {{0, 2, "0"},          {3, 2, "6"},        {6, 1, "6"},
                          {1, 1.0L / 3, "1/3"}, {3, 1.0L / 3, "1"}, {4, 1.0L / 3, "4/3"},
-                         {2, 0.25L, "2/4"},   {4, 0.25L, "1"},    {0, 0.25L, "0"}};
+                         {2, 0.25L, "2/4"},    {4, 0.25L, "1"},    {0, 0.25L, "0"}};
   for (const TCaso& C : Casos) EXPECT_EQ(TextoEscala(C.N, C.K), C.Texto) << C.N;
 }
 
@@ -117,8 +122,8 @@ TEST(EscalaGrafica, ABarOnABoard1600Wide) {
   L = Barra();
   std::vector<std::string> Etiquetas;
   for (const std::string& X : Textos(L)) Etiquetas.push_back(X);
-  EXPECT_EQ(Etiquetas, (std::vector<std::string>{"0", "1/3", "2/3", "1", "4/3", "5/3", "2",
-                                                  "Posición [u]"}));
+  EXPECT_EQ(Etiquetas,
+            (std::vector<std::string>{"0", "1/3", "2/3", "1", "4/3", "5/3", "2", "Posición [u]"}));
   EXPECT_EQ(De(L, Op::olRectangulo)[0].Rect, Rectangulo(800 - 444, 857, 800 + 444, 867));
 
   // A board too narrow for a division: no bar, and the count stays.
@@ -192,9 +197,9 @@ TEST(Informacion, TheMotorAndTheSelection) {
   // Drawn one line per "\r" piece, 16 px apart, bold and blue, from (32, 32).
   T.SoloCapas({cgSistemasReferenciaInfo});
   const auto L = T.Dibujar();
-  const std::vector<std::string> Lineas = {"Tiempo: 0",           "Barra 2",
-                                           "  Posicion: 60 °",     "  Velocidad: 10",
-                                           "  Aceleracion: 0",     "  Par Equilibrante: -2.2669",
+  const std::vector<std::string> Lineas = {"Tiempo: 0",        "Barra 2",
+                                           "  Posicion: 60 °", "  Velocidad: 10",
+                                           "  Aceleracion: 0", "  Par Equilibrante: -2.2669",
                                            "Selección: *Nula*"};
   const int Filas[] = {1, 4, 5, 6, 7, 9, 11};
   const auto Escritos = De(L, Op::olEscribirTexto);
@@ -234,7 +239,8 @@ TEST(CIRsAbsolutos, ATranslatingLinkGetsALineAcrossItsVelocity) {
   ASSERT_EQ(Rectas.size(), 1u);
   // Through A, across A's velocity (-25.98, 15) as the board shows it.
   EXPECT_LE(DistanciaARecta(Rectas[0], TPaseCapas::Px(T.W.F.A->GetPosicion(0))), 1.0);
-  const double dx = Rectas[0].Hasta.X - Rectas[0].Desde.X, dy = Rectas[0].Hasta.Y - Rectas[0].Desde.Y;
+  const double dx = Rectas[0].Hasta.X - Rectas[0].Desde.X,
+               dy = Rectas[0].Hasta.Y - Rectas[0].Desde.Y;
   const double vx = -25.980762, vy = -15.0;  // y down
   EXPECT_LT(std::fabs(dx * vx + dy * vy) / std::hypot(dx, dy) / std::hypot(vx, vy), 0.005);
   // Labelled at both ends: the infinity sign, "CIR" bold, "1,3".
@@ -251,7 +257,7 @@ namespace {
 // Links and points with names, placed by hand.
 template <typename Base>
 class TNombrado : public Base {
-public:
+ public:
   using Base::Base;
   std::string Nombre;
   std::string GetNombre() const override { return Nombre; }
@@ -263,7 +269,7 @@ using TDeslizaderaNombrada = TNombrado<TDeslizaderaSencilla>;
 struct TEslabonDado {
   TVector Origen;
   Real Angulo, W;
-  TVector CIR;           // its absolute centre
+  TVector CIR;  // its absolute centre
   bool Infinito = false;
   TVector VelocidadOrigen{};
 };
@@ -314,8 +320,10 @@ TEST(CIRsRelativos, ASliderWithTheAngularVelocityOfABarGetsALineAtInfinity) {
   ASSERT_EQ(Rectas.size(), 1u);
   // Through the slider's pin (4, 2) -> (300, 350), across its guide (120 degrees).
   EXPECT_LE(DistanciaARecta(Rectas[0], Vector(300, 350)), 1.0);
-  const double dx = Rectas[0].Hasta.X - Rectas[0].Desde.X, dy = Rectas[0].Hasta.Y - Rectas[0].Desde.Y;
-  EXPECT_NEAR(std::fabs(dx * std::sin(2 * Pi / 3) + dy * std::cos(2 * Pi / 3)) / std::hypot(dx, dy), 0, 0.005);
+  const double dx = Rectas[0].Hasta.X - Rectas[0].Desde.X,
+               dy = Rectas[0].Hasta.Y - Rectas[0].Desde.Y;
+  EXPECT_NEAR(std::fabs(dx * std::sin(2 * Pi / 3) + dy * std::cos(2 * Pi / 3)) / std::hypot(dx, dy),
+              0, 0.005);
   const auto Todos = Textos(L);
   EXPECT_EQ(std::count(Todos.begin(), Todos.end(), "∞"), 2);
   EXPECT_EQ(std::count(Todos.begin(), Todos.end(), "X,Y"), 2);
@@ -331,8 +339,10 @@ TEST(CIRsRelativos, EqualAngularVelocitiesWithoutASliderAndTwoTranslationsDrawNo
     EXPECT_TRUE(T.Dibujar().empty());
   }
   TPaseCapas T;
-  Crear<TBarraNombrada>(T, "X", codigoBarra, {Vector(1, 0), 0, 0, Vector(0, 0), true, Vector(1, 0)});
-  Crear<TBarraNombrada>(T, "Y", codigoBarra, {Vector(4, 2), 0, 0, Vector(4, 0), true, Vector(0, 1)});
+  Crear<TBarraNombrada>(T, "X", codigoBarra,
+                        {Vector(1, 0), 0, 0, Vector(0, 0), true, Vector(1, 0)});
+  Crear<TBarraNombrada>(T, "Y", codigoBarra,
+                        {Vector(4, 2), 0, 0, Vector(4, 0), true, Vector(0, 1)});
   Relativos();
   TCIRRelativo R;
   ASSERT_NE(CIRsRelativos().GetCIR(0, 1, 0), nullptr);
@@ -379,9 +389,11 @@ TEST(RectasKennedy, LinesGoThroughTheirCentresAlsoInTheFrameOfALink) {
     ASSERT_EQ(Rectas.size(), 4u) << Relativo;
     // The centres, worked out from the geometry: the coupler's absolute centre
     // where O2A meets O4B, that of (2, 4) where AB meets the frame.
-    const TVector O2 = Vector(0, 0), O4 = Vector(8, 0), A = F.A->GetPosicion(0), B = F.B->GetPosicion(0);
+    const TVector O2 = Vector(0, 0), O4 = Vector(8, 0), A = F.A->GetPosicion(0),
+                  B = F.B->GetPosicion(0);
     const TVector C3 = Vector(8.214049193, 14.227150539), C24 = Vector(-5.613856, 0);
-    const std::vector<std::vector<TVector>> Por = {{O2, C3, A}, {O2, O4, C24}, {C3, O4, B}, {A, B, C24}};
+    const std::vector<std::vector<TVector>> Por = {
+        {O2, C3, A}, {O2, O4, C24}, {C3, O4, B}, {A, B, C24}};
     for (std::size_t i = 0; i < 4; ++i)
       for (TVector P : Por[i])
         EXPECT_LE(DistanciaARecta(Rectas[i], TPaseCapas::Px(P)), 1.0)
@@ -391,7 +403,8 @@ TEST(RectasKennedy, LinesGoThroughTheirCentresAlsoInTheFrameOfALink) {
   }
 }
 
-// --- Equilibrating action -------------------------------------------------------------------------
+// --- Equilibrating action
+// -------------------------------------------------------------------------
 
 TEST(AccionEquilibrante, AnArcAboutTheCrankPivotAgainstTheTorque) {
   TPaseCapas T;
@@ -424,7 +437,8 @@ TEST(AccionEquilibrante, AnArcAboutTheCrankPivotAgainstTheTorque) {
   EXPECT_TRUE(T.Dibujar().empty());
 }
 
-// --- Traced curves ------------------------------------------------------------------------------------
+// --- Traced curves
+// ------------------------------------------------------------------------------------
 
 namespace {
 
@@ -523,14 +537,16 @@ TEST(Curvas, FixedCentrodesOfALinkAndOfAPair) {
   TPaseCapas T;
   CicloMostrado(T);
   TCuatroBarrasMontado& F = T.W.F;
-  for (TEslabon* L : {static_cast<TEslabon*>(F.Manivela), static_cast<TEslabon*>(F.Balancin),
-                      static_cast<TEslabon*>(T.W.D.Eslabon0), static_cast<TEslabon*>(T.W.D.Eslabon1)})
+  for (TEslabon* L :
+       {static_cast<TEslabon*>(F.Manivela), static_cast<TEslabon*>(F.Balancin),
+        static_cast<TEslabon*>(T.W.D.Eslabon0), static_cast<TEslabon*>(T.W.D.Eslabon1)})
     L->RuletaFijaVisible = false;
   // The coupler's: where O2 A meets O4 B at each position.
   T.SoloCapas({cgRuletasFijasEslabones});
   std::vector<TVector> Centros;
   for (int n = 1; n <= 73; ++n)
-    Centros.push_back(TPaseCapas::Px(Corte(Vector(0, 0), F.A->GetPosicion(n), Vector(8, 0), F.B->GetPosicion(n))));
+    Centros.push_back(TPaseCapas::Px(
+        Corte(Vector(0, 0), F.A->GetPosicion(n), Vector(8, 0), F.B->GetPosicion(n))));
   auto Tramos = Segmentos(T.Dibujar());
   EXPECT_GT(Tramos.size(), 40u);
   EnCurva(Tramos, Centros);
@@ -564,12 +580,13 @@ TEST(Curvas, MovingCentrodesAreDrawnOnTheBodyAtTheDrawnPosition) {
   EnCurva(Tramos, DeA);
   EXPECT_EQ(Tramos.front().Desde, (TPuntoEntero{100, 450}));
   EXPECT_NEAR(Distancia(EnReales(Tramos[18].Desde), Vector(250, 600)), 0, 1.5);  // 90 degrees
-  EXPECT_EQ(De(L, TOperacionLienzo::olElipse).size(), 73u);  // marked
+  EXPECT_EQ(De(L, TOperacionLienzo::olElipse).size(), 73u);                      // marked
 
   // The coupler's, dotted: its centre seen from A in the coupler's frame at
   // each position, carried by the coupler at position 1.
-  for (TEslabon* E : {static_cast<TEslabon*>(F.Manivela), static_cast<TEslabon*>(F.Balancin),
-                      static_cast<TEslabon*>(T.W.D.Eslabon0), static_cast<TEslabon*>(T.W.D.Eslabon1)})
+  for (TEslabon* E :
+       {static_cast<TEslabon*>(F.Manivela), static_cast<TEslabon*>(F.Balancin),
+        static_cast<TEslabon*>(T.W.D.Eslabon0), static_cast<TEslabon*>(T.W.D.Eslabon1)})
     E->RuletaMovilVisible = false;
   T.SoloCapas({cgRuletasMovilesEslabones});
   auto Angulo3 = [&](int n) {
@@ -596,10 +613,12 @@ TEST(Curvas, MovingCentrodesAreDrawnOnTheBodyAtTheDrawnPosition) {
     const TVector A = F.A->GetPosicion(n), B = F.B->GetPosicion(n);
     if (std::fabs(B.Y - A.Y) < 1e-9) continue;
     const TVector P24 = Corte(A, B, Vector(0, 0), Vector(8, 0));
-    const TVector R2 = Girado(P24, AnguloDesde(Vector(0, 0), F.A->GetPosicion(1)) - AnguloDesde(Vector(0, 0), A));
+    const TVector R2 =
+        Girado(P24, AnguloDesde(Vector(0, 0), F.A->GetPosicion(1)) - AnguloDesde(Vector(0, 0), A));
     Del2.push_back(Vector(100 + 50 * R2.X, 450 - 50 * R2.Y));
-    const TVector R4 = Girado(VectorEntrePuntos(Vector(8, 0), P24),
-                              AnguloDesde(Vector(8, 0), F.B->GetPosicion(1)) - AnguloDesde(Vector(8, 0), B));
+    const TVector R4 =
+        Girado(VectorEntrePuntos(Vector(8, 0), P24),
+               AnguloDesde(Vector(8, 0), F.B->GetPosicion(1)) - AnguloDesde(Vector(8, 0), B));
     Del4.push_back(Vector(500 + 50 * R4.X, 450 - 50 * R4.Y));
   }
   std::vector<TVector> Ambas = Del2;
@@ -612,7 +631,8 @@ TEST(Curvas, MovingCentrodesAreDrawnOnTheBodyAtTheDrawnPosition) {
 TEST(CIRsRelativos, ACentreThatCannotBeComputedKeepsItsLastPlaceInSilver) {
   TPaseCapas T;
   Crear<TBarraNombrada>(T, "X", codigoBarra, {Vector(1, 0), 0, 2, Vector(0, 0)});
-  TBarraNombrada* Z = Crear<TBarraNombrada>(T, "Z", codigoBarra, {Vector(2, 4), 0, 5, Vector(2, 3)});
+  TBarraNombrada* Z =
+      Crear<TBarraNombrada>(T, "Z", codigoBarra, {Vector(2, 4), 0, 5, Vector(2, 3)});
   Relativos();
   T.SoloCapas({cgCIRsRelativos});
   // (5 (2, 3) - 2 (0, 0)) / 3 = (10/3, 5): pixel (266, 200), in the layer's red.

@@ -15,7 +15,7 @@ namespace {
 
 // A board whose every destination is one image.
 class TPizarraImagen final : public TPizarraNucleo {
-public:
+ public:
   explicit TPizarraImagen(QImage& Imagen) : imagen(Imagen), lienzo(Imagen) {
     anterior = InstalarPizarra(this);
   }
@@ -31,7 +31,7 @@ public:
   void EstablecerLienzoExterno(TLienzo*) override {}
   void EstablecerRectExterno(const TRectangulo&) override {}
 
-private:
+ private:
   QImage& imagen;
   TLienzoQt lienzo;
   TPizarraNucleo* anterior = nullptr;
@@ -63,7 +63,8 @@ TEST(ImagenCapas, TheFixtureWithVelocitiesCentresAndScales) {
     C.Rectangulo = Tablero.ObtenerRectanguloDibujo();
     T.Filtros().DibujarCapas(C);
   }
-  EXPECT_TRUE(Imagen.save(QString::fromStdString(std::string(KINETRA_IMAGENES) + "/capas_fixture.png")));
+  EXPECT_TRUE(
+      Imagen.save(QString::fromStdString(std::string(KINETRA_IMAGENES) + "/capas_fixture.png")));
 
   // Inside A's marker: white; halfway along the crank: black; far from
   // everything: the background.
