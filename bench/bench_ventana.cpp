@@ -1,15 +1,18 @@
-// Cost of the main window's refresh funnel, paid on every mouse move over
-// the board: Refrescar of the four-bar with a fixed dyad at position 0 (the
-// solve with instant centres, then the clear and paint of the offscreen
-// board), and Redibujar with accumulation over a 73-position cycle.
-// The graphic layers are not installed yet, so the window's layer-drawing
-// hook is empty: the draw part measures the board's clear (a fill of the
-// whole board) and its paint request, not the drawing of the mechanism.
+// Cost of the main window's refresh funnel and board redraw, paid on every
+// mouse move over the board, for the four-bar with a fixed dyad (pivot
+// (14, 2), links 6 and 6) at the default layers, the layers window created
+// as at start-up so that the board's drawing pass is installed:
+//   - Refrescar at position 0: the solve with instant centres, then the redraw;
+//   - Redibujar at position 0: the board's clear, the layers' drawing pass
+//     (DibujarVista) on the QImage back buffer and the copy to the widget;
+//   - Redibujar with accumulation over a 73-position cycle in the Ciclo view;
+//   - the metafile capture of the position-0 redraw, with its size in bytes.
 // The window is shown on the offscreen platform at 1920 x 1080; its board's
 // size is reported with each benchmark. Everything the folder code writes
 // goes to a temporary home that is removed at the end.
 #include <benchmark/benchmark.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,8 @@
 #include "UnArbol.h"
 #include "UnCIRs.h"
 #include "UnCodigoEntidad.h"
+#include "UnEnlacePaneles.h"
+#include "UnPizarraNucleo.h"
 #include "UnPantalla.h"
 #include "UnParametrosPizarra.h"
 #include "UnPathsKinetra.h"
@@ -54,11 +59,15 @@ void Motor(int Posicion, Real Angulo, Real W) {
 // 5), its crank the motor, and a fixed dyad on B (pivot (14, 2), links 6 and 6).
 struct TBancoVentana {
   std::unique_ptr<TVentanaPrincipal> Ventana;
+  // The layers window, created after the main window as at start-up: it
+  // installs the board's drawing pass and hears the factories.
+  std::unique_ptr<QObject> Capas;
   TPuntoExtremo* C = nullptr;  // the dyad's joint: solved only when everything assembles
 
   TBancoVentana() {
     Ventana = std::make_unique<TVentanaPrincipal>();
     TVentanaPrincipal& v = *Ventana;
+    Capas = CrearPanelFiltrosGraficos();
     v.CargarSolapasVisualizacion();
     v.SetModoEdicion(true);
 
@@ -82,6 +91,7 @@ struct TBancoVentana {
   ~TBancoVentana() {
     Ventana->CerrarMecanismo();
     Ventana.reset();
+    Capas.reset();
   }
   TBancoVentana(const TBancoVentana&) = delete;
   TBancoVentana& operator=(const TBancoVentana&) = delete;
@@ -116,6 +126,53 @@ void BM_RefrescarCuatroBarrasDiada(benchmark::State& Estado) {
   Banco->InformarPizarra(Estado);
 }
 BENCHMARK(BM_RefrescarCuatroBarrasDiada)->Unit(benchmark::kMicrosecond);
+
+// The editing position solved once, in the Editor view.
+bool PrepararPosicionCero(benchmark::State& Estado) {
+  TVentanaPrincipal& v = *Banco->Ventana;
+  v.SetVistaActual(Vista(TVistaPizarra::vistaEditor));
+  v.SetAcumulacion(false);
+  v.SetPosicionActual(0);
+  DimensionarCIRs(DefinicionCiclo().NumeroPosiciones);
+  Motor(0, Pi / 3, 10);
+  v.Refrescar();
+  if (!Banco->C->GetPosicionValida(0)) {
+    Estado.SkipWithError("the four-bar with its dyad was not solved at position 0");
+    return false;
+  }
+  return true;
+}
+
+void BM_RedibujarCuatroBarrasDiada(benchmark::State& Estado) {
+  if (!PrepararPosicionCero(Estado)) return;
+  TVentanaPrincipal& v = *Banco->Ventana;
+  // The layers draw: halfway along the crank the board is not blank.
+  const TVector O = MundoAPixel(Vector(0, 0)), A = MundoAPixel(Vector(1.5, 2.598076));
+  const QColor Medio = v.Pizarra->MapaBits().pixelColor(static_cast<int>((O.X + A.X) / 2),
+                                                        static_cast<int>((O.Y + A.Y) / 2));
+  if (Medio != QColor(0, 0, 0)) {
+    Estado.SkipWithError("the board shows no crank: the layers' drawing pass is not installed");
+    return;
+  }
+  for (auto _ : Estado) v.Redibujar(0);
+  Banco->InformarPizarra(Estado);
+}
+BENCHMARK(BM_RedibujarCuatroBarrasDiada)->Unit(benchmark::kMicrosecond);
+
+// The capture of the board to an enhanced metafile: the same redraw on a
+// recording of the board's client size.
+void BM_CapturaMetarchivo(benchmark::State& Estado) {
+  if (!PrepararPosicionCero(Estado)) return;
+  TVentanaPrincipal& v = *Banco->Ventana;
+  for (auto _ : Estado) {
+    const TDestinoTemporal Destino(*v.Pizarra, TDestinoPizarra::destinoMetarchivo);
+    v.Pizarra->Borrar();
+    v.DibujarVista(0);
+  }
+  Estado.counters["bytes_emf"] = static_cast<double>(v.Pizarra->Metarchivo().size());
+  Banco->InformarPizarra(Estado);
+}
+BENCHMARK(BM_CapturaMetarchivo)->Unit(benchmark::kMicrosecond);
 
 void BM_RedibujarAcumulacionCiclo(benchmark::State& Estado) {
   TVentanaPrincipal& v = *Banco->Ventana;

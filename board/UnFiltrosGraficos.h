@@ -17,14 +17,19 @@
 #include <string>
 #include <vector>
 
+#include "UnDefinicionColores.h"
 #include "UnTVector.h"
 #include "UnTablaCapas.h"
 
 class TBarra;
 class TEntidad;
+class TEslabon;
 class TFicheroDatos;
 class TForma;
+class TLienzo;
 class TNodoArbol;
+struct TCIRRelativo;
+struct TContextoDibujo;
 
 // An entity's node under a layer.
 struct TNodoEntidadCapa {
@@ -202,7 +207,95 @@ public:
   // The tabs of a view (SolapasOfrecidasVista).
   void AplicarSolapasVista(TVistaPizarra Vista, bool CicloCalculado);
 
+  // --- Drawing pass (UnDibujoCapas.cpp) ---
+  // Each draws on the context's canvas at the context's position.
+  // The Editor, Ciclo and Síntesis views: the shown layers of OrdenCapas.
+  void DibujarCapas(const TContextoDibujo& Contexto);
+  // The Polígonos view: the entries of OrdenCapasPoligonos shown with every
+  // layer above them, each mapped through its polygon's slot
+  // (SolapaPoligonos keeps the last one drawn).
+  void DibujarCapasPoligonos(const TContextoDibujo& Contexto);
+  // The shown layers among Primera and the sub-layers after it under the
+  // same layer, in tree order.
+  void DibujarSubcapas(const TContextoDibujo& Contexto, TCapaGrafica Primera);
+  // The pick menu of the force polygons of a layer (113 or 114): the
+  // entities whose polygon is drawn and whose pole lies within the
+  // manipulation tolerance of world point Punto; the first item starts a
+  // new group when SaltoColumna is set.
+  std::vector<TElementoMenuEntidad> ConstruirMenuPoligonoFuerzas(int Posicion, TVector Punto,
+                                                                 bool SaltoColumna,
+                                                                 TCapaGrafica Capa) const;
+  // The hosts of the point and link layers: an entity of a point layer is
+  // drawn while "Puntos" is shown and it is drawable; one of a link layer
+  // while "Eslabones" is shown and it is drawable, or "Formas" is shown and
+  // its shape is.
+  bool HuespedPunto(const TEntidad& Entidad) const;
+  bool HuespedEslabon(const TEntidad& Entidad) const;
+  // The label flag of vectors: the entity's labels drawable and "Leyendas"
+  // with its "Vectores" shown. The others name the sub-layer they need.
+  bool ConEtiqueta(const TEntidad& Entidad) const;
+  bool ConEtiqueta(const TEntidad& Entidad, TCapaGrafica SubcapaLeyendas) const;
+  // "Leyendas" and one of its sub-layers are shown.
+  bool LeyendasVisibles(TCapaGrafica SubcapaLeyendas) const;
+
+  // --- Overlays (UnSuperposicionesCapas.cpp) ---
+  // Axes of one length unit at the pixel of world point Origen, drawn in
+  // the layer's colour, or in rose at the nearest admissible place when
+  // that pixel is too near the board's edge; Nombre subscripts "X" and "Y";
+  // Angulo (radians, board orientation) is the direction of X.
+  void DibujarSistemaReferencia(const TContextoDibujo& Contexto, TCapaGrafica Capa, TVector Origen,
+                                const std::string& Nombre, Real Angulo) const;
+  // A scale bar of one magnitude, above the bars already drawn in the pass.
+  void DibujarEscalaGrafica(const TContextoDibujo& Contexto, TCapaGrafica Capa,
+                            TMagnitudEscala Magnitud);
+  // The scale bars drawn since the pass began.
+  int GetEscalasDibujadas() const { return escalasDibujadas; }
+  // The motor's state and the selection, top left (layer 24); and its text.
+  void DibujarInformacion(const TContextoDibujo& Contexto) const;
+  std::string TextoInformacion(const TContextoDibujo& Contexto) const;
+  void DibujarCIRsAbsolutos(const TContextoDibujo& Contexto) const;
+  void DibujarCIRsRelativos(const TContextoDibujo& Contexto) const;
+  void DibujarRectasKennedy(const TContextoDibujo& Contexto) const;
+  // The motor's equilibrating torque or force (layer 9).
+  void DibujarAccionEquilibrante(const TContextoDibujo& Contexto) const;
+  // The curves over cycle positions 1 .. LongitudCiclo.
+  void DibujarTrayectorias(const TContextoDibujo& Contexto) const;
+  // Velocity (67) and acceleration (69 total, 70 tangential, 71 normal).
+  void DibujarHodografas(const TContextoDibujo& Contexto, TCapaGrafica Capa) const;
+  // Of points (73) or links (74).
+  void DibujarRuletasFijas(const TContextoDibujo& Contexto, TCapaGrafica Capa) const;
+  void DibujarRuletasFijasRelativas(const TContextoDibujo& Contexto) const;
+  void DibujarRuletasMovilesPuntos(const TContextoDibujo& Contexto) const;
+  void DibujarRuletasMovilesEslabones(const TContextoDibujo& Contexto) const;
+  void DibujarRuletasMovilesRelativas(const TContextoDibujo& Contexto) const;
+  // Of points (81) or links (82).
+  void DibujarCurvasFuerzasInternas(const TContextoDibujo& Contexto, TCapaGrafica Capa) const;
+  void DibujarCurvasReacciones(const TContextoDibujo& Contexto) const;
+  void DibujarCurvasFuerzasExternas(const TContextoDibujo& Contexto) const;
+
 private:
+  // One entry of an order or of a sub-layer walk, when its layer is shown.
+  void DibujarEntrada(const TContextoDibujo& Contexto, TCapaGrafica Capa);
+  // The drawer rows of one layer over the layer's entities, in its order.
+  void DibujarFilas(const TContextoDibujo& Contexto, TCapaGrafica Capa) const;
+  // Entries of the Polígonos view.
+  void DibujarMecanismoDesvanecido(const TContextoDibujo& Contexto) const;
+  // A polygon's pole at the world origin's pixel, with its label "o".
+  void DibujarPolo(const TContextoDibujo& Contexto, TColores Linea, TColores Relleno,
+                   TColores ColorEtiqueta) const;
+  void DibujarPoligonosFuerzas(const TContextoDibujo& Contexto, TCapaGrafica Capa) const;
+  // Whether an entity's force polygon is drawn in a layer at a position.
+  bool PoligonoFuerzasDibujable(const TEntidad& Entidad, TCapaGrafica Capa, int Posicion) const;
+  // The links of a layer whose switch there is on, in the layer's order.
+  std::vector<TEslabon*> EslabonesConInterruptor(TCapaGrafica Capa) const;
+  // The relative centres' record of two links at a position. A and B come
+  // back in their order under the relative centres' layer, and the record's
+  // "I" fields are A's. False when either is not listed there or the table
+  // holds no record for them.
+  bool BuscarCIRRelativo(const TEslabon*& A, const TEslabon*& B, int Posicion,
+                         TCIRRelativo& Registro) const;
+  bool VisibleConAncestros(TCapaGrafica Capa) const;
+
   TNodoEntidadCapa NuevoNodo(TCapaGrafica Capa, TEntidad* Entidad) const;
   // Caption, icon and state recomputed; true when any changed.
   bool Recalcular(TCapaGrafica Capa, TNodoEntidadCapa& Nodo) const;
@@ -225,6 +318,7 @@ private:
   std::array<bool, NumeroSolapas> solapas{};
   bool actualizando = false;
   std::uint64_t versionNodos = 0;
+  int escalasDibujadas = 0;
   TBarra* barraFija = nullptr;
   TOyenteFiltrosGraficos* oyente = nullptr;
 };

@@ -6,11 +6,15 @@
 
 class TEslabon;
 class TLienzo;
+class TNodoArbol;
 
 // Support reaction of a fixed point (and of the entities that report one).
 class InterfazReaccion {
 public:
   virtual ~InterfazReaccion() = default;
+  // The node of what carries the entity: a support's link, a line's slider.
+  // The reactions of a line are drawn only while its carrier is.
+  virtual TNodoArbol* GetNodoPortador() const = 0;
   virtual TVector GetReaccion(int Posicion) const = 0;
   virtual bool GetReaccionVisible() const = 0;
   virtual void SetReaccionVisible(bool Valor) = 0;

@@ -33,3 +33,5 @@ bool TEntidadElemental::GetTrazaVisible() const {
   return false;
 }
 void TEntidadElemental::SetTrazaVisible(bool) {}
+void TEntidadElemental::DibujarFuerzasElemento(TLienzo&, int, bool, TColores) {}
+void TEntidadElemental::DibujarTrazasFuerzas(TLienzo&, int, TColores) {}

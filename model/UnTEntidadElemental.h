@@ -40,4 +40,10 @@ public:
   virtual void SetFuerzaVisible(bool Valor);
   virtual bool GetTrazaVisible() const;
   virtual void SetTrazaVisible(bool Valor);
+  // The element force as arrows at both ends (external-force layer), and
+  // the traces of those forces over cycle positions 1 .. LongitudCiclo
+  // drawn from where they act at Posicion. Nothing here.
+  virtual void DibujarFuerzasElemento(TLienzo& Lienzo, int Posicion, bool ConEtiqueta,
+                                      TColores Color);
+  virtual void DibujarTrazasFuerzas(TLienzo& Lienzo, int Posicion, TColores Color);
 };

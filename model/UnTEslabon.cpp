@@ -238,6 +238,12 @@ Real TEslabon::GetDesfase() const {
   return 0;
 }
 
+Real TEslabon::GetAnguloGuia(int Posicion) const {
+  return GetAngulo(Posicion);
+}
+
+void TEslabon::DibujarVectoresDeslizaderaMovilAng(TLienzo&, int, int, TColores, bool) {}
+
 void TEslabon::GetExtremoLocal(int i, VerticeContorno& Registro) const {
   if (i != 0) return;
   Registro.Punto = GetPuntoOrigen();

@@ -145,6 +145,13 @@ public:
   // velocity and acceleration polygons name a slider by that line and the
   // line's origin point.
   virtual TNodoArbol* GetNodoRecta() const;
+  // The direction of a slider's guide (radians) at a position: the Kennedy
+  // lines and the linear motor's arrow follow it. A link's own angle here.
+  virtual Real GetAnguloGuia(int Posicion) const;
+  // A moving slider's absolute vector in the velocity (Tipo 1) and
+  // acceleration (Tipo 2 total, 3 tangential, 4 normal) polygons. Nothing here.
+  virtual void DibujarVectoresDeslizaderaMovilAng(TLienzo& Lienzo, int Posicion, int Tipo,
+                                                  TColores Color, bool ConEtiqueta);
 
   // --- Drawing ---
   bool ContienePunto(int Posicion, TVector Punto, Real Escala, Real Tolerancia) const override;

@@ -337,6 +337,11 @@ bool TPuntoExtremo::GetExpresionPosicionVisible() const {
 
 void TPuntoExtremo::SetExpresionPosicionVisible(bool) {}
 
+void TPuntoExtremo::DibujarVectorPosicionAsociado(TLienzo&, int, TColores) {}
+void TPuntoExtremo::DibujarLeyendaPosicionAsociado(TLienzo&, TPuntoEntero&, TColores) {}
+void TPuntoExtremo::DibujarVectoresRelativos(TLienzo&, int, int, TColores, bool) {}
+void TPuntoExtremo::DibujarDirecciones(TLienzo&, int, int, TColores) {}
+
 // --- Layer drawers
 // ---------------------------------------------------------------------------------
 

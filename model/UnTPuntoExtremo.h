@@ -123,6 +123,17 @@ public:
   virtual void SetVectorPosicionVisible(bool Valor);
   virtual bool GetExpresionPosicionVisible() const;
   virtual void SetExpresionPosicionVisible(bool Valor);
+  // Coupler points: their position vector from the mechanism's reference
+  // point (position-vector layer), that vector's term written at the pen
+  // point Punto (pixels, moved on; expressions layer), and the relative
+  // vectors (Tipo 1 velocity, 2 acceleration, 3 tangential, 4 normal) and
+  // construction lines (Tipo 1, 3, 4) of the velocity and acceleration
+  // polygons. Nothing here.
+  virtual void DibujarVectorPosicionAsociado(TLienzo& Lienzo, int Posicion, TColores Color);
+  virtual void DibujarLeyendaPosicionAsociado(TLienzo& Lienzo, TPuntoEntero& Punto, TColores Color);
+  virtual void DibujarVectoresRelativos(TLienzo& Lienzo, int Posicion, int Tipo, TColores Color,
+                                        bool ConEtiqueta);
+  virtual void DibujarDirecciones(TLienzo& Lienzo, int Posicion, int Tipo, TColores Color);
 
   // Its name, then "=" and the label of the point each null eccentricity hung
   // on it coincides with (B=C).

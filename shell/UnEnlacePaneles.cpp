@@ -4,6 +4,7 @@
 #include <QLayout>
 
 #include "UnContenedorEntidades.h"
+#include "UnContextoDibujoVentana.h"
 #include "UnEnganchesCapas.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
@@ -78,6 +79,14 @@ std::unique_ptr<QObject> CrearPanelFiltrosGraficos() {
   h.ActualizarArbolCapas = [&M] { M.ActualizarEntidadesCapas(); };
   h.MostrarPaginaGeometria = [P] { P->MostrarPagina(solapaGeometria); };
   h.SuspenderActualizacionCapas = [&M] { M.SetActualizando(true); };
+  // The board's drawing pass of a position, in the views that draw layers.
+  h.DibujarCapas = [P](int Posicion) {
+    if (VentanaPrincipal) P->DibujarCapas(ContextoDibujoVentana(*VentanaPrincipal, P->Modelo(), Posicion));
+  };
+  h.DibujarCapasPoligonos = [P](int Posicion) {
+    if (VentanaPrincipal)
+      P->DibujarCapasPoligonos(ContextoDibujoVentana(*VentanaPrincipal, P->Modelo(), Posicion));
+  };
 
   P->AlDestruir = [Proveedor, &M] {
     if (Observador().Capas == &M) Observador().Capas = nullptr;
@@ -87,6 +96,8 @@ std::unique_ptr<QObject> CrearPanelFiltrosGraficos() {
     e.ActualizarArbolCapas = nullptr;
     e.MostrarPaginaGeometria = nullptr;
     e.SuspenderActualizacionCapas = nullptr;
+    e.DibujarCapas = nullptr;
+    e.DibujarCapasPoligonos = nullptr;
     PanelLiberado();
   };
   return Panel;

@@ -4,7 +4,8 @@
 // with every seam of the model and of the main window that they fill: the
 // panels' entity observer, the instant centres' links, the mechanism file's
 // layer sections, the cycle's curves tab, the main window's layer and
-// relative-motion steps. Each panel takes its seams back when it goes.
+// relative-motion steps, and the board's drawing pass. Each panel takes its
+// seams back when it goes.
 #include <QObject>
 #include <memory>
 

@@ -180,6 +180,23 @@ TTamanoPantalla TamanoPantalla();
 // The program's board parameters, created (and initialised) on first use.
 TParametrosPizarra& ParametrosPizarra();
 
+// Points OrigenPoligonoFuerzas of the program's parameters at one force
+// polygon's origin while that polygon is drawn, and puts back the previous
+// value on every exit from the scope.
+class TOrigenPoligonoTemporal {
+ public:
+  explicit TOrigenPoligonoTemporal(TVector* Origen)
+      : anterior(ParametrosPizarra().OrigenPoligonoFuerzas) {
+    ParametrosPizarra().OrigenPoligonoFuerzas = Origen;
+  }
+  ~TOrigenPoligonoTemporal() { ParametrosPizarra().OrigenPoligonoFuerzas = anterior; }
+  TOrigenPoligonoTemporal(const TOrigenPoligonoTemporal&) = delete;
+  TOrigenPoligonoTemporal& operator=(const TOrigenPoligonoTemporal&) = delete;
+
+ private:
+  TVector* anterior;
+};
+
 // Href: the board height with the main window as tall as the screen, in pixels.
 Real AlturaReferencia();
 

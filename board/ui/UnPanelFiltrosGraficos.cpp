@@ -185,6 +185,17 @@ void TPanelFiltrosGraficos::ConstruirMenuEntidades(int Posicion, TVector Punto, 
   }
 }
 
+void TPanelFiltrosGraficos::ConstruirMenuPoligonoFuerzas(int Posicion, TVector Punto,
+                                                         bool SaltoColumna, QMenu& Menu,
+                                                         TCapaGrafica Capa) const {
+  for (const TElementoMenuEntidad& E :
+       modelo.ConstruirMenuPoligonoFuerzas(Posicion, Punto, SaltoColumna, Capa)) {
+    if (E.NuevoGrupo) Menu.addSeparator();
+    QAction* A = Menu.addAction(QString::fromStdString(E.Titulo));
+    A->setData(E.Etiqueta);
+  }
+}
+
 // --- User actions -----------------------------------------------------------------------
 
 void TPanelFiltrosGraficos::PulsarEstado(QTreeWidgetItem* Item) {

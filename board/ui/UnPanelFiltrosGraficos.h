@@ -69,6 +69,19 @@ public:
   // model): each action's data is the node's absolute index in the
   // mechanism tree; a group after other items starts after a separator.
   void ConstruirMenuEntidades(int Posicion, TVector Punto, QMenu& Menu, unsigned Banderas) const;
+  // The pick menu of one layer's force polygons, in the same way; the first
+  // item follows a separator when SaltoColumna is set.
+  void ConstruirMenuPoligonoFuerzas(int Posicion, TVector Punto, bool SaltoColumna, QMenu& Menu,
+                                    TCapaGrafica Capa) const;
+
+  // --- The drawing pass of the model ---
+  void DibujarCapas(const TContextoDibujo& Contexto) { modelo.DibujarCapas(Contexto); }
+  void DibujarCapasPoligonos(const TContextoDibujo& Contexto) {
+    modelo.DibujarCapasPoligonos(Contexto);
+  }
+  void DibujarSubcapas(const TContextoDibujo& Contexto, TCapaGrafica Primera) {
+    modelo.DibujarSubcapas(Contexto, Primera);
+  }
 
   // --- What the trees report ---
   void PulsarEstado(QTreeWidgetItem* Item);

@@ -28,6 +28,7 @@ class TRectaPrueba final : public TEslabonNombrado, public InterfazReaccion {
 public:
   using TEslabonNombrado::TEslabonNombrado;
   bool Reaccion = true, Curva = true;
+  TNodoArbol* GetNodoPortador() const override { return nullptr; }
   TVector GetReaccion(int) const override { return {}; }
   bool GetReaccionVisible() const override { return Reaccion; }
   void SetReaccionVisible(bool V) override { Reaccion = V; }

@@ -12,6 +12,7 @@
 #include "EntornoVentana.h"
 #include "UnArbol.h"
 #include "UnCIRs.h"
+#include "UnContextoDibujoVentana.h"
 #include "UnContenedorEntidades.h"
 #include "UnFicheroMecanismo.h"
 #include "UnObservadorPaneles.h"
@@ -19,6 +20,9 @@
 #include "UnPanelMovimientoRelativo.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
+#include "UnTMec4Barras.h"
+#include "UnTPizarra.h"
+#include "UnTPuntoExtremo.h"
 #include "UnTEslabon.h"
 #include "UnTGeneradorCiclo.h"
 #include "UnTMovimientoRelativo.h"
@@ -85,6 +89,7 @@ TEST(PanelesCapas, SlotsCreateBothPanelsWithTheirSeams) {
   const TEnganchesVentana& h = EnganchesVentana();
   EXPECT_TRUE(h.ActualizarArbolCapas && h.MostrarPaginaGeometria && h.SuspenderActualizacionCapas &&
               h.ReiniciarMovimientoRelativo && h.ActualizarControlesMovimientoRelativo);
+  EXPECT_TRUE(h.DibujarCapas && h.DibujarCapasPoligonos);
 }
 
 TEST(PanelesCapas, PanelsTakeTheirSeamsBackWhenTheyGo) {
@@ -99,7 +104,8 @@ TEST(PanelesCapas, PanelsTakeTheirSeamsBackWhenTheyGo) {
     const TEnganchesVentana& h = EnganchesVentana();
     EXPECT_FALSE(h.ActualizarArbolCapas || h.MostrarPaginaGeometria ||
                  h.SuspenderActualizacionCapas || h.ReiniciarMovimientoRelativo ||
-                 h.ActualizarControlesMovimientoRelativo);
+                 h.ActualizarControlesMovimientoRelativo || h.DibujarCapas ||
+                 h.DibujarCapasPoligonos);
     // The registry's default centre links, and no panel hears the factories.
     EXPECT_EQ(ProveedorEslabonesCIR().GetEslabones().size(), 3u);
     EXPECT_EQ(dynamic_cast<TObservadorPaneles*>(&ObservadorEntidades()), nullptr);
@@ -164,4 +170,56 @@ TEST(PanelesCapas, MainWindowStepsReachThePanels) {
   EXPECT_FALSE(M.GetActualizando());
   // Without a mechanism the relative-motion toggle is off and disabled.
   EXPECT_FALSE(P.Movimiento->BotonEstadoMovimientoRelativo->isEnabled());
+}
+
+TEST(PanelesCapas, TheBoardDrawsTheOpenMechanismThroughTheLayers) {
+  TPrograma P;
+  TNodoArbol* R = CrearMecanismoArbol(P.V->ArbolMecanismo(), codigoMec4Barras);
+  static_cast<TMec4Barras*>(R->GetDatos())->AsignarGeometriaPorDefecto();
+  P.V->resize(900, 700);
+  P.V->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(P.V));
+  P.V->Refrescar();
+  const auto* A = dynamic_cast<TPuntoExtremo*>(R->GetHijo(1)->GetDatos());
+  ASSERT_NE(A, nullptr);
+  ASSERT_TRUE(A->GetPosicionValida(0));
+  // Halfway between O2 and A lies the crank, drawn in black.
+  const TVector O = MundoAPixel(Vector(0, 0)), PA = MundoAPixel(A->GetPosicion(0));
+  const QImage& I = P.V->Pizarra->MapaBits();
+  const QColor Medio = I.pixelColor(static_cast<int>((O.X + PA.X) / 2), static_cast<int>((O.Y + PA.Y) / 2));
+  EXPECT_EQ(Medio, QColor(0, 0, 0));
+  // Hiding "Eslabones" leaves the board's background there.
+  P.Capas->Modelo().EstablecerVisibilidadCapa(cgEslabones, false);
+  P.V->Redibujar(0);
+  EXPECT_EQ(I.pixelColor(static_cast<int>((O.X + PA.X) / 2), static_cast<int>((O.Y + PA.Y) / 2)),
+            ColorQt(P.V->Pizarra->GetFondo()));
+}
+
+TEST(PanelesCapas, TheDrawingContextComesFromTheWindowAndThePanels) {
+  TPrograma P;
+  TNodoArbol* R = CrearMecanismoArbol(P.V->ArbolMecanismo(), codigoMec4Barras);
+  TFiltrosGraficos& M = P.Capas->Modelo();
+  TContextoDibujo C = ContextoDibujoVentana(*P.V, M, 0);
+  EXPECT_EQ(C.Vista, TVistaPizarra::vistaEditor);
+  EXPECT_FALSE(C.CicloCalculado);
+  EXPECT_FALSE(C.CurvasOfrecidas);
+  EXPECT_EQ(C.Seleccion, nullptr);
+  EXPECT_EQ(C.ModoRelativo, 0);
+  EXPECT_EQ(C.Lienzo, &P.V->Pizarra->ObtenerLienzo());
+  EXPECT_EQ(C.Rectangulo, P.V->Pizarra->ObtenerRectanguloDibujo());
+  EXPECT_EQ(C.ColorSeleccion, colorBlue);
+  // The node selected in the tree, the curves tab, the relative frame.
+  TNodoArbol* Nodo = R->GetHijo(1);
+  EnganchesVentana().GetNodoSeleccionado = [Nodo] { return Nodo; };
+  M.OfrecerSolapa(solapaCurvas, true);
+  TMovimientoRelativo& Rel = MovimientoRelativo();
+  Rel.SeleccionarPunto(dynamic_cast<TPunto*>(Nodo->GetDatos()));
+  Rel.Modo = movimientoPunto;
+  Rel.Activo = true;
+  C = ContextoDibujoVentana(*P.V, M, 0);
+  EXPECT_EQ(C.Seleccion, Nodo->GetDatos());
+  EXPECT_TRUE(C.CurvasOfrecidas);
+  EXPECT_EQ(C.ModoRelativo, movimientoPunto);
+  EnganchesVentana().GetNodoSeleccionado = nullptr;
+  Rel.Desactivar();
 }

@@ -316,6 +316,27 @@ TEST(PanelFiltrosGraficos, PickMenuItemsCarryTheNodesIndex) {
   EXPECT_EQ(Etiquetas, (std::vector<int>{3, 2, 4}));
 }
 
+TEST(PanelFiltrosGraficos, ForcePolygonMenuItemsCarryTheNodesIndex) {
+  TVentana V;
+  V.W.Fixture();
+  TFiltrosGraficos& M = V.P.Modelo();
+  for (TCapaGrafica C : {cgPoligonosFuerzas, cgPoligonosFuerzasPuntos}) M.EstablecerVisibilidadCapa(C, true);
+  V.W.F.A->PoligonoFuerzasVisible = V.W.F.B->PoligonoFuerzasVisible = true;
+  // Both poles at the world origin.
+  QMenu Menu;
+  Menu.addAction("Barra 3");
+  V.P.ConstruirMenuPoligonoFuerzas(0, Vector(0, 0), true, Menu, cgPoligonosFuerzasPuntos);
+  std::vector<std::string> Textos;
+  std::vector<int> Etiquetas;
+  for (QAction* A : Menu.actions()) {
+    Textos.push_back(A->isSeparator() ? "-" : A->text().toStdString());
+    if (!A->isSeparator()) Etiquetas.push_back(A->data().toInt());
+  }
+  EXPECT_EQ(Textos, (std::vector<std::string>{"Barra 3", "-", "Punto A", "Punto B"}));
+  EXPECT_EQ(Etiquetas, (std::vector<int>{0, V.W.F.A->GetNodo()->GetIndiceAbsoluto(),
+                                          V.W.F.B->GetNodo()->GetIndiceAbsoluto()}));
+}
+
 TEST(PanelFiltrosGraficos, APictureOfTheWindow) {
   TVentana V;
   V.W.Fixture();
