@@ -67,9 +67,9 @@ class TAsociadoDibujado final : public TPuntoAsociadoPrueba {
 };
 
 // A spring.
-class TElementoDibujado final : public TEntidadElemental {
+class TElementoDibujado final : public TSinFilas<TEntidadElemental> {
  public:
-  using TEntidadElemental::TEntidadElemental;
+  using TSinFilas::TSinFilas;
   TPedidos* Pedidos = nullptr;
   bool Fuerza = true, Traza = true;
   bool GetFuerzaVisible() const override { return Fuerza; }
@@ -80,16 +80,6 @@ class TElementoDibujado final : public TEntidadElemental {
   void DibujarTrazasFuerzas(TLienzo&, int, TColores C) override {
     Pedidos->push_back({"trazas", 0, C, false});
   }
-  int GetNumeroPropiedades() const override { return 0; }
-  int GetTipoPropiedad(int) const override { return 0; }
-  std::string GetNombrePropiedad(int, int) const override { return {}; }
-  std::string GetValorPropiedad(int, int) const override { return {}; }
-  void SetValorPropiedad(int, int, const std::string&) override {}
-  int GetNumeroVariables() const override { return 0; }
-  int GetTipoVariable(int) const override { return 0; }
-  std::string GetNombreVariable(int) const override { return {}; }
-  Real GetValorVariable(int) const override { return 0; }
-  void SetValorVariable(int, Real) override {}
   int GetTipoEntidad() const override { return 15; }
   std::string GetNombre() const override { return "1"; }
   std::string GetNombreTipo() const override { return "Muelle"; }

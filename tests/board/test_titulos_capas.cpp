@@ -66,25 +66,15 @@ public:
 };
 
 // A spring or damper with its two force switches.
-class TElementoPrueba final : public TEntidadElemental {
+class TElementoPrueba final : public TSinFilas<TEntidadElemental> {
 public:
-  using TEntidadElemental::TEntidadElemental;
+  using TSinFilas::TSinFilas;
   std::string Nombre, Tipo;
   bool Fuerza = true, Traza = true;
   bool GetFuerzaVisible() const override { return Fuerza; }
   void SetFuerzaVisible(bool V) override { Fuerza = V; }
   bool GetTrazaVisible() const override { return Traza; }
   void SetTrazaVisible(bool V) override { Traza = V; }
-  int GetNumeroPropiedades() const override { return 0; }
-  int GetTipoPropiedad(int) const override { return 0; }
-  std::string GetNombrePropiedad(int, int) const override { return {}; }
-  std::string GetValorPropiedad(int, int) const override { return {}; }
-  void SetValorPropiedad(int, int, const std::string&) override {}
-  int GetNumeroVariables() const override { return 0; }
-  int GetTipoVariable(int) const override { return 0; }
-  std::string GetNombreVariable(int) const override { return {}; }
-  Real GetValorVariable(int) const override { return 0; }
-  void SetValorVariable(int, Real) override {}
   int GetTipoEntidad() const override { return 11; }
   std::string GetNombre() const override { return Nombre; }
   std::string GetNombreTipo() const override { return Tipo; }
