@@ -19,6 +19,7 @@
 #include <type_traits>
 
 #include "../tests/model/MecanismosPrueba.h"
+#include "../tests/support/PizarraLienzo.h"
 #include "UnCIRs.h"
 #include "UnDibujoCapas.h"
 #include "UnFiltrosGraficos.h"
@@ -37,23 +38,6 @@ namespace {
 
 constexpr int Ancho = 1000;
 constexpr int Alto = 700;
-
-// A board whose every destination is one canvas.
-class TPizarraBanco final : public TPizarraNucleo {
- public:
-  explicit TPizarraBanco(TLienzo& Lienzo) : lienzo(Lienzo) { anterior = InstalarPizarra(this); }
-  ~TPizarraBanco() override { InstalarPizarra(anterior); }
-  TLienzo& ObtenerLienzo() override { return lienzo; }
-  TRectangulo ObtenerRectanguloDibujo() const override { return Rectangulo(0, 0, Ancho, Alto); }
-  TDestinoPizarra ObtenerDestino() const override { return TDestinoPizarra::destinoPantalla; }
-  void EstablecerDestino(TDestinoPizarra) override {}
-  void EstablecerLienzoExterno(TLienzo*) override {}
-  void EstablecerRectExterno(const TRectangulo&) override {}
-
- private:
-  TLienzo& lienzo;
-  TPizarraNucleo* anterior = nullptr;
-};
 
 // The layers hearing the factories, the mechanism, and the pass's context.
 struct TBancoCapas {
@@ -167,7 +151,7 @@ void Pase(benchmark::State& Estado, const std::function<void(TBancoCapas&)>& Pre
   B.Posicion = 0;
   Preparar(B);
   TLienzoBanco L;
-  TPizarraBanco Tablero(L.Lienzo);
+  TPizarraLienzo Tablero(L.Lienzo, TTamano{Ancho, Alto});
   std::size_t Primitivas = 0;
   for (auto _ : Estado) {
     Dibujar(B, L.Lienzo);

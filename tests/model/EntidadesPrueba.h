@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EntidadSinFilas.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
 #include "UnInterfacesEntidad.h"
@@ -24,23 +25,6 @@
 #include "UnTMovimientoRelativo.h"
 #include "UnTPuntoExtremo.h"
 #include "UnTPuntoFijo.h"
-
-// A test entity with no editor rows and no synthesis variables.
-template <class Base>
-class TSinFilas : public Base {
-public:
-  using Base::Base;
-  int GetNumeroPropiedades() const override { return 0; }
-  int GetTipoPropiedad(int) const override { return 0; }
-  std::string GetNombrePropiedad(int, int) const override { return {}; }
-  std::string GetValorPropiedad(int, int) const override { return {}; }
-  void SetValorPropiedad(int, int, const std::string&) override {}
-  int GetNumeroVariables() const override { return 0; }
-  int GetTipoVariable(int) const override { return 0; }
-  std::string GetNombreVariable(int) const override { return {}; }
-  Real GetValorVariable(int) const override { return 0; }
-  void SetValorVariable(int, Real) override {}
-};
 
 // A link with an optional end point (as a segment answers it), an optional
 // null flag (as an eccentricity), and a hit-test answer.

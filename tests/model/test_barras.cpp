@@ -14,6 +14,7 @@
 #include "UnDimensiones.h"
 #include "UnInterfacesEntidad.h"
 #include "UnModoManipulacion.h"
+#include "../support/PizarraLienzo.h"
 #include "UnPizarraNucleo.h"
 #include "UnTFicheroDatos.h"
 
@@ -87,23 +88,6 @@ struct TSegmentoSuelto {
     N->SetDatos(X);
     return X;
   }
-};
-
-// The board infinite lines are clipped to: 800 x 600 pixels, drawing on the test canvas.
-class TPizarraLineas final : public TPizarraNucleo {
- public:
-  explicit TPizarraLineas(TLienzo& Lienzo) : lienzo(Lienzo) { anterior = InstalarPizarra(this); }
-  ~TPizarraLineas() override { InstalarPizarra(anterior); }
-  TLienzo& ObtenerLienzo() override { return lienzo; }
-  TRectangulo ObtenerRectanguloDibujo() const override { return TRectangulo{0, 0, 800, 600}; }
-  TDestinoPizarra ObtenerDestino() const override { return TDestinoPizarra::destinoPantalla; }
-  void EstablecerDestino(TDestinoPizarra) override {}
-  void EstablecerLienzoExterno(TLienzo*) override {}
-  void EstablecerRectExterno(const TRectangulo&) override {}
-
- private:
-  TLienzo& lienzo;
-  TPizarraNucleo* anterior = nullptr;
 };
 
 class Barras : public PruebaModelo {
@@ -468,7 +452,8 @@ TEST_F(Barras, ConstructionLinesOnlyWhenTheVectorsDiffer) {
   // the line crosses the board.)
   const TCaso Casos[] = {{10, 0, 1, 1}, {0, 0, 1, 0}, {1, 5, 3, 1}, {1, 0, 3, 0},
                          {10, 0, 4, 1}, {0, 5, 4, 0}, {10, 5, 2, 0}};
-  TPizarraLineas Tablero(Lienzo);
+  // The board infinite lines are clipped to.
+  TPizarraLienzo Tablero(Lienzo, TTamano{800, 600});
   for (const TCaso& C : Casos) {
     TManivelaDibujo D(C.W, C.Alfa);
     Lienzo.Limpiar();

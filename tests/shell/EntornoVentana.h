@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CarpetaTemporal.h"
+#include "EntidadSinFilas.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
 #include "UnMotorVentana.h"
@@ -69,19 +70,9 @@ private:
 };
 
 // A concrete entity with nothing of its own, for trees built by hand.
-class TEntidadPrueba final : public TEntidad {
+class TEntidadPrueba final : public TSinFilas<TEntidad> {
 public:
-  using TEntidad::TEntidad;
-  int GetNumeroPropiedades() const override { return 0; }
-  int GetTipoPropiedad(int) const override { return 0; }
-  std::string GetNombrePropiedad(int, int) const override { return {}; }
-  std::string GetValorPropiedad(int, int) const override { return {}; }
-  void SetValorPropiedad(int, int, const std::string&) override {}
-  int GetNumeroVariables() const override { return 0; }
-  int GetTipoVariable(int) const override { return 0; }
-  std::string GetNombreVariable(int) const override { return {}; }
-  Real GetValorVariable(int) const override { return 0; }
-  void SetValorVariable(int, Real) override {}
+  using TSinFilas::TSinFilas;
   int GetTipoEntidad() const override { return 0; }
   void EscribirDatos(TFicheroDatos&) const override {}
   void LeerDatos(TFicheroDatos&) override {}
