@@ -13,9 +13,11 @@
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
 #include "UnTEntidadMotora.h"
+#include "UnTExcentricidad.h"
 #include "UnTListaEntidades.h"
 #include "UnTMec4Barras.h"
 #include "UnTPuntoExtremo.h"
+#include "UnTPuntoExtremoExcentricidad.h"
 #include "UnTPuntoFijo.h"
 
 // --- Code table -------------------------------------------------------------------
@@ -154,7 +156,7 @@ TNodoArbol* CrearElemento(TNodoArbol* Padre, int Codigo, int Numero,
   // Born with as many positions as every other entity of the mechanism.
   E->SetNumeroPosiciones(DefinicionCiclo().NumeroPosiciones);
   N->SetDatos(E);
-  (ListaEntidades().*Registrar)(E);
+  if (Registrar) (ListaEntidades().*Registrar)(E);
   ObservadorEntidades().RegistrarEntidad(E, RegistroPanelesDe(Codigo));
   return N;
 }
@@ -191,6 +193,17 @@ TNodoArbol* CrearPuntoExtremo(TNodoArbol* Padre) {
 TNodoArbol* CrearBarra(TNodoArbol* Padre) {
   return CrearElemento<TBarra>(Padre, codigoBarra, NuevoNumeroEslabon(),
                                &TListaEntidades::AgregarBarra);
+}
+
+TNodoArbol* CrearExcentricidad(TNodoArbol* Padre) {
+  return CrearElemento<TExcentricidad>(Padre, codigoExcentricidad, NuevoNumeroExcentricidad(),
+                                       &TListaEntidades::AgregarExcentricidad);
+}
+
+// Named after its base point: no counter and no registry list.
+TNodoArbol* CrearPuntoExtremoExcentricidad(TNodoArbol* Padre) {
+  return CrearElemento<TPuntoExtremoExcentricidad>(Padre, codigoPuntoExtremoExcentricidad, 0,
+                                                   nullptr);
 }
 
 TNodoArbol* CrearNodoReferencia(int Codigo, TNodoArbol* Padre) {

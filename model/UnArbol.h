@@ -89,6 +89,9 @@ TNodoArbol* CrearApoyo(TNodoArbol* Padre);
 TNodoArbol* CrearPuntoFijo(TNodoArbol* Padre);
 TNodoArbol* CrearPuntoExtremo(TNodoArbol* Padre);
 TNodoArbol* CrearBarra(TNodoArbol* Padre);
+TNodoArbol* CrearExcentricidad(TNodoArbol* Padre);
+// Number 0 until its group numbers it (TPuntoExtremoExcentricidad::Numerar).
+TNodoArbol* CrearPuntoExtremoExcentricidad(TNodoArbol* Padre);
 // A reference node (4 or 15) with no data yet.
 TNodoArbol* CrearNodoReferencia(int Codigo, TNodoArbol* Padre);
 // A child of Padre whose data is Nodo's entity; Padre is expanded.

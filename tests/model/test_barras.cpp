@@ -14,6 +14,7 @@
 #include "UnDimensiones.h"
 #include "UnInterfacesEntidad.h"
 #include "UnModoManipulacion.h"
+#include "UnTExcentricidad.h"
 #include "../support/PizarraLienzo.h"
 #include "UnPizarraNucleo.h"
 #include "UnTFicheroDatos.h"
@@ -33,18 +34,6 @@ class TDiadaGuiada : public TGrupoPrueba {
   using TGrupoPrueba::TGrupoPrueba;
   InterfazDeslizadera* Deslizadera = nullptr;
   InterfazDeslizadera* GetDeslizaderaGuiada() const override { return Deslizadera; }
-};
-
-// An eccentricity that can be switched off.
-class TExcentricidadPrueba : public TSegmento {
- public:
-  using TSegmento::TSegmento;
-  bool Nula = false;
-  bool GetNula() const override { return Nula; }
-  void SetNula(bool Valor) override { Nula = Valor; }
-  int GetTipoEntidad() const override { return 1; }
-  std::string GetNombreTipo() const override { return "Excentricidad"; }
-  void ResolverEquilibrio(int) override {}
 };
 
 // O (a support) -> bar S; E (an end point) under a test group: a segment
@@ -178,7 +167,8 @@ TEST_F(Barras, ChainedBarOffersItsEccentricity) {
   TNodoArbol* NX = Arbol.Agregar(NO, codigoExcentricidad);
   TNodoArbol* NE = Arbol.Agregar(R, codigoPuntoExtremoExcentricidad);
   TNodoArbol* NB = Arbol.Agregar(NE, codigoBarra);
-  auto* X = Contenedor.Crear<TExcentricidadPrueba>(0, NX);
+  auto* X = Contenedor.Crear<TExcentricidad>(0, NX);
+  X->Nula = false;
   auto* B = Contenedor.Crear<TBarra>(0, NB);
   NX->SetDatos(X);
   NB->SetDatos(B);

@@ -17,6 +17,7 @@
 #include "UnCalculosEntidades.h"
 #include "UnInterfacesEntidad.h"
 #include "UnTBarra.h"
+#include "UnTExcentricidad.h"
 
 namespace {
 
@@ -39,21 +40,6 @@ class TDeslizaderaPrueba : public TEslabonPrueba, public InterfazDeslizadera {
   void SetPuntoAplicacionGuia(int, TVector D) override { Aplicacion = D; }
   TEslabon& GetEslabonDeslizadera() override { return *this; }
   const TEslabon& GetEslabonDeslizadera() const override { return *this; }
-};
-
-// An eccentricity: a segment with a null flag and a stored phase.
-class TExcentricidadPrueba : public TSegmento {
- public:
-  using TSegmento::TSegmento;
-  bool Nula = true;
-  Real Desfase = Pi / 2;
-  bool GetNula() const override { return Nula; }
-  void SetNula(bool Valor) override { Nula = Valor; }
-  Real GetDesfase() const override { return Desfase; }
-  Real GetLongitud() const override { return Nula ? 0 : Longitud; }
-  int GetTipoEntidad() const override { return 1; }
-  std::string GetNombreTipo() const override { return "Excentricidad"; }
-  void ResolverEquilibrio(int) override {}
 };
 
 // The crank pin with its motion.
@@ -172,7 +158,7 @@ TEST_F(Grupos, RRPOnATestSlider) {
       G.ResolverGrupoRRP(0, A, B, Vector(7, 0), E, Acoplador, S, Guia, 2.5, 3, false, true, true));
 }
 
-TEST_F(Grupos, RPROnTestEccentricities) {
+TEST_F(Grupos, RPROnEccentricities) {
   TPuntoFijo A(nullptr, 1, nullptr);
   A.SetPosicion(0, Vector(10, 0));
   TPuntoExtremo B(nullptr, 1, nullptr);
@@ -180,7 +166,7 @@ TEST_F(Grupos, RPROnTestEccentricities) {
   TBarra Guia(nullptr, 3, nullptr);
   Guia.SetLongitud(14);
   TDeslizaderaPrueba S(nullptr, 4, nullptr);
-  TExcentricidadPrueba E1(nullptr, 1, nullptr), E2(nullptr, 2, nullptr);
+  TExcentricidad E1(nullptr, 1, nullptr), E2(nullptr, 2, nullptr);
   E1.SetLongitud(1);
   E2.SetLongitud(1);
   ASSERT_FALSE(G.ResolverGrupoRPR(0, A, B, E1, E2, Guia, S, true, true));
@@ -223,7 +209,7 @@ TEST_F(Grupos, WithoutKinematicsEveryRateWrittenIsZero) {
   L1.SetLongitud(14);
   TEslabonPrueba Guia(nullptr, 9, nullptr);
   TDeslizaderaPrueba S(nullptr, 5, nullptr);
-  TExcentricidadPrueba E1(nullptr, 1, nullptr), E2(nullptr, 2, nullptr);
+  TExcentricidad E1(nullptr, 1, nullptr), E2(nullptr, 2, nullptr);
   const auto Preparar = [&] {
     Centinelas(L1);
     Centinelas(L2);
