@@ -12,11 +12,14 @@
 #include "UnTDiada.h"
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
+#include "UnTDeslizaderaMovilAng.h"
+#include "UnTDeslizaderaMovilLin.h"
 #include "UnTEntidadMotora.h"
 #include "UnTListaEntidades.h"
 #include "UnTMec4Barras.h"
 #include "UnTPuntoExtremo.h"
 #include "UnTPuntoFijo.h"
+#include "UnTRecta.h"
 
 // --- Code table -------------------------------------------------------------------
 
@@ -191,6 +194,20 @@ TNodoArbol* CrearPuntoExtremo(TNodoArbol* Padre) {
 TNodoArbol* CrearBarra(TNodoArbol* Padre) {
   return CrearElemento<TBarra>(Padre, codigoBarra, NuevoNumeroEslabon(),
                                &TListaEntidades::AgregarBarra);
+}
+
+TNodoArbol* CrearDeslizaderaMovil(TNodoArbol* Padre, bool Angular) {
+  if (Angular)
+    return CrearElemento<TDeslizaderaMovilAng>(Padre, codigoDeslizaderaMovil,
+                                               NuevoNumeroEslabon(),
+                                               &TListaEntidades::AgregarDeslizadera);
+  return CrearElemento<TDeslizaderaMovilLin>(Padre, codigoDeslizaderaMovil, NuevoNumeroEslabon(),
+                                             &TListaEntidades::AgregarDeslizadera);
+}
+
+TNodoArbol* CrearRecta(TNodoArbol* Padre) {
+  return CrearElemento<TRecta>(Padre, codigoRecta, NuevoNumeroRecta(),
+                               &TListaEntidades::AgregarRecta);
 }
 
 TNodoArbol* CrearNodoReferencia(int Codigo, TNodoArbol* Padre) {
