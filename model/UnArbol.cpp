@@ -12,6 +12,8 @@
 #include "UnTDiada.h"
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
+#include "UnTDeslizaderaMovilAng.h"
+#include "UnTDeslizaderaMovilLin.h"
 #include "UnTEntidadMotora.h"
 #include "UnTExcentricidad.h"
 #include "UnTListaEntidades.h"
@@ -19,6 +21,7 @@
 #include "UnTPuntoExtremo.h"
 #include "UnTPuntoExtremoExcentricidad.h"
 #include "UnTPuntoFijo.h"
+#include "UnTRecta.h"
 
 // --- Code table -------------------------------------------------------------------
 
@@ -204,6 +207,20 @@ TNodoArbol* CrearExcentricidad(TNodoArbol* Padre) {
 TNodoArbol* CrearPuntoExtremoExcentricidad(TNodoArbol* Padre) {
   return CrearElemento<TPuntoExtremoExcentricidad>(Padre, codigoPuntoExtremoExcentricidad, 0,
                                                    nullptr);
+}
+
+TNodoArbol* CrearDeslizaderaMovil(TNodoArbol* Padre, bool Angular) {
+  if (Angular)
+    return CrearElemento<TDeslizaderaMovilAng>(Padre, codigoDeslizaderaMovil,
+                                               NuevoNumeroEslabon(),
+                                               &TListaEntidades::AgregarDeslizadera);
+  return CrearElemento<TDeslizaderaMovilLin>(Padre, codigoDeslizaderaMovil, NuevoNumeroEslabon(),
+                                             &TListaEntidades::AgregarDeslizadera);
+}
+
+TNodoArbol* CrearRecta(TNodoArbol* Padre) {
+  return CrearElemento<TRecta>(Padre, codigoRecta, NuevoNumeroRecta(),
+                               &TListaEntidades::AgregarRecta);
 }
 
 TNodoArbol* CrearNodoReferencia(int Codigo, TNodoArbol* Padre) {

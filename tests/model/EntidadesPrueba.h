@@ -48,6 +48,7 @@ public:
   bool TieneApoyo() const override { return ConApoyo; }
   void ResolverEquilibrio(int) override {}
   bool GetNula() const override { return Nula; }
+  void SetNula(bool Valor) override { Nula = Valor; }
   void GetExtremoLocal(int i, VerticeContorno& Registro) const override {
     if (i == 1) {
       if (!Extremo) return;

@@ -1,0 +1,173 @@
+// Sliders on hand-built trees in the shape of the slider groups: the block's
+// rows and keys, the pin placed from the guide, and the balance of a driving
+// linear slider. Expected values are worked out by hand from the statics of
+// the block and the geometry of the guide.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "DeslizaderasPrueba.h"
+#include "UnCalculosEntidades.h"
+#include "UnTFicheroDatos.h"
+#include "UnTextoPropiedades.h"
+
+namespace {
+
+class Deslizaderas : public PruebaModelo {
+ protected:
+  TFicheroDatos Fichero{
+      (std::filesystem::path(::testing::TempDir()) / "kinetra-deslizaderas-no-existe.Mec")
+          .string()};
+};
+
+}  // namespace
+
+TEST_F(Deslizaderas, ANewSliderAndItsRows) {
+  TDeslizaderaEnRecta<> T;
+  TDeslizaderaMovilLin& S = *T.S;
+  EXPECT_EQ(S.GetLongitud(), 0.5L);
+  EXPECT_EQ(S.GetAncho(), 0.3L);
+  EsperarVector(S.PosicionArticulacion, Vector(0.25, 0.15), 0);
+  EXPECT_EQ(S.GetNombreCompleto(), "Deslizadera 2");
+  EXPECT_EQ(S.GetTipoEntidad(), 3);
+  EXPECT_EQ(S.GetNumeroVariables(), 0);
+  EXPECT_TRUE(S.EncadenadoPrevio);
+  EXPECT_EQ(S.GetNodoRecta(), T.L->GetNodo());
+  EXPECT_EQ(S.GetDeslizadera(), &S);
+  EXPECT_EQ(Como<TDeslizadera>(&S), &S);
+  // A null eccentricity leaves the pin on its origin point.
+  EXPECT_EQ(S.GetPuntoOrigen(), T.B);
+
+  ASSERT_EQ(S.GetNumeroPropiedades(), 9);
+  const char* Cartesianas[] = {"Excentricidad", "Ancho", "Alto", "X", "Y",
+                               "Masa", "M.Inercia", "Par Externo", "Punto cdg"};
+  const int Tipos[] = {2, 1, 1, 3, 4, 1, 1, 0, 6};
+  for (int i = 1; i <= 9; ++i) {
+    EXPECT_EQ(S.GetNombrePropiedad(i, 0), Cartesianas[i - 1]) << i;
+    EXPECT_EQ(S.GetTipoPropiedad(i), Tipos[i - 1]) << i;
+  }
+  EXPECT_EQ(S.GetNombrePropiedad(4, 1), "Distancia");
+  EXPECT_EQ(S.GetNombrePropiedad(5, 1), "Angulo");
+  EXPECT_EQ(S.GetValorPropiedad(1, 0), "No");
+  S.SetValorPropiedad(1, 0, "Si");
+  EXPECT_FALSE(T.X->Nula);
+  EXPECT_EQ(S.GetValorPropiedad(1, 0), "Si");
+  S.SetValorPropiedad(1, 0, "No");
+  EXPECT_TRUE(T.X->Nula);
+
+  // The pin stays inside the block: typed past the edge, and pulled in
+  // when the block narrows.
+  S.SetValorPropiedad(4, 0, "1");
+  EXPECT_EQ(S.PosicionArticulacion.X, 0.5L);
+  S.SetValorPropiedad(2, 0, "0.2");
+  EXPECT_EQ(S.GetLongitud(), 0.2L);
+  EXPECT_EQ(S.PosicionArticulacion.X, 0.2L);
+  S.SetValorPropiedad(5, 0, "-1");
+  EXPECT_EQ(S.PosicionArticulacion.Y, 0);
+  // Polar rows keep the other component: (0.2, 0.1) has module sqrt(0.05)
+  // at 26.565051177 degrees; a module of 0.1 keeps that angle.
+  S.SetValorPropiedad(5, 0, "0.1");
+  EXPECT_NEAR(static_cast<double>(RealDeTexto(S.GetValorPropiedad(5, 1))), 26.565051177, 1e-9);
+  S.SetValorPropiedad(4, 1, "0.1");
+  EsperarVector(S.PosicionArticulacion, Vector(0.08944271910, 0.04472135955), 1e-11L);
+  S.SetValorPropiedad(5, 1, "90");
+  EsperarVector(S.PosicionArticulacion, Vector(0, 0.1), 1e-12L);
+  S.SetValorPropiedad(6, 0, "2.5");
+  EXPECT_EQ(S.Masa, 2.5L);
+}
+
+TEST_F(Deslizaderas, FileKeysAfterTheLinkKeys) {
+  TDeslizaderaEnRecta<> T;
+  T.S->PosicionArticulacion = Vector(0.1, 0.2);
+  T.S->SetLongitud(0.8);
+  T.S->SetAncho(0.4);
+  Fichero.SeleccionarSeccion("Deslizadera 2");
+  T.S->EscribirDatos(Fichero);
+  const std::vector<std::string> Claves = Fichero.FicheroIni().LeerClaves("Deslizadera 2");
+  ASSERT_EQ(Claves.size(), 14u);
+  EXPECT_EQ((std::vector<std::string>(Claves.end() - 3, Claves.end())),
+            (std::vector<std::string>{"Posición Relativa Articulacion", "Ancho", "Alto"}));
+  EXPECT_EQ(Fichero.FicheroIni().LeerCadena("Deslizadera 2", "Posición Relativa Articulacion", ""),
+            "0.1 0.2");
+  EXPECT_EQ(Fichero.FicheroIni().LeerCadena("Deslizadera 2", "Ancho", ""), "0.8");
+  EXPECT_EQ(Fichero.FicheroIni().LeerCadena("Deslizadera 2", "Alto", ""), "0.4");
+
+  TDeslizaderaMovilLin Q(nullptr, 3, nullptr);
+  Fichero.SeleccionarSeccion("Deslizadera 2");
+  Q.LeerDatos(Fichero);
+  EsperarVector(Q.PosicionArticulacion, Vector(0.1, 0.2), 0);
+  EXPECT_EQ(Q.GetLongitud(), 0.8L);
+  EXPECT_EQ(Q.GetAncho(), 0.4L);
+  EXPECT_TRUE(Fichero.LecturaCorrecta());
+}
+
+TEST_F(Deslizaderas, MarkingPlacesThePinAlongTheGuide) {
+  // Line through P = (1, 2) at 30 degrees, the slider at s = 2 with rate 3
+  // and acceleration 4: the pin at P + 2 e(30), moving 3 e(30), accelerating
+  // 4 e(30) (the line does not turn).
+  TDeslizaderaEnRecta<> T;
+  T.P->SetPosicion(0, Vector(1, 2));
+  T.L->SetAngulo(0, Rad(30));
+  T.S->SetPosicionRelativa(0, 2);
+  T.S->SetVelocidadRelativa(0, 3);
+  T.S->SetAceleracionRelativa(0, 4);
+  T.S->MarcarResuelta(0, true, true, false);
+  const TVector e = Vector(std::sqrt(3.0L) / 2, 0.5L);
+  EsperarVector(T.B->GetPosicion(0), Vector(1 + 2 * e.X, 2 + 2 * e.Y));
+  EsperarVector(T.B->GetVelocidad(0), MultiplicarVector(e, 3));
+  EsperarVector(T.B->GetAceleracion(0), MultiplicarVector(e, 4));
+  EXPECT_TRUE(T.B->GetResuelta(0));
+  EXPECT_TRUE(T.B->GetCinematicaValida(0));
+  EXPECT_TRUE(T.S->GetResuelta(0));
+  EXPECT_TRUE(T.X->GetResuelta(0));
+  EsperarAngulo(T.S->GetAngulo(0), 30);
+  EXPECT_EQ(T.S->GetVelocidadAngular(0), 0);
+  EXPECT_EQ(T.S->GetAnguloGuia(0), T.L->GetAngulo(0));
+  // A translating slider's centre is at infinity, across its velocity.
+  EXPECT_TRUE(T.S->GetCIREnInfinito(0));
+  EsperarAngulo(T.S->GetCIRLocal(0).Y, 120);
+
+  // A pin already solved stays where its group put it.
+  T.B->ReiniciarPosicion(0, false);
+  T.S->ReiniciarPosicion(0, false);
+  T.B->SetPosicion(0, Vector(7, 7));
+  T.B->MarcarResuelta(0, true, true, false);
+  T.S->MarcarResuelta(0, true, true, false);
+  EsperarVector(T.B->GetPosicion(0), Vector(7, 7), 0);
+}
+
+TEST_F(Deslizaderas, BalanceOfADrivingLinearSlider) {
+  // Massless block on a guide at 0 degrees; B, where the chained
+  // eccentricity starts, is 1 to the right of the pin A, and the centre of
+  // gravity is A. With the load Fb at B, guide and motor supply R = -Fb:
+  // N = R.Y across, F = R.X along, and the moments about A give N d = -(B -
+  // A) x Fb.
+  struct TCaso {
+    TVector Fb;
+    Real N, F, d;
+  };
+  for (const TCaso& C : {TCaso{Vector(3, -4), 4, -3, 1}, TCaso{Vector(3, 0), 0, -3, 0}}) {
+    TDeslizaderaEnRecta<> T;
+    T.X->Nula = false;
+    T.BPrima->SetPosicion(0, Vector(0, 0));
+    T.B->SetPosicion(0, Vector(1, 0));
+    T.S->PuntoCdg = T.BPrima;
+    T.B->FuerzaExterna = C.Fb;
+    EntidadMotora().SetNumeroPosiciones(1);
+    for (TEntidad* E : T.Entidades()) E->ReiniciarPosicion(0, false);
+    ASSERT_EQ(T.S->GetPuntoOrigen(), T.BPrima);
+    T.S->ResolverEquilibrio(0);
+    EsperarVector(T.S->GetFuerzaEnlaceGuia(0), Vector(0, C.N));
+    EXPECT_NEAR(static_cast<double>(EntidadMotora().GetParEquilibrante(0)),
+                static_cast<double>(C.F), 1e-12);
+    EsperarVector(T.S->GetPuntoAplicacionGuia(0), Vector(C.d, 0));
+    EsperarVector(T.S->GetFuerzaEnlace(0), C.Fb);
+    EXPECT_EQ(T.S->GetEntidadEnlace(), T.B);
+    // B passed its load on to the slider.
+    EsperarVector(CargaArticulacion(*T.B, 0), Vector(0, 0));
+    EXPECT_TRUE(T.B->GetDinamicaValida(0));
+    // The line reports the guide's reaction.
+    EsperarVector(T.L->GetReaccion(0), Vector(0, C.N));
+  }
+}
