@@ -18,6 +18,7 @@
 #include "UnTExcentricidad.h"
 #include "UnTListaEntidades.h"
 #include "UnTMec4Barras.h"
+#include "UnTMecBielaManivela.h"
 #include "UnTPuntoExtremo.h"
 #include "UnTPuntoExtremoExcentricidad.h"
 #include "UnTPuntoFijo.h"
@@ -263,6 +264,22 @@ TEnlacesSubarbol Subarbol4Barras(TNodoArbol* R) {
   return {};
 }
 
+// 20: (1) pin support -> crank [motor][m]; (2) end point -> coupler;
+// (3) end point -> eccentricity; (4) eccentric end point -> linear slider [m]
+// -> guide line -> fixed point.
+TEnlacesSubarbol SubarbolBielaManivela(TNodoArbol* R) {
+  TNodoArbol* Manivela = CrearBarra(CrearApoyo(R));
+  CrearBarra(CrearPuntoExtremo(R));
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Deslizadera = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), false);
+  CrearPuntoFijo(CrearRecta(Deslizadera));
+  TEntidadMotora& Motor = EntidadMotora();
+  Motor.AgregarMotorizable(EslabonDeNodo(Manivela));
+  Motor.AgregarMotorizable(EslabonDeNodo(Deslizadera));
+  Motor.SetNodo(Manivela);
+  return {};
+}
+
 // 25 / 31: (1) point reference A -> bar; (2) end point -> bar; (3) 25: pin
 // support; 31: point reference B.
 TEnlacesSubarbol SubarbolDiada4Barras(TNodoArbol* R) {
@@ -286,6 +303,7 @@ struct TFilaGrupo {
 
 const TFilaGrupo TablaGrupos[] = {
     {codigoMec4Barras, &TMec4Barras::Crear, &Subarbol4Barras},
+    {codigoMecBielaManivela, &TMecBielaManivela::Crear, &SubarbolBielaManivela},
     {codigoDiada4BarrasFija, &TDiada4BarrasFija::Crear, &SubarbolDiada4Barras},
     {codigoDiada4BarrasMovil, &TDiada4BarrasMovil::Crear, &SubarbolDiada4Barras},
 };
