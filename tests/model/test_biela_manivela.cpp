@@ -16,6 +16,7 @@
 #include "EntidadesPrueba.h"
 #include "MecanismosPrueba.h"
 #include "UnCIRs.h"
+#include "UnModoManipulacion.h"
 
 namespace {
 
@@ -355,4 +356,53 @@ TEST_F(BielaManivela, GroundForcesBalanceTheLoadsAtEveryPosition) {
       EXPECT_GT(Montadas, 50);
     }
   }
+}
+
+TEST_F(BielaManivela, DraggingTheSliderInModeTwoSetsTheEccentricity) {
+  TMontaje M;
+  const TBielaManivelaMontado F = M.CrearBielaManivela(true);
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, Rad(60), 10, 0);
+  M.ResolverPosicion(0);
+  const std::uint8_t Antes = ModoManipulacion;
+  ModoManipulacion = ManipulacionLongitudPrevia;
+  // Measured from the eccentricity's end B' (on the guide), not from B.
+  const TVector Pin = F.B1->GetPosicion(0);
+  F.Corredera->Arrastrar(0, Vector(Pin.X + 1.5, Pin.Y + 2));
+  EXPECT_NEAR(static_cast<double>(F.Excentricidad->GetLongitud()), 2.5, 1e-12);
+  ModoManipulacion = Antes;
+}
+
+TEST_F(BielaManivela, LoopEquationAndVectors) {
+  TMontaje M;
+  const TBielaManivelaMontado F = M.CrearBielaManivela();
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, Rad(60), 10, 0);
+  M.ResolverPosicion(0);
+  // Each term: its base "r" (or the closing "0"), then its sign and subscript.
+  auto Terminos = [](const TLienzoGrabador& L) {
+    std::vector<std::pair<std::string, std::string>> T;
+    const auto Textos = L.LlamadasDe(TOperacionLienzo::olEscribirTexto);
+    for (std::size_t i = 0; i + 1 < Textos.size(); ++i) {
+      if (Textos[i].Texto == "0") T.push_back({Textos[i + 1].Texto, "0"});
+      if (Textos[i].Texto == "r" && i + 2 < Textos.size())
+        T.push_back({Textos[i + 1].Texto, Textos[i + 2].Texto});
+    }
+    return T;
+  };
+  const std::string Menos = "\xE2\x88\x92 ";  // the Symbol face's minus, as the canvas maps it
+  // r(A,O2) + r(B,A) - r(B,F1) - r(F1,O2) = 0: the null eccentricity writes nothing.
+  TPuntoEntero Punto{100, 300};
+  F.Mecanismo->DibujarEcuacionLazo(Lienzo, Punto, colorBlue);
+  EXPECT_EQ(Terminos(Lienzo), (std::vector<std::pair<std::string, std::string>>{
+                                  {"+ ", "A,O2"}, {"+ ", "B,A"}, {Menos, "B,F1"},
+                                  {Menos, "F1,O2"}, {"= ", "0"}}));
+  // The vectors: crank, coupler, the slider's from P, and O2 to P.
+  Lienzo.Limpiar();
+  F.Mecanismo->DibujarVectoresLazo(Lienzo, 0, colorBlue);
+  const auto Textos = Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto);
+  std::vector<std::string> Sub;
+  for (std::size_t i = 0; i + 1 < Textos.size(); ++i)
+    if (Textos[i].Texto == "r") Sub.push_back(Textos[i + 1].Texto);
+  EXPECT_EQ(Sub, (std::vector<std::string>{"A,O2", "B,A", "B,F1", "F1,O2"}));
 }
