@@ -111,3 +111,44 @@ struct TDeslizaderaFijaEnGrupo {
     for (int i = 0; i < N; ++i) ReiniciarEstadosPosicion(i, M.Arbol);
   }
 };
+
+// An angular slider in the shape of the slider-guide groups, under a test
+// group that solves it with the RPR operation (or by hand):
+//   R (21): A (13) -> X (5, null); B' (14) -> S (8, angular) -> reference (4)
+//           to G; O (12) -> G (3); D (13).
+// So the pin is A, and the guide bar G turns about O.
+struct TDeslizaderaEnBarra {
+  TMontaje M;
+  TGrupoPrueba* Grupo = nullptr;
+  TPuntoExtremo* A = nullptr;
+  TExcentricidadSimple* X = nullptr;
+  TPuntoExtremo* BPrima = nullptr;
+  TDeslizaderaMovilAng* S = nullptr;
+  TApoyo* O = nullptr;
+  TBarra* G = nullptr;
+  TPuntoExtremo* D = nullptr;
+
+  TDeslizaderaEnBarra() {
+    TNodoArbol* R = M.Arbol.Agregar(nullptr, codigoMecDeslizadera);
+    Grupo = Crear<TGrupoPrueba>(R);
+    A = TMontaje::De<TPuntoExtremo>(CrearPuntoExtremo(R));
+    X = Crear<TExcentricidadSimple>(M.Arbol.Agregar(A->GetNodo(), codigoExcentricidad));
+    BPrima = Crear<TPuntoExtremo>(M.Arbol.Agregar(R, codigoPuntoExtremoExcentricidad));
+    TNodoArbol* NS = CrearDeslizaderaMovil(BPrima->GetNodo(), true);
+    S = TMontaje::De<TDeslizaderaMovilAng>(NS);
+    O = TMontaje::De<TApoyo>(CrearApoyo(R));
+    G = TMontaje::De<TBarra>(CrearBarra(O->GetNodo()));
+    D = TMontaje::De<TPuntoExtremo>(CrearPuntoExtremo(R));
+    CrearReferencia(codigoReferenciaEslabon, G->GetNodo(), NS);
+    M.SetNumeroPosiciones(1);
+    ReiniciarEstadosPosicion(0, M.Arbol);
+  }
+
+  template <typename T>
+  T* Crear(TNodoArbol* N) {
+    T* E = M.Contenedor.Crear<T>(0, N);
+    E->SetNumeroPosiciones(1);
+    N->SetDatos(E);
+    return E;
+  }
+};
