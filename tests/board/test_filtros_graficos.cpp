@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../model/EntidadesPrueba.h"
+#include "../model/DeslizaderasPrueba.h"
 #include "MundoCapas.h"
 #include "UnCodigoEntidad.h"
 #include "UnTablaCapas.h"
@@ -115,7 +116,7 @@ TEST(FiltrosGraficos, FixedSliderJoinsMovingLinkLayersInsideAFourthInversionDyad
                                      std::pair{codigoDiadaInversion4Movil, 19}}) {
     TNodoArbol* R = A.Agregar(nullptr, Grupo);
     TNodoArbol* N = A.Agregar(A.Agregar(R, codigoReferenciaPunto), codigoDeslizaderaFija);
-    auto* S = W.M->Contenedor.Crear<TEslabonPrueba>(0, N);
+    auto* S = W.M->Contenedor.Crear<TDeslizaderaFija>(0, N);
     N->SetDatos(S);
     W.Filtros.RegistrarEntidad(S);
     EXPECT_EQ(W.NodosDe(S), Nodos) << Grupo;
@@ -125,6 +126,26 @@ TEST(FiltrosGraficos, FixedSliderJoinsMovingLinkLayersInsideAFourthInversionDyad
     A.Eliminar(R);
     EXPECT_EQ(W.NodosDe(S), 0);
   }
+}
+
+TEST(FiltrosGraficos, SlidersAndLinesJoinTheirKindsLayersAsTheFactoriesRegisterThem) {
+  // A moving slider on its line in a slider-crank's tree: the slider in the
+  // 33 layers of its kind's row, the line in the fixed elements, reactions
+  // and reaction traces.
+  TMundoCapas W;
+  TDeslizaderaEnRecta T(W.M.get());
+  EXPECT_EQ(W.NodosDe(T.S), 33);
+  for (TCapaGrafica Capa : {cgEslabones, cgFormas, cgPosiciones, cgVelocidades, cgCDGs,
+                            cgPosicionesAngulares})
+    EXPECT_GE(W.Fila(Capa, T.S), 0) << Capa;
+  EXPECT_EQ(W.NodosDe(T.L), 3);
+  for (TCapaGrafica Capa : {cgFijas, cgReacciones, cgCurvasReacciones})
+    EXPECT_GE(W.Fila(Capa, T.L), 0) << Capa;
+  EXPECT_EQ(W.Fila(cgEslabones, T.S), 1);
+  EXPECT_EQ(W.Titulos(cgEslabones).back(), "Deslizadera 2");
+  // Out again with its node.
+  W.M->Arbol.Eliminar(T.Grupo->GetNodo());
+  EXPECT_EQ(W.NumeroNodos(), 1);
 }
 
 TEST(FiltrosGraficos, DeletingTheDyadLeavesNoNodeAndANewOneIsAppended) {

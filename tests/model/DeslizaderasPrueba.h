@@ -5,6 +5,9 @@
 //           B' (14) -> S (8, the slider) -> L (7, the line) -> P (11).
 // B' is a plain end point here. The registry has the frame link first, so
 // the slider is "Deslizadera 2" and the line "R1".
+#include <memory>
+#include <vector>
+
 #include "EntidadesPrueba.h"
 #include "MecanismosPrueba.h"
 #include "UnTDeslizaderaFija.h"
@@ -27,25 +30,27 @@ class TExcentricidadSimple : public TSegmento {
   void ResolverEquilibrio(int) override {}
 };
 
-template <typename TCorredera = TDeslizaderaMovilLin>
 struct TDeslizaderaEnRecta {
-  TMontaje M;
+  std::unique_ptr<TMontaje> Propio;
+  TMontaje& M;
   TGrupoPrueba* Grupo = nullptr;
   TPuntoExtremo* B = nullptr;
   TExcentricidadSimple* X = nullptr;
   TPuntoExtremo* BPrima = nullptr;
-  TCorredera* S = nullptr;
+  TDeslizaderaMovilLin* S = nullptr;
   TRecta* L = nullptr;
   TPuntoFijo* P = nullptr;
 
-  explicit TDeslizaderaEnRecta(bool Angular = false) {
+  // In its own model, or in one that outlives it.
+  explicit TDeslizaderaEnRecta(TMontaje* Externo = nullptr)
+      : Propio(Externo ? nullptr : std::make_unique<TMontaje>()), M(Externo ? *Externo : *Propio) {
     TNodoArbol* R = M.Arbol.Agregar(nullptr, codigoMecBielaManivela);
     Grupo = Crear<TGrupoPrueba>(R);
     B = TMontaje::De<TPuntoExtremo>(CrearPuntoExtremo(R));
     X = Crear<TExcentricidadSimple>(M.Arbol.Agregar(B->GetNodo(), codigoExcentricidad));
     BPrima = Crear<TPuntoExtremo>(M.Arbol.Agregar(R, codigoPuntoExtremoExcentricidad));
-    TNodoArbol* NS = CrearDeslizaderaMovil(BPrima->GetNodo(), Angular);
-    S = TMontaje::De<TCorredera>(NS);
+    TNodoArbol* NS = CrearDeslizaderaMovil(BPrima->GetNodo(), false);
+    S = TMontaje::De<TDeslizaderaMovilLin>(NS);
     TNodoArbol* NL = CrearRecta(NS);
     L = TMontaje::De<TRecta>(NL);
     P = TMontaje::De<TPuntoFijo>(CrearPuntoFijo(NL));

@@ -27,7 +27,7 @@ class Deslizaderas : public PruebaModelo {
 }  // namespace
 
 TEST_F(Deslizaderas, ANewSliderAndItsRows) {
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   TDeslizaderaMovilLin& S = *T.S;
   EXPECT_EQ(S.GetLongitud(), 0.5L);
   EXPECT_EQ(S.GetAncho(), 0.3L);
@@ -81,7 +81,7 @@ TEST_F(Deslizaderas, ANewSliderAndItsRows) {
 }
 
 TEST_F(Deslizaderas, FileKeysAfterTheLinkKeys) {
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   T.S->PosicionArticulacion = Vector(0.1, 0.2);
   T.S->SetLongitud(0.8);
   T.S->SetAncho(0.4);
@@ -109,7 +109,7 @@ TEST_F(Deslizaderas, MarkingPlacesThePinAlongTheGuide) {
   // Line through P = (1, 2) at 30 degrees, the slider at s = 2 with rate 3
   // and acceleration 4: the pin at P + 2 e(30), moving 3 e(30), accelerating
   // 4 e(30) (the line does not turn).
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   T.P->SetPosicion(0, Vector(1, 2));
   T.L->SetAngulo(0, Rad(30));
   T.S->SetPosicionRelativa(0, 2);
@@ -151,7 +151,7 @@ TEST_F(Deslizaderas, BalanceOfADrivingLinearSlider) {
     Real N, F, d;
   };
   for (const TCaso& C : {TCaso{Vector(3, -4), 4, -3, 1}, TCaso{Vector(3, 0), 0, -3, 0}}) {
-    TDeslizaderaEnRecta<> T;
+    TDeslizaderaEnRecta T;
     T.X->Nula = false;
     T.BPrima->SetPosicion(0, Vector(0, 0));
     T.B->SetPosicion(0, Vector(1, 0));
@@ -195,13 +195,13 @@ TEST_F(Deslizaderas, BlockHitTestMeasuresFromThePinsOwnEdges) {
       {Vector(0.25, 0), Vector(0, 0.34), false},
   };
   for (const TCaso& C : Casos) {
-    TDeslizaderaEnRecta<> T;
+    TDeslizaderaEnRecta T;
     T.S->PosicionArticulacion = C.Pin;
     EXPECT_EQ(T.S->ContienePunto(0, C.Q, 100, 3), C.Dentro)
         << static_cast<double>(C.Q.X) << " " << static_cast<double>(C.Q.Y);
   }
   // Along a guide at 90 deg the block's length runs up the board.
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   T.L->SetAngulo(0, Pi / 2);
   EXPECT_TRUE(T.S->ContienePunto(0, Vector(0, 0.26), 100, 3));
   EXPECT_FALSE(T.S->ContienePunto(0, Vector(0.26, 0), 100, 3));
@@ -212,7 +212,7 @@ TEST_F(Deslizaderas, BlockHitTestMeasuresFromThePinsOwnEdges) {
 TEST_F(Deslizaderas, DragSetsTheChainedEccentricitysLength) {
   // In mode 2, from the eccentricity's end B' (the slider stands on it in a
   // slider-crank, root 20): |(3, 4) - (0, 0)| = 5.
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   T.X->SetLongitud(1);
   T.BPrima->SetPosicion(0, Vector(0, 0));
   T.B->SetPosicion(0, Vector(6, 8));
@@ -227,7 +227,7 @@ TEST_F(Deslizaderas, DragSetsTheChainedEccentricitysLength) {
 }
 
 TEST_F(Deslizaderas, TheDefaultCentreProviderTakesMovingSlidersOnly) {
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   TNodoArbol* R = T.Grupo->GetNodo();
   TEntidad* DF = CrearDeslizaderaFija(CrearApoyoDeslizante(R))->GetDatos();
   TEntidad* G = CrearBarra(CrearPuntoExtremo(R))->GetDatos();

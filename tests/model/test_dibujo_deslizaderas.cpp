@@ -67,7 +67,7 @@ void ResolverAMano(TDeslizaderaEnBarra& T) {
 
 TEST_F(DibujoDeslizaderas, TheBlockAroundItsPin) {
   // Pin at the origin, guide at 0: corners (-0.25, -0.15) .. (0.25, 0.15).
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   T.S->GetForma().Transparencia = 1;
   T.S->Dibujar(Lienzo, 0, colorBlack, colorYellow);
   const auto Poligonos = De(Lienzo, TOperacionLienzo::olPoligono);
@@ -91,7 +91,7 @@ TEST_F(DibujoDeslizaderas, OnAFixedLineTheVelocityLinePassesThroughThePole) {
   // Line through P = (1, 0) at 30 deg, the slider at s 2 running at 3: the
   // guide's point under the pin is at rest, so the line through its image
   // (the pole, pixel (100, 100)) runs along the guide.
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   TPizarraLienzo Tablero(Lienzo, TTamano{800, 600});
   T.P->SetPosicion(0, Vector(1, 0));
   T.L->SetAngulo(0, Rad(30));
@@ -283,7 +283,7 @@ TEST_F(DibujoDeslizaderas, AFixedSliderDrawsItsGuideAndGroundBand) {
 }
 
 TEST_F(DibujoDeslizaderas, TheLinesSymbolReactionAndTrace) {
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   TPizarraLienzo Tablero(Lienzo, TTamano{800, 600});
   T.L->DibujarSimbolo(Lienzo, 0, colorBlue);
   ASSERT_EQ(Trazos(true).size(), 1u);
