@@ -142,7 +142,20 @@ TEST(FiltrosGraficos, SlidersAndLinesJoinTheirKindsLayersAsTheFactoriesRegisterT
   for (TCapaGrafica Capa : {cgFijas, cgReacciones, cgCurvasReacciones})
     EXPECT_GE(W.Fila(Capa, T.L), 0) << Capa;
   EXPECT_EQ(W.Fila(cgEslabones, T.S), 1);
-  EXPECT_EQ(W.Titulos(cgEslabones).back(), "Deslizadera 2");
+  // The names it goes by in the polygons, once the captions follow the
+  // finished tree: its pin A, its line R1 and the line's fixed point F1.
+  W.Filtros.ActualizarEntidadesCapas();
+  const auto Titulo = [&W](TCapaGrafica Capa, const TEntidad* E) {
+    const int i = W.Fila(Capa, E);
+    return i < 0 ? std::string("?")
+                 : W.Filtros.GetNodosCapa(Capa)[static_cast<std::size_t>(i)].Titulo;
+  };
+  EXPECT_EQ(Titulo(cgEslabones, T.S), "Deslizadera 2");
+  EXPECT_EQ(Titulo(cgVelocidades, T.S), "v (2,F1)");
+  EXPECT_EQ(Titulo(cgDireccionesVelocidades, T.S), "F1A");
+  EXPECT_EQ(Titulo(cgVectoresAbsolutosVelocidades, T.S), "v (A(R1))");
+  EXPECT_EQ(Titulo(cgVectoresRelativosVelocidades, T.S), "v (A(R1)A)");
+  EXPECT_EQ(Titulo(cgReacciones, T.L), "R (R1)");
   // Out again with its node.
   W.M->Arbol.Eliminar(T.Grupo->GetNodo());
   EXPECT_EQ(W.NumeroNodos(), 1);
