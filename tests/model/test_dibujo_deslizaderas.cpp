@@ -336,3 +336,73 @@ TEST_F(DibujoDeslizaderas, TheLinesSymbolReactionAndTrace) {
   T.L->DibujarTrayectoria(Lienzo, 0, colorRed);
   EXPECT_EQ(De(Lienzo, TOperacionLienzo::olLineaA)[0].Puntos, Lineas[0].Puntos);
 }
+
+TEST_F(DibujoDeslizaderas, ResultVectorsForcesNamesAndLoopTerms) {
+  // Line through P = (1, 0) at 90 deg; the slider at s 2 (pin A = (1, 2)),
+  // v_r 3, a_r -4.
+  TDeslizaderaEnRecta T;
+  T.P->SetPosicion(0, Vector(1, 0));
+  T.L->SetAngulo(0, Pi / 2);
+  T.S->SetPosicionRelativa(0, 2);
+  T.S->SetVelocidadRelativa(0, 3);
+  T.S->SetAceleracionRelativa(0, -4);
+  T.S->MarcarResuelta(0, true, true, false);
+  struct TCaso {
+    int Tipo;
+    TPuntoEntero Desde, Hasta;
+    const char* Letra;
+  };
+  // From P (pixel (150, 100)) 2 x 50 px up; from A (150, 0) 3 x 10 px up and 4 x 5 down.
+  const TCaso Casos[] = {{0, {150, 100}, {150, 0}, "r"},
+                         {1, {150, 0}, {150, -30}, "v"},
+                         {2, {150, 0}, {150, 20}, "a"}};
+  for (const TCaso& C : Casos) {
+    Lienzo.Limpiar();
+    T.S->DibujarVector(Lienzo, 0, C.Tipo, colorBlue, true);
+    const auto L = Trazos();
+    ASSERT_EQ(L.size(), 1u) << C.Tipo;
+    EsperarPixel(L[0].first, C.Desde);
+    EsperarPixel(L[0].second, C.Hasta);
+    EXPECT_EQ(Textos(), (std::vector<std::string>{C.Letra, "2," + T.P->GetNombre()}));
+  }
+  Lienzo.Limpiar();
+  T.S->DibujarVector(Lienzo, 0, 3, colorBlue, true);
+  EXPECT_TRUE(Lienzo.Llamadas().empty());
+
+  // The guide's reaction (-2, 0) where it acts, 0.5 beyond the pin along the
+  // guide: from (1, 2.5), pixel (150, -25), 20 px to the left.
+  T.S->SetFuerzaEnlaceGuia(0, Vector(-2, 0));
+  T.S->SetPuntoAplicacionGuia(0, Vector(0, 0.5));
+  Lienzo.Limpiar();
+  T.S->DibujarFuerzasEnlace(Lienzo, 0, colorRed, true);
+  auto L = Trazos();
+  ASSERT_EQ(L.size(), 1u);
+  EXPECT_EQ(L[0].first, (TPuntoEntero{150, -25}));
+  EXPECT_EQ(L[0].second, (TPuntoEntero{130, -25}));
+  EXPECT_EQ(Textos(), (std::vector<std::string>{"f", "R1,2"}));
+  // In the force polygon it follows the others and moves the pen point on:
+  // (-2, 0) x 10 / 50 = (-0.4, 0) world units.
+  TVector Punto = Vector(0, 0);
+  Lienzo.Limpiar();
+  T.S->DibujarFuerzas(Lienzo, 0, colorRed, Punto, false);
+  EsperarVector(Punto, Vector(-0.4L, 0), 1e-15L);
+
+  // The name below the pin, across the guide (at 90 deg: to the right).
+  Lienzo.Limpiar();
+  T.S->DibujarNombre(Lienzo, 0, colorBlue);
+  ASSERT_EQ(Textos(), (std::vector<std::string>{"2"}));
+
+  // The loop terms: from the line's fixed point to the pin.
+  Lienzo.Limpiar();
+  TPuntoEntero Pluma{10, 10};
+  T.S->EscribirTerminoEcuacion(Lienzo, Pluma, nullptr, 6, false, true, colorBlack);
+  const auto Escritos = Textos();
+  EXPECT_NE(std::find(Escritos.begin(), Escritos.end(), T.B->GetNombre() + "," + T.P->GetNombre()),
+            Escritos.end());
+  EXPECT_EQ(Pluma.X, 10 + 3 * DistanciaEtiqueta());
+  // A line writes none.
+  Lienzo.Limpiar();
+  T.L->EscribirTerminoEcuacion(Lienzo, Pluma, nullptr, 6, true, true, colorBlack);
+  T.L->DibujarVectorPosicion(Lienzo, 0, nullptr, true, colorBlack);
+  EXPECT_TRUE(Lienzo.Llamadas().empty());
+}
