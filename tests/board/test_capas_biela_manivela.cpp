@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ TEST(CapasBielaManivela, EachNewKindIsRegisteredInTheLayersOfItsRow) {
   EXPECT_EQ(X.Capas(F.Recta), (std::vector<int>{2, 11, 83}));
   EXPECT_EQ(X.Capas(F.Excentricidad), (std::vector<int>{5}));
   std::vector<int> Extremo = Numeros(CapasDeCodigo(codigoPuntoExtremo, codigoMecBielaManivela));
+  // B, an end point, with layer 113; B' without it.
+  EXPECT_EQ(X.Capas(F.B), Extremo);
+  ASSERT_EQ(Extremo.back(), 113);
   Extremo.erase(std::remove(Extremo.begin(), Extremo.end(), 113), Extremo.end());
   EXPECT_EQ(X.Capas(F.B1), Extremo);
   EXPECT_EQ(X.Capas(F.B1),
