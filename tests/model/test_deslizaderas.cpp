@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -141,37 +142,50 @@ TEST_F(Deslizaderas, MarkingPlacesThePinAlongTheGuide) {
 }
 
 TEST_F(Deslizaderas, BalanceOfADrivingLinearSlider) {
-  // Massless block on a guide at 0 degrees; B, where the chained
-  // eccentricity starts, is 1 to the right of the pin A, and the centre of
-  // gravity is A. With the load Fb at B, guide and motor supply R = -Fb:
-  // N = R.Y across, F = R.X along, and the moments about A give N d = -(B -
-  // A) x Fb.
+  // The block on a guide at Grados; B, where the chained eccentricity
+  // starts, is 1 to the right of the pin A, and the centre of gravity is A,
+  // accelerating at a. With the load Fb at B and the inertia force -m a,
+  // guide and motor supply the rest: the driving force F = -(Fb - m a).u,
+  // the normal reaction N = -(Fb - m a).n, and the moments about A give
+  // N d = -(B - A) x Fb.
   struct TCaso {
-    TVector Fb;
+    Real Grados, Masa;
+    TVector a, Fb;
     Real N, F, d;
   };
-  for (const TCaso& C : {TCaso{Vector(3, -4), 4, -3, 1}, TCaso{Vector(3, 0), 0, -3, 0}}) {
+  // At 30 deg, mass 2, a = 3 e(30): F = 2.5 + 6 = 8.5, N = 5 cos 30, d = 5 / N.
+  const Real N30 = 5 * std::sqrt(3.0L) / 2;
+  const TCaso Casos[] = {
+      {0, 0, {}, Vector(3, -4), 4, -3, 1},
+      {0, 0, {}, Vector(3, 0), 0, -3, 0},
+      {30, 2, VectorModuloAngulo(3, Rad(30)), Vector(0, -5), N30, 8.5L, 5 / N30},
+  };
+  for (const TCaso& C : Casos) {
     TDeslizaderaEnRecta T;
+    T.L->SetAngulo(0, Rad(C.Grados));
     T.X->Nula = false;
     T.BPrima->SetPosicion(0, Vector(0, 0));
+    T.BPrima->SetAceleracion(0, C.a);
     T.B->SetPosicion(0, Vector(1, 0));
     T.S->PuntoCdg = T.BPrima;
+    T.S->Masa = C.Masa;
     T.B->FuerzaExterna = C.Fb;
     EntidadMotora().SetNumeroPosiciones(1);
     for (TEntidad* E : T.Entidades()) E->ReiniciarPosicion(0, false);
     ASSERT_EQ(T.S->GetPuntoOrigen(), T.BPrima);
     T.S->ResolverEquilibrio(0);
-    EsperarVector(T.S->GetFuerzaEnlaceGuia(0), Vector(0, C.N));
+    const TVector u = VectorModuloAngulo(1, Rad(C.Grados));
+    EsperarVector(T.S->GetFuerzaEnlaceGuia(0), MultiplicarVector(PerpendicularVector(u), C.N));
     EXPECT_NEAR(static_cast<double>(EntidadMotora().GetParEquilibrante(0)),
                 static_cast<double>(C.F), 1e-12);
-    EsperarVector(T.S->GetPuntoAplicacionGuia(0), Vector(C.d, 0));
+    EsperarVector(T.S->GetPuntoAplicacionGuia(0), MultiplicarVector(u, C.d));
     EsperarVector(T.S->GetFuerzaEnlace(0), C.Fb);
     EXPECT_EQ(T.S->GetEntidadEnlace(), T.B);
     // B passed its load on to the slider.
     EsperarVector(CargaArticulacion(*T.B, 0), Vector(0, 0));
     EXPECT_TRUE(T.B->GetDinamicaValida(0));
     // The line reports the guide's reaction.
-    EsperarVector(T.L->GetReaccion(0), Vector(0, C.N));
+    EsperarVector(T.L->GetReaccion(0), T.S->GetFuerzaEnlaceGuia(0), 0);
   }
 }
 
