@@ -4,7 +4,8 @@
 // of sizing the per-position arrays for a cycle, of drawing a force trace,
 // and of solving a four-bar with a fixed dyad at one position (kinematics
 // alone, then with joint forces and the equilibrating torque) and over a
-// 3600-position cycle.
+// 3600-position cycle; and the same for a loaded slider-crank, one position
+// with either link driving and a 3600-position crank-driven cycle.
 // The solves are measured against a hand-written closed form of the same
 // mechanism in plain double (ReferenciaCuatroBarrasDiada.h), run in the same
 // program: each reports its time as a multiple of the reference's
@@ -355,5 +356,73 @@ void BM_CicloReferenciaCuatroBarrasDiada(benchmark::State& Estado) {
   Estado.SetItemsProcessed(Estado.iterations() * Posiciones);
 }
 BENCHMARK(BM_CicloReferenciaCuatroBarrasDiada)->Unit(benchmark::kMillisecond);
+
+// The slider-crank (crank 3, coupler 7, null eccentricity, P (1.5, 0)) with
+// masses, moments of inertia, external moments and point loads on its parts,
+// arrays sized for Posiciones + 1 positions: the crank at 0.1 degree steps,
+// rate 2, acceleration 1; the slider over its stroke from 2.6 to 8.4, rate
+// -1.5, acceleration 0.5.
+struct TBancoBielaManivela {
+  TMontaje M;
+  TBielaManivelaMontado F;
+
+  explicit TBancoBielaManivela(bool Deslizadera) {
+    F = M.CrearBielaManivelaCargada(false);
+    M.SetNumeroPosiciones(Posiciones + 1);
+    if (Deslizadera) EntidadMotora().SetNodo(F.Corredera->GetNodo());
+    for (int i = 0; i <= Posiciones; ++i) {
+      if (Deslizadera)
+        TMontaje::Motor(i, SDeslizadera(i), -1.5, 0.5);
+      else
+        TMontaje::Motor(i, i * Pi / 1800, 2, 1);
+    }
+    // Warm-up: the points' lists of loading links reach their capacity.
+    for (int i = 0; i <= Posiciones; ++i) M.ResolverPosicion(i);
+  }
+  static Real SDeslizadera(int i) { return 2.6L + 5.8L * (i % Posiciones) / Posiciones; }
+};
+
+// One slider-crank position at position 0, kinematics, forces and the
+// driving link's balance, driven by the crank or by the slider.
+void PosicionBielaManivela(benchmark::State& Estado, bool Deslizadera) {
+  TBancoBielaManivela B(Deslizadera);
+  int i = 0;
+  const long long Desde = Asignaciones.load();
+  for (auto _ : Estado) {
+    const int k = i++ % Posiciones;
+    if (Deslizadera)
+      TMontaje::Motor(0, TBancoBielaManivela::SDeslizadera(k), -1.5, 0.5);
+    else
+      TMontaje::Motor(0, k * Pi / 1800, 2, 1);
+    B.M.ResolverPosicion(0);
+    benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(0));
+  }
+  InformarAsignaciones(Estado, Desde);
+  if (B.F.Mecanismo->GetBloqueada(0)) Estado.SkipWithError("the slider-crank did not assemble");
+  TMontaje::Motor(0, 0, 0, 0);
+}
+
+void BM_PosicionBielaManivelaManivela(benchmark::State& Estado) {
+  PosicionBielaManivela(Estado, false);
+}
+BENCHMARK(BM_PosicionBielaManivelaManivela);
+
+void BM_PosicionBielaManivelaDeslizadera(benchmark::State& Estado) {
+  PosicionBielaManivela(Estado, true);
+}
+BENCHMARK(BM_PosicionBielaManivelaDeslizadera);
+
+// The 3600 positions of a crank-driven cycle of the slider-crank.
+void BM_CicloBielaManivela(benchmark::State& Estado) {
+  TBancoBielaManivela B(false);
+  const long long Desde = Asignaciones.load();
+  for (auto _ : Estado) {
+    for (int i = 1; i <= Posiciones; ++i) B.M.ResolverPosicion(i);
+    benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(Posiciones));
+  }
+  InformarAsignaciones(Estado, Desde);
+  Estado.SetItemsProcessed(Estado.iterations() * Posiciones);
+}
+BENCHMARK(BM_CicloBielaManivela)->Unit(benchmark::kMillisecond);
 
 }  // namespace

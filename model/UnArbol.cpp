@@ -6,17 +6,25 @@
 #include "UnInterfacesEntidad.h"
 #include "UnNombres.h"
 #include "UnTApoyo.h"
+#include "UnTApoyoDeslizante.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
 #include "UnTDefinicionCiclo.h"
 #include "UnTDiada.h"
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
+#include "UnTDeslizaderaFija.h"
+#include "UnTDeslizaderaMovilAng.h"
+#include "UnTDeslizaderaMovilLin.h"
 #include "UnTEntidadMotora.h"
+#include "UnTExcentricidad.h"
 #include "UnTListaEntidades.h"
 #include "UnTMec4Barras.h"
+#include "UnTMecBielaManivela.h"
 #include "UnTPuntoExtremo.h"
+#include "UnTPuntoExtremoExcentricidad.h"
 #include "UnTPuntoFijo.h"
+#include "UnTRecta.h"
 
 // --- Code table -------------------------------------------------------------------
 
@@ -154,7 +162,7 @@ TNodoArbol* CrearElemento(TNodoArbol* Padre, int Codigo, int Numero,
   // Born with as many positions as every other entity of the mechanism.
   E->SetNumeroPosiciones(DefinicionCiclo().NumeroPosiciones);
   N->SetDatos(E);
-  (ListaEntidades().*Registrar)(E);
+  if (Registrar) (ListaEntidades().*Registrar)(E);
   ObservadorEntidades().RegistrarEntidad(E, RegistroPanelesDe(Codigo));
   return N;
 }
@@ -191,6 +199,42 @@ TNodoArbol* CrearPuntoExtremo(TNodoArbol* Padre) {
 TNodoArbol* CrearBarra(TNodoArbol* Padre) {
   return CrearElemento<TBarra>(Padre, codigoBarra, NuevoNumeroEslabon(),
                                &TListaEntidades::AgregarBarra);
+}
+
+TNodoArbol* CrearExcentricidad(TNodoArbol* Padre) {
+  return CrearElemento<TExcentricidad>(Padre, codigoExcentricidad, NuevoNumeroExcentricidad(),
+                                       &TListaEntidades::AgregarExcentricidad);
+}
+
+// Named after its base point: no counter and no registry list.
+TNodoArbol* CrearPuntoExtremoExcentricidad(TNodoArbol* Padre) {
+  return CrearElemento<TPuntoExtremoExcentricidad>(Padre, codigoPuntoExtremoExcentricidad, 0,
+                                                   nullptr);
+}
+
+TNodoArbol* CrearDeslizaderaMovil(TNodoArbol* Padre, bool Angular) {
+  if (Angular)
+    return CrearElemento<TDeslizaderaMovilAng>(Padre, codigoDeslizaderaMovil,
+                                               NuevoNumeroEslabon(),
+                                               &TListaEntidades::AgregarDeslizadera);
+  return CrearElemento<TDeslizaderaMovilLin>(Padre, codigoDeslizaderaMovil, NuevoNumeroEslabon(),
+                                             &TListaEntidades::AgregarDeslizadera);
+}
+
+TNodoArbol* CrearRecta(TNodoArbol* Padre) {
+  return CrearElemento<TRecta>(Padre, codigoRecta, NuevoNumeroRecta(),
+                               &TListaEntidades::AgregarRecta);
+}
+
+TNodoArbol* CrearDeslizaderaFija(TNodoArbol* Padre) {
+  return CrearElemento<TDeslizaderaFija>(Padre, codigoDeslizaderaFija, NuevoNumeroDeslizaderaFija(),
+                                         &TListaEntidades::AgregarDeslizadera);
+}
+
+TNodoArbol* CrearApoyoDeslizante(TNodoArbol* Padre) {
+  return CrearElemento<TApoyoDeslizante>(Padre, codigoApoyoDeslizante,
+                                         NuevoNumeroApoyoDeslizante(),
+                                         &TListaEntidades::AgregarPuntoFijo);
 }
 
 TNodoArbol* CrearNodoReferencia(int Codigo, TNodoArbol* Padre) {
@@ -233,6 +277,22 @@ TEnlacesSubarbol Subarbol4Barras(TNodoArbol* R) {
   return {};
 }
 
+// 20: (1) pin support -> crank [motor][m]; (2) end point -> coupler;
+// (3) end point -> eccentricity; (4) eccentric end point -> linear slider [m]
+// -> guide line -> fixed point.
+TEnlacesSubarbol SubarbolBielaManivela(TNodoArbol* R) {
+  TNodoArbol* Manivela = CrearBarra(CrearApoyo(R));
+  CrearBarra(CrearPuntoExtremo(R));
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Deslizadera = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), false);
+  CrearPuntoFijo(CrearRecta(Deslizadera));
+  TEntidadMotora& Motor = EntidadMotora();
+  Motor.AgregarMotorizable(EslabonDeNodo(Manivela));
+  Motor.AgregarMotorizable(EslabonDeNodo(Deslizadera));
+  Motor.SetNodo(Manivela);
+  return {};
+}
+
 // 25 / 31: (1) point reference A -> bar; (2) end point -> bar; (3) 25: pin
 // support; 31: point reference B.
 TEnlacesSubarbol SubarbolDiada4Barras(TNodoArbol* R) {
@@ -256,6 +316,7 @@ struct TFilaGrupo {
 
 const TFilaGrupo TablaGrupos[] = {
     {codigoMec4Barras, &TMec4Barras::Crear, &Subarbol4Barras},
+    {codigoMecBielaManivela, &TMecBielaManivela::Crear, &SubarbolBielaManivela},
     {codigoDiada4BarrasFija, &TDiada4BarrasFija::Crear, &SubarbolDiada4Barras},
     {codigoDiada4BarrasMovil, &TDiada4BarrasMovil::Crear, &SubarbolDiada4Barras},
 };

@@ -89,6 +89,16 @@ TNodoArbol* CrearApoyo(TNodoArbol* Padre);
 TNodoArbol* CrearPuntoFijo(TNodoArbol* Padre);
 TNodoArbol* CrearPuntoExtremo(TNodoArbol* Padre);
 TNodoArbol* CrearBarra(TNodoArbol* Padre);
+TNodoArbol* CrearExcentricidad(TNodoArbol* Padre);
+// Number 0 until its group numbers it (TPuntoExtremoExcentricidad::Numerar).
+TNodoArbol* CrearPuntoExtremoExcentricidad(TNodoArbol* Padre);
+// A moving slider: the angular variant (on a turning guide bar) when asked,
+// the linear one otherwise.
+TNodoArbol* CrearDeslizaderaMovil(TNodoArbol* Padre, bool Angular);
+// A support line (the guide of a linear moving slider).
+TNodoArbol* CrearRecta(TNodoArbol* Padre);
+TNodoArbol* CrearDeslizaderaFija(TNodoArbol* Padre);
+TNodoArbol* CrearApoyoDeslizante(TNodoArbol* Padre);
 // A reference node (4 or 15) with no data yet.
 TNodoArbol* CrearNodoReferencia(int Codigo, TNodoArbol* Padre);
 // A child of Padre whose data is Nodo's entity; Padre is expanded.

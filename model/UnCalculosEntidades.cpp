@@ -3,6 +3,7 @@
 #include "UnCalculos.h"
 #include "UnTEslabon.h"
 #include "UnTPunto.h"
+#include "UnTPuntoExtremo.h"
 
 TVector CentroGravedadEslabon(const TEslabon& Eslabon, int Posicion) {
   if (Eslabon.PuntoCdg) return Eslabon.PuntoCdg->GetPosicion(Posicion);
@@ -20,6 +21,18 @@ Real TerminoMomentoEslabon(const TEslabon& Eslabon, int Posicion) {
 
 TVector CargaArticulacion(const TPunto& J, int Posicion) {
   return SumarVectores(J.GetFuerza(Posicion), J.GetCarga(Posicion));
+}
+
+void PropagarArticulacionMotor(TPunto& J, int Posicion, TNodoArbol* Desde) {
+  auto* Extremo = Como<TPuntoExtremo>(&J);
+  if (Extremo && !Extremo->GetDinamicaValida(Posicion)) Extremo->PropagarDinamica(Posicion, Desde);
+}
+
+TVector CargaArticulacionMotor(const TEslabon& Motor, const TPunto& J, int Posicion) {
+  const auto* Extremo = Como<TPuntoExtremo>(&J);
+  const TEslabon* Otro = Extremo ? Extremo->GetEslabonCargas() : nullptr;
+  return Otro && Otro != &Motor ? OpuestoVector(Otro->GetFuerzaEnlaceEnPunto(Posicion, &J))
+                                : CargaArticulacion(J, Posicion);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "UnTVector.h"
 
 class TEslabon;
+class TNodoArbol;
 class TPunto;
 
 // Terms of a link at a position: its centre of gravity G, B := -(inertia
@@ -18,6 +19,14 @@ Real TerminoMomentoEslabon(const TEslabon& Eslabon, int Posicion);
 // What the rest of the mechanism and the joint's own load put on a pin:
 // the point's Fuerza + Carga.
 TVector CargaArticulacion(const TPunto& J, int Posicion);
+// The balance of a driving link at its joint J. Before the link's own load
+// step, J's loads and the groups hung on it join once: a group whose joint it
+// is may have run them already (a moving point only). After it, what J puts
+// on the driving link: when another link took J's loads in its own load
+// step, the pin passes on that link's joint force alone; otherwise
+// CargaArticulacion.
+void PropagarArticulacionMotor(TPunto& J, int Posicion, TNodoArbol* Desde);
+TVector CargaArticulacionMotor(const TEslabon& Motor, const TPunto& J, int Posicion);
 
 // Eslabon1 joins P1 and J, Eslabon2 joins J and P2.
 void FuerzasRRR(int Posicion, const TPunto& P1, const TPunto& P2, const TPunto& J,

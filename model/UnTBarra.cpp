@@ -130,20 +130,12 @@ void TBarra::ResolverEquilibrio(int Posicion) {
   TPunto* O = GetPuntoOrigen();
   TPunto* E = GetPuntoExtremo();
   if (!O || !E) return;
-  auto* Extremo = Como<TPuntoExtremo>(E);
-  // The end joint's loads and the groups hung on it join once: a group whose
-  // middle joint it is may have run them already.
-  if (Extremo && !Extremo->GetDinamicaValida(Posicion))
-    Extremo->PropagarDinamica(Posicion, Extremo->GetNodoPortador());
+  PropagarArticulacionMotor(*E, Posicion, E->GetNodoPortador());
   CalcularCargas(Posicion);
   const TVector G = CentroGravedadEslabon(*this, Posicion);
   const TVector rO = VectorEntrePuntos(G, O->GetPosicion(Posicion));
   const TVector rE = VectorEntrePuntos(G, E->GetPosicion(Posicion));
-  // What acts at the end joint. When another link took the joint's loads in
-  // its own load step, the pin passes on that link's joint force alone.
-  const TEslabon* Otro = Extremo ? Extremo->GetEslabonCargas() : nullptr;
-  const TVector Q = Otro && Otro != this ? OpuestoVector(Otro->GetFuerzaEnlaceEnPunto(Posicion, E))
-                                         : CargaArticulacion(*E, Posicion);
+  const TVector Q = CargaArticulacionMotor(*this, *E, Posicion);
   const TVector FO =
       OpuestoVector(SumarVectores(SumarVectores(GetFuerzaInercia(Posicion), FuerzaAplicada), Q));
   const Real Meq = GetAceleracionAngular(Posicion) * MomentoInercia - MomentoExterno -

@@ -5,14 +5,6 @@
 #include "UnTBarra.h"
 #include "UnTPuntoExtremo.h"
 
-namespace {
-
-int SignoBarra(const TBarra* Barra) {
-  return Barra && Barra->Invertida ? 7 : 6;
-}
-
-}  // namespace
-
 TMecanismo* TDiada4BarrasMovil::Crear(TContenedorEntidades& Contenedor, int Numero,
                                       TNodoArbol* Nodo) {
   return Contenedor.Crear<TDiada4BarrasMovil>(Numero, Nodo);

@@ -43,6 +43,8 @@ enum TClaseEntidad : std::uint16_t {
   claseSegmento = 1u << 4,
   claseBarra = 1u << 5,
   claseMecanismo = 1u << 6,
+  claseDeslizadera = 1u << 7,
+  claseRecta = 1u << 8,
 };
 
 class TEntidad {

@@ -9,10 +9,19 @@
 #include "UnTEslabon.h"
 #include "UnTFicheroDatos.h"
 #include "UnTPunto.h"
+#include "UnTRecta.h"
+#include "UnTrigonometria.h"
 
 namespace {
 constexpr const char* SeccionMotor = "Eslabón Motor";
 constexpr Real GradosPorRadian = 180 / Pi;
+
+// The guide line of a linear motor's slider, or nullptr.
+const TRecta* RectaDeslizadera(const TNodoArbol* Nodo) {
+  const auto* Eslabon = Nodo ? Como<TEslabon>(Nodo->GetDatos()) : nullptr;
+  const TNodoArbol* N = Eslabon ? Eslabon->GetNodoRecta() : nullptr;
+  return N ? Como<TRecta>(N->GetDatos()) : nullptr;
+}
 }  // namespace
 
 int TListaMotorizables::IndiceDe(const TEntidad* Entidad) const {
@@ -39,6 +48,12 @@ TConsultaMotorCiclo TEntidadMotora::ConsultarCiclo() const {
   TConsultaMotorCiclo C;
   C.TieneMotor = Nodo != nullptr;
   C.Codigo = Nodo ? Nodo->GetCodigo() : 0;
+  // The stroke the guide line holds after the last solve.
+  if (const TRecta* Recta = EsRotativo() ? nullptr : RectaDeslizadera(Nodo)) {
+    C.CarreraLimitada = Recta->LimitarCarrera;
+    C.CarreraInferior = Recta->CarreraMin;
+    C.CarreraSuperior = Recta->CarreraMax;
+  }
   return C;
 }
 
@@ -71,7 +86,21 @@ void TEntidadMotora::InicializarVelocidadAceleracion() {
 }
 
 void TEntidadMotora::SetPosicionDesdePunto(TVector P) {
-  if (!EsRotativo()) return;  // the linear motor projects on its guide line
+  if (!Nodo) return;
+  if (!EsRotativo()) {
+    // The displacement of P's projection on the guide line, within the stroke
+    // when it is limited.
+    const TRecta* Recta = RectaDeslizadera(Nodo);
+    const TNodoArbol* NodoOrigen = Recta ? Recta->GetNodoOrigen() : nullptr;
+    const auto* Origen = NodoOrigen ? Como<TPunto>(NodoOrigen->GetDatos()) : nullptr;
+    if (!Origen) return;
+    const Real Theta = Recta->GetAngulo(0);
+    const TVector D = VectorEntrePuntos(Origen->GetPosicion(0), P);
+    Real e = D.X * Coseno(Theta) + D.Y * Seno(Theta);
+    if (Recta->LimitarCarrera) e = std::max(Recta->CarreraMin, std::min(e, Recta->CarreraMax));
+    SetPosicion(0, e);
+    return;
+  }
   auto* Eslabon = dynamic_cast<TEslabon*>(Nodo->GetDatos());
   TNodoArbol* NodoOrigen = Eslabon ? Eslabon->GetNodoOrigen() : nullptr;
   auto* Origen = NodoOrigen ? dynamic_cast<TPunto*>(NodoOrigen->GetDatos()) : nullptr;

@@ -111,12 +111,14 @@ class TEntidadMotora {
   void InicializarPosicion();
   void InicializarVelocidadAceleracion();
   // Position 0 from a board point in world units: a rotating motor takes the
-  // angle of P seen from the driving bar's origin point.
+  // angle of P seen from the driving bar's origin point, a linear one the
+  // displacement of P's projection on its guide line from the line's point,
+  // clamped to the stroke while the line limits it.
   void SetPosicionDesdePunto(TVector P);
 
   // The motor for the cycle definition; SustitutoConsultaCiclo answers
-  // instead while it is set (tests). Guide lines are not built yet, so a
-  // linear motor reports an unlimited stroke.
+  // instead while it is set (tests). A linear motor reports the stroke of its
+  // guide line, which its group's solve sets.
   TConsultaMotorCiclo ConsultarCiclo() const;
   std::function<TConsultaMotorCiclo()> SustitutoConsultaCiclo;
 

@@ -7,20 +7,6 @@
 #include "UnTBarra.h"
 #include "UnTPuntoExtremo.h"
 
-namespace {
-
-template <std::size_t N>
-TNodoArbol* En(const std::array<TNodoArbol*, N>& Nodos, int i) {
-  return i >= 0 && i < static_cast<int>(N) ? Nodos[static_cast<std::size_t>(i)] : nullptr;
-}
-
-// Sign of a bar's loop term: plus, or minus when it is reversed.
-int SignoBarra(const TBarra* Barra) {
-  return Barra && Barra->Invertida ? 7 : 6;
-}
-
-}  // namespace
-
 TMec4Barras::TMec4Barras(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
     : TMecanismo(Owner, Numero, Nodo) {
   Motorizable = true;

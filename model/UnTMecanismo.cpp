@@ -220,6 +220,10 @@ void TMecanismo::RecolectarNodo(TListaEntidad& Lista, const TNodoArbol* N) {
   if (N && N->GetDatos()) AgregarSinRepetir(Lista, N->GetDatos());
 }
 
+int TMecanismo::SignoBarra(const TBarra* Barra) {
+  return Barra && Barra->Invertida ? 7 : 6;
+}
+
 // --- Group operations ----------------------------------------------------------------------
 
 bool TMecanismo::ResolverGrupoRRR(int Posicion, const TPunto& PuntoA, const TPunto& PuntoB,

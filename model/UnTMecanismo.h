@@ -12,6 +12,9 @@
 // Role numbering of the lookups: points 0..2 (frame or attachment points),
 // joints 0..1 (the moving joints between links), links 0..2 (link 0 is the
 // default input link). An index a class does not have answers nullptr.
+#include <array>
+#include <cstddef>
+
 #include "UnDefinicionColores.h"
 #include "UnTEntidad.h"
 #include "UnTVector.h"
@@ -175,6 +178,13 @@ class TMecanismo : public TEntidad {
   static void EstadoA(const TNodoArbol* Nodo, int Valor);
   // Adds the node's entity to Lista once.
   static void RecolectarNodo(TListaEntidad& Lista, const TNodoArbol* Nodo);
+  // The sign of a bar's loop term: plus (6), or minus (7) when it is reversed.
+  static int SignoBarra(const TBarra* Barra);
+  // Nodos[i], or nullptr outside the array: the cached role lookups.
+  template <std::size_t N>
+  static TNodoArbol* En(const std::array<TNodoArbol*, N>& Nodos, int i) {
+    return i >= 0 && i < static_cast<int>(N) ? Nodos[static_cast<std::size_t>(i)] : nullptr;
+  }
 };
 
 // One creation function per group class: the group with its number on its

@@ -129,11 +129,12 @@ protected:
 // Draws the trace of the pixel tips Base(i) + F(i) * EscalaFuerza (board y up)
 // for the cycle positions 1 .. LongitudCiclo that Valida accepts, as one
 // dotted curve cut where it turns back. Shared by every force trace.
-// FuerzaEn(i) gives the force of position i; Valida(i) whether it counts.
+// BaseEn(i) gives the real pixel point the force of position i is drawn from,
+// FuerzaEn(i) that force, Valida(i) whether it counts.
 // Positions beyond the entity's arrays must be refused by Valida.
-template <typename TFuerzaEn, typename TValida>
-void DibujarTrazaCiclo(TLienzo& Lienzo, TVector Base, TFuerzaEn FuerzaEn, TValida Valida,
-                       TColores Color) {
+template <typename TBaseEn, typename TFuerzaEn, typename TValida>
+void DibujarTrazaCicloDesde(TLienzo& Lienzo, TBaseEn BaseEn, TFuerzaEn FuerzaEn, TValida Valida,
+                            TColores Color) {
   const int L = DefinicionCiclo().LongitudCiclo;
   if (L <= 0) return;
   if (static_cast<int>(PuntosCanvas.size()) != L ||
@@ -144,12 +145,20 @@ void DibujarTrazaCiclo(TLienzo& Lienzo, TVector Base, TFuerzaEn FuerzaEn, TValid
     const bool Cuenta = Valida(i);
     ValidezPuntosCanvas[static_cast<std::size_t>(i - 1)] = Cuenta;
     if (!Cuenta) continue;
+    const TVector Base = BaseEn(i);
     const TVector F = FuerzaEn(i);
     PuntosCanvas[static_cast<std::size_t>(i - 1)] =
         VectorAPunto(Vector(Base.X + F.X * Ef, Base.Y - F.Y * Ef));
   }
   DibujarCurva(Lienzo, PuntosCanvas, ValidezPuntosCanvas, Color, Color, TEstiloPluma::epPuntos,
                true, false);
+}
+// The same from one real pixel point Base.
+template <typename TFuerzaEn, typename TValida>
+void DibujarTrazaCiclo(TLienzo& Lienzo, TVector Base, TFuerzaEn FuerzaEn, TValida Valida,
+                       TColores Color) {
+  DibujarTrazaCicloDesde(
+      Lienzo, [Base](int) { return Base; }, FuerzaEn, Valida, Color);
 }
 
 // A position counts in a trace when PosicionValida, CinematicaValida and

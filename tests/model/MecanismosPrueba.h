@@ -10,6 +10,9 @@
 // (3) pin support; a back-reference (39) under A.
 // Moving dyad: root 31 with (1) point reference A -> bar; (2) end point ->
 // bar; (3) point reference B; back-references (45) under A and B.
+// Slider-crank: root 20 with (1) pin support -> bar (crank); (2) end point
+// -> bar (coupler); (3) end point B -> eccentricity; (4) eccentric end B' ->
+// linear slider -> guide line -> fixed point P.
 // The frame link is link 0, so the crank is "Barra 2". Every link's centre of
 // gravity is its origin point.
 #include "UnArbol.h"
@@ -23,8 +26,13 @@
 #include "UnTDiada4BarrasMovil.h"
 #include "UnTEntidadMotora.h"
 #include "UnTListaEntidades.h"
+#include "UnTExcentricidad.h"
 #include "UnTMec4Barras.h"
+#include "UnTMecBielaManivela.h"
 #include "UnTPuntoExtremo.h"
+#include "UnTPuntoExtremoExcentricidad.h"
+#include "UnTPuntoFijo.h"
+#include "UnTRecta.h"
 
 struct TCuatroBarrasMontado {
   TMec4Barras* Mecanismo = nullptr;
@@ -35,6 +43,21 @@ struct TCuatroBarrasMontado {
   TPuntoExtremo* B = nullptr;
   TBarra* Balancin = nullptr;
   TApoyo* O4 = nullptr;
+};
+
+struct TBielaManivelaMontado {
+  TMecBielaManivela* Mecanismo = nullptr;
+  TApoyo* O2 = nullptr;
+  TBarra* Manivela = nullptr;
+  TPuntoExtremo* A = nullptr;
+  TBarra* Acoplador = nullptr;
+  TPuntoExtremo* B = nullptr;
+  TExcentricidad* Excentricidad = nullptr;
+  TPuntoExtremoExcentricidad* B1 = nullptr;  // B'
+  TEslabon* Corredera = nullptr;             // the slider as a link
+  InterfazDeslizadera* Deslizadera = nullptr;
+  TRecta* Recta = nullptr;
+  TPuntoFijo* P = nullptr;
 };
 
 struct TDiadaMontada {
@@ -119,6 +142,55 @@ class TMontaje {
     F.B->FuerzaExterna = Vector(5, -10);
     D.C->Masa = 0.5;
     D.C->FuerzaExterna = Vector(0, -10);
+  }
+
+  // The default slider-crank (O (0, 0), crank 3, coupler 7, eccentricity 1,
+  // P (1.5, 0), guide at 0), the current mechanism, its crank the motor.
+  // With Excentrica the eccentricity is switched on (phase pi / 2) before the
+  // centres of gravity are given, so the slider's is B'.
+  TBielaManivelaMontado CrearBielaManivela(bool Excentrica = false) {
+    TBielaManivelaMontado M;
+    TNodoArbol* R = CrearMecanismoArbol(Arbol, codigoMecBielaManivela);
+    M.Mecanismo = static_cast<TMecBielaManivela*>(R->GetDatos());
+    M.O2 = De<TApoyo>(R->GetHijo(0));
+    M.Manivela = De<TBarra>(R->GetHijo(0)->GetPrimerHijo());
+    M.A = De<TPuntoExtremo>(R->GetHijo(1));
+    M.Acoplador = De<TBarra>(R->GetHijo(1)->GetPrimerHijo());
+    M.B = De<TPuntoExtremo>(R->GetHijo(2));
+    M.Excentricidad = De<TExcentricidad>(R->GetHijo(2)->GetPrimerHijo());
+    M.B1 = De<TPuntoExtremoExcentricidad>(R->GetHijo(3));
+    TNodoArbol* NS = R->GetHijo(3)->GetPrimerHijo();
+    M.Corredera = De<TEslabon>(NS);
+    M.Deslizadera = M.Corredera->GetDeslizadera();
+    M.Recta = De<TRecta>(NS->GetPrimerHijo());
+    M.P = De<TPuntoFijo>(NS->GetPrimerHijo()->GetPrimerHijo());
+    M.Mecanismo->AsignarGeometriaPorDefecto();
+    M.Excentricidad->Nula = !Excentrica;
+    ActualizarCdgEslabones(Arbol);
+    return M;
+  }
+
+  // The benchmarks' and the power balance's slider-crank: masses, moments of
+  // inertia, external moments and point loads on its parts; with Excentrica
+  // the eccentricity on (length 1, phase pi / 2) and a load on B' too.
+  TBielaManivelaMontado CrearBielaManivelaCargada(bool Excentrica) {
+    TBielaManivelaMontado M = CrearBielaManivela(Excentrica);
+    if (Excentrica) {
+      M.B1->Masa = 0.4;
+      M.B1->FuerzaExterna = Vector(-20, 3);
+    }
+    const Real Masas[3][3] = {{0.5, 0.2, 0}, {2, 1.5, 3}, {0.8, 0.1, 0.5}};
+    TEslabon* Eslabones[3] = {M.Manivela, M.Acoplador, M.Corredera};
+    for (int i = 0; i < 3; ++i) {
+      Eslabones[i]->Masa = Masas[i][0];
+      Eslabones[i]->MomentoInercia = Masas[i][1];
+      Eslabones[i]->MomentoExterno = Masas[i][2];
+    }
+    M.A->Masa = 0.3;
+    M.A->FuerzaExterna = Vector(1, 2);
+    M.B->Masa = 0.7;
+    M.B->FuerzaExterna = Vector(5, -10);
+    return M;
   }
 
   // Every entity of the tree and the motor hold N positions.

@@ -11,9 +11,11 @@
 
 #include "EntidadesPrueba.h"
 #include "MecanismosPrueba.h"
+#include "UnTDeslizaderaMovilLin.h"
 #include "UnDimensiones.h"
 #include "UnInterfacesEntidad.h"
 #include "UnModoManipulacion.h"
+#include "UnTExcentricidad.h"
 #include "../support/PizarraLienzo.h"
 #include "UnPizarraNucleo.h"
 #include "UnTFicheroDatos.h"
@@ -33,18 +35,6 @@ class TDiadaGuiada : public TGrupoPrueba {
   using TGrupoPrueba::TGrupoPrueba;
   InterfazDeslizadera* Deslizadera = nullptr;
   InterfazDeslizadera* GetDeslizaderaGuiada() const override { return Deslizadera; }
-};
-
-// An eccentricity that can be switched off.
-class TExcentricidadPrueba : public TSegmento {
- public:
-  using TSegmento::TSegmento;
-  bool Nula = false;
-  bool GetNula() const override { return Nula; }
-  void SetNula(bool Valor) override { Nula = Valor; }
-  int GetTipoEntidad() const override { return 1; }
-  std::string GetNombreTipo() const override { return "Excentricidad"; }
-  void ResolverEquilibrio(int) override {}
 };
 
 // O (a support) -> bar S; E (an end point) under a test group: a segment
@@ -178,7 +168,8 @@ TEST_F(Barras, ChainedBarOffersItsEccentricity) {
   TNodoArbol* NX = Arbol.Agregar(NO, codigoExcentricidad);
   TNodoArbol* NE = Arbol.Agregar(R, codigoPuntoExtremoExcentricidad);
   TNodoArbol* NB = Arbol.Agregar(NE, codigoBarra);
-  auto* X = Contenedor.Crear<TExcentricidadPrueba>(0, NX);
+  auto* X = Contenedor.Crear<TExcentricidad>(0, NX);
+  X->Nula = false;
   auto* B = Contenedor.Crear<TBarra>(0, NB);
   NX->SetDatos(X);
   NB->SetDatos(B);
@@ -216,7 +207,7 @@ TEST_F(Barras, ReversedBarAndItsEndJoint) {
   S.Invertida = false;
 
   // Forces stored at the end entity, at a slider, or else at the origin joint.
-  TDeslizaderaSencilla Corredera(nullptr, 5, nullptr);
+  TDeslizaderaMovilLin Corredera(nullptr, 5, nullptr);
   TNodoArbol* NC = M.Arbol.Agregar(M.E->GetNodo(), codigoDeslizaderaMovil, &Corredera);
   S.SetFuerzaEnlace(0, M.E->GetNodo(), Vector(1, 2));
   EsperarVector(S.GetFuerzaExtremo(0), Vector(1, 2), 0);
@@ -306,12 +297,12 @@ TEST_F(Barras, GuidedSliderLoadsItsGuide) {
   TSegmentoSuelto M;
   TPuntoExtremo Pin(nullptr, 2, nullptr);
   TNodoArbol* NPin = M.Arbol.Agregar(M.R, codigoPuntoExtremo, &Pin);
-  TDeslizaderaSencilla Corredera(nullptr, 5, nullptr);
+  TDeslizaderaMovilLin Corredera(nullptr, 5, nullptr);
   TNodoArbol* NC = M.Arbol.Agregar(NPin, codigoDeslizaderaMovil, &Corredera);
   Corredera.SetNodo(NC);
   Pin.SetPosicion(0, Vector(2, 0));
-  Corredera.FuerzaGuia = Vector(0, 5);
-  Corredera.Aplicacion = Vector(0.5, 0);
+  Corredera.SetFuerzaEnlaceGuia(0, Vector(0, 5));
+  Corredera.SetPuntoAplicacionGuia(0, Vector(0.5, 0));
   TDiadaGuiada Diada(nullptr, 1, nullptr);
   Diada.Deslizadera = &Corredera;
   M.Arbol.Agregar(M.S->GetNodo(), codigoDiadaBielaManivelaMovil + DesplazamientoReferenciaDiada,
@@ -326,7 +317,7 @@ TEST_F(Barras, GuidedSliderLoadsItsGuide) {
   // inertia torque -0.5 * 4, its external moment 1 and its applied moment 0.25.
   M.S->ReiniciarPosicion(0, false);
   M.E->ReiniciarPosicion(0, false);
-  Corredera.FuerzaGuia = Vector(0, 0);
+  Corredera.SetFuerzaEnlaceGuia(0, Vector(0, 0));
   Corredera.MomentoInercia = 0.5;
   Corredera.SetAceleracionAngular(0, 4);
   Corredera.MomentoExterno = 1;
@@ -339,7 +330,7 @@ TEST_F(Barras, GuidedSliderLoadsItsGuide) {
   M.S->ReiniciarPosicion(0, false);
   M.E->ReiniciarPosicion(0, false);
   Diada.SetBloqueada(0, true);
-  Corredera.FuerzaGuia = Vector(0, 5);
+  Corredera.SetFuerzaEnlaceGuia(0, Vector(0, 5));
   M.S->CalcularCargas(0);
   EXPECT_EQ(M.S->MomentoAplicado, 0);
 

@@ -39,15 +39,15 @@ std::string Agrupados(const std::string& Aviso, int Veces, int Omitidos = 0) {
   return T;
 }
 
-std::string RutaFixture() {
-  return std::string(KINETRA_FIXTURES) + "/mecanismo/cuatro_barras_diada.Mec";
+std::string RutaFixture(const std::string& Nombre = "cuatro_barras_diada.Mec") {
+  return std::string(KINETRA_FIXTURES) + "/mecanismo/" + Nombre;
 }
 
 // The fixture's bytes (Windows-1252, CR LF). It records the version it was
 // written for; the running version takes its place, so that the file loads
 // without the version warning after a version change.
-std::string BytesFixture() {
-  std::string b = LeerBytes(RutaFixture());
+std::string BytesFixture(const std::string& Nombre = "cuatro_barras_diada.Mec") {
+  std::string b = LeerBytes(RutaFixture(Nombre));
   const std::string clave = "[Kinetra]\r\nVersi\xF3n=";
   const std::size_t i = b.find(clave);
   if (i == std::string::npos) {
@@ -62,8 +62,8 @@ std::string BytesFixture() {
 }
 
 // The fixture as UTF-8 text, for variants.
-std::string TextoFixture() {
-  return Windows1252AUtf8(BytesFixture());
+std::string TextoFixture(const std::string& Nombre = "cuatro_barras_diada.Mec") {
+  return Windows1252AUtf8(BytesFixture(Nombre));
 }
 
 std::string A1252(const std::string& Texto) {
@@ -929,4 +929,85 @@ TEST(FicheroMecanismo, InstalledPanelHooksTakeTheirSections) {
   EXPECT_FALSE(E.CargarTexto(QuitarSeccion(TextoFixture(), "Filtros Gráficos")));
   EXPECT_EQ(Llamadas, (std::vector<std::string>{"LeerDatos Descripcion 400", "RestablecerCapas"}));
   Mensajes().VerificarAgotado();
+}
+
+// --- The slider-crank fixtures ------------------------------------------------------------
+
+namespace {
+
+const char* const SeccionesBielaManivela[11] = {
+    "Mec. Biela Manivela", "Apoyo O2",      "Barra 2",           "Punto A",
+    "Barra 3",             "Punto B",       "Excentricidad Ex4", "Punto B'",
+    "Deslizadera 4",       "Recta de Apoyo R1", "Punto Fijo F1"};
+
+}  // namespace
+
+// The slider-crank with the motor on its crank at 60 degrees, and its
+// variant with the eccentricity on, the guide at 30 degrees and the slider
+// driving: both load without a message and are saved back byte for byte.
+TEST(FicheroMecanismo, SliderCrankFixturesRoundTrip) {
+  for (const char* Nombre : {"biela_manivela.Mec", "biela_manivela_excentrica.Mec"}) {
+    SCOPED_TRACE(Nombre);
+    const std::string Fixture = BytesFixture(Nombre);
+    TEntorno E;
+    ASSERT_TRUE(E.Cargar(Fixture));
+    const TContenedorEntidades& C = E.M.Contenedor;
+    ASSERT_EQ(C.GetNumeroComponentes(), 12);
+    for (int i = 0; i < 11; ++i)
+      EXPECT_EQ(C.GetComponente(i + 1)->GetNombreCompleto(), SeccionesBielaManivela[i]);
+    E.Reiniciar();
+    EXPECT_EQ(E.Guardar(), Fixture);
+    Mensajes().VerificarAgotado();
+  }
+}
+
+TEST(FicheroMecanismo, SliderCrankKeysReachTheirEntities) {
+  TEntorno E;
+  ASSERT_TRUE(E.Cargar(BytesFixture("biela_manivela_excentrica.Mec")));
+  const auto* X = E.Entidad<TExcentricidad>("Excentricidad Ex4");
+  ASSERT_NE(X, nullptr);
+  EXPECT_FALSE(X->Nula);
+  EXPECT_NEAR(static_cast<double>(X->Desfase), static_cast<double>(Pi / 2), 1e-13);
+  EXPECT_EQ(X->GetLongitud(), 1);
+  // The guide line's degrees become radians.
+  const auto* R = E.Entidad<TRecta>("Recta de Apoyo R1");
+  ASSERT_NE(R, nullptr);
+  EXPECT_NEAR(static_cast<double>(R->GetAngulo(0)), static_cast<double>(Pi / 6), 1e-15);
+  // The slider drives with the file's linear values.
+  TEntidadMotora& Motor = EntidadMotora();
+  EXPECT_EQ(Motor.GetNodo(), E.Nodo("Deslizadera 4"));
+  EXPECT_FALSE(Motor.EsRotativo());
+  EXPECT_EQ(Motor.DefectoLineal.Posicion, 5);
+  EXPECT_EQ(Motor.DefectoLineal.Incremento, 0.5L);
+  EXPECT_EQ(E.Entidad<TEslabon>("Deslizadera 4")->PuntoCdg, E.Entidad<TPunto>("Punto B'"));
+  E.Reiniciar();
+  // B' on the guide at 5 from P, B one unit across it.
+  const TVector Pin = E.Entidad<TPunto>("Punto B'")->GetPosicion(0);
+  EXPECT_NEAR(static_cast<double>(Pin.X), static_cast<double>(1.5 + 5 * std::cos(Pi / 6)), 1e-12);
+  EXPECT_NEAR(static_cast<double>(Pin.Y), 2.5, 1e-12);
+  const TVector B = E.Entidad<TPunto>("Punto B")->GetPosicion(0);
+  EXPECT_NEAR(static_cast<double>(B.X - Pin.X), static_cast<double>(std::sin(Pi / 6)), 1e-12);
+  EXPECT_NEAR(static_cast<double>(B.Y - Pin.Y), static_cast<double>(-std::cos(Pi / 6)), 1e-12);
+  Mensajes().VerificarAgotado();
+}
+
+// The slider-crank built in the program writes the fixture (with empty
+// description and layer sections, as for the four-bar).
+TEST(FicheroMecanismo, SliderCrankBuiltInTheProgramWritesTheFixture) {
+  TEntorno E;
+  E.M.CrearBielaManivela();
+  EntidadMotora().DefectoRotativo.Posicion = Pi / 3;
+  TParametrosPizarra& P = ParametrosPizarra();
+  for (int s = 0; s < NumeroRanuras; ++s) {
+    P.Focos[s] = Vector(-2.5L, 6);
+    P.Escalas[s] = {63, 5, 0.5L, 5};
+  }
+  E.Reiniciar();
+  std::string Texto = Reemplazar(
+      TextoFixture("biela_manivela.Mec"),
+      "[Descripcion]\r\nNº Líneas=0\r\nAncho=400\r\nAlto=300\r\nVisible=No\r\n",
+      "[Descripcion]\r\n");
+  for (const char* Capas : {"Filtros Gráficos", "Colores Filtros Gráficos"})
+    Texto = Reemplazar(Texto, Seccion(Texto, Capas), "[" + std::string(Capas) + "]\r\n\r\n");
+  EXPECT_EQ(E.Guardar(), A1252(Texto));
 }

@@ -232,3 +232,97 @@ TEST_F(Motor, MotorTest) {
   EXPECT_FALSE(EsNodoMotorizable(F.A->GetNodo()));
   EXPECT_FALSE(EsNodoMotorizable(nullptr));
 }
+
+// --- The linear motor on the slider-crank ------------------------------------------------
+
+namespace {
+
+// The default slider-crank, the slider as the motor, solved at S 6.5 (v -1.5,
+// a 0.5): its stroke is then [2.5, 8.5] from P (1.5, 0) along the guide at 0.
+TBielaManivelaMontado DeslizaderaMotora(TMontaje& Mt) {
+  const TBielaManivelaMontado F = Mt.CrearBielaManivela();
+  Mt.SetNumeroPosiciones(1);
+  EntidadMotora().SetNodo(F.Corredera->GetNodo());
+  TMontaje::Motor(0, 6.5, -1.5, 0.5);
+  Mt.ResolverPosicion(0);
+  return F;
+}
+
+}  // namespace
+
+TEST_F(Motor, ALinearMotorProjectsOnItsGuideWithinTheStroke) {
+  TMontaje Mt;
+  const TBielaManivelaMontado F = DeslizaderaMotora(Mt);
+  TEntidadMotora& M = EntidadMotora();
+  ASSERT_FALSE(M.EsRotativo());
+  ASSERT_TRUE(F.Recta->LimitarCarrera);
+  struct TCaso {
+    TVector Punto;
+    Real Limitada, Libre;  // the projection from P, clamped and not
+  };
+  const TCaso Casos[] = {{{12, 3}, 8.5, 10.5}, {{-4, -1}, 2.5, -5.5}, {{5, 7}, 3.5, 3.5}};
+  for (const TCaso& C : Casos) {
+    M.SetPosicionDesdePunto(C.Punto);
+    EXPECT_NEAR(static_cast<double>(M.GetPosicion(0)), static_cast<double>(C.Limitada), 1e-12);
+  }
+  F.Recta->LimitarCarrera = false;
+  for (const TCaso& C : Casos) {
+    M.SetPosicionDesdePunto(C.Punto);
+    EXPECT_NEAR(static_cast<double>(M.GetPosicion(0)), static_cast<double>(C.Libre), 1e-12);
+  }
+  // A turned guide: along 90 degrees, (12, 3) lies 3 from P.
+  F.Recta->SetAngulo(0, Pi / 2);
+  M.SetPosicionDesdePunto(Vector(12, 3));
+  EXPECT_NEAR(static_cast<double>(M.GetPosicion(0)), 3, 1e-12);
+}
+
+TEST_F(Motor, ALinearMotorReportsItsStrokeToTheCycle) {
+  TMontaje Mt;
+  const TBielaManivelaMontado F = DeslizaderaMotora(Mt);
+  TConsultaMotorCiclo C = EntidadMotora().ConsultarCiclo();
+  EXPECT_TRUE(C.TieneMotor);
+  EXPECT_EQ(C.Codigo, codigoDeslizaderaMovil);
+  EXPECT_FALSE(C.EsRotativo());
+  EXPECT_TRUE(C.CarreraLimitada);
+  EXPECT_NEAR(static_cast<double>(C.CarreraInferior), 2.5, 1e-12);
+  EXPECT_NEAR(static_cast<double>(C.CarreraSuperior), 8.5, 1e-12);
+  // Back on the crank, the solve lifts the limit.
+  EntidadMotora().SetNodo(F.Manivela->GetNodo());
+  TMontaje::Motor(0, Pi / 3, 10, 0);
+  Mt.ResolverPosicion(0);
+  C = EntidadMotora().ConsultarCiclo();
+  EXPECT_TRUE(C.EsRotativo());
+  EXPECT_FALSE(C.CarreraLimitada);
+}
+
+TEST_F(Motor, ALinearMotorsSectionOfTheMechanismFile) {
+  TCarpetaTemporal Carpeta;
+  const std::string Ruta = Carpeta.Ruta("lineal.Mec");
+  {
+    TMontaje Mt;
+    DeslizaderaMotora(Mt);
+    TFicheroDatos Fichero(Ruta);
+    EntidadMotora().Escribir(Fichero);
+    Fichero.SeleccionarSeccion("Eslabón Motor");
+    // Read from the slider: its displacement, rate and acceleration at position 0.
+    EXPECT_EQ(Fichero.LeerValor("Tipo Entidad"), "Deslizadera 4");
+    EXPECT_EQ(Fichero.LeerValor("Posición"), "6.5");
+    EXPECT_EQ(Fichero.LeerValor("Velocidad"), "-1.5");
+    EXPECT_EQ(Fichero.LeerValor("Aceleración"), "0.5");
+    EXPECT_EQ(Fichero.LeerValor("Incremento"), "0.5");
+    ASSERT_TRUE(Fichero.FicheroIni().Guardar().Correcto);
+  }
+  TMontaje Mt;
+  const TBielaManivelaMontado F = Mt.CrearBielaManivela();
+  TEntidadMotora& M = EntidadMotora();
+  TFicheroDatos Fichero(Ruta);
+  M.Leer(Fichero, Mt.Arbol);
+  EXPECT_TRUE(Fichero.LecturaCorrecta());
+  EXPECT_EQ(M.GetNodo(), F.Corredera->GetNodo());
+  EsperarDefectos(M.DefectoLineal, 6.5, -1.5, 0.5, 0.5);
+  EsperarDefectos(M.DefectoRotativo, 0, 10, 0, 5);
+  M.InicializarPosicion();
+  EXPECT_EQ(M.GetPosicion(0), 6.5);
+  EXPECT_EQ(M.GetVelocidad(0), -1.5);
+  EXPECT_EQ(M.GetAceleracion(0), 0.5);
+}
