@@ -1,9 +1,9 @@
 #pragma once
 // A slider on its guide line, built by the tree factories in the shape the
 // slider groups give it, under a recording test group:
-//   R (20): B (13) -> X (5, a stand-in eccentricity, null unless switched on);
+//   R (20): B (13) -> X (5, the eccentricity, null unless switched on);
 //           B' (14) -> S (8, the slider) -> L (7, the line) -> P (11).
-// B' is a plain end point here. The registry has the frame link first, so
+// B' is its end point. The registry has the frame link first, so
 // the slider is "Deslizadera 2" and the line "R1".
 #include <memory>
 #include <vector>
@@ -15,9 +15,12 @@
 #include "UnTDeslizaderaMovilLin.h"
 #include "UnTRecta.h"
 #include "UnTSegmento.h"
+#include "UnTExcentricidad.h"
+#include "UnTPuntoExtremoExcentricidad.h"
 
-// Stands in for the eccentricity of the slider groups: a segment from B to
-// B' that may be null (length 0), with no phase.
+// Stands in for the eccentricity of the slider-guide groups in the angular
+// fixture below: a segment from A to B' that may be null (length 0), with no
+// phase, whose marking leaves its origin A to the group.
 class TExcentricidadSimple : public TSegmento {
  public:
   using TSegmento::TSegmento;
@@ -35,7 +38,7 @@ struct TDeslizaderaEnRecta {
   TMontaje& M;
   TGrupoPrueba* Grupo = nullptr;
   TPuntoExtremo* B = nullptr;
-  TExcentricidadSimple* X = nullptr;
+  TExcentricidad* X = nullptr;
   TPuntoExtremo* BPrima = nullptr;
   TDeslizaderaMovilLin* S = nullptr;
   TRecta* L = nullptr;
@@ -47,8 +50,8 @@ struct TDeslizaderaEnRecta {
     TNodoArbol* R = M.Arbol.Agregar(nullptr, codigoMecBielaManivela);
     Grupo = Crear<TGrupoPrueba>(R);
     B = TMontaje::De<TPuntoExtremo>(CrearPuntoExtremo(R));
-    X = Crear<TExcentricidadSimple>(M.Arbol.Agregar(B->GetNodo(), codigoExcentricidad));
-    BPrima = Crear<TPuntoExtremo>(M.Arbol.Agregar(R, codigoPuntoExtremoExcentricidad));
+    X = TMontaje::De<TExcentricidad>(CrearExcentricidad(B->GetNodo()));
+    BPrima = TMontaje::De<TPuntoExtremoExcentricidad>(CrearPuntoExtremoExcentricidad(R));
     TNodoArbol* NS = CrearDeslizaderaMovil(BPrima->GetNodo(), false);
     S = TMontaje::De<TDeslizaderaMovilLin>(NS);
     TNodoArbol* NL = CrearRecta(NS);

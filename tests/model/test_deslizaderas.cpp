@@ -55,10 +55,10 @@ TEST_F(Deslizaderas, ANewSliderAndItsRows) {
   EXPECT_EQ(S.GetNombrePropiedad(5, 1), "Angulo");
   EXPECT_EQ(S.GetValorPropiedad(1, 0), "No");
   S.SetValorPropiedad(1, 0, "Si");
-  EXPECT_FALSE(T.X->Nula);
+  EXPECT_FALSE(T.X->GetNula());
   EXPECT_EQ(S.GetValorPropiedad(1, 0), "Si");
   S.SetValorPropiedad(1, 0, "No");
-  EXPECT_TRUE(T.X->Nula);
+  EXPECT_TRUE(T.X->GetNula());
 
   // The pin stays inside the block: typed past the edge, and pulled in
   // when the block narrows.
@@ -163,7 +163,7 @@ TEST_F(Deslizaderas, BalanceOfADrivingLinearSlider) {
   for (const TCaso& C : Casos) {
     TDeslizaderaEnRecta T;
     T.L->SetAngulo(0, Rad(C.Grados));
-    T.X->Nula = false;
+    T.X->SetNula(false);
     T.BPrima->SetPosicion(0, Vector(0, 0));
     T.BPrima->SetAceleracion(0, C.a);
     T.B->SetPosicion(0, Vector(1, 0));
@@ -227,16 +227,17 @@ TEST_F(Deslizaderas, DragSetsTheChainedEccentricitysLength) {
   // In mode 2, from the eccentricity's end B' (the slider stands on it in a
   // slider-crank, root 20): |(3, 4) - (0, 0)| = 5.
   TDeslizaderaEnRecta T;
+  T.X->SetNula(false);
   T.X->SetLongitud(1);
   T.BPrima->SetPosicion(0, Vector(0, 0));
   T.B->SetPosicion(0, Vector(6, 8));
   const std::uint8_t Antes = ModoManipulacion;
   ModoManipulacion = ManipulacionLongitud;
   T.S->Arrastrar(0, Vector(3, 4));
-  EXPECT_EQ(T.X->GetValorVariable(0), 1);
+  EXPECT_EQ(T.X->GetLongitud(), 1);
   ModoManipulacion = ManipulacionLongitudPrevia;
   T.S->Arrastrar(0, Vector(3, 4));
-  EXPECT_NEAR(static_cast<double>(T.X->GetValorVariable(0)), 5, 1e-15);
+  EXPECT_NEAR(static_cast<double>(T.X->GetLongitud()), 5, 1e-15);
   ModoManipulacion = Antes;
 }
 
