@@ -70,7 +70,7 @@ void TBarra::SetNumeroPosiciones(int N) {
 
 void TBarra::ReiniciarPosicion(int Posicion, bool Valor) {
   TSegmento::ReiniciarPosicion(Posicion, Valor);
-  FuerzaEnlaceExtremo->SetFuerza(Posicion, TVector{});
+  FuerzaEnlaceExtremo->AnularFuerza(Posicion);
 }
 
 void TBarra::MarcarResuelta(int Posicion, bool PosicionValida, bool CinematicaValida,

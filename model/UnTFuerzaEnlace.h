@@ -19,6 +19,8 @@ public:
   int GetNumeroPosiciones() const { return static_cast<int>(Fuerzas.size()); }
   TVector GetFuerza(int Posicion) const { return Fuerzas[static_cast<std::size_t>(Posicion)]; }
   void SetFuerza(int Posicion, TVector F) { Fuerzas[static_cast<std::size_t>(Posicion)] = F; }
+  // SetFuerza(Posicion, (0, 0)).
+  void AnularFuerza(int Posicion) { AnularVector(Fuerzas[static_cast<std::size_t>(Posicion)]); }
 
 private:
   std::vector<TVector> Fuerzas;

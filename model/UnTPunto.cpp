@@ -21,7 +21,6 @@ void TPunto::SetAceleracion(int Posicion, TVector A) {
   const Real VV = ProductoEscalar(V, V);
   C.AceleracionTangencial = Iguales(0, VV) ? A : MultiplicarVector(V, ProductoEscalar(A, V) / VV);
   C.AceleracionNormal = VectorEntrePuntos(C.AceleracionTangencial, A);
-  C.Reservado = TVector{};
 }
 
 TVector TPunto::GetFuerzaPortador(int Posicion) const {
@@ -40,7 +39,7 @@ void TPunto::SetNumeroPosiciones(int N) {
 
 void TPunto::ReiniciarPosicion(int Posicion, bool Valor) {
   TEntidadMecanica::ReiniciarPosicion(Posicion, Valor);
-  Fuerzas[Posicion].Fuerza = TVector{};
+  AnularVector(Fuerzas[Posicion].Fuerza);
   Fuerzas[Posicion].Carga = FuerzaExterna;
   EslabonesCarga.clear();  // keeps its capacity: no allocation while solving
 }

@@ -17,7 +17,7 @@ struct TCinematicaPunto {
   TVector Aceleracion{};
   TVector AceleracionTangencial{};
   TVector AceleracionNormal{};
-  TVector Reservado{};  // always (0, 0)
+  TVector Reservado{};  // always (0, 0): never written
 };
 
 // Forces of a point at one position.
