@@ -35,6 +35,13 @@ inline void AnularVector(TVector& V) {
   AnularReal(V.X);
   AnularReal(V.Y);
 }
+// (0, 0) the same way, for the vectors a kernel then writes: the zeros of
+// the member initializers are overwritten before they are stored.
+inline TVector VectorNulo() {
+  TVector V;
+  AnularVector(V);
+  return V;
+}
 
 inline Real ProductoEscalar(TVector A, TVector B) { return A.X * B.X + A.Y * B.Y; }
 // The z component of the cross product.
