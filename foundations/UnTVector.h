@@ -35,6 +35,14 @@ inline void AnularVector(TVector& V) {
   AnularReal(V.X);
   AnularReal(V.Y);
 }
+// Destino := Valor one coordinate at a time. A vector just computed sits on
+// the x87 stack or in 10-byte stores; assigned whole, it is copied in 16-byte
+// moves, which cannot take the data from those stores and wait for them.
+// Per coordinate it is stored straight from the stack.
+inline void AsignarVector(TVector& Destino, TVector Valor) {
+  Destino.X = Valor.X;
+  Destino.Y = Valor.Y;
+}
 // (0, 0) the same way, for the vectors a kernel then writes: the zeros of
 // the member initializers are overwritten before they are stored.
 inline TVector VectorNulo() {

@@ -14,15 +14,6 @@ TPunto::TPunto(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
   AgregarClase(Clase);
 }
 
-void TPunto::SetAceleracion(int Posicion, TVector A) {
-  TCinematicaPunto& C = Cinematica[IndiceCinematica(Posicion)];
-  C.Aceleracion = A;
-  const TVector V = C.Velocidad;
-  const Real VV = ProductoEscalar(V, V);
-  C.AceleracionTangencial = Iguales(0, VV) ? A : MultiplicarVector(V, ProductoEscalar(A, V) / VV);
-  C.AceleracionNormal = VectorEntrePuntos(C.AceleracionTangencial, A);
-}
-
 TVector TPunto::GetFuerzaPortador(int Posicion) const {
   return SumarVectores(GetCarga(Posicion), GetFuerza(Posicion));
 }

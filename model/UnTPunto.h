@@ -61,14 +61,23 @@ public:
     return Cinematica[IndiceCinematica(Posicion)].Reservado;
   }
   void SetPosicion(int Posicion, TVector Valor) {
-    Cinematica[IndiceCinematica(Posicion)].Posicion = Valor;
+    AsignarVector(Cinematica[IndiceCinematica(Posicion)].Posicion, Valor);
   }
   void SetVelocidad(int Posicion, TVector Valor) {
-    Cinematica[IndiceCinematica(Posicion)].Velocidad = Valor;
+    AsignarVector(Cinematica[IndiceCinematica(Posicion)].Velocidad, Valor);
   }
   // Stores A and splits it along the stored velocity: a point at rest has its
-  // whole acceleration tangential.
-  void SetAceleracion(int Posicion, TVector A);
+  // whole acceleration tangential. Inline, so that A is stored from where it
+  // was computed (see AsignarVector).
+  void SetAceleracion(int Posicion, TVector A) {
+    TCinematicaPunto& C = Cinematica[IndiceCinematica(Posicion)];
+    AsignarVector(C.Aceleracion, A);
+    const TVector V = C.Velocidad;
+    const Real VV = ProductoEscalar(V, V);
+    const TVector T = Iguales(0, VV) ? A : MultiplicarVector(V, ProductoEscalar(A, V) / VV);
+    AsignarVector(C.AceleracionTangencial, T);
+    AsignarVector(C.AceleracionNormal, VectorEntrePuntos(T, A));
+  }
 
   TVector GetFuerza(int Posicion) const { return Fuerzas[Posicion].Fuerza; }
   void SetFuerza(int Posicion, TVector Valor) { Fuerzas[Posicion].Fuerza = Valor; }
