@@ -97,7 +97,7 @@ TNodoArbol* TBarra::GetNodoExtremo() const {
 
 // --- Joint forces and loads --------------------------------------------------------------
 
-void TBarra::SetFuerzaEnlace(int Posicion, TNodoArbol* N, TVector F) {
+void TBarra::SetFuerzaEnlace(int Posicion, TNodoArbol* N, const TVector& F) {
   TEntidad* Entidad = N ? N->GetDatos() : nullptr;
   const bool EsExtremo = Entidad && Entidad == static_cast<TEntidad*>(GetPuntoExtremo());
   const TEslabon* Eslabon = EsExtremo ? nullptr : Como<TEslabon>(Entidad);

@@ -253,7 +253,7 @@ void TEslabon::GetExtremoLocal(int i, VerticeContorno& Registro) const {
 
 // --- Joint forces and loads -------------------------------------------------------------------
 
-void TEslabon::SetFuerzaEnlace(int Posicion, TNodoArbol* NodoEnlace, TVector F) {
+void TEslabon::SetFuerzaEnlace(int Posicion, TNodoArbol* NodoEnlace, const TVector& F) {
   FuerzaEnlace->SetFuerza(Posicion, F);
   FuerzaEnlace->EntidadEnlace = NodoEnlace ? NodoEnlace->GetDatos() : nullptr;
 }

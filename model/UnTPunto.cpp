@@ -18,8 +18,8 @@ TVector TPunto::GetFuerzaPortador(int Posicion) const {
   return SumarVectores(GetCarga(Posicion), GetFuerza(Posicion));
 }
 
-void TPunto::DescontarFuerzaEnlace(int Posicion, TVector F, TEslabon* Eslabon) {
-  Fuerzas[Posicion].Fuerza = VectorEntrePuntos(F, Fuerzas[Posicion].Fuerza);
+void TPunto::DescontarFuerzaEnlace(int Posicion, const TVector& F, TEslabon* Eslabon) {
+  AsignarVector(Fuerzas[Posicion].Fuerza, VectorEntrePuntos(F, Fuerzas[Posicion].Fuerza));
   AgregarEslabonCarga(Eslabon);
 }
 

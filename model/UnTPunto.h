@@ -85,8 +85,10 @@ public:
   void SetCarga(int Posicion, TVector Valor) { Fuerzas[Posicion].Carga = Valor; }
   // What the point exchanges with the link that carries it: Carga + Fuerza.
   virtual TVector GetFuerzaPortador(int Posicion) const;
-  // Fuerza -= F, and Eslabon joins the links that loaded the point.
-  void DescontarFuerzaEnlace(int Posicion, TVector F, TEslabon* Eslabon);
+  // Fuerza -= F, and Eslabon joins the links that loaded the point. F by
+  // reference: a vector just computed is passed by its address rather than
+  // copied into the call in 16-byte moves (see AsignarVector).
+  void DescontarFuerzaEnlace(int Posicion, const TVector& F, TEslabon* Eslabon);
 
   // Links that passed a joint force to the point at the last position solved.
   void AgregarEslabonCarga(TEslabon* Eslabon) { EslabonesCarga.push_back(Eslabon); }
