@@ -272,10 +272,11 @@ void FuerzasRRR(TVector P1, TVector P2, TVector J, TVector G1, TVector B1, Real 
   const Real c1 = M1 - ProductoVectorial(r1, B1);
   const Real c2 = ProductoVectorial(r2, W2) + ProductoVectorial(rJ2, Qj) - M2;
   // a.X*F.Y - a.Y*F.X = c1, b.X*F.Y - b.Y*F.X = c2.
-  FJ1 = Vector((b.X * c1 - a.X * c2) / Det, (b.Y * c1 - a.Y * c2) / Det);
-  F1 = Restar(B1, FJ1);
-  F2 = SumarVectores(W2, FJ1);
-  FJ2 = Restar(Qj, FJ1);
+  const TVector F = Vector((b.X * c1 - a.X * c2) / Det, (b.Y * c1 - a.Y * c2) / Det);
+  AsignarVector(FJ1, F);
+  AsignarVector(F1, Restar(B1, F));
+  AsignarVector(F2, SumarVectores(W2, F));
+  AsignarVector(FJ2, Restar(Qj, F));
 }
 
 // Link 1 as in FuerzasRRR: (J - P1)xFJ1 = M1 - r1xB1. Link 2's forces:
