@@ -138,7 +138,9 @@ protected:
     C.Giro = Giro;
   }
 
-  // Mutable: a reader completes the polar form in place, once.
+  // Mutable: a reader completes the polar form in place, once. Reading is
+  // then a write, so two threads must not read one entity's centres at once
+  // (the solver and the board run on one).
   mutable std::vector<TCIRPosicion> CIRs;
 
 private:
