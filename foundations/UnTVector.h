@@ -2,6 +2,7 @@
 // The plane vector record and its value operations. These run many times per
 // solved position and per drawn layer: inline, no allocation, no checks.
 #include <cmath>
+#include <cstring>
 
 #include "UnMatematicas.h"
 #include "UnTipos.h"
@@ -22,6 +23,33 @@ struct TPuntoEntero {
 };
 
 inline TVector Vector(Real X, Real Y) { return TVector{X, Y}; }
+
+// Zero written as zero bytes (+0). The x87 has no store that keeps its
+// operand, so a 0 stored to several extended reals is stored and loaded back
+// for each of them, and the 80-bit stores and loads are microcoded: on the
+// solve path, where every entity clears its loads at every position, that
+// costs more than the arithmetic around it. Plain byte stores have no such
+// chain.
+inline void AnularReal(Real& R) { std::memset(&R, 0, sizeof R); }
+inline void AnularVector(TVector& V) {
+  AnularReal(V.X);
+  AnularReal(V.Y);
+}
+// Destino := Valor one coordinate at a time. A vector just computed sits on
+// the x87 stack or in 10-byte stores; assigned whole, it is copied in 16-byte
+// moves, which cannot take the data from those stores and wait for them.
+// Per coordinate it is stored straight from the stack.
+inline void AsignarVector(TVector& Destino, TVector Valor) {
+  Destino.X = Valor.X;
+  Destino.Y = Valor.Y;
+}
+// (0, 0) the same way, for the vectors a kernel then writes: the zeros of
+// the member initializers are overwritten before they are stored.
+inline TVector VectorNulo() {
+  TVector V;
+  AnularVector(V);
+  return V;
+}
 
 inline Real ProductoEscalar(TVector A, TVector B) { return A.X * B.X + A.Y * B.Y; }
 // The z component of the cross product.

@@ -71,12 +71,29 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
   return PosicionRRR(P1, P2, Cruzado, L1, L2, Angulo1, Angulo2, e1, e2);
 }
 
+namespace {
+
+// The outputs of a group that cannot be assembled, as zero bytes: zeros
+// stored as extended reals would each be stored and loaded back (see
+// AnularReal).
+void SinMontaje(Real& Angulo1, Real& Angulo2, TVector& e1, TVector& e2) {
+  AnularReal(Angulo1);
+  AnularReal(Angulo2);
+  AnularVector(e1);
+  AnularVector(e2);
+}
+
+}  // namespace
+
 bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& Angulo1,
                  Real& Angulo2, TVector& e1, TVector& e2) {
-  Angulo1 = Angulo2 = 0;
-  e1 = e2 = Cero;
+  // Every path below writes all four outputs, except those that answer
+  // NoMontable, which leave zeros.
   bool NoMontable;
-  if (JuntaRRR(P1, P2, Cruzado, L1, L2, NoMontable, Angulo1, Angulo2, e1, e2)) return NoMontable;
+  if (JuntaRRR(P1, P2, Cruzado, L1, L2, NoMontable, Angulo1, Angulo2, e1, e2)) {
+    if (NoMontable) SinMontaje(Angulo1, Angulo2, e1, e2);
+    return NoMontable;
+  }
   Real D, Phi;
   DistanciaAngulo(P1, P2, D, Phi);
   Real F, S;  // angle at P1 (P1->P2 to P1->J) and at P2
@@ -91,7 +108,10 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
   } else {
     const Real Ec = D * D + L1 * L1 - L2 * L2;
     const Real H = 2 * D * L1;
-    if (!MenorOIgual(std::fabs(Ec), H)) return true;
+    if (!MenorOIgual(std::fabs(Ec), H)) {
+      SinMontaje(Angulo1, Angulo2, e1, e2);
+      return true;
+    }
     Real CosF, SenF;
     F = ArcoCoseno(Ec, H, CosF, SenF);
     S = ArcoSeno(L1 * SenF, L2);
@@ -240,20 +260,23 @@ void CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
 void FuerzasRRR(TVector P1, TVector P2, TVector J, TVector G1, TVector B1, Real M1, TVector G2,
                 TVector B2, Real M2, TVector Qj, TVector& F1, TVector& FJ1, TVector& FJ2,
                 TVector& F2) {
-  F1 = FJ1 = F2 = Cero;
-  FJ2 = Qj;
   const TVector a = Restar(J, P1), b = Restar(J, P2);
   const Real Det = ProductoVectorial(a, b);
-  if (Iguales(Det, 0)) return;
+  if (Iguales(Det, 0)) {
+    F1 = FJ1 = F2 = Cero;
+    FJ2 = Qj;
+    return;
+  }
   const TVector r1 = Restar(P1, G1), r2 = Restar(P2, G2), rJ2 = Restar(J, G2);
   const TVector W2 = Restar(B2, Qj);
   const Real c1 = M1 - ProductoVectorial(r1, B1);
   const Real c2 = ProductoVectorial(r2, W2) + ProductoVectorial(rJ2, Qj) - M2;
   // a.X*F.Y - a.Y*F.X = c1, b.X*F.Y - b.Y*F.X = c2.
-  FJ1 = Vector((b.X * c1 - a.X * c2) / Det, (b.Y * c1 - a.Y * c2) / Det);
-  F1 = Restar(B1, FJ1);
-  F2 = SumarVectores(W2, FJ1);
-  FJ2 = Restar(Qj, FJ1);
+  const TVector F = Vector((b.X * c1 - a.X * c2) / Det, (b.Y * c1 - a.Y * c2) / Det);
+  AsignarVector(FJ1, F);
+  AsignarVector(F1, Restar(B1, F));
+  AsignarVector(F2, SumarVectores(W2, F));
+  AsignarVector(FJ2, Restar(Qj, F));
 }
 
 // Link 1 as in FuerzasRRR: (J - P1)xFJ1 = M1 - r1xB1. Link 2's forces:

@@ -70,7 +70,7 @@ void TBarra::SetNumeroPosiciones(int N) {
 
 void TBarra::ReiniciarPosicion(int Posicion, bool Valor) {
   TSegmento::ReiniciarPosicion(Posicion, Valor);
-  FuerzaEnlaceExtremo->SetFuerza(Posicion, TVector{});
+  FuerzaEnlaceExtremo->AnularFuerza(Posicion);
 }
 
 void TBarra::MarcarResuelta(int Posicion, bool PosicionValida, bool CinematicaValida,
@@ -97,7 +97,7 @@ TNodoArbol* TBarra::GetNodoExtremo() const {
 
 // --- Joint forces and loads --------------------------------------------------------------
 
-void TBarra::SetFuerzaEnlace(int Posicion, TNodoArbol* N, TVector F) {
+void TBarra::SetFuerzaEnlace(int Posicion, TNodoArbol* N, const TVector& F) {
   TEntidad* Entidad = N ? N->GetDatos() : nullptr;
   const bool EsExtremo = Entidad && Entidad == static_cast<TEntidad*>(GetPuntoExtremo());
   const TEslabon* Eslabon = EsExtremo ? nullptr : Como<TEslabon>(Entidad);

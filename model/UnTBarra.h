@@ -55,7 +55,7 @@ class TBarra : public TSegmento {
 
   // --- Joint forces and loads ---
   // At the end entity, or at a slider, the end joint takes F; else the origin joint.
-  void SetFuerzaEnlace(int Posicion, TNodoArbol* Nodo, TVector F) override;
+  void SetFuerzaEnlace(int Posicion, TNodoArbol* Nodo, const TVector& F) override;
   TVector GetFuerzaEnlaceEnPunto(int Posicion, const TPunto* Punto) const override;
   // The segment's loads, then the end point's (once, when nothing took them yet).
   void CalcularCargas(int Posicion) override;

@@ -16,6 +16,24 @@ void TEntidadMecanica::SetNumeroPosiciones(int N) {
   TEntidadElemental::SetNumeroPosiciones(N);
 }
 
+void TEntidadMecanica::CompletarCIRLocal(TCIRPosicion& C) {
+  const TVector V = C.CIRLocal;
+  switch (C.Polar) {
+    case TPolarPendiente::Curvatura:
+      C.CIRLocal = CartesianoAPolar(V);
+      break;
+    case TPolarPendiente::Eslabon:
+      C.CIRLocal = VectorPolar(ModuloVector(V), AnguloVector(V) - C.Giro);
+      break;
+    case TPolarPendiente::Traslacion:
+      C.CIRLocal = VectorPolar(0, AnguloVector(V) + Pi / 2);
+      break;
+    case TPolarPendiente::Ninguna:
+      break;
+  }
+  C.Polar = TPolarPendiente::Ninguna;
+}
+
 void TEntidadMecanica::Recolectar(TListaEntidad& Lista) {
   if (Recolectada) return;
   Recolectada = true;

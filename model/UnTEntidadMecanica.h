@@ -11,11 +11,24 @@
 #include "UnTEntidadElemental.h"
 #include "UnTVector.h"
 
+// How a centre's polar form is still to be taken from the cartesian vector
+// that CIRLocal holds meanwhile (TCIRPosicion::Polar). The solver stores that
+// vector and leaves the root and the arc tangent to the first reader: most
+// positions of a cycle are never asked for their local centre.
+enum class TPolarPendiente : std::uint8_t {
+  Ninguna,     // CIRLocal is final
+  Curvatura,   // a point's radius vector: polar form as it is
+  Eslabon,     // a link's R: its angle less Giro, the link angle
+  Traslacion,  // a translating link's origin velocity: module 0, angle + pi/2
+};
+
 // Instant centre of one position (for points the centre of curvature of the path).
 struct TCIRPosicion {
   bool EnInfinito = false;  // then CIR and CIRLocal hold a direction
-  TVector CIR{};            // absolute
-  TVector CIRLocal{};       // polar: distance and angle relative to the entity
+  TPolarPendiente Polar = TPolarPendiente::Ninguna;
+  TVector CIR{};       // absolute
+  TVector CIRLocal{};  // polar: distance and angle relative to the entity
+  Real Giro = 0;       // see TPolarPendiente::Eslabon
 };
 
 // The set of vector components ticked for one diagram result column.
@@ -46,8 +59,15 @@ public:
   // --- Per position ---
   TVector GetCIR(int Posicion) const { return CIRs[Posicion].CIR; }
   void SetCIR(int Posicion, TVector Valor) { CIRs[Posicion].CIR = Valor; }
-  TVector GetCIRLocal(int Posicion) const { return CIRs[Posicion].CIRLocal; }
-  void SetCIRLocal(int Posicion, TVector Valor) { CIRs[Posicion].CIRLocal = Valor; }
+  TVector GetCIRLocal(int Posicion) const {
+    TCIRPosicion& C = CIRs[Posicion];
+    if (C.Polar != TPolarPendiente::Ninguna) CompletarCIRLocal(C);
+    return C.CIRLocal;
+  }
+  void SetCIRLocal(int Posicion, TVector Valor) {
+    CIRs[Posicion].CIRLocal = Valor;
+    CIRs[Posicion].Polar = TPolarPendiente::Ninguna;
+  }
   bool GetCIREnInfinito(int Posicion) const { return CIRs[Posicion].EnInfinito; }
   void SetCIREnInfinito(int Posicion, bool Valor) { CIRs[Posicion].EnInfinito = Valor; }
 
@@ -109,7 +129,23 @@ protected:
                               const std::string& Texto, const std::string& Subindice,
                               TColores Color, bool ConEtiqueta) const;
 
-  std::vector<TCIRPosicion> CIRs;
+  // Records the local centre of a position as the cartesian vector V whose
+  // polar form it is, in the way Pendiente says; Giro for links.
+  void AnotarCIRLocal(int Posicion, TPolarPendiente Pendiente, TVector V, Real Giro = 0) {
+    TCIRPosicion& C = CIRs[Posicion];
+    C.Polar = Pendiente;
+    C.CIRLocal = V;
+    C.Giro = Giro;
+  }
+
+  // Mutable: a reader completes the polar form in place, once. Reading is
+  // then a write, so two threads must not read one entity's centres at once
+  // (the solver and the board run on one).
+  mutable std::vector<TCIRPosicion> CIRs;
+
+private:
+  // The polar form of what C holds; C is then final.
+  static void CompletarCIRLocal(TCIRPosicion& C);
 };
 
 // The label point DistanciaEtiqueta pixels to the left (Izquierda) or right

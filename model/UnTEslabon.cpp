@@ -165,9 +165,9 @@ void TEslabon::MarcarResuelta(int Posicion, bool PosicionValida, bool Cinematica
 
 void TEslabon::ReiniciarPosicion(int Posicion, bool Valor) {
   TDireccion::ReiniciarPosicion(Posicion, Valor);
-  FuerzaAplicada = TVector{};
-  MomentoAplicado = 0;
-  FuerzaEnlace->SetFuerza(Posicion, TVector{});
+  AnularVector(FuerzaAplicada);
+  AnularReal(MomentoAplicado);
+  FuerzaEnlace->AnularFuerza(Posicion);
 }
 
 void TEslabon::OlvidarEntidad(TEntidad* Entidad) {
@@ -253,7 +253,7 @@ void TEslabon::GetExtremoLocal(int i, VerticeContorno& Registro) const {
 
 // --- Joint forces and loads -------------------------------------------------------------------
 
-void TEslabon::SetFuerzaEnlace(int Posicion, TNodoArbol* NodoEnlace, TVector F) {
+void TEslabon::SetFuerzaEnlace(int Posicion, TNodoArbol* NodoEnlace, const TVector& F) {
   FuerzaEnlace->SetFuerza(Posicion, F);
   FuerzaEnlace->EntidadEnlace = NodoEnlace ? NodoEnlace->GetDatos() : nullptr;
 }
@@ -305,8 +305,8 @@ void TEslabon::CalcularCIR(int Posicion) {
   TCIRPosicion& C = CIRs[Posicion];
   if (GetBloqueada(Posicion)) {
     C.EnInfinito = false;
-    C.CIRLocal = TVector{};
     C.CIR = TVector{};
+    SetCIRLocal(Posicion, TVector{});
     return;
   }
   const TPunto* Origen = GetPuntoOrigen();
@@ -315,11 +315,11 @@ void TEslabon::CalcularCIR(int Posicion) {
   C.EnInfinito = Iguales(0, W);
   if (C.EnInfinito) {
     // A translating link: the direction across the velocity.
-    C.CIRLocal = VectorPolar(0, AnguloVector(VO) + Pi / 2);
+    AnotarCIRLocal(Posicion, TPolarPendiente::Traslacion, VO);
     return;
   }
   const TVector R = MultiplicarVector(PerpendicularVector(VO), 1 / W);
-  C.CIRLocal = VectorPolar(ModuloVector(R), AnguloVector(R) - GetAngulo(Posicion));
+  AnotarCIRLocal(Posicion, TPolarPendiente::Eslabon, R, GetAngulo(Posicion));
   C.CIR = SumarVectores(Origen ? Origen->GetPosicion(Posicion) : TVector{}, R);
 }
 

@@ -102,8 +102,9 @@ public:
   // --- Joint forces and loads ---
   TVector GetFuerzaEnlace(int Posicion) const { return FuerzaEnlace->GetFuerza(Posicion); }
   TEntidad* GetEntidadEnlace() const { return FuerzaEnlace->EntidadEnlace; }
-  // Origin joint force := F, partner := Nodo's entity.
-  virtual void SetFuerzaEnlace(int Posicion, TNodoArbol* Nodo, TVector F);
+  // Origin joint force := F, partner := Nodo's entity. F by reference, as
+  // in DescontarFuerzaEnlace.
+  virtual void SetFuerzaEnlace(int Posicion, TNodoArbol* Nodo, const TVector& F);
   // The joint force on this link at the joint it shares with Punto (the
   // point feels its opposite): the origin joint's here; bars answer their end
   // joint when Punto is its partner.

@@ -18,7 +18,11 @@ public:
   void SetNumeroPosiciones(int N);
   int GetNumeroPosiciones() const { return static_cast<int>(Fuerzas.size()); }
   TVector GetFuerza(int Posicion) const { return Fuerzas[static_cast<std::size_t>(Posicion)]; }
-  void SetFuerza(int Posicion, TVector F) { Fuerzas[static_cast<std::size_t>(Posicion)] = F; }
+  void SetFuerza(int Posicion, const TVector& F) {
+    AsignarVector(Fuerzas[static_cast<std::size_t>(Posicion)], F);
+  }
+  // SetFuerza(Posicion, (0, 0)).
+  void AnularFuerza(int Posicion) { AnularVector(Fuerzas[static_cast<std::size_t>(Posicion)]); }
 
 private:
   std::vector<TVector> Fuerzas;

@@ -233,14 +233,16 @@ bool TMecanismo::ResolverGrupoRRR(int Posicion, const TPunto& PuntoA, const TPun
   const TVector PB = PuntoB.GetPosicion(Posicion);
   const Real L2 = BarraB.GetLongitud();
   Real Angulo1, Angulo2;
-  TVector e1, e2;
+  TVector e1 = VectorNulo(), e2 = VectorNulo();
   if (PosicionRRR(PA, PB, GetCruzado(Posicion), Brazo.X, L2, Angulo1, Angulo2, e1, e2))
     return true;
-  Real W1 = 0, W2 = 0, Alfa1 = 0, Alfa2 = 0;
+  Real W1, W2, Alfa1, Alfa2;  // CinematicaRRR writes all four
   if (ConCinematica)
     CinematicaRRR(PA, PB, PuntoA.GetVelocidad(Posicion), PuntoB.GetVelocidad(Posicion),
                   PuntoA.GetAceleracion(Posicion), PuntoB.GetAceleracion(Posicion), Brazo.X, L2,
                   e1, e2, W1, W2, Alfa1, Alfa2);
+  else
+    W1 = W2 = Alfa1 = Alfa2 = 0;
   // Stored as computed: the arm's offset and the half turn are not normalised
   // away. The links keep the unit vectors the kernel worked with, for the
   // points they carry.
@@ -317,7 +319,7 @@ void TMecanismo::FuerzasGrupoRRR(int Posicion, TPunto& PuntoA, TPunto& PuntoB,
   Articulacion.PropagarDinamica(Posicion, Articulacion.GetNodoPortador());
   EslabonA.CalcularCargas(Posicion);
   EslabonB.CalcularCargas(Posicion);
-  TVector F1, FJ1, FJ2, F2;
+  TVector F1 = VectorNulo(), FJ1 = VectorNulo(), FJ2 = VectorNulo(), F2 = VectorNulo();
   FuerzasRRR(Posicion, PuntoA, PuntoB, Articulacion, EslabonA, EslabonB, F1, FJ1, FJ2, F2);
   EslabonA.SetFuerzaEnlace(Posicion, PuntoA.GetNodo(), F1);
   EslabonA.SetFuerzaEnlace(Posicion, Articulacion.GetNodo(), FJ1);
@@ -335,7 +337,8 @@ void TMecanismo::FuerzasGrupoRRP(int Posicion, TPunto& PuntoA, TPuntoExtremo& Ar
   Articulacion.PropagarDinamica(Posicion, Articulacion.GetNodoPortador());
   EslabonA.CalcularCargas(Posicion);
   EslabonB.CalcularCargas(Posicion);
-  TVector F1, FJ1, FJ2, N, D;
+  TVector F1 = VectorNulo(), FJ1 = VectorNulo(), FJ2 = VectorNulo(), N = VectorNulo(),
+          D = VectorNulo();
   FuerzasRRP(Posicion, PuntoA, Articulacion, EslabonA, EslabonB, F1, FJ1, FJ2, N, D);
   EslabonA.SetFuerzaEnlace(Posicion, PuntoA.GetNodo(), F1);
   EslabonA.SetFuerzaEnlace(Posicion, Articulacion.GetNodo(), FJ1);
@@ -353,7 +356,7 @@ void TMecanismo::FuerzasGrupoRPR(int Posicion, TPunto& PuntoA, TPunto& PuntoB,
   TEslabon& Corredera = Deslizadera.GetEslabonDeslizadera();
   EslabonGuia.CalcularCargas(Posicion);
   Corredera.CalcularCargas(Posicion);
-  TVector F1, F2, N, D;
+  TVector F1 = VectorNulo(), F2 = VectorNulo(), N = VectorNulo(), D = VectorNulo();
   FuerzasRPR(Posicion, PuntoA, PuntoB, EslabonGuia, Corredera, F1, F2, N, D);
   EslabonGuia.SetFuerzaEnlace(Posicion, PuntoA.GetNodo(), F1);
   EslabonGuia.SetFuerzaEnlace(Posicion, Corredera.GetNodo(), OpuestoVector(N));

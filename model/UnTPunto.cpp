@@ -14,22 +14,12 @@ TPunto::TPunto(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
   AgregarClase(Clase);
 }
 
-void TPunto::SetAceleracion(int Posicion, TVector A) {
-  TCinematicaPunto& C = Cinematica[IndiceCinematica(Posicion)];
-  C.Aceleracion = A;
-  const TVector V = C.Velocidad;
-  const Real VV = ProductoEscalar(V, V);
-  C.AceleracionTangencial = Iguales(0, VV) ? A : MultiplicarVector(V, ProductoEscalar(A, V) / VV);
-  C.AceleracionNormal = VectorEntrePuntos(C.AceleracionTangencial, A);
-  C.Reservado = TVector{};
-}
-
 TVector TPunto::GetFuerzaPortador(int Posicion) const {
   return SumarVectores(GetCarga(Posicion), GetFuerza(Posicion));
 }
 
-void TPunto::DescontarFuerzaEnlace(int Posicion, TVector F, TEslabon* Eslabon) {
-  Fuerzas[Posicion].Fuerza = VectorEntrePuntos(F, Fuerzas[Posicion].Fuerza);
+void TPunto::DescontarFuerzaEnlace(int Posicion, const TVector& F, TEslabon* Eslabon) {
+  AsignarVector(Fuerzas[Posicion].Fuerza, VectorEntrePuntos(F, Fuerzas[Posicion].Fuerza));
   AgregarEslabonCarga(Eslabon);
 }
 
@@ -40,7 +30,7 @@ void TPunto::SetNumeroPosiciones(int N) {
 
 void TPunto::ReiniciarPosicion(int Posicion, bool Valor) {
   TEntidadMecanica::ReiniciarPosicion(Posicion, Valor);
-  Fuerzas[Posicion].Fuerza = TVector{};
+  AnularVector(Fuerzas[Posicion].Fuerza);
   Fuerzas[Posicion].Carga = FuerzaExterna;
   EslabonesCarga.clear();  // keeps its capacity: no allocation while solving
 }

@@ -17,7 +17,7 @@ struct TCinematicaPunto {
   TVector Aceleracion{};
   TVector AceleracionTangencial{};
   TVector AceleracionNormal{};
-  TVector Reservado{};  // always (0, 0)
+  TVector Reservado{};  // always (0, 0): never written
 };
 
 // Forces of a point at one position.
@@ -61,14 +61,23 @@ public:
     return Cinematica[IndiceCinematica(Posicion)].Reservado;
   }
   void SetPosicion(int Posicion, TVector Valor) {
-    Cinematica[IndiceCinematica(Posicion)].Posicion = Valor;
+    AsignarVector(Cinematica[IndiceCinematica(Posicion)].Posicion, Valor);
   }
   void SetVelocidad(int Posicion, TVector Valor) {
-    Cinematica[IndiceCinematica(Posicion)].Velocidad = Valor;
+    AsignarVector(Cinematica[IndiceCinematica(Posicion)].Velocidad, Valor);
   }
   // Stores A and splits it along the stored velocity: a point at rest has its
-  // whole acceleration tangential.
-  void SetAceleracion(int Posicion, TVector A);
+  // whole acceleration tangential. Inline, so that A is stored from where it
+  // was computed (see AsignarVector).
+  void SetAceleracion(int Posicion, TVector A) {
+    TCinematicaPunto& C = Cinematica[IndiceCinematica(Posicion)];
+    AsignarVector(C.Aceleracion, A);
+    const TVector V = C.Velocidad;
+    const Real VV = ProductoEscalar(V, V);
+    const TVector T = Iguales(0, VV) ? A : MultiplicarVector(V, ProductoEscalar(A, V) / VV);
+    AsignarVector(C.AceleracionTangencial, T);
+    AsignarVector(C.AceleracionNormal, VectorEntrePuntos(T, A));
+  }
 
   TVector GetFuerza(int Posicion) const { return Fuerzas[Posicion].Fuerza; }
   void SetFuerza(int Posicion, TVector Valor) { Fuerzas[Posicion].Fuerza = Valor; }
@@ -76,8 +85,10 @@ public:
   void SetCarga(int Posicion, TVector Valor) { Fuerzas[Posicion].Carga = Valor; }
   // What the point exchanges with the link that carries it: Carga + Fuerza.
   virtual TVector GetFuerzaPortador(int Posicion) const;
-  // Fuerza -= F, and Eslabon joins the links that loaded the point.
-  void DescontarFuerzaEnlace(int Posicion, TVector F, TEslabon* Eslabon);
+  // Fuerza -= F, and Eslabon joins the links that loaded the point. F by
+  // reference: a vector just computed is passed by its address rather than
+  // copied into the call in 16-byte moves (see AsignarVector).
+  void DescontarFuerzaEnlace(int Posicion, const TVector& F, TEslabon* Eslabon);
 
   // Links that passed a joint force to the point at the last position solved.
   void AgregarEslabonCarga(TEslabon* Eslabon) { EslabonesCarga.push_back(Eslabon); }

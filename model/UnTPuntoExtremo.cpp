@@ -129,7 +129,7 @@ void TPuntoExtremo::CalcularCentroCurvatura(int Posicion) {
   C.EnInfinito = Iguales(0, AnAn);
   if (C.EnInfinito) return;
   const TVector Rho = MultiplicarVector(An, ProductoEscalar(V, V) / AnAn);
-  C.CIRLocal = CartesianoAPolar(Rho);
+  AnotarCIRLocal(Posicion, TPolarPendiente::Curvatura, Rho);
   C.CIR = SumarVectores(GetPosicion(Posicion), Rho);
 }
 

@@ -141,3 +141,33 @@ TEST_F(CambiosEstructura, DeletedAttachmentTakesItsDyadAndTheRestSolves) {
   M.ResolverPosicion(1);
   EsperarVector(Nueva.C->GetPosicion(1), Vector(11.568916580, 7.485420076), 1e-9L);
 }
+
+// The coupler's instant centre is where the lines O2-A and O4-B meet
+// (Kennedy). At 90 degrees, A = (0, r) on the Y axis, so it is (0, t By)
+// with O4 + t (B - O4) on that axis; its local form is the distance from A
+// and the angle from the coupler. Crank 3: B = (6.753277879, 4.842074344),
+// centre (0, 31.070752736), local (28.070752736, 1.304506888). Crank 2.5:
+// B = (6.610311057, 4.802995382), centre (0, 27.649326311), local
+// (25.149326311, 1.235552598). A length changed between two solves of the
+// same position is read at once, whether or not the first was read.
+TEST_F(CambiosEstructura, InstantCentreFollowsALengthChangedAtTheSamePosition) {
+  TMontaje M;
+  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, Pi / 2, 10, 0);
+  const TVector Centro3{0, 31.070752736}, Local3{28.070752736, 1.304506888};
+  const TVector Centro25{0, 27.649326311}, Local25{25.149326311, 1.235552598};
+  for (const bool LeidoAntes : {false, true}) {
+    F.Manivela->SetLongitud(3);
+    M.ResolverPosicion(0);
+    if (LeidoAntes) {
+      EsperarVector(F.Acoplador->GetCIR(0), Centro3, 1e-8L);
+      EsperarVector(F.Acoplador->GetCIRLocal(0), Local3, 1e-8L);
+    }
+    F.Manivela->SetLongitud(2.5L);
+    M.ResolverPosicion(0);
+    EsperarVector(F.B->GetPosicion(0), Vector(6.610311057, 4.802995382), 1e-8L);
+    EsperarVector(F.Acoplador->GetCIR(0), Centro25, 1e-8L);
+    EsperarVector(F.Acoplador->GetCIRLocal(0), Local25, 1e-8L);
+  }
+}

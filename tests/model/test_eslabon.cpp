@@ -107,6 +107,58 @@ TEST_F(Eslabones, InstantCentre) {
   }
 }
 
+// The local centre is read as the position was marked, whatever changes
+// afterwards; a new marking, or a value set, replaces it.
+TEST_F(Eslabones, LocalCentreIsTheOneOfTheLastMarking) {
+  TArbolMecanismo Arbol;
+  TNodoArbol* NP = Arbol.Agregar(nullptr, codigoPuntoExtremo);
+  TNodoArbol* NL = Arbol.Agregar(NP, codigoBarra);
+  TPuntoExtremo P(nullptr, 1, NP);
+  TEslabonPrueba L(nullptr, 2, NL);
+  NP->SetDatos(&P);
+  L.SetNumeroPosiciones(2);
+  P.SetNumeroPosiciones(2);
+  // R = (4, 8) / 2 = (2, 4) from (1, 0): |R| = sqrt 20, angle atan 2.
+  const TVector Girando{std::sqrt(20.0L), std::atan2(4.0L, 2.0L)};
+  P.SetPosicion(1, Vector(1, 0));
+  P.SetVelocidad(1, Vector(8, -4));
+  L.SetVelocidadAngular(1, 2);
+  L.CalcularCIR(1);
+  // The inputs change before the first read: the marking's centre still.
+  P.SetVelocidad(1, Vector(0, 3));
+  L.SetVelocidadAngular(1, 1);
+  L.SetAngulo(1, Pi / 2);
+  EsperarVector(L.GetCIRLocal(1), Girando);
+  EsperarVector(L.GetCIR(1), Vector(3, 4));
+
+  // Marked twice, read once: the second. V = (0, 3), w = 1, link at pi/2:
+  // R = (-3, 0), at distance 3 and angle pi - pi/2.
+  L.CalcularCIR(1);
+  EsperarVector(L.GetCIRLocal(1), Vector(3, Pi / 2));
+  EsperarVector(L.GetCIR(1), Vector(-2, 0));
+
+  // Rotating, then translating with V = (0, 3) before any read: the local
+  // centre is the direction across V, pi/2 + pi/2; the absolute one stays.
+  L.SetVelocidadAngular(1, 2);
+  L.SetAngulo(1, 0);
+  P.SetVelocidad(1, Vector(8, -4));
+  L.CalcularCIR(1);
+  P.SetVelocidad(1, Vector(0, 3));
+  L.SetVelocidadAngular(1, 0);
+  L.CalcularCIR(1);
+  EXPECT_TRUE(L.GetCIREnInfinito(1));
+  EsperarVector(L.GetCIRLocal(1), Vector(0, Pi));
+  EsperarVector(L.GetCIR(1), Vector(3, 4));
+
+  // A value set over a marking that was never read is the one read.
+  L.SetVelocidadAngular(1, 2);
+  L.CalcularCIR(1);
+  L.SetCIRLocal(1, Vector(5, 1));
+  EsperarVector(L.GetCIRLocal(1), Vector(5, 1));
+  // Position 0 was never marked.
+  EsperarVector(L.GetCIRLocal(0), {});
+}
+
 TEST_F(Eslabones, MarkingAValidPositionComputesTheInstantCentre) {
   TArbolMecanismo Arbol;
   TNodoArbol* NP = Arbol.Agregar(nullptr, codigoPuntoExtremo);

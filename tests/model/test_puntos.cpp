@@ -65,6 +65,33 @@ TEST_F(Puntos, AccelerationSplitsAlongTheVelocityAndGivesTheCentreOfCurvature) {
   EsperarVector(Q.GetCIR(0), Vector(7, 7));
 }
 
+// The local centre of curvature is read as the position was marked: a
+// later change of the motion does not reach it until the point is marked
+// again, and a marking at rest keeps the last centre.
+TEST_F(Puntos, LocalCentreOfCurvatureIsTheOneOfTheLastMarking) {
+  TPuntoExtremo P(nullptr, 1, nullptr);
+  P.SetNumeroPosiciones(2);
+  // V = (1, 0), A = (2, 3): Rho = (0, 3) / 9, at distance 1/3 and angle pi/2.
+  P.SetVelocidad(1, Vector(1, 0));
+  P.SetAceleracion(1, Vector(2, 3));
+  P.MarcarResuelta(1, true, true, false);
+  P.SetVelocidad(1, Vector(0, 2));
+  P.SetAceleracion(1, Vector(3, 0));
+  EsperarVector(P.GetCIRLocal(1), Vector(1.0L / 3, Pi / 2));
+
+  // V = (0, 2), A = (3, 0): Rho = (3, 0) (4 / 9), at angle 0. Marked, then
+  // marked at rest before any read: the centre of the first marking stays.
+  P.ReiniciarPosicion(1, false);
+  P.MarcarResuelta(1, true, true, false);
+  P.SetVelocidad(1, Vector(0, 0));
+  P.SetAceleracion(1, Vector(3, 0));
+  P.ReiniciarPosicion(1, false);
+  P.MarcarResuelta(1, true, true, false);
+  EXPECT_TRUE(P.GetCIREnInfinito(1));
+  EsperarVector(P.GetCIRLocal(1), Vector(4.0L / 3, 0));
+  EsperarVector(P.GetCIR(1), Vector(4.0L / 3, 0));
+}
+
 TEST_F(Puntos, PointOnAMovingLink) {
   TPuntoFijo O(nullptr, 1, nullptr);
   TEslabonPrueba L(nullptr, 2, nullptr);
