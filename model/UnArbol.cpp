@@ -6,12 +6,14 @@
 #include "UnInterfacesEntidad.h"
 #include "UnNombres.h"
 #include "UnTApoyo.h"
+#include "UnTApoyoDeslizante.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
 #include "UnTDefinicionCiclo.h"
 #include "UnTDiada.h"
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
+#include "UnTDeslizaderaFija.h"
 #include "UnTDeslizaderaMovilAng.h"
 #include "UnTDeslizaderaMovilLin.h"
 #include "UnTEntidadMotora.h"
@@ -222,6 +224,17 @@ TNodoArbol* CrearDeslizaderaMovil(TNodoArbol* Padre, bool Angular) {
 TNodoArbol* CrearRecta(TNodoArbol* Padre) {
   return CrearElemento<TRecta>(Padre, codigoRecta, NuevoNumeroRecta(),
                                &TListaEntidades::AgregarRecta);
+}
+
+TNodoArbol* CrearDeslizaderaFija(TNodoArbol* Padre) {
+  return CrearElemento<TDeslizaderaFija>(Padre, codigoDeslizaderaFija, NuevoNumeroDeslizaderaFija(),
+                                         &TListaEntidades::AgregarDeslizadera);
+}
+
+TNodoArbol* CrearApoyoDeslizante(TNodoArbol* Padre) {
+  return CrearElemento<TApoyoDeslizante>(Padre, codigoApoyoDeslizante,
+                                         NuevoNumeroApoyoDeslizante(),
+                                         &TListaEntidades::AgregarPuntoFijo);
 }
 
 TNodoArbol* CrearNodoReferencia(int Codigo, TNodoArbol* Padre) {

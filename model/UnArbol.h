@@ -97,6 +97,8 @@ TNodoArbol* CrearPuntoExtremoExcentricidad(TNodoArbol* Padre);
 TNodoArbol* CrearDeslizaderaMovil(TNodoArbol* Padre, bool Angular);
 // A support line (the guide of a linear moving slider).
 TNodoArbol* CrearRecta(TNodoArbol* Padre);
+TNodoArbol* CrearDeslizaderaFija(TNodoArbol* Padre);
+TNodoArbol* CrearApoyoDeslizante(TNodoArbol* Padre);
 // A reference node (4 or 15) with no data yet.
 TNodoArbol* CrearNodoReferencia(int Codigo, TNodoArbol* Padre);
 // A child of Padre whose data is Nodo's entity; Padre is expanded.

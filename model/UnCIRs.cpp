@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "UnCodigoEntidad.h"
 #include "UnInterfacesEntidad.h"
 #include "UnMatematicas.h"
 #include "UnTEslabon.h"
 #include "UnTListaEntidades.h"
+#include "UnTArbolMecanismo.h"
 #include "UnTPunto.h"
 
 // --- Table
@@ -96,11 +98,15 @@ TTablaCIRs& CIRsRelativos() {
 namespace {
 
 // Until the graphic layers list the links, the registered links after the
-// frame link (index 0), in registration order, for every list: bars for now.
-// The rule for sliders (moving sliders, and fixed ones only inside a moving
-// fourth-inversion dyad) comes with the slider classes. Each call refills its
-// own member list, whose capacity is kept: no allocation once the registry
-// stops growing.
+// frame link (index 0), in registration order, for every list: bars and
+// moving sliders; a fixed slider turns with the link that carries its point
+// and has no centre of its own. Each call refills its own member list, whose
+// capacity is kept: no allocation once the registry stops growing.
+bool EsDeslizaderaFija(const TEslabon& Eslabon) {
+  const TNodoArbol* N = Eslabon.GetNodo();
+  return N && N->GetCodigo() == codigoDeslizaderaFija;
+}
+
 class TProveedorRegistro final : public TProveedorEslabonesCIR {
  public:
   const TListaEslabonesCIR& GetEslabones() override { return Llenar(Todos); }
@@ -112,7 +118,9 @@ class TProveedorRegistro final : public TProveedorEslabonesCIR {
     Lista.clear();
     const TListaEntidad& Registrados = ListaEntidades().Eslabones;
     for (std::size_t i = 1; i < Registrados.size(); ++i)
-      if (auto* Eslabon = Como<TEslabon>(Registrados[i])) Lista.push_back(Eslabon);
+      if (auto* Eslabon = Como<TEslabon>(Registrados[i]);
+          Eslabon && !EsDeslizaderaFija(*Eslabon))
+        Lista.push_back(Eslabon);
     return Lista;
   }
 

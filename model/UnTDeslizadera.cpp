@@ -187,6 +187,10 @@ void TDeslizadera::OlvidarEntidad(TEntidad* Entidad) {
   if (FuerzaEnlaceGuia->EntidadEnlace == Entidad) FuerzaEnlaceGuia->EntidadEnlace = nullptr;
 }
 
+void TDeslizadera::GetExtremoLocal(int i, VerticeContorno& Registro) const {
+  TEslabon::GetExtremoLocal(i == 1 ? 0 : i, Registro);
+}
+
 // --- The guide --------------------------------------------------------------------------------
 
 TNodoArbol* TDeslizadera::GetNodoRecta() const {
@@ -228,6 +232,11 @@ TVector TDeslizadera::EsquinaBloque(int Posicion, Real Theta) const {
 void TDeslizadera::Dibujar(TLienzo& Lienzo, int Posicion, TColores ColorLinea,
                            TColores ColorRelleno) {
   TEslabon::Dibujar(Lienzo, Posicion, ColorLinea, ColorRelleno);
+  DibujarBloque(Lienzo, Posicion, ColorLinea, ColorRelleno);
+}
+
+void TDeslizadera::DibujarBloque(TLienzo& Lienzo, int Posicion, TColores ColorLinea,
+                                 TColores ColorRelleno) const {
   const Real Theta = GetAnguloGuia(Posicion);
   const TVector u = VectorModuloAngulo(1, Theta);
   const TVector n = PerpendicularVector(u);

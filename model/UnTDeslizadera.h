@@ -66,6 +66,8 @@ public:
   // The origin node is a sliding support or a pin support.
   bool TieneApoyo() const override;
   void OlvidarEntidad(TEntidad* Entidad) override;
+  // Both ends of the outline are the pin, at local (0, 0).
+  void GetExtremoLocal(int i, VerticeContorno& Registro) const override;
 
   // --- The guide ---
   // The first child: the guide.
@@ -142,6 +144,9 @@ protected:
   virtual const TPunto* OrigenVectores() const;
   // Corner 0 of the block (world) at the angle Theta.
   TVector EsquinaBloque(int Posicion, Real Theta) const;
+  // The block polygon alone (line width 2, the shape's fill style).
+  void DibujarBloque(TLienzo& Lienzo, int Posicion, TColores ColorLinea,
+                     TColores ColorRelleno) const;
   // The block test alone.
   bool ContieneBloque(int Posicion, TVector Punto, Real Escala, Real Tolerancia) const;
   // The pin kept inside the block.

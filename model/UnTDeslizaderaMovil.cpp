@@ -1,5 +1,6 @@
 #include "UnTDeslizaderaMovil.h"
 
+#include "UnAccesoCanvas.h"
 #include "UnCodigoEntidad.h"
 #include "UnDimensiones.h"
 #include "UnMatematicas.h"
@@ -109,4 +110,63 @@ void TDeslizaderaMovil::DibujarNombre(TLienzo& Lienzo, int Posicion, TColores Co
   const Real d = AlturaTextoVector();
   DibujarEtiqueta(Lienzo, VectorAPunto(Vector(P.X + d * Coseno(Direccion), P.Y - d * Seno(Direccion))),
                   4, GetNombre(), "", AlturaTextoVector(), Color);
+}
+
+// --- Velocity and acceleration polygons ---------------------------------------------------------
+
+bool TDeslizaderaMovil::TerminosGuia(int Posicion, TTerminosGuia& T) const {
+  const TPunto* A = GetPuntoOrigen();
+  const TPunto* O = GetOrigenGuia();
+  if (!A || !O) return false;
+  T.s = GetPosicionRelativa(Posicion);
+  T.vr = GetVelocidadRelativa(Posicion);
+  T.ar = GetAceleracionRelativa(Posicion);
+  T.Theta = GetAngulo(Posicion);
+  T.W = GetVelocidadAngular(Posicion);
+  T.Alfa = GetAceleracionAngular(Posicion);
+  T.u = Vector(Coseno(T.Theta), Seno(T.Theta));
+  T.n = PerpendicularVector(T.u);
+  T.VO = O->GetVelocidad(Posicion);
+  T.AO = O->GetAceleracion(Posicion);
+  T.VA = A->GetVelocidad(Posicion);
+  T.AA = A->GetAceleracion(Posicion);
+  T.AONormal = SumarVectores(T.AO, MultiplicarVector(T.u, -T.s * T.W * T.W));
+  T.VAPrima = SumarVectores(T.VO, MultiplicarVector(T.n, T.s * T.W));
+  T.AAPrima = SumarVectores(T.AONormal, MultiplicarVector(T.n, T.s * T.Alfa));
+  T.Coriolis = MultiplicarVector(T.n, 2 * T.W * T.vr);
+  return true;
+}
+
+void TDeslizaderaMovil::DibujarVelocidades(TLienzo& Lienzo, int Posicion, int Tipo,
+                                           TColores Color) {
+  TTerminosGuia T;
+  if ((Tipo != 1 && Tipo != 3 && Tipo != 4) || !TerminosGuia(Posicion, T)) return;
+  const TPunto* A = GetPuntoOrigen();
+  const TPunto* O = GetOrigenGuia();
+  const std::string Nombres = O->GetNombre() + A->GetNombre();
+  const auto Recta = [&](TVector Imagen, Real Escala, std::uint8_t Simbolo, Real Angulo) {
+    DibujarRectaInfinita(Lienzo, MultiplicarVector(Imagen, Escala / EscalaPosicion()),
+                         TxtMatematico(Simbolo, Nombres, "", EstiloNegrita, ""), Color, Angulo);
+  };
+  const Real Ea = EscalaAceleracion();
+  const bool Angular = ConCoincidente();
+  switch (Tipo) {
+    case 1:
+      if (!Iguales(0, T.vr)) Recta(T.VAPrima, EscalaVelocidad(), 2, T.Theta);
+      break;
+    case 3:
+      if (Iguales(0, T.s * T.Alfa)) break;
+      Recta(T.AONormal, Ea, 3, T.Theta + Pi / 2);
+      if (Angular) Recta(SumarVectores(T.AAPrima, T.Coriolis), Ea, 3, T.Theta + Pi / 2);
+      break;
+    default:
+      if (Iguales(0, T.s * T.W * T.W)) break;
+      Recta(T.AO, Ea, 2, T.Theta);
+      if (Angular) Recta(T.AA, Ea, 2, T.Theta);
+      break;
+  }
+}
+
+bool TDeslizaderaMovil::ConCoincidente() const {
+  return false;
 }

@@ -35,7 +35,31 @@ public:
   // across the guide.
   void DibujarNombre(TLienzo& Lienzo, int Posicion, TColores Color) override;
 
+  // Construction lines of the velocity (Tipo 1) and acceleration (3
+  // tangential, 4 normal) polygons, through the images of the guide's point
+  // A' under the pin; each only while its term is not zero.
+  void DibujarVelocidades(TLienzo& Lienzo, int Posicion, int Tipo, TColores Color) override;
+
+  // The terms of the polygons at a position: s, v_r, a_r along the guide,
+  // theta, w, alfa of the guide, u along it, n across it, and the guide's
+  // origin point O.
+  struct TTerminosGuia {
+    Real s = 0, vr = 0, ar = 0, Theta = 0, W = 0, Alfa = 0;
+    TVector u{}, n{}, VO{}, AO{}, VA{}, AA{};
+    // a_O - s w^2 u: the guide point's acceleration before its tangential term.
+    TVector AONormal{};
+    // v_A' = v_O + s w n and a_A' = a_O - s w^2 u + s alfa n.
+    TVector VAPrima{}, AAPrima{};
+    // 2 w v_r n.
+    TVector Coriolis{};
+  };
+  // False without a pin or a guide origin.
+  bool TerminosGuia(int Posicion, TTerminosGuia& T) const;
+
 protected:
+  // The angular slider: its guide turns under the pin, so the polygons also
+  // show the coincident point A' and the Coriolis term.
+  virtual bool ConCoincidente() const;
   // The pin placed from the guide's origin point when it is not solved yet,
   // then marked with the same flags.
   void SituarArticulacion(int Posicion, bool PosicionValida, bool CinematicaValida,

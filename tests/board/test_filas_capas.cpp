@@ -12,6 +12,7 @@
 
 #include "../model/EntidadesPrueba.h"
 #include "PaseCapas.h"
+#include "UnTDeslizaderaMovilAng.h"
 #include "UnTEntidadMotora.h"
 
 namespace {
@@ -30,10 +31,10 @@ std::ostream& operator<<(std::ostream& S, const TPedido& P) {
   return S << P.Que << " " << P.Tipo << " c" << int(P.Color) << (P.Etiqueta ? " e" : "");
 }
 
-// A moving slider.
-class TDeslizaderaDibujada final : public TDeslizaderaSencilla {
+// A moving slider whose polygon drawers record what they are asked.
+class TDeslizaderaDibujada final : public TDeslizaderaMovilAng {
  public:
-  using TDeslizaderaSencilla::TDeslizaderaSencilla;
+  using TDeslizaderaMovilAng::TDeslizaderaMovilAng;
   TPedidos* Pedidos = nullptr;
   Real Guia = 0;
   Real GetAnguloGuia(int) const override { return Guia; }

@@ -13,6 +13,7 @@
 #include "UnAccesoCanvas.h"
 #include "UnDimensiones.h"
 #include "UnSuperposicionesCapas.h"
+#include "UnTDeslizaderaMovilLin.h"
 #include "UnTEntidadMotora.h"
 
 namespace {
@@ -263,7 +264,7 @@ class TNombrado : public Base {
   std::string GetNombre() const override { return Nombre; }
 };
 using TBarraNombrada = TNombrado<TEslabonPrueba>;
-using TDeslizaderaNombrada = TNombrado<TDeslizaderaSencilla>;
+using TDeslizaderaNombrada = TNombrado<TDeslizaderaMovilLin>;
 
 // A hand-made link at position 0 on its own origin point.
 struct TEslabonDado {

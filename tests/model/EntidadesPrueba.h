@@ -69,26 +69,6 @@ public:
   }
 };
 
-// A slider answering the slider interface at one position: it stays put
-// on its guide and keeps the guide reaction written to it.
-class TDeslizaderaSencilla : public TEslabonPrueba, public InterfazDeslizadera {
- public:
-  using TEslabonPrueba::TEslabonPrueba;
-  TVector FuerzaGuia{}, Aplicacion{};
-  Real GetPosicionRelativa(int) const override { return 0; }
-  Real GetVelocidadRelativa(int) const override { return 0; }
-  Real GetAceleracionRelativa(int) const override { return 0; }
-  void SetPosicionRelativa(int, Real) override {}
-  void SetVelocidadRelativa(int, Real) override {}
-  void SetAceleracionRelativa(int, Real) override {}
-  TVector GetFuerzaEnlaceGuia(int) const override { return FuerzaGuia; }
-  void SetFuerzaEnlaceGuia(int, TVector F) override { FuerzaGuia = F; }
-  TVector GetPuntoAplicacionGuia(int) const override { return Aplicacion; }
-  void SetPuntoAplicacionGuia(int, TVector D) override { Aplicacion = D; }
-  TEslabon& GetEslabonDeslizadera() override { return *this; }
-  const TEslabon& GetEslabonDeslizadera() const override { return *this; }
-};
-
 // A bar-like link whose end joint has its own force and partner.
 class TBarraPrueba : public TEslabonPrueba {
 public:

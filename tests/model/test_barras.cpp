@@ -11,6 +11,7 @@
 
 #include "EntidadesPrueba.h"
 #include "MecanismosPrueba.h"
+#include "UnTDeslizaderaMovilLin.h"
 #include "UnDimensiones.h"
 #include "UnInterfacesEntidad.h"
 #include "UnModoManipulacion.h"
@@ -206,7 +207,7 @@ TEST_F(Barras, ReversedBarAndItsEndJoint) {
   S.Invertida = false;
 
   // Forces stored at the end entity, at a slider, or else at the origin joint.
-  TDeslizaderaSencilla Corredera(nullptr, 5, nullptr);
+  TDeslizaderaMovilLin Corredera(nullptr, 5, nullptr);
   TNodoArbol* NC = M.Arbol.Agregar(M.E->GetNodo(), codigoDeslizaderaMovil, &Corredera);
   S.SetFuerzaEnlace(0, M.E->GetNodo(), Vector(1, 2));
   EsperarVector(S.GetFuerzaExtremo(0), Vector(1, 2), 0);
@@ -296,12 +297,12 @@ TEST_F(Barras, GuidedSliderLoadsItsGuide) {
   TSegmentoSuelto M;
   TPuntoExtremo Pin(nullptr, 2, nullptr);
   TNodoArbol* NPin = M.Arbol.Agregar(M.R, codigoPuntoExtremo, &Pin);
-  TDeslizaderaSencilla Corredera(nullptr, 5, nullptr);
+  TDeslizaderaMovilLin Corredera(nullptr, 5, nullptr);
   TNodoArbol* NC = M.Arbol.Agregar(NPin, codigoDeslizaderaMovil, &Corredera);
   Corredera.SetNodo(NC);
   Pin.SetPosicion(0, Vector(2, 0));
-  Corredera.FuerzaGuia = Vector(0, 5);
-  Corredera.Aplicacion = Vector(0.5, 0);
+  Corredera.SetFuerzaEnlaceGuia(0, Vector(0, 5));
+  Corredera.SetPuntoAplicacionGuia(0, Vector(0.5, 0));
   TDiadaGuiada Diada(nullptr, 1, nullptr);
   Diada.Deslizadera = &Corredera;
   M.Arbol.Agregar(M.S->GetNodo(), codigoDiadaBielaManivelaMovil + DesplazamientoReferenciaDiada,
@@ -316,7 +317,7 @@ TEST_F(Barras, GuidedSliderLoadsItsGuide) {
   // inertia torque -0.5 * 4, its external moment 1 and its applied moment 0.25.
   M.S->ReiniciarPosicion(0, false);
   M.E->ReiniciarPosicion(0, false);
-  Corredera.FuerzaGuia = Vector(0, 0);
+  Corredera.SetFuerzaEnlaceGuia(0, Vector(0, 0));
   Corredera.MomentoInercia = 0.5;
   Corredera.SetAceleracionAngular(0, 4);
   Corredera.MomentoExterno = 1;
@@ -329,7 +330,7 @@ TEST_F(Barras, GuidedSliderLoadsItsGuide) {
   M.S->ReiniciarPosicion(0, false);
   M.E->ReiniciarPosicion(0, false);
   Diada.SetBloqueada(0, true);
-  Corredera.FuerzaGuia = Vector(0, 5);
+  Corredera.SetFuerzaEnlaceGuia(0, Vector(0, 5));
   M.S->CalcularCargas(0);
   EXPECT_EQ(M.S->MomentoAplicado, 0);
 

@@ -18,6 +18,7 @@
 
 #include "EntidadesPrueba.h"
 #include "MecanismosPrueba.h"
+#include "UnTDeslizaderaMovilLin.h"
 #include "UnCIRs.h"
 #include "UnInterfacesEntidad.h"
 #include "UnTListaEntidades.h"
@@ -416,7 +417,7 @@ TEST_F(CIRs, EqualAngularVelocityGivesTheSliderDirection) {
   TArbolMecanismo Arbol;
   struct TEslabonSuelto {
     std::unique_ptr<TPuntoExtremo> Origen;
-    std::unique_ptr<TEslabonPrueba> Eslabon;
+    std::unique_ptr<TEslabon> Eslabon;
   };
   std::vector<TEslabonSuelto> Eslabones;
   auto Crear = [&](bool Deslizadera, TVector O, TVector V, Real Grados, Real W) {
@@ -426,7 +427,7 @@ TEST_F(CIRs, EqualAngularVelocityGivesTheSliderDirection) {
     S.Origen = std::make_unique<TPuntoExtremo>(nullptr, 1, NP);
     NP->SetDatos(S.Origen.get());
     if (Deslizadera)
-      S.Eslabon = std::make_unique<TDeslizaderaSencilla>(nullptr, 2, NL);
+      S.Eslabon = std::make_unique<TDeslizaderaMovilLin>(nullptr, 2, NL);
     else
       S.Eslabon = std::make_unique<TEslabonPrueba>(nullptr, 2, NL);
     NL->SetDatos(S.Eslabon.get());

@@ -4,11 +4,14 @@
 // the block and the geometry of the guide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "DeslizaderasPrueba.h"
+#include "UnCIRs.h"
 #include "UnCalculosEntidades.h"
+#include "UnModoManipulacion.h"
 #include "UnTFicheroDatos.h"
 #include "UnTextoPropiedades.h"
 
@@ -170,4 +173,69 @@ TEST_F(Deslizaderas, BalanceOfADrivingLinearSlider) {
     // The line reports the guide's reaction.
     EsperarVector(T.L->GetReaccion(0), Vector(0, C.N));
   }
+}
+
+TEST_F(Deslizaderas, BlockHitTestMeasuresFromThePinsOwnEdges) {
+  // Guide at 0 deg, the pin at the world origin, 100 px per unit, 3 px.
+  struct TCaso {
+    TVector Pin;  // in the block
+    TVector Q;
+    bool Dentro;
+  };
+  const TCaso Casos[] = {
+      {Vector(0.25, 0.15), Vector(0.26, 0), true},    // 1 px beyond the front edge
+      {Vector(0.25, 0.15), Vector(0.30, 0), false},   // 5 px beyond
+      {Vector(0.25, 0.15), Vector(-0.27, 0), true},   // 2 px behind the rear edge
+      {Vector(0.25, 0.15), Vector(0, 0.17), true},    // 2 px above
+      {Vector(0.25, 0.15), Vector(0, -0.19), false},  // 4 px below
+      // A pin on the lower edge: the block lies above it, so 0.2 below is
+      // 20 px out, and 0.32 above is 2 px out.
+      {Vector(0.25, 0), Vector(0, -0.2), false},
+      {Vector(0.25, 0), Vector(0, 0.32), true},
+      {Vector(0.25, 0), Vector(0, 0.34), false},
+  };
+  for (const TCaso& C : Casos) {
+    TDeslizaderaEnRecta<> T;
+    T.S->PosicionArticulacion = C.Pin;
+    EXPECT_EQ(T.S->ContienePunto(0, C.Q, 100, 3), C.Dentro)
+        << static_cast<double>(C.Q.X) << " " << static_cast<double>(C.Q.Y);
+  }
+  // Along a guide at 90 deg the block's length runs up the board.
+  TDeslizaderaEnRecta<> T;
+  T.L->SetAngulo(0, Pi / 2);
+  EXPECT_TRUE(T.S->ContienePunto(0, Vector(0, 0.26), 100, 3));
+  EXPECT_FALSE(T.S->ContienePunto(0, Vector(0.26, 0), 100, 3));
+  T.S->Dibujable = false;
+  EXPECT_FALSE(T.S->ContienePunto(0, Vector(0, 0), 100, 3));
+}
+
+TEST_F(Deslizaderas, DragSetsTheChainedEccentricitysLength) {
+  // In mode 2, from the eccentricity's end B' (the slider stands on it in a
+  // slider-crank, root 20): |(3, 4) - (0, 0)| = 5.
+  TDeslizaderaEnRecta<> T;
+  T.X->SetLongitud(1);
+  T.BPrima->SetPosicion(0, Vector(0, 0));
+  T.B->SetPosicion(0, Vector(6, 8));
+  const std::uint8_t Antes = ModoManipulacion;
+  ModoManipulacion = ManipulacionLongitud;
+  T.S->Arrastrar(0, Vector(3, 4));
+  EXPECT_EQ(T.X->GetValorVariable(0), 1);
+  ModoManipulacion = ManipulacionLongitudPrevia;
+  T.S->Arrastrar(0, Vector(3, 4));
+  EXPECT_NEAR(static_cast<double>(T.X->GetValorVariable(0)), 5, 1e-15);
+  ModoManipulacion = Antes;
+}
+
+TEST_F(Deslizaderas, TheDefaultCentreProviderTakesMovingSlidersOnly) {
+  TDeslizaderaEnRecta<> T;
+  TNodoArbol* R = T.Grupo->GetNodo();
+  TEntidad* DF = CrearDeslizaderaFija(CrearApoyoDeslizante(R))->GetDatos();
+  TEntidad* G = CrearBarra(CrearPuntoExtremo(R))->GetDatos();
+  InstalarProveedorEslabonesCIR(nullptr);
+  const auto& Lista = ProveedorEslabonesCIR().GetEslabones();
+  ASSERT_EQ(Lista.size(), 2u);
+  EXPECT_EQ(Lista[0], T.S);
+  EXPECT_EQ(Lista[1], G);
+  EXPECT_EQ(ListaEntidades().GetNumeroDeslizaderas(), 2);
+  EXPECT_EQ(ListaEntidades().GetDeslizadera(1), DF);
 }

@@ -17,30 +17,18 @@
 #include "UnCalculosEntidades.h"
 #include "UnInterfacesEntidad.h"
 #include "UnTBarra.h"
+#include "UnTDeslizaderaMovilLin.h"
 #include "UnTExcentricidad.h"
 
 namespace {
 
-// A slider answering the slider interface at one position.
-class TDeslizaderaPrueba : public TEslabonPrueba, public InterfazDeslizadera {
- public:
-  using TEslabonPrueba::TEslabonPrueba;
-  Real S = -1, VS = -1, AS = -1;
-  TVector FuerzaGuia{}, Aplicacion{};
-
-  Real GetPosicionRelativa(int) const override { return S; }
-  Real GetVelocidadRelativa(int) const override { return VS; }
-  Real GetAceleracionRelativa(int) const override { return AS; }
-  void SetPosicionRelativa(int, Real Valor) override { S = Valor; }
-  void SetVelocidadRelativa(int, Real Valor) override { VS = Valor; }
-  void SetAceleracionRelativa(int, Real Valor) override { AS = Valor; }
-  TVector GetFuerzaEnlaceGuia(int) const override { return FuerzaGuia; }
-  void SetFuerzaEnlaceGuia(int, TVector F) override { FuerzaGuia = F; }
-  TVector GetPuntoAplicacionGuia(int) const override { return Aplicacion; }
-  void SetPuntoAplicacionGuia(int, TVector D) override { Aplicacion = D; }
-  TEslabon& GetEslabonDeslizadera() override { return *this; }
-  const TEslabon& GetEslabonDeslizadera() const override { return *this; }
-};
+// The slider's motion along the guide preset to V: a group that writes
+// nothing leaves it.
+void Preparar(TDeslizadera& S, Real V) {
+  S.SetPosicionRelativa(0, V);
+  S.SetVelocidadRelativa(0, V);
+  S.SetAceleracionRelativa(0, V);
+}
 
 // The crank pin with its motion.
 void Pin(TPunto& A) {
@@ -116,16 +104,17 @@ TEST_F(Grupos, RRPOnATestSlider) {
   B.SetPosicion(0, Vector(1.5, 0));
   TEslabonPrueba Guia(nullptr, 9, nullptr);  // angle 0, at rest
   TBarra Acoplador(nullptr, 3, nullptr);
-  TDeslizaderaPrueba S(nullptr, 4, nullptr);
+  TDeslizaderaMovilLin S(nullptr, 4, nullptr);
+  Preparar(S, -1);
   const TVector E = Vector(0, Pi / 2);
   ASSERT_FALSE(
       G.ResolverGrupoRRP(0, A, B, Vector(7, 0), E, Acoplador, S, Guia, 0, 0, false, true, true));
   EsperarAngulo(Acoplador.GetAngulo(0), 338.213210702);
-  EXPECT_NEAR(static_cast<double>(S.S), 6.5, 1e-9);
+  EXPECT_NEAR(static_cast<double>(S.GetPosicionRelativa(0)), 6.5, 1e-9);
   EXPECT_NEAR(static_cast<double>(Acoplador.GetVelocidadAngular(0)), -30.0 / 13, 1e-9);
-  EXPECT_NEAR(static_cast<double>(S.VS), -31.976322601, 1e-9);
+  EXPECT_NEAR(static_cast<double>(S.GetVelocidadRelativa(0)), -31.976322601, 1e-9);
   EXPECT_NEAR(static_cast<double>(Acoplador.GetAceleracionAngular(0)), 37.841801895, 1e-9);
-  EXPECT_NEAR(static_cast<double>(S.AS), -86.299499317, 1e-9);
+  EXPECT_NEAR(static_cast<double>(S.GetAceleracionRelativa(0)), -86.299499317, 1e-9);
 
   // The arm's angle offset is added and normalised.
   ASSERT_FALSE(
@@ -141,16 +130,16 @@ TEST_F(Grupos, RRPOnATestSlider) {
   };
   for (const TCaso& C : {TCaso{6.5L + 1e-12L, false}, TCaso{6.5L - 1e-12L, true}}) {
     Centinelas(Acoplador);
-    S.S = S.VS = S.AS = -1;
+    Preparar(S, -1);
     EXPECT_EQ(G.ResolverGrupoRRP(0, A, B, Vector(7, 0), E, Acoplador, S, Guia, 2.5, C.Max, true,
                                  true, true),
               C.NoMontable);
     if (C.NoMontable) {
       EXPECT_EQ(Acoplador.GetAngulo(0), 7);
-      EXPECT_EQ(S.S, -1);
-      EXPECT_EQ(S.VS, -1);
+      EXPECT_EQ(S.GetPosicionRelativa(0), -1);
+      EXPECT_EQ(S.GetVelocidadRelativa(0), -1);
     } else {
-      EXPECT_NEAR(static_cast<double>(S.S), 6.5, 1e-9);
+      EXPECT_NEAR(static_cast<double>(S.GetPosicionRelativa(0)), 6.5, 1e-9);
     }
   }
   // Limits are not looked at without LimitarCarrera.
@@ -165,17 +154,18 @@ TEST_F(Grupos, RPROnEccentricities) {
   Pin(B);
   TBarra Guia(nullptr, 3, nullptr);
   Guia.SetLongitud(14);
-  TDeslizaderaPrueba S(nullptr, 4, nullptr);
+  TDeslizaderaMovilLin S(nullptr, 4, nullptr);
+  Preparar(S, -1);
   TExcentricidad E1(nullptr, 1, nullptr), E2(nullptr, 2, nullptr);
   E1.SetLongitud(1);
   E2.SetLongitud(1);
   ASSERT_FALSE(G.ResolverGrupoRPR(0, A, B, E1, E2, Guia, S, true, true));
   EsperarAngulo(Guia.GetAngulo(0), 163.003911943);
-  EXPECT_NEAR(static_cast<double>(S.S), 8.888194417, 1e-9);
+  EXPECT_NEAR(static_cast<double>(S.GetPosicionRelativa(0)), 8.888194417, 1e-9);
   EXPECT_NEAR(static_cast<double>(Guia.GetVelocidadAngular(0)), -0.759493671, 1e-9);
-  EXPECT_NEAR(static_cast<double>(S.VS), 29.230641111, 1e-9);
+  EXPECT_NEAR(static_cast<double>(S.GetVelocidadRelativa(0)), 29.230641111, 1e-9);
   EXPECT_NEAR(static_cast<double>(Guia.GetAceleracionAngular(0)), 37.882540496, 1e-9);
-  EXPECT_NEAR(static_cast<double>(S.AS), 72.632256895, 1e-9);
+  EXPECT_NEAR(static_cast<double>(S.GetAceleracionRelativa(0)), 72.632256895, 1e-9);
 
   // The first eccentricity switched on: B - A = S e(t) + 1 n(t), so
   // t = atan2(B - A) - asin(1 / D) = 156.543955312 and S = sqrt(D^2 - 1) =
@@ -183,17 +173,17 @@ TEST_F(Grupos, RPROnEccentricities) {
   E1.Nula = false;
   ASSERT_FALSE(G.ResolverGrupoRPR(0, A, B, E1, E2, Guia, S, true, true));
   EsperarAngulo(Guia.GetAngulo(0), 156.543955312);
-  EXPECT_NEAR(static_cast<double>(S.S), 8.831760866, 1e-9);
+  EXPECT_NEAR(static_cast<double>(S.GetPosicionRelativa(0)), 8.831760866, 1e-9);
   EXPECT_NEAR(static_cast<double>(Guia.GetVelocidadAngular(0)), -0.387121262, 1e-9);
-  EXPECT_NEAR(static_cast<double>(S.VS), 29.417420271, 1e-9);
+  EXPECT_NEAR(static_cast<double>(S.GetVelocidadRelativa(0)), 29.417420271, 1e-9);
 
   // Past the guide's end: nothing written.
   Guia.SetLongitud(8);
   Centinelas(Guia);
-  S.S = -1;
+  S.SetPosicionRelativa(0, -1);
   EXPECT_TRUE(G.ResolverGrupoRPR(0, A, B, E1, E2, Guia, S, true, true));
   EXPECT_EQ(Guia.GetAngulo(0), 7);
-  EXPECT_EQ(S.S, -1);
+  EXPECT_EQ(S.GetPosicionRelativa(0), -1);
 }
 
 TEST_F(Grupos, WithoutKinematicsEveryRateWrittenIsZero) {
@@ -208,35 +198,35 @@ TEST_F(Grupos, WithoutKinematicsEveryRateWrittenIsZero) {
   L2.Invertida = true;
   L1.SetLongitud(14);
   TEslabonPrueba Guia(nullptr, 9, nullptr);
-  TDeslizaderaPrueba S(nullptr, 5, nullptr);
+  TDeslizaderaMovilLin S(nullptr, 5, nullptr);
   TExcentricidad E1(nullptr, 1, nullptr), E2(nullptr, 2, nullptr);
-  const auto Preparar = [&] {
+  const auto Reponer = [&] {
     Centinelas(L1);
     Centinelas(L2);
-    S.S = S.VS = S.AS = 7;
+    Preparar(S, 7);
   };
-  Preparar();
+  Reponer();
   ASSERT_FALSE(G.ResolverGrupoRRR(0, A, O4, Vector(7, 0), L1, L2, true, false));
   for (TDireccion* D : {static_cast<TDireccion*>(&L1), static_cast<TDireccion*>(&L2)}) {
     EXPECT_EQ(D->GetVelocidadAngular(0), 0);
     EXPECT_EQ(D->GetAceleracionAngular(0), 0);
   }
   EsperarAngulo(L1.GetAngulo(0), 20.062875557);
-  Preparar();
+  Reponer();
   ASSERT_FALSE(G.ResolverGrupoRRP(0, A, B, Vector(7, 0), Vector(0, Pi / 2), L1, S, Guia, 0, 0,
                                   false, true, false));
   EXPECT_EQ(L1.GetVelocidadAngular(0), 0);
   EXPECT_EQ(L1.GetAceleracionAngular(0), 0);
-  EXPECT_EQ(S.VS, 0);
-  EXPECT_EQ(S.AS, 0);
-  EXPECT_NEAR(static_cast<double>(S.S), 6.5, 1e-9);
-  Preparar();
+  EXPECT_EQ(S.GetVelocidadRelativa(0), 0);
+  EXPECT_EQ(S.GetAceleracionRelativa(0), 0);
+  EXPECT_NEAR(static_cast<double>(S.GetPosicionRelativa(0)), 6.5, 1e-9);
+  Reponer();
   ASSERT_FALSE(G.ResolverGrupoRPR(0, C, A, E1, E2, L1, S, true, false));
   EXPECT_EQ(L1.GetVelocidadAngular(0), 0);
   EXPECT_EQ(L1.GetAceleracionAngular(0), 0);
-  EXPECT_EQ(S.VS, 0);
-  EXPECT_EQ(S.AS, 0);
-  EXPECT_NEAR(static_cast<double>(S.S), 8.888194417, 1e-9);
+  EXPECT_EQ(S.GetVelocidadRelativa(0), 0);
+  EXPECT_EQ(S.GetAceleracionRelativa(0), 0);
+  EXPECT_NEAR(static_cast<double>(S.GetPosicionRelativa(0)), 8.888194417, 1e-9);
 }
 
 namespace {
@@ -340,7 +330,7 @@ TEST_F(Grupos, RRPForcesFromTheEntities) {
   auto* A = Contenedor.Crear<TPuntoExtremo>(0, NA);
   auto* L = Contenedor.Crear<TBarra>(0, NL);
   auto* J = Contenedor.Crear<TPuntoExtremo>(0, NJ);
-  auto* S = Contenedor.Crear<TDeslizaderaPrueba>(0, NS);
+  auto* S = Contenedor.Crear<TDeslizaderaMovilLin>(0, NS);
   for (auto [N, E] :
        {std::pair<TNodoArbol*, TEntidad*>{R, Grupo}, {NA, A}, {NL, L}, {NJ, J}, {NS, S}})
     N->SetDatos(E);
@@ -363,8 +353,8 @@ TEST_F(Grupos, RRPForcesFromTheEntities) {
   EXPECT_NEAR(static_cast<double>(Nr), 39.970403252, 1e-9);
 
   Grupo->FuerzasGrupoRRP(0, *A, *J, *L, *S, *S);
-  EsperarVector(S->FuerzaGuia, Vector(0, Nr), 1e-9L);
-  EsperarVector(S->Aplicacion, Vector(0, 0), 1e-9L);
+  EsperarVector(S->GetFuerzaEnlaceGuia(0), Vector(0, Nr), 1e-9L);
+  EsperarVector(S->GetPuntoAplicacionGuia(0), Vector(0, 0), 1e-9L);
   EsperarVector(L->GetFuerzaEnlace(0), Vector(100, -Nr), 1e-9L);
   EXPECT_EQ(L->GetEntidadEnlace(), A);
   EsperarVector(L->GetFuerzaExtremo(0), Vector(-100, Nr), 1e-9L);
@@ -390,7 +380,7 @@ TEST_F(Grupos, RPRForcesReachTheGuideBarsEnd) {
   auto* O = Contenedor.Crear<TApoyo>(0, NO);
   auto* Guia = Contenedor.Crear<TBarra>(0, NG);
   auto* P = Contenedor.Crear<TPuntoExtremo>(0, NP);
-  auto* S = Contenedor.Crear<TDeslizaderaPrueba>(0, NS);
+  auto* S = Contenedor.Crear<TDeslizaderaMovilLin>(0, NS);
   for (auto [N, E] :
        {std::pair<TNodoArbol*, TEntidad*>{R, Grupo}, {NO, O}, {NG, Guia}, {NP, P}, {NS, S}})
     N->SetDatos(E);
@@ -404,8 +394,8 @@ TEST_F(Grupos, RPRForcesReachTheGuideBarsEnd) {
     E->ReiniciarPosicion(0, false);
   O->ReiniciarPosicion(0, true);
   Grupo->FuerzasGrupoRPR(0, *O, *P, *Guia, *S);
-  EsperarVector(S->FuerzaGuia, Vector(0, 2));
-  EsperarVector(S->Aplicacion, Vector(0, 0));
+  EsperarVector(S->GetFuerzaEnlaceGuia(0), Vector(0, 2));
+  EsperarVector(S->GetPuntoAplicacionGuia(0), Vector(0, 0));
   EsperarVector(Guia->GetFuerzaEnlace(0), Vector(0, 2));
   EXPECT_EQ(Guia->GetEntidadEnlace(), O);
   // The slider's reaction on the guide goes to the bar's end joint, with the slider as partner.
