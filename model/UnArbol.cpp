@@ -21,6 +21,7 @@
 #include "UnTListaEntidades.h"
 #include "UnTMec4Barras.h"
 #include "UnTMecBielaManivela.h"
+#include "UnTMecDobleDeslizadera.h"
 #include "UnTPuntoExtremo.h"
 #include "UnTPuntoExtremoExcentricidad.h"
 #include "UnTPuntoFijo.h"
@@ -293,6 +294,28 @@ TEnlacesSubarbol SubarbolBielaManivela(TNodoArbol* R) {
   return {};
 }
 
+// 24: (1) point reference to A -> eccentricity; (2) eccentric end point ->
+// linear slider [motor][m] -> guide line -> fixed point; (3) end point A ->
+// bar; (4) end point -> eccentricity; (5) eccentric end point -> linear
+// slider [m] -> guide line -> fixed point. The reference takes A once A exists.
+TEnlacesSubarbol SubarbolDobleDeslizadera(TNodoArbol* R) {
+  TNodoArbol* Referencia = CrearNodoReferencia(codigoReferenciaPunto, R);
+  CrearExcentricidad(Referencia);
+  TNodoArbol* Deslizadera1 = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), false);
+  CrearPuntoFijo(CrearRecta(Deslizadera1));
+  TNodoArbol* A = CrearPuntoExtremo(R);
+  Referencia->SetDatos(A->GetDatos());
+  CrearBarra(A);
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Deslizadera2 = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), false);
+  CrearPuntoFijo(CrearRecta(Deslizadera2));
+  TEntidadMotora& Motor = EntidadMotora();
+  Motor.AgregarMotorizable(EslabonDeNodo(Deslizadera1));
+  Motor.AgregarMotorizable(EslabonDeNodo(Deslizadera2));
+  Motor.SetNodo(Deslizadera1);
+  return {};
+}
+
 // 25 / 31: (1) point reference A -> bar; (2) end point -> bar; (3) 25: pin
 // support; 31: point reference B.
 TEnlacesSubarbol SubarbolDiada4Barras(TNodoArbol* R) {
@@ -317,6 +340,7 @@ struct TFilaGrupo {
 const TFilaGrupo TablaGrupos[] = {
     {codigoMec4Barras, &TMec4Barras::Crear, &Subarbol4Barras},
     {codigoMecBielaManivela, &TMecBielaManivela::Crear, &SubarbolBielaManivela},
+    {codigoMecDobleDeslizadera, &TMecDobleDeslizadera::Crear, &SubarbolDobleDeslizadera},
     {codigoDiada4BarrasFija, &TDiada4BarrasFija::Crear, &SubarbolDiada4Barras},
     {codigoDiada4BarrasMovil, &TDiada4BarrasMovil::Crear, &SubarbolDiada4Barras},
 };
