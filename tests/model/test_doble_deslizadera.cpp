@@ -291,33 +291,17 @@ TEST_F(DobleDeslizadera, PowerAndForceBalanceOverWholeStrokes) {
       M.ResolverPosicion(0);
       ASSERT_FALSE(F.Mecanismo->GetBloqueada(0)) << D(q);
       ASSERT_TRUE(F.Mecanismo->GetDinamicaValida(0)) << D(q);
-      std::vector<Real> Terminos;
       TVector Suma = SumarVectores(F.Recta1->GetReaccion(0), F.Recta2->GetReaccion(0));
       Suma = SumarVectores(Suma, VectorModuloAngulo(EntidadMotora().GetParEquilibrante(0),
                                                     GuiaMotor->GetAngulo(0)));
-      for (const TEslabon* L :
-           std::initializer_list<const TEslabon*>{F.Corredera1, F.Barra, F.Corredera2}) {
-        const TPunto* G = L->PuntoCdg;
-        const Real w = L->GetVelocidadAngular(0);
-        Terminos.push_back(L->Masa * ProductoEscalar(G->GetAceleracion(0), G->GetVelocidad(0)));
-        Terminos.push_back(L->MomentoInercia * L->GetAceleracionAngular(0) * w);
-        Terminos.push_back(-L->MomentoExterno * w);
-        Suma = SumarVectores(Suma, L->GetFuerzaInercia(0));
-      }
-      Real Escala = 1;
-      for (const TPuntoExtremo* P : std::initializer_list<const TPuntoExtremo*>{F.A, F.B, F.A1, F.B1}) {
-        Terminos.push_back(P->Masa * ProductoEscalar(P->GetAceleracion(0), P->GetVelocidad(0)));
-        Terminos.push_back(-ProductoEscalar(P->FuerzaExterna, P->GetVelocidad(0)));
-        Suma = SumarVectores(Suma, SumarVectores(P->FuerzaExterna, P->GetFuerzaInercia(0)));
-        Escala = std::max(Escala, ModuloVector(P->GetFuerzaInercia(0)));
-      }
-      Real Derecha = 0, EscalaPotencia = 0;
-      for (Real t : Terminos) {
-        Derecha += t;
-        EscalaPotencia = std::max(EscalaPotencia, std::fabs(t));
-      }
-      const Real Izquierda = EntidadMotora().GetParEquilibrante(0) * V;
-      EscalaPotencia = std::max(EscalaPotencia, std::fabs(Izquierda));
+      const std::initializer_list<const TEslabon*> Eslabones = {F.Corredera1, F.Barra, F.Corredera2};
+      const std::initializer_list<const TPuntoExtremo*> Puntos = {F.A,
+                           F.B,
+                           F.A1,
+                           F.B1};
+      const Real Escala = SumarCargas(Eslabones, Puntos, Suma);
+      Real Izquierda, Derecha, EscalaPotencia;
+      BalancePotencia(Eslabones, Puntos, V, Izquierda, Derecha, EscalaPotencia);
       EXPECT_NEAR(D(Izquierda), D(Derecha), D(1e-9L * EscalaPotencia)) << D(q);
       EXPECT_NEAR(D(ModuloVector(Suma)), 0, D(1e-9L * Escala)) << D(q);
       ++Comprobadas;

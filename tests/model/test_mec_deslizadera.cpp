@@ -1,0 +1,418 @@
+// The slider on a rotating guide and the two inversions on the trees their
+// factories build: structure and names, positions, velocities and
+// accelerations from each drive the mechanism allows, the fourth
+// inversion's guide reaction and its support, and the loop display.
+//
+// Expected numbers come from the loop in polar form about the guide bar's
+// pivot (r = S e(theta): r' = VS e + S w n, r'' = (AS - S w^2) e + (S alfa +
+// 2 VS w) n), from the slider-crank loop B = A + L e(c) on the fourth
+// inversion's guide, from statics and from virtual power, never from the code.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "EntidadesPrueba.h"
+#include "MecanismosDeslizaderaPrueba.h"
+
+namespace {
+
+class MecanismosGuia : public PruebaModelo {
+ protected:
+  void SetUp() override {
+    PruebaModelo::SetUp();
+    EntidadMotora() = TEntidadMotora{};
+  }
+  void TearDown() override {
+    EntidadMotora() = TEntidadMotora{};
+    PruebaModelo::TearDown();
+  }
+};
+
+double D(Real X) {
+  return static_cast<double>(X);
+}
+
+std::vector<std::string> Nombres(TArbolMecanismo& Arbol) {
+  std::vector<std::string> N;
+  for (TNodoArbol* Nodo = Arbol.GetPrimero(); Nodo; Nodo = Nodo->GetSiguiente())
+    if (!EsCodigoReferencia(Nodo->GetCodigo()) && Nodo->GetDatos())
+      N.push_back(Nodo->GetDatos()->GetNombreCompleto());
+  return N;
+}
+
+std::vector<int> CodigosHijos(const TNodoArbol* N) {
+  std::vector<int> C;
+  for (TNodoArbol* H = N->GetPrimerHijo(); H; H = H->GetSiguienteHermano())
+    C.push_back(H->GetCodigo());
+  return C;
+}
+
+// The crank pin at 60 degrees turning at 10 (alfa 0): A = 3 e(60).
+const TVector PinA = VectorModuloAngulo(3, Pi / 3);
+const TVector VelocidadA = MultiplicarVector(PerpendicularVector(PinA), 10);
+const TVector AceleracionA = MultiplicarVector(PinA, -100);
+
+// Motion of r = S e(theta) given r, r' and r''.
+struct TPolar {
+  Real S, Theta, VS, W, AS, Alfa;
+};
+TPolar Polar(TVector r, TVector v, TVector a) {
+  TPolar P;
+  P.S = ModuloVector(r);
+  P.Theta = AnguloVector(r);
+  const TVector e = MultiplicarVector(r, 1 / P.S);
+  const TVector n = PerpendicularVector(e);
+  P.VS = ProductoEscalar(v, e);
+  P.W = ProductoEscalar(v, n) / P.S;
+  P.AS = ProductoEscalar(a, e) + P.S * P.W * P.W;
+  P.Alfa = (ProductoEscalar(a, n) - 2 * P.VS * P.W) / P.S;
+  return P;
+}
+
+void EsperarPolar(const TPolar& P, const TBarra& Guia, const InterfazDeslizadera& S) {
+  EsperarAngulo(Guia.GetAngulo(0), P.Theta * 180 / Pi);
+  EXPECT_NEAR(D(S.GetPosicionRelativa(0)), D(P.S), 1e-12);
+  EXPECT_NEAR(D(Guia.GetVelocidadAngular(0)), D(P.W), 1e-12);
+  EXPECT_NEAR(D(S.GetVelocidadRelativa(0)), D(P.VS), 1e-11);
+  EXPECT_NEAR(D(Guia.GetAceleracionAngular(0)), D(P.Alfa), 1e-11);
+  EXPECT_NEAR(D(S.GetAceleracionRelativa(0)), D(P.AS), 1e-10);
+}
+
+}  // namespace
+
+// --- Structure ------------------------------------------------------------------------------
+
+TEST_F(MecanismosGuia, SliderOnARotatingGuideStructure) {
+  TMontaje M;
+  const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecDeslizadera);
+  EXPECT_EQ(Nombres(M.Arbol),
+            (std::vector<std::string>{"Mec. Deslizadera", "Apoyo O2", "Barra 2", "Punto A",
+                                      "Excentricidad Ex3", "Punto A'", "Deslizadera 3",
+                                      "Apoyo O4", "Excentricidad Ex4", "Punto B", "Barra 4",
+                                      "Punto C"}));
+  const TMecDeslizadera& R = *static_cast<TMecDeslizadera*>(F.Mecanismo);
+  EXPECT_EQ(CodigosHijos(R.GetNodo()), (std::vector<int>{12, 13, 14, 12, 13, 13}));
+  // The slider's guide is a reference to the guide bar.
+  const TNodoArbol* Guia = F.Corredera->GetNodo()->GetPrimerHijo();
+  EXPECT_EQ(Guia->GetCodigo(), codigoReferenciaEslabon);
+  EXPECT_EQ(Guia->GetDatos(), F.Guia);
+  EXPECT_EQ(R.GetTipoEntidad(), 15);
+  EXPECT_TRUE(R.Cruzado);
+  EXPECT_TRUE(R.Motorizable);
+  const TListaMotorizables& L = EntidadMotora().GetMotorizables();
+  ASSERT_EQ(L.GetNumero(), 2);
+  EXPECT_EQ(L.GetEslabon(0), F.Manivela);
+  EXPECT_EQ(L.GetEslabon(1), F.Guia);
+  EXPECT_EQ(EntidadMotora().GetNodo(), F.Manivela->GetNodo());
+  EXPECT_TRUE(EsNodoMotorizable(F.Guia->GetNodo()));
+  EXPECT_FALSE(EsNodoMotorizable(F.Corredera->GetNodo()));
+  EXPECT_TRUE(F.Guia->EncadenadoPrevio);
+
+  EXPECT_EQ(R.GetNodoPunto(0), F.O2->GetNodo());
+  EXPECT_EQ(R.GetNodoPunto(2), F.O4->GetNodo());
+  EXPECT_EQ(R.GetNodoReferencia(), F.O2->GetNodo());
+  const TEntidad* Eslabones[] = {F.Manivela, F.ExcentricidadA, F.ExcentricidadO4, F.Guia};
+  const TEntidad* Articulaciones[] = {F.A, F.Excentrico, F.B, F.C};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(R.GetNodoEslabon(i), Eslabones[i]->GetNodo()) << i;
+    EXPECT_EQ(R.GetNodoArticulacion(i), Articulaciones[i]->GetNodo()) << i;
+  }
+  EXPECT_EQ(R.GetNodoDeslizadera(), F.Corredera->GetNodo());
+  for (int i : {-1, 1, 3}) EXPECT_EQ(R.GetNodoPunto(i), nullptr) << i;
+  for (int i : {-1, 4}) {
+    EXPECT_EQ(R.GetNodoEslabon(i), nullptr) << i;
+    EXPECT_EQ(R.GetNodoArticulacion(i), nullptr) << i;
+  }
+  TListaEntidad Recogidas;
+  ReiniciarRecoleccion(M.Arbol);
+  F.Mecanismo->Recolectar(Recogidas);
+  EXPECT_EQ(Recogidas, (TListaEntidad{F.Mecanismo, F.O2, F.Manivela, F.ExcentricidadA, F.O4,
+                                      F.ExcentricidadO4, F.Guia}));
+  EsperarVector(F.O4->GetPosicion(0), Vector(10, 0));
+  EXPECT_EQ(F.Manivela->GetLongitud(), 3);
+  EXPECT_EQ(F.Guia->GetLongitud(), 14);
+  EXPECT_EQ(F.A->NumeroExcentricos, 1);
+}
+
+TEST_F(MecanismosGuia, InversionsStructure) {
+  {
+    SCOPED_TRACE("third inversion");
+    TMontaje M;
+    const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecInversion3);
+    // The slider joint O4' is never numbered: it bears its support's name.
+    EXPECT_EQ(Nombres(M.Arbol),
+              (std::vector<std::string>{"Mec. Inversión 3", "Apoyo O2", "Barra 2", "Punto A",
+                                        "Excentricidad Ex3", "Punto A'", "Barra 3", "Punto B",
+                                        "Apoyo O4", "Excentricidad Ex4", "Punto O4",
+                                        "Deslizadera 4"}));
+    EXPECT_EQ(ListaEntidades().Puntos, (TListaEntidad{F.A, F.B}));
+    const TMecInversion3& R = *static_cast<TMecInversion3*>(F.Mecanismo);
+    EXPECT_EQ(CodigosHijos(R.GetNodo()), (std::vector<int>{12, 13, 14, 13, 12, 14}));
+    EXPECT_EQ(R.GetTipoEntidad(), 16);
+    EXPECT_FALSE(R.Cruzado);
+    ASSERT_EQ(EntidadMotora().GetMotorizables().GetNumero(), 1);
+    EXPECT_FALSE(EsNodoMotorizable(F.Guia->GetNodo()));
+    EXPECT_TRUE(F.Guia->EncadenadoPrevio);
+    EXPECT_EQ(R.GetNodoPunto(0), F.O2->GetNodo());
+    EXPECT_EQ(R.GetNodoPunto(3), F.O4->GetNodo());
+    const TEntidad* Eslabones[] = {F.Manivela, F.ExcentricidadA, F.Guia, F.ExcentricidadO4};
+    const TEntidad* Articulaciones[] = {F.A, F.Excentrico, F.B, F.O4Prima};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(R.GetNodoEslabon(i), Eslabones[i]->GetNodo()) << i;
+      EXPECT_EQ(R.GetNodoArticulacion(i), Articulaciones[i]->GetNodo()) << i;
+    }
+    EXPECT_EQ(R.GetNodoDeslizadera(), F.Corredera->GetNodo());
+    EXPECT_EQ(R.GetNodoPunto(2), nullptr);
+    EXPECT_EQ(R.GetNodoEslabon(4), nullptr);
+    EXPECT_EQ(F.O4Prima->GetIndice(), 0);
+    // Its label shows only with the eccentricity on, and reads O4.
+    F.O4Prima->DibujarNombre(Lienzo, 0, colorBlack);
+    EXPECT_TRUE(Lienzo.Llamadas().empty());
+    F.ExcentricidadO4->Nula = false;
+    F.O4Prima->DibujarNombre(Lienzo, 0, colorBlack);
+    const auto Textos = Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto);
+    ASSERT_FALSE(Textos.empty());
+    EXPECT_EQ(Textos[0].Texto + (Textos.size() > 1 ? Textos[1].Texto : ""), "O4");
+    EsperarVector(F.O4->GetPosicion(0), Vector(8, 0));
+    EXPECT_EQ(F.Guia->GetLongitud(), 14);
+  }
+  {
+    SCOPED_TRACE("fourth inversion");
+    TMontaje M;
+    const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecInversion4);
+    const TMecInversion4& R = *static_cast<TMecInversion4*>(F.Mecanismo);
+    EXPECT_EQ(CodigosHijos(R.GetNodo()), (std::vector<int>{12, 13, 13, 14, 13, 10}));
+    EXPECT_EQ(F.Corredera->GetNodo()->GetCodigo(), codigoDeslizaderaFija);
+    EXPECT_EQ(F.Corredera->GetNodo()->GetPrimerHijo()->GetDatos(), F.Guia);
+    EXPECT_EQ(R.GetTipoEntidad(), 17);
+    EXPECT_FALSE(R.Cruzado);
+    EXPECT_EQ(F.Excentrico->GetNombreCompleto(), "Punto B'");
+    EXPECT_TRUE(F.Guia->EncadenadoPrevio);
+    EXPECT_TRUE(F.Guia->ExtremoPrevio);
+    ASSERT_EQ(EntidadMotora().GetMotorizables().GetNumero(), 1);
+    EXPECT_EQ(R.GetNodoPunto(3), F.O4->GetNodo());
+    const TEntidad* Eslabones[] = {F.Manivela, F.Acoplador, F.ExcentricidadA, F.Guia};
+    const TEntidad* Articulaciones[] = {F.A, F.B, F.Excentrico, F.C};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(R.GetNodoEslabon(i), Eslabones[i]->GetNodo()) << i;
+      EXPECT_EQ(R.GetNodoArticulacion(i), Articulaciones[i]->GetNodo()) << i;
+    }
+    EXPECT_EQ(R.BuscarNodoEslabon(5), F.Corredera->GetNodo());
+    EXPECT_EQ(R.GetNodoDeslizadera(), F.Corredera->GetNodo());
+    EXPECT_EQ(F.Acoplador->GetLongitud(), 3.75L);
+    EXPECT_EQ(F.Guia->GetLongitud(), 8.75L);
+    EXPECT_EQ(F.Corredera->GetAngulo(0), 0);
+  }
+}
+
+// --- Kinematics -----------------------------------------------------------------------------
+
+TEST_F(MecanismosGuia, CrankDrivenKinematicsAtSixtyDegrees) {
+  {
+    // 21: r = A - O4, O4 = (10, 0); |r| = sqrt 79.
+    SCOPED_TRACE("slider on a rotating guide");
+    TMontaje M;
+    const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecDeslizadera);
+    M.SetNumeroPosiciones(1);
+    TMontaje::Motor(0, Pi / 3, 10, 0);
+    M.ResolverPosicion(0);
+    ASSERT_FALSE(F.Mecanismo->GetBloqueada(0));
+    const TPolar P = Polar(VectorEntrePuntos(Vector(10, 0), PinA), VelocidadA, AceleracionA);
+    EXPECT_NEAR(D(P.S), D(std::sqrt(79.0L)), 1e-12);
+    EsperarPolar(P, *F.Guia, *F.Deslizadera);
+    EsperarVector(F.Excentrico->GetPosicion(0), PinA);
+    EsperarVector(F.C->GetPosicion(0), SumarVectores(Vector(10, 0), VectorModuloAngulo(14, P.Theta)));
+  }
+  {
+    // 22: r = O4 - A, O4 = (8, 0); |r| = 7.
+    SCOPED_TRACE("third inversion");
+    TMontaje M;
+    const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecInversion3);
+    M.SetNumeroPosiciones(1);
+    TMontaje::Motor(0, Pi / 3, 10, 0);
+    M.ResolverPosicion(0);
+    ASSERT_FALSE(F.Mecanismo->GetBloqueada(0));
+    const TPolar P = Polar(VectorEntrePuntos(PinA, Vector(8, 0)), OpuestoVector(VelocidadA),
+                           OpuestoVector(AceleracionA));
+    EXPECT_NEAR(D(P.S), 7, 1e-12);
+    EXPECT_NEAR(D(P.W), -30.0 / 49, 1e-12);
+    EsperarPolar(P, *F.Guia, *F.Deslizadera);
+    EsperarVector(F.B->GetPosicion(0), SumarVectores(PinA, VectorModuloAngulo(14, P.Theta)));
+    EXPECT_TRUE(F.Corredera->GetCinematicaValida(0));
+  }
+  {
+    // 23: B = A + 3.75 e(c) on y = 0, S = B.x - 8; (B - A) . (vB - vA) = 0
+    // with vB along x; the coupler's w and alfa from the y parts.
+    SCOPED_TRACE("fourth inversion");
+    TMontaje M;
+    const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecInversion4);
+    M.SetNumeroPosiciones(1);
+    TMontaje::Motor(0, Pi / 3, 10, 0);
+    M.ResolverPosicion(0);
+    ASSERT_FALSE(F.Mecanismo->GetBloqueada(0));
+    const TVector BA = Vector(std::sqrt(3.75L * 3.75L - PinA.Y * PinA.Y), -PinA.Y);
+    const Real w = -VelocidadA.Y / BA.X;
+    const Real VS = VelocidadA.X - w * BA.Y;
+    const Real Alfa = (-AceleracionA.Y + w * w * BA.Y) / BA.X;
+    const Real AS = AceleracionA.X - Alfa * BA.Y - w * w * BA.X;
+    EsperarAngulo(F.Acoplador->GetAngulo(0), AnguloVector(BA) * 180 / Pi);
+    EXPECT_NEAR(D(F.Deslizadera->GetPosicionRelativa(0)), D(PinA.X + BA.X - 8), 1e-12);
+    EXPECT_NEAR(D(F.Acoplador->GetVelocidadAngular(0)), D(w), 1e-12);
+    EXPECT_NEAR(D(F.Deslizadera->GetVelocidadRelativa(0)), D(VS), 1e-11);
+    EXPECT_NEAR(D(F.Acoplador->GetAceleracionAngular(0)), D(Alfa), 1e-11);
+    EXPECT_NEAR(D(F.Deslizadera->GetAceleracionRelativa(0)), D(AS), 1e-10);
+    EsperarVector(F.Excentrico->GetPosicion(0), Vector(PinA.X + BA.X, 0));
+    EsperarVector(F.C->GetPosicion(0), Vector(PinA.X + BA.X + 8.75L, 0));
+    EsperarVector(F.C->GetVelocidad(0), Vector(VS, 0), 1e-11L);
+    EXPECT_EQ(F.Guia->GetAngulo(0), 0);
+  }
+}
+
+TEST_F(MecanismosGuia, FourthInversionKeepsItsGuideBarInTheSlider) {
+  // Over a full turn B' stays between O4 - 8.75 and O4, and the guide bar
+  // keeps the fixed slider's direction, here 30 degrees.
+  TMontaje M;
+  const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecInversion4);
+  M.SetNumeroPosiciones(1);
+  F.Corredera->SetAngulo(0, Pi / 6);
+  int Montadas = 0;
+  for (int k = 0; k < 360; ++k) {
+    TMontaje::Motor(0, Rad(k), 2, 1);
+    M.ResolverPosicion(0);
+    if (F.Mecanismo->GetBloqueada(0)) continue;
+    ++Montadas;
+    const Real S = F.Deslizadera->GetPosicionRelativa(0);
+    EXPECT_GE(D(S), -8.75) << k;
+    EXPECT_LE(D(S), 0) << k;
+    EXPECT_NEAR(D(F.Guia->GetAngulo(0)), D(Pi / 6), 1e-15) << k;
+    EsperarVector(F.Excentrico->GetPosicion(0),
+                  SumarVectores(Vector(8, 0), VectorModuloAngulo(S, Pi / 6)), 1e-12L);
+  }
+  EXPECT_GT(Montadas, 0);
+}
+
+TEST_F(MecanismosGuia, SliderOnARotatingGuideDrivenByItsGuideBar) {
+  // The guide from O4 (10, 0) at 180 degrees is the x axis: the crank pin
+  // meets it at (3, 0) (S 7 from O4) or (-3, 0) (S 13). At 160 degrees the
+  // line passes 10 sin 20 = 3.42 from O2, out of the crank's reach. A guide
+  // bar of 12 cannot hold the pin at 13.
+  struct TCaso {
+    const char* Nombre;
+    Real Angulo;
+    bool Cruzado;
+    Real Longitud;
+    bool Bloqueada;
+    Real Manivela, S;
+  };
+  const TCaso Casos[] = {
+      {"crossed", 180, true, 14, false, 0, 7},
+      {"open", 180, false, 14, false, 180, 13},
+      {"out of reach", 160, true, 14, true, 0, 0},
+      {"beyond C", 180, false, 12, true, 0, 0},
+      {"shortened, crossed", 180, true, 12, false, 0, 7},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nombre);
+    TMontaje M;
+    const TGuiaMontado F = CrearMecanismoGuiaCargado(M, codigoMecDeslizadera, false);
+    M.SetNumeroPosiciones(1);
+    F.Mecanismo->Cruzado = C.Cruzado;
+    F.Guia->SetLongitud(C.Longitud);
+    EntidadMotora().SetNodo(F.Guia->GetNodo());
+    TMontaje::Motor(0, Rad(C.Angulo), 1, 0);
+    M.ResolverPosicion(0);
+    EXPECT_EQ(F.Mecanismo->GetBloqueada(0), C.Bloqueada);
+    // No forces while the guide bar drives.
+    EXPECT_EQ(EntidadMotora().GetParEquilibrante(0), 0);
+    for (const TEntidad* E : {static_cast<const TEntidad*>(F.Manivela),
+                              static_cast<const TEntidad*>(F.Guia),
+                              static_cast<const TEntidad*>(F.Corredera)})
+      EXPECT_FALSE(E->GetDinamicaValida(0)) << E->GetNombreCompleto();
+    if (C.Bloqueada) continue;
+    EsperarAngulo(F.Manivela->GetAngulo(0), C.Manivela);
+    EXPECT_NEAR(D(F.Deslizadera->GetPosicionRelativa(0)), D(C.S), 1e-12);
+    EsperarVector(F.A->GetPosicion(0), Vector(10 - C.S, 0), 1e-12L);
+    // The guide turning at 1 about O4 moves the pin at S across it: the crank
+    // turns at S / 3 about O2, against or with the guide's sense.
+    EXPECT_NEAR(D(std::fabs(F.Manivela->GetVelocidadAngular(0))), D(C.S / 3), 1e-12);
+  }
+}
+
+TEST_F(MecanismosGuia, ThirdInversionHasNoOtherDrive) {
+  TMontaje M;
+  const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecInversion3);
+  M.SetNumeroPosiciones(1);
+  EXPECT_TRUE(F.Mecanismo->ResolverCinematicaInversa(0, F.Guia->GetNodo(), true, true));
+}
+
+// --- Forces ----------------------------------------------------------------------------------
+
+TEST_F(MecanismosGuia, FourthInversionGuideReactionReachesTheSupport) {
+  // Massless, (-3, -10) at C, crank at 60 turning at 10. The coupler is a
+  // two-force member along B - A = (2.704163457, -2.598076211): on the guide
+  // bar it pushes Fc = (3, 3 (B - A).y / (B - A).x) to balance the load along
+  // x; the slider holds N = 10 - Fc.y across, at 10 * 8.75 / N from B. Virtual
+  // power: T 10 + (-3) vC.x = 0.
+  TMontaje M;
+  const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecInversion4);
+  M.SetNumeroPosiciones(1);
+  F.C->FuerzaExterna = Vector(-3, -10);
+  TMontaje::Motor(0, Pi / 3, 10, 0);
+  M.ResolverPosicion(0);
+  ASSERT_TRUE(F.Mecanismo->GetDinamicaValida(0));
+  const TVector BA = Vector(std::sqrt(3.75L * 3.75L - PinA.Y * PinA.Y), -PinA.Y);
+  const TVector Fc = Vector(3, 3 * BA.Y / BA.X);
+  const Real N = 10 - Fc.Y;
+  const Real Bx = PinA.X + BA.X;
+  EXPECT_NEAR(D(N), 12.882306768, 1e-9);
+  const Real vC = F.C->GetVelocidad(0).X;
+  EXPECT_NEAR(D(EntidadMotora().GetParEquilibrante(0)), D(0.3L * vC), 1e-9);
+  EXPECT_NEAR(D(EntidadMotora().GetParEquilibrante(0)), -12.117688787, 1e-9);
+  // The slider feels the guide bar's push, placed from its own point O4.
+  EsperarVector(F.Deslizadera->GetFuerzaEnlaceGuia(0), Vector(0, -N), 1e-9L);
+  EsperarVector(F.Deslizadera->GetPuntoAplicacionGuia(0), Vector(Bx + 10 * 8.75L / N - 8, 0),
+                1e-9L);
+  EsperarVector(F.Guia->GetFuerzaExtremo(0), Vector(0, N), 1e-9L);
+  const auto* O4 = static_cast<TApoyoDeslizante*>(F.O4);
+  EsperarVector(O4->GetReaccion(0), Vector(0, N), 1e-9L);
+  EsperarVector(F.O2->GetReaccion(0), Fc, 1e-9L);
+  EXPECT_TRUE(F.Corredera->GetDinamicaValida(0));
+}
+
+// --- Loop display -----------------------------------------------------------------------------
+
+TEST_F(MecanismosGuia, LoopEquationSigns) {
+  // Each kind writes its terms with the signs of its table; a bar's sign is
+  // "- " once it is reversed.
+  const std::string Mas = "+ ", Menos = "\xE2\x88\x92 ";
+  struct TCaso {
+    int Codigo;
+    std::vector<std::string> Signos;
+  };
+  const TCaso Casos[] = {
+      // crank, guide bar, O4 (the null eccentricity at A writes no slider term).
+      {codigoMecDeslizadera, {Mas, Mas, Menos, "= "}},
+      // crank, guide bar, O4.
+      {codigoMecInversion3, {Mas, Mas, Menos, "= "}},
+      // crank, coupler, guide bar, O4.
+      {codigoMecInversion4, {Mas, Mas, Mas, Menos, "= "}},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    TMontaje M;
+    const TGuiaMontado F = CrearMecanismoGuia(M, C.Codigo);
+    M.SetNumeroPosiciones(1);
+    TMontaje::Motor(0, Pi / 3, 10, 0);
+    M.ResolverPosicion(0);
+    Lienzo.Limpiar();
+    TPuntoEntero Punto{100, 300};
+    F.Mecanismo->DibujarEcuacionLazo(Lienzo, Punto, colorBlue);
+    std::vector<std::string> Signos;
+    const auto Textos = Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto);
+    for (std::size_t i = 0; i + 1 < Textos.size(); ++i)
+      if (Textos[i].Texto == "r" || Textos[i].Texto == "0") Signos.push_back(Textos[i + 1].Texto);
+    EXPECT_EQ(Signos, C.Signos);
+  }
+}
