@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,9 @@ TEST(CapasBielaManivela, EachNewKindIsRegisteredInTheLayersOfItsRow) {
   EXPECT_EQ(X.Capas(F.Recta), (std::vector<int>{2, 11, 83}));
   EXPECT_EQ(X.Capas(F.Excentricidad), (std::vector<int>{5}));
   std::vector<int> Extremo = Numeros(CapasDeCodigo(codigoPuntoExtremo, codigoMecBielaManivela));
+  // B, an end point, with layer 113; B' without it.
+  EXPECT_EQ(X.Capas(F.B), Extremo);
+  ASSERT_EQ(Extremo.back(), 113);
   Extremo.erase(std::remove(Extremo.begin(), Extremo.end(), 113), Extremo.end());
   EXPECT_EQ(X.Capas(F.B1), Extremo);
   EXPECT_EQ(X.Capas(F.B1),
@@ -122,4 +127,26 @@ TEST(CapasBielaManivela, TheLinearMotorsArrowAndText) {
   // A length: no degree sign.
   EXPECT_NE(I.find("\r  Posicion: 6.5\r"), std::string::npos) << I;
   EXPECT_NE(I.find("\r  Fuerza Equilibrante: "), std::string::npos) << I;
+}
+
+TEST(CapasBielaManivela, TheGuidesReactionActsAtThePinPlusItsOffset) {
+  TBielaEnCapas X;
+  const TBielaManivelaMontado& F = X.F;
+  // Massless, (-100, 0) at B, crank at 60: the guide holds (0, 39.970403252)
+  // at the pin B with no offset; 5 px per unit of force, board y down.
+  F.B->FuerzaExterna = Vector(-100, 0);
+  X.Resolver();
+  // A line's reaction is drawn while its carrier, the slider, is.
+  X.T.SoloCapas({cgReacciones, cgEslabones});
+  F.O2->ReaccionVisible = false;
+  const TPuntoEntero B = TPaseCapas::Pt(F.B->GetPosicion(0));
+  auto Flechas = [&] {
+    int n = 0;
+    for (const TSegmentoGrabado& S : Segmentos(X.T.Dibujar()))
+      n += S.Desde == B && std::abs(S.Hasta.X - B.X) <= 1 && std::abs(S.Hasta.Y - (B.Y - 200)) <= 1;
+    return n;
+  };
+  EXPECT_EQ(Flechas(), 1);
+  F.Recta->ReaccionVisible = false;
+  EXPECT_EQ(Flechas(), 0);
 }

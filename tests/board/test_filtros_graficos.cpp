@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../model/EntidadesPrueba.h"
+#include "../model/DeslizaderasPrueba.h"
 #include "MundoCapas.h"
 #include "UnCodigoEntidad.h"
 #include "UnTablaCapas.h"
@@ -115,7 +116,7 @@ TEST(FiltrosGraficos, FixedSliderJoinsMovingLinkLayersInsideAFourthInversionDyad
                                      std::pair{codigoDiadaInversion4Movil, 19}}) {
     TNodoArbol* R = A.Agregar(nullptr, Grupo);
     TNodoArbol* N = A.Agregar(A.Agregar(R, codigoReferenciaPunto), codigoDeslizaderaFija);
-    auto* S = W.M->Contenedor.Crear<TEslabonPrueba>(0, N);
+    auto* S = W.M->Contenedor.Crear<TDeslizaderaFija>(0, N);
     N->SetDatos(S);
     W.Filtros.RegistrarEntidad(S);
     EXPECT_EQ(W.NodosDe(S), Nodos) << Grupo;
@@ -125,6 +126,39 @@ TEST(FiltrosGraficos, FixedSliderJoinsMovingLinkLayersInsideAFourthInversionDyad
     A.Eliminar(R);
     EXPECT_EQ(W.NodosDe(S), 0);
   }
+}
+
+TEST(FiltrosGraficos, SlidersAndLinesJoinTheirKindsLayersAsTheFactoriesRegisterThem) {
+  // A moving slider on its line in a slider-crank's tree: the slider in the
+  // 33 layers of its kind's row, the line in the fixed elements, reactions
+  // and reaction traces.
+  TMundoCapas W;
+  TDeslizaderaEnRecta T(W.M.get());
+  EXPECT_EQ(W.NodosDe(T.S), 33);
+  for (TCapaGrafica Capa : {cgEslabones, cgFormas, cgPosiciones, cgVelocidades, cgCDGs,
+                            cgPosicionesAngulares})
+    EXPECT_GE(W.Fila(Capa, T.S), 0) << Capa;
+  EXPECT_EQ(W.NodosDe(T.L), 3);
+  for (TCapaGrafica Capa : {cgFijas, cgReacciones, cgCurvasReacciones})
+    EXPECT_GE(W.Fila(Capa, T.L), 0) << Capa;
+  EXPECT_EQ(W.Fila(cgEslabones, T.S), 1);
+  // The names it goes by in the polygons, once the captions follow the
+  // finished tree: its pin A, its line R1 and the line's fixed point F1.
+  W.Filtros.ActualizarEntidadesCapas();
+  const auto Titulo = [&W](TCapaGrafica Capa, const TEntidad* E) {
+    const int i = W.Fila(Capa, E);
+    return i < 0 ? std::string("?")
+                 : W.Filtros.GetNodosCapa(Capa)[static_cast<std::size_t>(i)].Titulo;
+  };
+  EXPECT_EQ(Titulo(cgEslabones, T.S), "Deslizadera 2");
+  EXPECT_EQ(Titulo(cgVelocidades, T.S), "v (2,F1)");
+  EXPECT_EQ(Titulo(cgDireccionesVelocidades, T.S), "F1A");
+  EXPECT_EQ(Titulo(cgVectoresAbsolutosVelocidades, T.S), "v (A(R1))");
+  EXPECT_EQ(Titulo(cgVectoresRelativosVelocidades, T.S), "v (A(R1)A)");
+  EXPECT_EQ(Titulo(cgReacciones, T.L), "R (R1)");
+  // Out again with its node.
+  W.M->Arbol.Eliminar(T.Grupo->GetNodo());
+  EXPECT_EQ(W.NumeroNodos(), 1);
 }
 
 TEST(FiltrosGraficos, DeletingTheDyadLeavesNoNodeAndANewOneIsAppended) {

@@ -5,6 +5,9 @@
 //           B' (14) -> S (8, the slider) -> L (7, the line) -> P (11).
 // B' is a plain end point here. The registry has the frame link first, so
 // the slider is "Deslizadera 2" and the line "R1".
+#include <memory>
+#include <vector>
+
 #include "EntidadesPrueba.h"
 #include "MecanismosPrueba.h"
 #include "UnTDeslizaderaFija.h"
@@ -27,25 +30,27 @@ class TExcentricidadSimple : public TSegmento {
   void ResolverEquilibrio(int) override {}
 };
 
-template <typename TCorredera = TDeslizaderaMovilLin>
 struct TDeslizaderaEnRecta {
-  TMontaje M;
+  std::unique_ptr<TMontaje> Propio;
+  TMontaje& M;
   TGrupoPrueba* Grupo = nullptr;
   TPuntoExtremo* B = nullptr;
   TExcentricidadSimple* X = nullptr;
   TPuntoExtremo* BPrima = nullptr;
-  TCorredera* S = nullptr;
+  TDeslizaderaMovilLin* S = nullptr;
   TRecta* L = nullptr;
   TPuntoFijo* P = nullptr;
 
-  explicit TDeslizaderaEnRecta(bool Angular = false) {
+  // In its own model, or in one that outlives it.
+  explicit TDeslizaderaEnRecta(TMontaje* Externo = nullptr)
+      : Propio(Externo ? nullptr : std::make_unique<TMontaje>()), M(Externo ? *Externo : *Propio) {
     TNodoArbol* R = M.Arbol.Agregar(nullptr, codigoMecBielaManivela);
     Grupo = Crear<TGrupoPrueba>(R);
     B = TMontaje::De<TPuntoExtremo>(CrearPuntoExtremo(R));
     X = Crear<TExcentricidadSimple>(M.Arbol.Agregar(B->GetNodo(), codigoExcentricidad));
     BPrima = Crear<TPuntoExtremo>(M.Arbol.Agregar(R, codigoPuntoExtremoExcentricidad));
-    TNodoArbol* NS = CrearDeslizaderaMovil(BPrima->GetNodo(), Angular);
-    S = TMontaje::De<TCorredera>(NS);
+    TNodoArbol* NS = CrearDeslizaderaMovil(BPrima->GetNodo(), false);
+    S = TMontaje::De<TDeslizaderaMovilLin>(NS);
     TNodoArbol* NL = CrearRecta(NS);
     L = TMontaje::De<TRecta>(NL);
     P = TMontaje::De<TPuntoFijo>(CrearPuntoFijo(NL));
@@ -109,5 +114,46 @@ struct TDeslizaderaFijaEnGrupo {
   void Posiciones(int N) {
     M.SetNumeroPosiciones(N);
     for (int i = 0; i < N; ++i) ReiniciarEstadosPosicion(i, M.Arbol);
+  }
+};
+
+// An angular slider in the shape of the slider-guide groups, under a test
+// group that solves it with the RPR operation (or by hand):
+//   R (21): A (13) -> X (5, null); B' (14) -> S (8, angular) -> reference (4)
+//           to G; O (12) -> G (3); D (13).
+// So the pin is A, and the guide bar G turns about O.
+struct TDeslizaderaEnBarra {
+  TMontaje M;
+  TGrupoPrueba* Grupo = nullptr;
+  TPuntoExtremo* A = nullptr;
+  TExcentricidadSimple* X = nullptr;
+  TPuntoExtremo* BPrima = nullptr;
+  TDeslizaderaMovilAng* S = nullptr;
+  TApoyo* O = nullptr;
+  TBarra* G = nullptr;
+  TPuntoExtremo* D = nullptr;
+
+  TDeslizaderaEnBarra() {
+    TNodoArbol* R = M.Arbol.Agregar(nullptr, codigoMecDeslizadera);
+    Grupo = Crear<TGrupoPrueba>(R);
+    A = TMontaje::De<TPuntoExtremo>(CrearPuntoExtremo(R));
+    X = Crear<TExcentricidadSimple>(M.Arbol.Agregar(A->GetNodo(), codigoExcentricidad));
+    BPrima = Crear<TPuntoExtremo>(M.Arbol.Agregar(R, codigoPuntoExtremoExcentricidad));
+    TNodoArbol* NS = CrearDeslizaderaMovil(BPrima->GetNodo(), true);
+    S = TMontaje::De<TDeslizaderaMovilAng>(NS);
+    O = TMontaje::De<TApoyo>(CrearApoyo(R));
+    G = TMontaje::De<TBarra>(CrearBarra(O->GetNodo()));
+    D = TMontaje::De<TPuntoExtremo>(CrearPuntoExtremo(R));
+    CrearReferencia(codigoReferenciaEslabon, G->GetNodo(), NS);
+    M.SetNumeroPosiciones(1);
+    ReiniciarEstadosPosicion(0, M.Arbol);
+  }
+
+  template <typename T>
+  T* Crear(TNodoArbol* N) {
+    T* E = M.Contenedor.Crear<T>(0, N);
+    E->SetNumeroPosiciones(1);
+    N->SetDatos(E);
+    return E;
   }
 };

@@ -288,6 +288,14 @@ TEST_F(BielaManivela, InstantCentresAtSixtyDegrees) {
   EXPECT_TRUE(R->Valido);
   EXPECT_FALSE(R->EnInfinito);
   EsperarVector(R->Posicion, Vector(8, 0), 1e-9L);
+  // (crank, slider): on the vertical through O where the crank moves as the
+  // slider, -w y = v_S, so y = 31.976322601 / 10; Kennedy's line A B crosses
+  // x = 0 there too: 2.598076211 + 1.5 * 2.598076211 / 6.5.
+  const auto Q = CIRsRelativos().BuscarCIR(F.Manivela, F.Corredera, 0);
+  ASSERT_TRUE(Q.has_value());
+  EXPECT_TRUE(Q->Valido);
+  EXPECT_FALSE(Q->EnInfinito);
+  EsperarVector(Q->Posicion, Vector(0, 3.1976322601), 1e-9L);
 }
 
 TEST_F(BielaManivela, MasslessForcesWithALoadAtB) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -27,7 +28,7 @@ class Deslizaderas : public PruebaModelo {
 }  // namespace
 
 TEST_F(Deslizaderas, ANewSliderAndItsRows) {
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   TDeslizaderaMovilLin& S = *T.S;
   EXPECT_EQ(S.GetLongitud(), 0.5L);
   EXPECT_EQ(S.GetAncho(), 0.3L);
@@ -81,7 +82,7 @@ TEST_F(Deslizaderas, ANewSliderAndItsRows) {
 }
 
 TEST_F(Deslizaderas, FileKeysAfterTheLinkKeys) {
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   T.S->PosicionArticulacion = Vector(0.1, 0.2);
   T.S->SetLongitud(0.8);
   T.S->SetAncho(0.4);
@@ -109,7 +110,7 @@ TEST_F(Deslizaderas, MarkingPlacesThePinAlongTheGuide) {
   // Line through P = (1, 2) at 30 degrees, the slider at s = 2 with rate 3
   // and acceleration 4: the pin at P + 2 e(30), moving 3 e(30), accelerating
   // 4 e(30) (the line does not turn).
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   T.P->SetPosicion(0, Vector(1, 2));
   T.L->SetAngulo(0, Rad(30));
   T.S->SetPosicionRelativa(0, 2);
@@ -141,37 +142,50 @@ TEST_F(Deslizaderas, MarkingPlacesThePinAlongTheGuide) {
 }
 
 TEST_F(Deslizaderas, BalanceOfADrivingLinearSlider) {
-  // Massless block on a guide at 0 degrees; B, where the chained
-  // eccentricity starts, is 1 to the right of the pin A, and the centre of
-  // gravity is A. With the load Fb at B, guide and motor supply R = -Fb:
-  // N = R.Y across, F = R.X along, and the moments about A give N d = -(B -
-  // A) x Fb.
+  // The block on a guide at Grados; B, where the chained eccentricity
+  // starts, is 1 to the right of the pin A, and the centre of gravity is A,
+  // accelerating at a. With the load Fb at B and the inertia force -m a,
+  // guide and motor supply the rest: the driving force F = -(Fb - m a).u,
+  // the normal reaction N = -(Fb - m a).n, and the moments about A give
+  // N d = -(B - A) x Fb.
   struct TCaso {
-    TVector Fb;
+    Real Grados, Masa;
+    TVector a, Fb;
     Real N, F, d;
   };
-  for (const TCaso& C : {TCaso{Vector(3, -4), 4, -3, 1}, TCaso{Vector(3, 0), 0, -3, 0}}) {
-    TDeslizaderaEnRecta<> T;
+  // At 30 deg, mass 2, a = 3 e(30): F = 2.5 + 6 = 8.5, N = 5 cos 30, d = 5 / N.
+  const Real N30 = 5 * std::sqrt(3.0L) / 2;
+  const TCaso Casos[] = {
+      {0, 0, {}, Vector(3, -4), 4, -3, 1},
+      {0, 0, {}, Vector(3, 0), 0, -3, 0},
+      {30, 2, VectorModuloAngulo(3, Rad(30)), Vector(0, -5), N30, 8.5L, 5 / N30},
+  };
+  for (const TCaso& C : Casos) {
+    TDeslizaderaEnRecta T;
+    T.L->SetAngulo(0, Rad(C.Grados));
     T.X->Nula = false;
     T.BPrima->SetPosicion(0, Vector(0, 0));
+    T.BPrima->SetAceleracion(0, C.a);
     T.B->SetPosicion(0, Vector(1, 0));
     T.S->PuntoCdg = T.BPrima;
+    T.S->Masa = C.Masa;
     T.B->FuerzaExterna = C.Fb;
     EntidadMotora().SetNumeroPosiciones(1);
     for (TEntidad* E : T.Entidades()) E->ReiniciarPosicion(0, false);
     ASSERT_EQ(T.S->GetPuntoOrigen(), T.BPrima);
     T.S->ResolverEquilibrio(0);
-    EsperarVector(T.S->GetFuerzaEnlaceGuia(0), Vector(0, C.N));
+    const TVector u = VectorModuloAngulo(1, Rad(C.Grados));
+    EsperarVector(T.S->GetFuerzaEnlaceGuia(0), MultiplicarVector(PerpendicularVector(u), C.N));
     EXPECT_NEAR(static_cast<double>(EntidadMotora().GetParEquilibrante(0)),
                 static_cast<double>(C.F), 1e-12);
-    EsperarVector(T.S->GetPuntoAplicacionGuia(0), Vector(C.d, 0));
+    EsperarVector(T.S->GetPuntoAplicacionGuia(0), MultiplicarVector(u, C.d));
     EsperarVector(T.S->GetFuerzaEnlace(0), C.Fb);
     EXPECT_EQ(T.S->GetEntidadEnlace(), T.B);
     // B passed its load on to the slider.
     EsperarVector(CargaArticulacion(*T.B, 0), Vector(0, 0));
     EXPECT_TRUE(T.B->GetDinamicaValida(0));
     // The line reports the guide's reaction.
-    EsperarVector(T.L->GetReaccion(0), Vector(0, C.N));
+    EsperarVector(T.L->GetReaccion(0), T.S->GetFuerzaEnlaceGuia(0), 0);
   }
 }
 
@@ -195,13 +209,13 @@ TEST_F(Deslizaderas, BlockHitTestMeasuresFromThePinsOwnEdges) {
       {Vector(0.25, 0), Vector(0, 0.34), false},
   };
   for (const TCaso& C : Casos) {
-    TDeslizaderaEnRecta<> T;
+    TDeslizaderaEnRecta T;
     T.S->PosicionArticulacion = C.Pin;
     EXPECT_EQ(T.S->ContienePunto(0, C.Q, 100, 3), C.Dentro)
         << static_cast<double>(C.Q.X) << " " << static_cast<double>(C.Q.Y);
   }
   // Along a guide at 90 deg the block's length runs up the board.
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   T.L->SetAngulo(0, Pi / 2);
   EXPECT_TRUE(T.S->ContienePunto(0, Vector(0, 0.26), 100, 3));
   EXPECT_FALSE(T.S->ContienePunto(0, Vector(0.26, 0), 100, 3));
@@ -212,7 +226,7 @@ TEST_F(Deslizaderas, BlockHitTestMeasuresFromThePinsOwnEdges) {
 TEST_F(Deslizaderas, DragSetsTheChainedEccentricitysLength) {
   // In mode 2, from the eccentricity's end B' (the slider stands on it in a
   // slider-crank, root 20): |(3, 4) - (0, 0)| = 5.
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   T.X->SetLongitud(1);
   T.BPrima->SetPosicion(0, Vector(0, 0));
   T.B->SetPosicion(0, Vector(6, 8));
@@ -227,7 +241,7 @@ TEST_F(Deslizaderas, DragSetsTheChainedEccentricitysLength) {
 }
 
 TEST_F(Deslizaderas, TheDefaultCentreProviderTakesMovingSlidersOnly) {
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   TNodoArbol* R = T.Grupo->GetNodo();
   TEntidad* DF = CrearDeslizaderaFija(CrearApoyoDeslizante(R))->GetDatos();
   TEntidad* G = CrearBarra(CrearPuntoExtremo(R))->GetDatos();

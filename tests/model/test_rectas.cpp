@@ -25,7 +25,7 @@ class Rectas : public PruebaModelo {
 }  // namespace
 
 TEST_F(Rectas, ANewLine) {
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   TRecta& L = *T.L;
   EXPECT_EQ(L.GetNombreCompleto(), "Recta de Apoyo R1");
   EXPECT_EQ(L.GetTipoEntidad(), 2);
@@ -46,7 +46,7 @@ TEST_F(Rectas, ANewLine) {
 }
 
 TEST_F(Rectas, OneAngleInDegreesOutside) {
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   TRecta& L = *T.L;
   T.M.SetNumeroPosiciones(5);
   ASSERT_EQ(L.GetNumeroPropiedades(), 1);
@@ -91,7 +91,7 @@ TEST_F(Rectas, OneAngleInDegreesOutside) {
 TEST_F(Rectas, HitTestAndDrag) {
   // Through (0, 0) at 0 degrees, 50 pixels per unit, tolerance 3 pixels:
   // 0.04 off the line is 2 pixels, 0.08 is 4.
-  TDeslizaderaEnRecta<> T;
+  TDeslizaderaEnRecta T;
   TRecta& L = *T.L;
   EXPECT_TRUE(L.ContienePunto(0, Vector(10, 0.04), 50, 3));
   EXPECT_FALSE(L.ContienePunto(0, Vector(10, 0.08), 50, 3));
