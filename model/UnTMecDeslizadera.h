@@ -7,31 +7,20 @@
 // carrying the eccentricity at O4; its end B carrying the guide bar; the
 // guide bar's end C. Driven by the crank or by the guide bar; only the crank
 // drive computes forces.
-#include <array>
+#include "UnTMecanismoGuia.h"
 
-#include "UnTMecanismo.h"
-
-class TMecDeslizadera : public TMecanismo {
+class TMecDeslizadera : public TMecanismoGuia {
  public:
   // Motorisable and crossed.
   TMecDeslizadera(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
   static TMecanismo* Crear(TContenedorEntidades& Contenedor, int Numero, TNodoArbol* Nodo);
 
-  // Passed to O2, the crank, the eccentricity at A, the slider, O4, the
-  // eccentricity at O4 and the guide bar.
-  void SetEstado(int Valor) override;
   // 15, "Mec. Deslizadera".
   int GetTipoEntidad() const override;
   std::string GetNombreTipo() const override;
-  // The group, then O2, crank, eccentricity at A, O4, eccentricity at O4, guide bar.
-  void Recolectar(TListaEntidad& Lista) override;
-
   // The crank when Nodo is its node, else the guide bar.
   void MarcarEslabonMotor(int Posicion, TNodoArbol* Nodo, bool PosicionValida,
                           bool CinematicaValida) override;
-  // The crank's balance; none while the guide bar drives.
-  void EquilibrarEslabonMotor(int Posicion, TNodoArbol* Nodo) override;
-  void LocalizarNodos() override;
   // From the crank: RPR on O4 and A (guide bar and slider).
   bool ResolverCinematica(int Posicion, TNodoArbol* Nodo, bool PosicionValida,
                           bool CinematicaValida) override;
@@ -44,9 +33,6 @@ class TMecDeslizadera : public TMecanismo {
   void ResolverFuerzasInversa(int Posicion, TNodoArbol* Nodo) override;
   // Points 0 (O2) and 2 (O4); joints 0..3 (A, A', B, C); links 0..3 (crank,
   // eccentricity at A, eccentricity at O4, guide bar).
-  TNodoArbol* GetNodoPunto(int i) const override;
-  TNodoArbol* GetNodoArticulacion(int i) const override;
-  TNodoArbol* GetNodoEslabon(int i) const override;
   void DibujarVectoresLazo(TLienzo& Lienzo, int Posicion, TColores Color) override;
   // Crank (its sign), slider "- ", guide bar (its sign), O4 "- ", then the closing.
   void DibujarEcuacionLazo(TLienzo& Lienzo, TPuntoEntero& Punto, TColores Color) override;
@@ -64,14 +50,10 @@ class TMecDeslizadera : public TMecanismo {
   TNodoArbol* BuscarNodoEslabon(int i) const override;
   // Joints 0..3: child i + 1, skipping child 3 from joint 2 on.
   TNodoArbol* BuscarNodoArticulacion(int i) const override;
-  // O2.
-  TNodoArbol* GetNodoReferencia() const override;
 
-  TNodoArbol* GetNodoDeslizadera() const { return NodoDeslizadera; }
-
- private:
-  std::array<TNodoArbol*, 2> NodosPunto{};  // O2, O4
-  std::array<TNodoArbol*, 4> NodosArticulacion{};
-  std::array<TNodoArbol*, 4> NodosEslabon{};
-  TNodoArbol* NodoDeslizadera = nullptr;
+ protected:
+  // The first child of A'.
+  TNodoArbol* BuscarNodoDeslizadera() const override;
+  // O2, crank, eccentricity at A, O4, eccentricity at O4, guide bar.
+  std::array<TNodoArbol*, 6> GetPartes() const override;
 };

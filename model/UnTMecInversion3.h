@@ -7,30 +7,17 @@
 // O4' carrying the angular slider, whose first child is a reference to the
 // guide bar. Only the crank drives. O4' is never numbered, so it keeps O4's
 // name.
-#include <array>
+#include "UnTMecanismoGuia.h"
 
-#include "UnTMecanismo.h"
-
-class TMecInversion3 : public TMecanismo {
+class TMecInversion3 : public TMecanismoGuia {
  public:
   // Motorisable, not crossed.
   TMecInversion3(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
   static TMecanismo* Crear(TContenedorEntidades& Contenedor, int Numero, TNodoArbol* Nodo);
 
-  // Passed to O2, the crank, the eccentricity at A, the guide bar, O4, the
-  // eccentricity at O4 and the slider.
-  void SetEstado(int Valor) override;
   // 16, "Mec. Inversión 3".
   int GetTipoEntidad() const override;
   std::string GetNombreTipo() const override;
-  // The group, then O2, crank, eccentricity at A, guide bar, O4, eccentricity at O4.
-  void Recolectar(TListaEntidad& Lista) override;
-
-  // The crank only.
-  void MarcarEslabonMotor(int Posicion, TNodoArbol* Nodo, bool PosicionValida,
-                          bool CinematicaValida) override;
-  void EquilibrarEslabonMotor(int Posicion, TNodoArbol* Nodo) override;
-  void LocalizarNodos() override;
   // From the crank: RPR on A and O4 (guide bar and slider).
   bool ResolverCinematica(int Posicion, TNodoArbol* Nodo, bool PosicionValida,
                           bool CinematicaValida) override;
@@ -38,12 +25,8 @@ class TMecInversion3 : public TMecanismo {
   bool ResolverCinematicaInversa(int Posicion, TNodoArbol* Nodo, bool PosicionValida,
                                  bool CinematicaValida) override;
   void ResolverFuerzas(int Posicion, TNodoArbol* Nodo) override;
-  void ResolverFuerzasInversa(int Posicion, TNodoArbol* Nodo) override;
   // Points 0 (O2) and 3 (O4); joints 0..3 (A, A', B, O4'); links 0..3
   // (crank, eccentricity at A, guide bar, eccentricity at O4).
-  TNodoArbol* GetNodoPunto(int i) const override;
-  TNodoArbol* GetNodoArticulacion(int i) const override;
-  TNodoArbol* GetNodoEslabon(int i) const override;
   void DibujarVectoresLazo(TLienzo& Lienzo, int Posicion, TColores Color) override;
   // Crank (its sign), guide bar (its sign), slider "+ ", O4 "- ", then the closing.
   void DibujarEcuacionLazo(TLienzo& Lienzo, TPuntoEntero& Punto, TColores Color) override;
@@ -61,14 +44,10 @@ class TMecInversion3 : public TMecanismo {
   TNodoArbol* BuscarNodoEslabon(int i) const override;
   // Joints 0..3: child i + 1, skipping child 4 for joint 3.
   TNodoArbol* BuscarNodoArticulacion(int i) const override;
-  // O2.
-  TNodoArbol* GetNodoReferencia() const override;
 
-  TNodoArbol* GetNodoDeslizadera() const { return NodoDeslizadera; }
-
- private:
-  std::array<TNodoArbol*, 2> NodosPunto{};  // O2, O4
-  std::array<TNodoArbol*, 4> NodosArticulacion{};
-  std::array<TNodoArbol*, 4> NodosEslabon{};
-  TNodoArbol* NodoDeslizadera = nullptr;
+ protected:
+  // The first child of O4'.
+  TNodoArbol* BuscarNodoDeslizadera() const override;
+  // O2, crank, eccentricity at A, guide bar, O4, eccentricity at O4.
+  std::array<TNodoArbol*, 6> GetPartes() const override;
 };

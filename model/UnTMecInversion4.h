@@ -6,41 +6,31 @@
 // carrying the eccentricity; its end B' carrying the guide bar; the guide
 // bar's end C; O4 carrying the fixed slider, whose first child is a
 // reference to the guide bar. Only the crank drives.
-#include <array>
+#include "UnTMecanismoGuia.h"
 
-#include "UnTMecanismo.h"
-
-class TMecInversion4 : public TMecanismo {
+class TMecInversion4 : public TMecanismoGuia {
  public:
   // Motorisable, not crossed.
   TMecInversion4(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
   static TMecanismo* Crear(TContenedorEntidades& Contenedor, int Numero, TNodoArbol* Nodo);
 
-  // Passed to O2, crank, coupler, eccentricity, guide bar, O4 and the fixed slider.
-  void SetEstado(int Valor) override;
   // 17, "Mec. Inversión 4".
   int GetTipoEntidad() const override;
   std::string GetNombreTipo() const override;
-  // The group, then O2, crank, coupler, eccentricity, guide bar, O4.
-  void Recolectar(TListaEntidad& Lista) override;
-
-  // The crank only.
-  void MarcarEslabonMotor(int Posicion, TNodoArbol* Nodo, bool PosicionValida,
-                          bool CinematicaValida) override;
-  void EquilibrarEslabonMotor(int Posicion, TNodoArbol* Nodo) override;
-  void LocalizarNodos() override;
   // The guide bar takes the fixed slider's direction; then RRP on A and O4
   // (coupler and guide bar), the guide bar kept in the slider.
   bool ResolverCinematica(int Posicion, TNodoArbol* Nodo, bool PosicionValida,
                           bool CinematicaValida) override;
+  // The slider-crank's: RRR of crank and coupler between O2 and B. Never
+  // asked, as only the crank may drive.
+  bool ResolverCinematicaInversa(int Posicion, TNodoArbol* Nodo, bool PosicionValida,
+                                 bool CinematicaValida) override;
   // The joint forces of coupler and guide bar; what the guide bar pushes on
   // the fixed slider goes on to the sliding support.
   void ResolverFuerzas(int Posicion, TNodoArbol* Nodo) override;
+  void ResolverFuerzasInversa(int Posicion, TNodoArbol* Nodo) override;
   // Points 0 (O2) and 3 (O4); joints 0..3 (A, B, B', C); links 0..3
   // (crank, coupler, eccentricity, guide bar).
-  TNodoArbol* GetNodoPunto(int i) const override;
-  TNodoArbol* GetNodoArticulacion(int i) const override;
-  TNodoArbol* GetNodoEslabon(int i) const override;
   void DibujarVectoresLazo(TLienzo& Lienzo, int Posicion, TColores Color) override;
   // Crank, coupler, guide bar (their signs), O4 "- ", then the closing.
   void DibujarEcuacionLazo(TLienzo& Lienzo, TPuntoEntero& Punto, TColores Color) override;
@@ -60,14 +50,10 @@ class TMecInversion4 : public TMecanismo {
   TNodoArbol* BuscarNodoEslabon(int i) const override;
   // Joints 0..3: child i + 1.
   TNodoArbol* BuscarNodoArticulacion(int i) const override;
-  // O2.
-  TNodoArbol* GetNodoReferencia() const override;
 
-  TNodoArbol* GetNodoDeslizadera() const { return NodoDeslizadera; }
-
- private:
-  std::array<TNodoArbol*, 2> NodosPunto{};  // O2, O4
-  std::array<TNodoArbol*, 4> NodosArticulacion{};
-  std::array<TNodoArbol*, 4> NodosEslabon{};
-  TNodoArbol* NodoDeslizadera = nullptr;
+ protected:
+  // Link 5.
+  TNodoArbol* BuscarNodoDeslizadera() const override;
+  // O2, crank, coupler, eccentricity, guide bar, O4.
+  std::array<TNodoArbol*, 6> GetPartes() const override;
 };

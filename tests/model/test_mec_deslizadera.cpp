@@ -134,6 +134,20 @@ TEST_F(MecanismosGuia, SliderOnARotatingGuideStructure) {
   EXPECT_EQ(F.Manivela->GetLongitud(), 3);
   EXPECT_EQ(F.Guia->GetLongitud(), 14);
   EXPECT_EQ(F.A->NumeroExcentricos, 1);
+  // The guide bar starts at O4 while the eccentricity at O4 is null, at B once it is on.
+  EXPECT_EQ(F.Guia->GetPuntoOrigen(), F.O4);
+  F.ExcentricidadO4->Nula = false;
+  EXPECT_EQ(F.Guia->GetPuntoOrigen(), F.B);
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, Pi / 3, 10, 0);
+  M.ResolverPosicion(0);
+  // B = O4 + e(theta + pi / 2) and the guide through B still carries A' = A.
+  const Real Theta = F.Guia->GetAngulo(0);
+  EsperarVector(F.B->GetPosicion(0), SumarVectores(Vector(10, 0), VectorModuloAngulo(1, Theta + Pi / 2)),
+                1e-12L);
+  const TVector BA = VectorEntrePuntos(F.B->GetPosicion(0), F.Excentrico->GetPosicion(0));
+  EXPECT_NEAR(D(ProductoVectorial(VectorModuloAngulo(1, Theta), BA)), 0, 1e-12);
+  EXPECT_NEAR(D(F.Deslizadera->GetPosicionRelativa(0)), D(ModuloVector(BA)), 1e-12);
 }
 
 TEST_F(MecanismosGuia, InversionsStructure) {
