@@ -12,26 +12,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "EntidadesPrueba.h"
-#include "MecanismosDeslizaderaPrueba.h"
+#include "PruebaMecanismosGuia.h"
 
 namespace {
 
-class BalanceGuias : public PruebaModelo {
- protected:
-  void SetUp() override {
-    PruebaModelo::SetUp();
-    EntidadMotora() = TEntidadMotora{};
-  }
-  void TearDown() override {
-    EntidadMotora() = TEntidadMotora{};
-    PruebaModelo::TearDown();
-  }
-};
+using BalanceGuias = PruebaMecanismosGuia;
 
-double D(Real X) {
-  return static_cast<double>(X);
-}
 
 struct TCaso {
   const char* Nombre;

@@ -14,42 +14,20 @@
 #include <string>
 #include <vector>
 
-#include "EntidadesPrueba.h"
-#include "MecanismosDeslizaderaPrueba.h"
+#include "PruebaMecanismosGuia.h"
 
 namespace {
 
-class DobleDeslizadera : public PruebaModelo {
- protected:
-  void SetUp() override {
-    PruebaModelo::SetUp();
-    EntidadMotora() = TEntidadMotora{};
-  }
-  void TearDown() override {
-    EntidadMotora() = TEntidadMotora{};
-    PruebaModelo::TearDown();
-  }
-};
+using DobleDeslizadera = PruebaMecanismosGuia;
 
-// The full names of the tree's own entities, in tree order.
-std::vector<std::string> Nombres(TArbolMecanismo& Arbol) {
-  std::vector<std::string> N;
-  for (TNodoArbol* Nodo = Arbol.GetPrimero(); Nodo; Nodo = Nodo->GetSiguiente())
-    if (!EsCodigoReferencia(Nodo->GetCodigo()) && Nodo->GetDatos())
-      N.push_back(Nodo->GetDatos()->GetNombreCompleto());
-  return N;
-}
 
-double D(Real X) {
-  return static_cast<double>(X);
-}
 
 }  // namespace
 
 TEST_F(DobleDeslizadera, StructureNamesAndRoles) {
   TMontaje M;
   const TDobleDeslizaderaMontado F = CrearDobleDeslizadera(M);
-  EXPECT_EQ(Nombres(M.Arbol),
+  EXPECT_EQ(NombresArbol(M.Arbol),
             (std::vector<std::string>{"Mec. Doble Deslizadera", "Excentricidad Ex2", "Punto A'",
                                       "Deslizadera 2", "Recta de Apoyo R1", "Punto Fijo F1",
                                       "Punto A", "Barra 3", "Punto B", "Excentricidad Ex4",

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "CarpetaTemporal.h"
-#include "EntidadesPrueba.h"
-#include "MecanismosDeslizaderaPrueba.h"
+#include "PruebaMecanismosGuia.h"
 #include "MensajesGuionizados.h"
 #include "UnFicheroMecanismo.h"
 #include "UnParametrosPizarra.h"
@@ -17,21 +16,17 @@
 
 namespace {
 
-class FicheroGuias : public PruebaModelo {
+class FicheroGuias : public PruebaMecanismosGuia {
  protected:
   void SetUp() override {
-    PruebaModelo::SetUp();
-    EntidadMotora() = TEntidadMotora{};
-    ParametrosPizarra().Inicializar();
+    PruebaMecanismosGuia::SetUp();
     EnganchesFicheroMecanismo() = {};
     VaciarSeccionesTransportadas();
   }
   void TearDown() override {
     EnganchesFicheroMecanismo() = {};
     VaciarSeccionesTransportadas();
-    ParametrosPizarra().Inicializar();
-    EntidadMotora() = TEntidadMotora{};
-    PruebaModelo::TearDown();
+    PruebaMecanismosGuia::TearDown();
   }
 };
 

@@ -13,34 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "EntidadesPrueba.h"
-#include "MecanismosDeslizaderaPrueba.h"
+#include "PruebaMecanismosGuia.h"
 
 namespace {
 
-class MecanismosGuia : public PruebaModelo {
- protected:
-  void SetUp() override {
-    PruebaModelo::SetUp();
-    EntidadMotora() = TEntidadMotora{};
-  }
-  void TearDown() override {
-    EntidadMotora() = TEntidadMotora{};
-    PruebaModelo::TearDown();
-  }
-};
+using MecanismosGuia = PruebaMecanismosGuia;
 
-double D(Real X) {
-  return static_cast<double>(X);
-}
 
-std::vector<std::string> Nombres(TArbolMecanismo& Arbol) {
-  std::vector<std::string> N;
-  for (TNodoArbol* Nodo = Arbol.GetPrimero(); Nodo; Nodo = Nodo->GetSiguiente())
-    if (!EsCodigoReferencia(Nodo->GetCodigo()) && Nodo->GetDatos())
-      N.push_back(Nodo->GetDatos()->GetNombreCompleto());
-  return N;
-}
 
 std::vector<int> CodigosHijos(const TNodoArbol* N) {
   std::vector<int> C;
@@ -87,7 +66,7 @@ void EsperarPolar(const TPolar& P, const TBarra& Guia, const InterfazDeslizadera
 TEST_F(MecanismosGuia, SliderOnARotatingGuideStructure) {
   TMontaje M;
   const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecDeslizadera);
-  EXPECT_EQ(Nombres(M.Arbol),
+  EXPECT_EQ(NombresArbol(M.Arbol),
             (std::vector<std::string>{"Mec. Deslizadera", "Apoyo O2", "Barra 2", "Punto A",
                                       "Excentricidad Ex3", "Punto A'", "Deslizadera 3",
                                       "Apoyo O4", "Excentricidad Ex4", "Punto B", "Barra 4",
@@ -156,7 +135,7 @@ TEST_F(MecanismosGuia, InversionsStructure) {
     TMontaje M;
     const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecInversion3);
     // The slider joint O4' is never numbered: it bears its support's name.
-    EXPECT_EQ(Nombres(M.Arbol),
+    EXPECT_EQ(NombresArbol(M.Arbol),
               (std::vector<std::string>{"Mec. Inversión 3", "Apoyo O2", "Barra 2", "Punto A",
                                         "Excentricidad Ex3", "Punto A'", "Barra 3", "Punto B",
                                         "Apoyo O4", "Excentricidad Ex4", "Punto O4",
