@@ -125,6 +125,8 @@ TEST_F(DobleDeslizadera, StrokeIsAnOutputOfTheSolve) {
       {"slider 1", false, false, false, true, false, -2, 12},
       {"slider 2", false, false, true, false, true, -7, 7},
       {"slider 1, eccentric", true, false, false, true, false, -1, 13},
+      // B' = (4, s2), B = B' + (1, 0), A on y = -1: the bar is upright for s2 = -1 -+ 7.
+      {"slider 2, eccentric", true, false, true, false, true, -8, 6},
       {"parallel guides", false, true, false, false, false, 0, 0},
   };
   for (const TCaso& C : Casos) {
@@ -235,7 +237,7 @@ struct TRecorrido {
   Real Desde, Hasta;  // inside the stroke: every position assembles
 };
 
-// Strokes: slider 1 [-2, 12], slider 2 [-7, 7]; eccentric slider 1 [-1, 13].
+// Strokes: slider 1 [-2, 12], slider 2 [-7, 7]; eccentric [-1, 13] and [-8, 6].
 const TRecorrido Recorridos[] = {
     {"slider 1", false, false, false, -1.9, 11.9},
     {"slider 1, crossed", false, true, false, -1.9, 11.9},
@@ -243,6 +245,8 @@ const TRecorrido Recorridos[] = {
     {"slider 2, crossed", true, true, false, -6.9, 6.9},
     {"slider 1, eccentric", false, false, true, -0.9, 12.9},
     {"slider 1, eccentric, crossed", false, true, true, -0.9, 12.9},
+    {"slider 2, eccentric", true, false, true, -7.9, 5.9},
+    {"slider 2, eccentric, crossed", true, true, true, -7.9, 5.9},
 };
 
 }  // namespace
