@@ -376,21 +376,32 @@ TEST_F(MecanismosGuia, FourthInversionGuideReactionReachesTheSupport) {
 
 // --- Loop display -----------------------------------------------------------------------------
 
-TEST_F(MecanismosGuia, LoopEquationSigns) {
-  // Each kind writes its terms with the signs of its table; a bar's sign is
-  // "- " once it is reversed.
+TEST_F(MecanismosGuia, LoopEquationAndVectors) {
+  // Each kind writes its terms with the signs of its table, then the closing;
+  // each term's subscript is its vector's tip and tail. The null
+  // eccentricities write nothing, so the slider on a rotating guide shows no
+  // slider term and the guide bars start at their supports (at B in the
+  // fourth inversion, whose sliding support is AD1).
   const std::string Mas = "+ ", Menos = "\xE2\x88\x92 ";
+  using TTerminos = std::vector<std::pair<std::string, std::string>>;
   struct TCaso {
     int Codigo;
-    std::vector<std::string> Signos;
+    TTerminos Ecuacion;
+    std::vector<std::string> Vectores;
   };
   const TCaso Casos[] = {
-      // crank, guide bar, O4 (the null eccentricity at A writes no slider term).
-      {codigoMecDeslizadera, {Mas, Mas, Menos, "= "}},
-      // crank, guide bar, O4.
-      {codigoMecInversion3, {Mas, Mas, Menos, "= "}},
-      // crank, coupler, guide bar, O4.
-      {codigoMecInversion4, {Mas, Mas, Mas, Menos, "= "}},
+      // crank, guide bar to the slider's point, O4.
+      {codigoMecDeslizadera,
+       {{Mas, "A,O2"}, {Mas, "A,O4"}, {Menos, "O4,O2"}, {"= ", "0"}},
+       {"A,O2", "A,O4", "O4,O2"}},
+      // crank, guide bar to the slider's point, O4.
+      {codigoMecInversion3,
+       {{Mas, "A,O2"}, {Mas, "O4,A"}, {Menos, "O4,O2"}, {"= ", "0"}},
+       {"A,O2", "O4,A", "O4,O2"}},
+      // crank, coupler, guide bar to O4, O4.
+      {codigoMecInversion4,
+       {{Mas, "A,O2"}, {Mas, "B,A"}, {Mas, "AD1,B"}, {Menos, "AD1,O2"}, {"= ", "0"}},
+       {"A,O2", "B,A", "AD1,B", "AD1,O2"}},
   };
   for (const TCaso& C : Casos) {
     SCOPED_TRACE(C.Codigo);
@@ -402,10 +413,20 @@ TEST_F(MecanismosGuia, LoopEquationSigns) {
     Lienzo.Limpiar();
     TPuntoEntero Punto{100, 300};
     F.Mecanismo->DibujarEcuacionLazo(Lienzo, Punto, colorBlue);
-    std::vector<std::string> Signos;
-    const auto Textos = Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto);
+    TTerminos Terminos;
+    auto Textos = Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto);
+    for (std::size_t i = 0; i + 1 < Textos.size(); ++i) {
+      if (Textos[i].Texto == "0") Terminos.push_back({Textos[i + 1].Texto, "0"});
+      if (Textos[i].Texto == "r" && i + 2 < Textos.size())
+        Terminos.push_back({Textos[i + 1].Texto, Textos[i + 2].Texto});
+    }
+    EXPECT_EQ(Terminos, C.Ecuacion);
+    Lienzo.Limpiar();
+    F.Mecanismo->DibujarVectoresLazo(Lienzo, 0, colorBlue);
+    Textos = Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto);
+    std::vector<std::string> Sub;
     for (std::size_t i = 0; i + 1 < Textos.size(); ++i)
-      if (Textos[i].Texto == "r" || Textos[i].Texto == "0") Signos.push_back(Textos[i + 1].Texto);
-    EXPECT_EQ(Signos, C.Signos);
+      if (Textos[i].Texto == "r") Sub.push_back(Textos[i + 1].Texto);
+    EXPECT_EQ(Sub, C.Vectores);
   }
 }
