@@ -143,10 +143,19 @@ TEST_F(DobleDeslizadera, StrokeIsAnOutputOfTheSolve) {
     M.ResolverPosicion(0);
     EXPECT_EQ(F.Recta1->LimitarCarrera, C.Limitada1);
     EXPECT_EQ(F.Recta2->LimitarCarrera, C.Limitada2);
+    // The motor and the cycle read the driving slider's stroke.
+    const TConsultaMotorCiclo Q = EntidadMotora().ConsultarCiclo();
+    EXPECT_EQ(Q.CarreraLimitada, !C.Paralelas);
     if (C.Paralelas) continue;
     const TRecta* Guia = C.PorDeslizadera2 ? F.Recta2 : F.Recta1;
     EXPECT_NEAR(D(Guia->CarreraMin), D(C.Min), 1e-9);
     EXPECT_NEAR(D(Guia->CarreraMax), D(C.Max), 1e-9);
+    EXPECT_NEAR(D(Q.CarreraInferior), D(C.Min), 1e-9);
+    EXPECT_NEAR(D(Q.CarreraSuperior), D(C.Max), 1e-9);
+    // A board point far along the driving guide places the motor at the stroke's end.
+    const TVector Lejos = C.PorDeslizadera2 ? Vector(4, 100) : Vector(100, 0);
+    EntidadMotora().SetPosicionDesdePunto(Lejos);
+    EXPECT_NEAR(D(EntidadMotora().GetPosicion(0)), D(C.Max), 1e-9);
   }
 }
 
