@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "PruebaMecanismosGuia.h"
+#include "UnCIRs.h"
 
 namespace {
 
@@ -429,4 +430,41 @@ TEST_F(MecanismosGuia, LoopEquationAndVectors) {
       if (Textos[i].Texto == "r") Sub.push_back(Textos[i + 1].Texto);
     EXPECT_EQ(Sub, C.Vectores);
   }
+}
+
+// --- Instant centres ------------------------------------------------------------------------
+
+TEST_F(MecanismosGuia, InstantCentresAtSixtyDegrees) {
+  // A link turning at w whose point P moves at v turns about P + perp(v) / w:
+  // the slider on the rotating guide and the third inversion's guide bar ride
+  // on A (v = 10 perp(A)), so theirs lie on O2 A at A (1 - 10 / w). The third
+  // inversion's slider turns about O4; the fourth inversion's guide bar
+  // translates, and its coupler turns about the crossing of O2 A with the
+  // upright through B.
+  const TPolar P21 = Polar(VectorEntrePuntos(Vector(10, 0), PinA), VelocidadA, AceleracionA);
+  const TPolar P22 = Polar(VectorEntrePuntos(PinA, Vector(8, 0)), OpuestoVector(VelocidadA),
+                           OpuestoVector(AceleracionA));
+  const Real Bx = PinA.X + std::sqrt(3.75L * 3.75L - PinA.Y * PinA.Y);
+  for (int Codigo : {codigoMecDeslizadera, codigoMecInversion3, codigoMecInversion4}) {
+    SCOPED_TRACE(Codigo);
+    TMontaje M;
+    const TGuiaMontado F = CrearMecanismoGuia(M, Codigo);
+    M.SetNumeroPosiciones(1);
+    DimensionarCIRs(1);
+    TMontaje::Motor(0, Pi / 3, 10, 0);
+    M.ResolverPosicion(0);
+    CalcularCIRsAbsolutos(0);
+    EsperarVector(F.Manivela->GetCIR(0), Vector(0, 0), 1e-12L);
+    if (Codigo == codigoMecDeslizadera) {
+      EsperarVector(F.Corredera->GetCIR(0), MultiplicarVector(PinA, 1 - 10 / P21.W), 1e-9L);
+      EsperarVector(F.Guia->GetCIR(0), Vector(10, 0), 1e-9L);
+    } else if (Codigo == codigoMecInversion3) {
+      EsperarVector(F.Guia->GetCIR(0), MultiplicarVector(PinA, 1 - 10 / P22.W), 1e-9L);
+      EsperarVector(F.Corredera->GetCIR(0), Vector(8, 0), 1e-9L);
+    } else {
+      EXPECT_TRUE(F.Guia->GetCIREnInfinito(0));
+      EsperarVector(F.Acoplador->GetCIR(0), Vector(Bx, Bx * std::sqrt(3.0L)), 1e-9L);
+    }
+  }
+  VaciarCIRs();
 }
