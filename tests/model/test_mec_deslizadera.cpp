@@ -468,3 +468,46 @@ TEST_F(MecanismosGuia, InstantCentresAtSixtyDegrees) {
   }
   VaciarCIRs();
 }
+
+// --- Dyads hung on every point -------------------------------------------------------------
+
+TEST_F(MecanismosGuia, RolesStayWithDyadsOnEveryMovingPoint) {
+  // A dyad's back-reference is the last child of the point it hangs on: the
+  // roles found by child position stay the same and the mechanism still
+  // solves.
+  for (int Codigo : {codigoMecDeslizadera, codigoMecInversion3, codigoMecInversion4,
+                     codigoMecDobleDeslizadera}) {
+    SCOPED_TRACE(Codigo);
+    TMontaje M;
+    TMecanismo* Mec = nullptr;
+    if (Codigo == codigoMecDobleDeslizadera)
+      Mec = CrearDobleDeslizadera(M).Mecanismo;
+    else
+      Mec = CrearMecanismoGuia(M, Codigo).Mecanismo;
+    std::vector<TNodoArbol*> Antes;
+    for (int i = -1; i < 8; ++i)
+      for (TNodoArbol* N : {Mec->GetNodoPunto(i), Mec->GetNodoArticulacion(i), Mec->GetNodoEslabon(i)})
+        Antes.push_back(N);
+    std::vector<TPunto*> Puntos;
+    for (TNodoArbol* N = Mec->GetNodo()->GetPrimerHijo(); N; N = N->GetSiguienteHermano())
+      if (N->GetCodigo() == codigoPuntoExtremo || N->GetCodigo() == codigoPuntoExtremoExcentricidad)
+        Puntos.push_back(TMontaje::De<TPunto>(N));
+    ASSERT_GE(Puntos.size(), 3u);
+    for (TPunto* P : Puntos) {
+      M.CrearDiadaFija(*P);
+      EXPECT_EQ(P->GetNodo()->GetUltimoHijo()->GetCodigo(),
+                codigoDiada4BarrasFija + DesplazamientoReferenciaDiada);
+    }
+    Mec->LocalizarNodos();
+    std::vector<TNodoArbol*> Despues;
+    for (int i = -1; i < 8; ++i)
+      for (TNodoArbol* N : {Mec->GetNodoPunto(i), Mec->GetNodoArticulacion(i), Mec->GetNodoEslabon(i)})
+        Despues.push_back(N);
+    EXPECT_EQ(Despues, Antes);
+    M.SetNumeroPosiciones(1);
+    TMontaje::Motor(0, Codigo == codigoMecDobleDeslizadera ? 3 : Pi / 3, 1, 0);
+    M.ResolverPosicion(0);
+    EXPECT_FALSE(Mec->GetBloqueada(0));
+    EXPECT_TRUE(Mec->GetDinamicaValida(0));
+  }
+}
