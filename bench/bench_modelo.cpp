@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/model/MecanismosDeslizaderaPrueba.h"
 #include "../tests/model/MecanismosPrueba.h"
 #include "ReferenciaCuatroBarrasDiada.h"
 
@@ -424,5 +425,68 @@ void BM_CicloBielaManivela(benchmark::State& Estado) {
   Estado.SetItemsProcessed(Estado.iterations() * Posiciones);
 }
 BENCHMARK(BM_CicloBielaManivela)->Unit(benchmark::kMillisecond);
+
+// --- The double slider and the slider-guide mechanisms --------------------------------
+
+// The loaded double slider (guides at 0 and 90 degrees, bar 7): slider 1
+// over -1.9 .. 11.9 or slider 2 over -6.9 .. 6.9, rate -1.5, acceleration 0.5.
+void PosicionDobleDeslizadera(benchmark::State& Estado, bool PorDeslizadera2) {
+  TMontaje M;
+  const TDobleDeslizaderaMontado F = CrearDobleDeslizaderaCargada(M, false);
+  M.SetNumeroPosiciones(1);
+  if (PorDeslizadera2) EntidadMotora().SetNodo(F.Corredera2->GetNodo());
+  const Real Desde0 = PorDeslizadera2 ? -6.9L : -1.9L;
+  const auto S = [Desde0](int k) { return Desde0 + 13.8L * (k % Posiciones) / Posiciones; };
+  for (int k = 0; k < Posiciones; ++k) {
+    TMontaje::Motor(0, S(k), -1.5, 0.5);
+    M.ResolverPosicion(0);
+  }
+  int i = 0;
+  const long long Desde = Asignaciones.load();
+  for (auto _ : Estado) {
+    TMontaje::Motor(0, S(i++), -1.5, 0.5);
+    M.ResolverPosicion(0);
+    benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(0));
+  }
+  InformarAsignaciones(Estado, Desde);
+  if (F.Mecanismo->GetBloqueada(0)) Estado.SkipWithError("the double slider did not assemble");
+  TMontaje::Motor(0, 0, 0, 0);
+}
+
+void BM_PosicionDobleDeslizadera1(benchmark::State& Estado) {
+  PosicionDobleDeslizadera(Estado, false);
+}
+BENCHMARK(BM_PosicionDobleDeslizadera1);
+
+void BM_PosicionDobleDeslizadera2(benchmark::State& Estado) {
+  PosicionDobleDeslizadera(Estado, true);
+}
+BENCHMARK(BM_PosicionDobleDeslizadera2);
+
+// One crank-driven position with forces of a loaded slider-guide mechanism
+// (21, 22 or 23, eccentricities on), the crank at 0.1 degree steps.
+void BM_PosicionMecanismoGuia(benchmark::State& Estado) {
+  TMontaje M;
+  const TGuiaMontado F = CrearMecanismoGuiaCargado(M, static_cast<int>(Estado.range(0)), true);
+  M.SetNumeroPosiciones(1);
+  for (int k = 0; k < Posiciones; ++k) {
+    TMontaje::Motor(0, k * Pi / 1800, 2, 1);
+    M.ResolverPosicion(0);
+  }
+  int i = 0;
+  const long long Desde = Asignaciones.load();
+  for (auto _ : Estado) {
+    TMontaje::Motor(0, (i++ % Posiciones) * Pi / 1800, 2, 1);
+    M.ResolverPosicion(0);
+    benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(0));
+  }
+  InformarAsignaciones(Estado, Desde);
+  benchmark::DoNotOptimize(F.Mecanismo);
+  TMontaje::Motor(0, 0, 0, 0);
+}
+BENCHMARK(BM_PosicionMecanismoGuia)
+    ->Arg(codigoMecDeslizadera)
+    ->Arg(codigoMecInversion3)
+    ->Arg(codigoMecInversion4);
 
 }  // namespace

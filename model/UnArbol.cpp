@@ -21,6 +21,10 @@
 #include "UnTListaEntidades.h"
 #include "UnTMec4Barras.h"
 #include "UnTMecBielaManivela.h"
+#include "UnTMecDeslizadera.h"
+#include "UnTMecDobleDeslizadera.h"
+#include "UnTMecInversion3.h"
+#include "UnTMecInversion4.h"
 #include "UnTPuntoExtremo.h"
 #include "UnTPuntoExtremoExcentricidad.h"
 #include "UnTPuntoFijo.h"
@@ -293,6 +297,81 @@ TEnlacesSubarbol SubarbolBielaManivela(TNodoArbol* R) {
   return {};
 }
 
+// 21: (1) pin support -> crank [motor][m]; (2) end point -> eccentricity;
+// (3) eccentric end point -> angular slider -> reference to the guide bar;
+// (4) pin support -> eccentricity; (5) end point -> guide bar [m]; (6) end
+// point. The slider's reference is added last, once the guide bar exists.
+TEnlacesSubarbol SubarbolDeslizadera(TNodoArbol* R) {
+  TNodoArbol* Manivela = CrearBarra(CrearApoyo(R));
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Deslizadera = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), true);
+  CrearExcentricidad(CrearApoyo(R));
+  TNodoArbol* Guia = CrearBarra(CrearPuntoExtremo(R));
+  CrearPuntoExtremo(R);
+  CrearReferencia(codigoReferenciaEslabon, Guia, Deslizadera);
+  TEntidadMotora& Motor = EntidadMotora();
+  Motor.AgregarMotorizable(EslabonDeNodo(Manivela));
+  Motor.AgregarMotorizable(EslabonDeNodo(Guia));
+  Motor.SetNodo(Manivela);
+  return {};
+}
+
+// 22: (1) pin support -> crank [motor][m]; (2) end point -> eccentricity;
+// (3) eccentric end point -> guide bar; (4) end point; (5) pin support ->
+// eccentricity; (6) eccentric end point -> angular slider -> reference to the
+// guide bar.
+TEnlacesSubarbol SubarbolInversion3(TNodoArbol* R) {
+  TNodoArbol* Manivela = CrearBarra(CrearApoyo(R));
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Guia = CrearBarra(CrearPuntoExtremoExcentricidad(R));
+  CrearPuntoExtremo(R);
+  CrearExcentricidad(CrearApoyo(R));
+  TNodoArbol* Deslizadera = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), true);
+  CrearReferencia(codigoReferenciaEslabon, Guia, Deslizadera);
+  TEntidadMotora& Motor = EntidadMotora();
+  Motor.AgregarMotorizable(EslabonDeNodo(Manivela));
+  Motor.SetNodo(Manivela);
+  return {};
+}
+
+// 23: (1) pin support -> crank [motor][m]; (2) end point -> coupler; (3) end
+// point -> eccentricity; (4) eccentric end point -> guide bar; (5) end point;
+// (6) sliding support -> fixed slider -> reference to the guide bar.
+TEnlacesSubarbol SubarbolInversion4(TNodoArbol* R) {
+  TNodoArbol* Manivela = CrearBarra(CrearApoyo(R));
+  CrearBarra(CrearPuntoExtremo(R));
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Guia = CrearBarra(CrearPuntoExtremoExcentricidad(R));
+  CrearPuntoExtremo(R);
+  CrearReferencia(codigoReferenciaEslabon, Guia, CrearDeslizaderaFija(CrearApoyoDeslizante(R)));
+  TEntidadMotora& Motor = EntidadMotora();
+  Motor.AgregarMotorizable(EslabonDeNodo(Manivela));
+  Motor.SetNodo(Manivela);
+  return {};
+}
+
+// 24: (1) point reference to A -> eccentricity; (2) eccentric end point ->
+// linear slider [motor][m] -> guide line -> fixed point; (3) end point A ->
+// bar; (4) end point -> eccentricity; (5) eccentric end point -> linear
+// slider [m] -> guide line -> fixed point. The reference takes A once A exists.
+TEnlacesSubarbol SubarbolDobleDeslizadera(TNodoArbol* R) {
+  TNodoArbol* Referencia = CrearNodoReferencia(codigoReferenciaPunto, R);
+  CrearExcentricidad(Referencia);
+  TNodoArbol* Deslizadera1 = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), false);
+  CrearPuntoFijo(CrearRecta(Deslizadera1));
+  TNodoArbol* A = CrearPuntoExtremo(R);
+  Referencia->SetDatos(A->GetDatos());
+  CrearBarra(A);
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Deslizadera2 = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), false);
+  CrearPuntoFijo(CrearRecta(Deslizadera2));
+  TEntidadMotora& Motor = EntidadMotora();
+  Motor.AgregarMotorizable(EslabonDeNodo(Deslizadera1));
+  Motor.AgregarMotorizable(EslabonDeNodo(Deslizadera2));
+  Motor.SetNodo(Deslizadera1);
+  return {};
+}
+
 // 25 / 31: (1) point reference A -> bar; (2) end point -> bar; (3) 25: pin
 // support; 31: point reference B.
 TEnlacesSubarbol SubarbolDiada4Barras(TNodoArbol* R) {
@@ -317,6 +396,10 @@ struct TFilaGrupo {
 const TFilaGrupo TablaGrupos[] = {
     {codigoMec4Barras, &TMec4Barras::Crear, &Subarbol4Barras},
     {codigoMecBielaManivela, &TMecBielaManivela::Crear, &SubarbolBielaManivela},
+    {codigoMecDeslizadera, &TMecDeslizadera::Crear, &SubarbolDeslizadera},
+    {codigoMecInversion3, &TMecInversion3::Crear, &SubarbolInversion3},
+    {codigoMecInversion4, &TMecInversion4::Crear, &SubarbolInversion4},
+    {codigoMecDobleDeslizadera, &TMecDobleDeslizadera::Crear, &SubarbolDobleDeslizadera},
     {codigoDiada4BarrasFija, &TDiada4BarrasFija::Crear, &SubarbolDiada4Barras},
     {codigoDiada4BarrasMovil, &TDiada4BarrasMovil::Crear, &SubarbolDiada4Barras},
 };

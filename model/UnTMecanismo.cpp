@@ -342,10 +342,23 @@ void TMecanismo::FuerzasGrupoRRP(int Posicion, TPunto& PuntoA, TPuntoExtremo& Ar
   FuerzasRRP(Posicion, PuntoA, Articulacion, EslabonA, EslabonB, F1, FJ1, FJ2, N, D);
   EslabonA.SetFuerzaEnlace(Posicion, PuntoA.GetNodo(), F1);
   EslabonA.SetFuerzaEnlace(Posicion, Articulacion.GetNodo(), FJ1);
-  EslabonB.SetFuerzaEnlace(Posicion, Deslizadera.GetEslabonDeslizadera().GetNodo(), N);
+  const TEslabon& Corredera = Deslizadera.GetEslabonDeslizadera();
+  EslabonB.SetFuerzaEnlace(Posicion, Corredera.GetNodo(), N);
   EslabonB.SetFuerzaEnlace(Posicion, Articulacion.GetNodo(), FJ2);
-  Deslizadera.SetPuntoAplicacionGuia(Posicion, D);
-  Deslizadera.SetFuerzaEnlaceGuia(Posicion, N);
+  const TPunto* OrigenGuia = EslabonB.GetPuntoOrigen();
+  const TPunto* PuntoDeslizadera = Corredera.GetPuntoOrigen();
+  if (&EslabonB == &Corredera || !OrigenGuia || !PuntoDeslizadera) {
+    Deslizadera.SetPuntoAplicacionGuia(Posicion, D);
+    Deslizadera.SetFuerzaEnlaceGuia(Posicion, N);
+  } else {
+    // EslabonB is a guide bar running through a fixed slider: N acts on the
+    // guide bar, D from its origin. The slider keeps the guide's reaction on
+    // itself, placed from its own point.
+    Deslizadera.SetPuntoAplicacionGuia(
+        Posicion, VectorEntrePuntos(PuntoDeslizadera->GetPosicion(Posicion),
+                                    SumarVectores(OrigenGuia->GetPosicion(Posicion), D)));
+    Deslizadera.SetFuerzaEnlaceGuia(Posicion, OpuestoVector(N));
+  }
   PuntoA.DescontarFuerzaEnlace(Posicion, F1, &EslabonA);
   Articulacion.DescontarFuerzaEnlace(Posicion, FJ1, &EslabonA);
   Articulacion.DescontarFuerzaEnlace(Posicion, FJ2, &EslabonB);

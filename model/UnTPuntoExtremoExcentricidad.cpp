@@ -46,7 +46,9 @@ int TPuntoExtremoExcentricidad::GetTipoEntidad() const {
 }
 
 std::string TPuntoExtremoExcentricidad::GetNombre() const {
-  const TPuntoExtremo* Base = GetPuntoBase();
+  // The base may be a support (the slider joint of a third inversion).
+  const TNodoArbol* N = GetNodoPuntoBase();
+  const TPunto* Base = N ? Como<TPunto>(N->GetDatos()) : nullptr;
   std::string Nombre = Base ? Base->GetNombre() : std::string();
   Nombre.append(static_cast<std::size_t>(Numero > 0 ? Numero : 0), '\'');
   return Nombre;

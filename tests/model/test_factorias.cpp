@@ -298,7 +298,6 @@ TEST_F(Factorias, MovingDyadHangsOnBothPoints) {
                             F.B->GetNodo()),
             nullptr);
   EXPECT_EQ(CrearDiadaArbol(codigoMec4Barras, M.Arbol, F.A->GetNodo(), nullptr), nullptr);
-  EXPECT_EQ(CrearMecanismoArbol(M.Arbol, codigoMecDeslizadera), nullptr);
   EXPECT_EQ(CrearMecanismoArbol(M.Arbol, codigoDiada4BarrasFija), nullptr);
   EXPECT_EQ(CrearNodoGrupo(codigoDiadaMuelleFija, M.Arbol), nullptr);
   EXPECT_EQ(M.Arbol.GetNumeroNodos(), Nodos);
