@@ -13,6 +13,7 @@
 #include "UnTDiada.h"
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
+#include "UnTDiadaBielaManivelaMovil.h"
 #include "UnTDeslizaderaFija.h"
 #include "UnTDeslizaderaMovilAng.h"
 #include "UnTDeslizaderaMovilLin.h"
@@ -386,6 +387,30 @@ TEnlacesSubarbol SubarbolDiada4Barras(TNodoArbol* R) {
   return E;
 }
 
+// 26: (1) pin support -> bar; (2) end point -> eccentricity; (3) eccentric
+// end point -> linear slider -> link reference A (the guide link).
+// 27 / 32: (1) point reference A -> bar; (2) end point -> eccentricity; (3)
+// eccentric end point -> linear slider -> 27: guide line -> fixed point; 32:
+// link reference B (the guide link).
+TEnlacesSubarbol SubarbolDiadaBielaManivela(TNodoArbol* R) {
+  TEnlacesSubarbol E;
+  const int Codigo = R->GetCodigo();
+  if (Codigo == codigoDiadaBielaDeslizanteFija) {
+    CrearBarra(CrearApoyo(R));
+  } else {
+    E.A = CrearNodoReferencia(codigoReferenciaPunto, R);
+    CrearBarra(E.A);
+  }
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Deslizadera = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), false);
+  if (Codigo == codigoDiadaBielaManivelaFija)
+    CrearPuntoFijo(CrearRecta(Deslizadera));
+  else
+    (Codigo == codigoDiadaBielaDeslizanteFija ? E.A : E.B) =
+        CrearReferencia(codigoReferenciaEslabon, nullptr, Deslizadera);
+  return E;
+}
+
 // One row per group kind whose class exists; each kind adds its own.
 struct TFilaGrupo {
   int Codigo;
@@ -402,6 +427,11 @@ const TFilaGrupo TablaGrupos[] = {
     {codigoMecDobleDeslizadera, &TMecDobleDeslizadera::Crear, &SubarbolDobleDeslizadera},
     {codigoDiada4BarrasFija, &TDiada4BarrasFija::Crear, &SubarbolDiada4Barras},
     {codigoDiada4BarrasMovil, &TDiada4BarrasMovil::Crear, &SubarbolDiada4Barras},
+    {codigoDiadaBielaDeslizanteFija, &TDiadaBielaDeslizanteFija::Crear,
+     &SubarbolDiadaBielaManivela},
+    {codigoDiadaBielaManivelaFija, &TDiadaBielaManivelaFija::Crear, &SubarbolDiadaBielaManivela},
+    {codigoDiadaBielaManivelaMovil, &TDiadaBielaManivelaMovil::Crear,
+     &SubarbolDiadaBielaManivela},
 };
 
 const TFilaGrupo* FilaGrupo(int Codigo) {

@@ -1,0 +1,217 @@
+// The crank-slider dyads (26, 27, 32): their subtrees and node tables, the
+// default geometry of a new dyad, the stroke of a slider on another group's
+// link, and the force chain against energy over whole cycles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DiadasDeslizaderaPrueba.h"
+#include "PruebaMecanismosGuia.h"
+
+namespace {
+
+using DiadasBielaManivela = PruebaMecanismosGuia;
+
+// The codes of a subtree below its root, depth first.
+std::vector<int> CodigosSubarbol(const TNodoArbol* R) {
+  std::vector<int> C;
+  std::function<void(const TNodoArbol*)> Visitar = [&](const TNodoArbol* N) {
+    for (const TNodoArbol* H = N->GetPrimerHijo(); H; H = H->GetSiguienteHermano()) {
+      C.push_back(H->GetCodigo());
+      Visitar(H);
+    }
+  };
+  Visitar(R);
+  return C;
+}
+
+// The codes of the children of N.
+std::vector<int> CodigosHijos(const TNodoArbol* N) {
+  std::vector<int> C;
+  for (const TNodoArbol* H = N->GetPrimerHijo(); H; H = H->GetSiguienteHermano())
+    C.push_back(H->GetCodigo());
+  return C;
+}
+
+}  // namespace
+
+TEST_F(DiadasBielaManivela, SubtreesNodeTablesAndBackReferences) {
+  struct TCaso {
+    int Codigo;
+    std::vector<int> Codigos;
+  };
+  const TCaso Casos[] = {
+      {codigoDiadaBielaDeslizanteFija, {12, 3, 13, 5, 14, 8, 4}},
+      {codigoDiadaBielaManivelaFija, {15, 3, 13, 5, 14, 8, 7, 11}},
+      {codigoDiadaBielaManivelaMovil, {15, 3, 13, 5, 14, 8, 4}},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    TMontaje M;
+    TCuatroBarrasMontado F = M.CrearCuatroBarras();
+    const std::vector<int> HijosA = CodigosHijos(F.A->GetNodo());
+    const std::vector<int> HijosAcoplador = CodigosHijos(F.Acoplador->GetNodo());
+    const std::vector<int> HijosBalancin = CodigosHijos(F.Balancin->GetNodo());
+    TDiadaBielaManivelaMontada Dy =
+        C.Codigo == codigoDiadaBielaDeslizanteFija
+            ? CrearDiadaBielaManivela(M, C.Codigo, *F.Acoplador)
+        : C.Codigo == codigoDiadaBielaManivelaFija
+            ? CrearDiadaBielaManivela(M, C.Codigo, *F.A)
+            // A link first: the factory puts the point on A.
+            : CrearDiadaBielaManivela(M, C.Codigo, *F.Balancin, F.A);
+    TNodoArbol* R = Dy.Diada->GetNodo();
+    EXPECT_EQ(CodigosSubarbol(R), C.Codigos);
+    const auto Hijo = [R](int i) { return R->GetHijo(i); };
+    const auto Primero = [R](int i) { return R->GetHijo(i)->GetPrimerHijo(); };
+    EXPECT_EQ(Dy.Diada->GetNodoPunto(0), Hijo(0));
+    EXPECT_EQ(Dy.Diada->GetNodoPunto(1), nullptr);
+    EXPECT_EQ(Dy.Diada->GetNodoArticulacion(0), Hijo(1));
+    EXPECT_EQ(Dy.Diada->GetNodoArticulacion(1), Hijo(2));
+    EXPECT_EQ(Dy.Diada->GetNodoArticulacion(2),
+              Dy.P ? Dy.P->GetNodo() : nullptr);
+    EXPECT_EQ(Dy.Diada->GetNodoArticulacion(3), nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Dy.Diada->GetNodoEslabon(i), Primero(i)) << i;
+    EXPECT_EQ(Dy.Diada->GetNodoEslabon(3), nullptr);
+    EXPECT_EQ(Dy.Diada->GetNodoDeslizadera(), Primero(2));
+    // The reference nodes hold the attachments; the back-references sit under them.
+    const int Atras = C.Codigo + 14;
+    const TNodoArbol* Guia = Primero(2)->GetPrimerHijo();
+    if (C.Codigo == codigoDiadaBielaDeslizanteFija) {
+      EXPECT_EQ(Guia->GetDatos(), F.Acoplador);
+      std::vector<int> Esperados = HijosAcoplador;
+      Esperados.push_back(Atras);
+      EXPECT_EQ(CodigosHijos(F.Acoplador->GetNodo()), Esperados);
+      EXPECT_EQ(Dy.Diada->GetNodoReferencia(), Hijo(0));
+      EXPECT_EQ(Dy.Diada->GetDeslizaderaGuiada(), Dy.Deslizadera);
+    } else {
+      EXPECT_EQ(Hijo(0)->GetDatos(), F.A);
+      std::vector<int> Esperados = HijosA;
+      Esperados.push_back(Atras);
+      EXPECT_EQ(CodigosHijos(F.A->GetNodo()), Esperados);
+    }
+    if (C.Codigo == codigoDiadaBielaManivelaFija) {
+      EXPECT_EQ(Dy.Diada->GetNodoReferencia(), Dy.P->GetNodo());
+      EXPECT_EQ(Dy.Diada->GetDeslizaderaGuiada(), nullptr);
+      EXPECT_TRUE(Dy.Corredera->Motorizable);
+      EXPECT_EQ(Dy.Diada->GetEntidadEnlaceB(), nullptr);
+    }
+    if (C.Codigo == codigoDiadaBielaManivelaMovil) {
+      EXPECT_EQ(Guia->GetDatos(), F.Balancin);
+      EXPECT_EQ(Dy.Diada->GetEntidadEnlaceA(), F.A);
+      EXPECT_EQ(Dy.Diada->GetEntidadEnlaceB(), F.Balancin);
+      std::vector<int> Esperados = HijosBalancin;
+      Esperados.push_back(Atras);
+      EXPECT_EQ(CodigosHijos(F.Balancin->GetNodo()), Esperados);
+      EXPECT_EQ(Dy.Diada->GetNodoReferencia(), nullptr);
+      EXPECT_EQ(Dy.Diada->GetDeslizaderaGuiada(), Dy.Deslizadera);
+      EXPECT_FALSE(Dy.Corredera->Motorizable);
+    }
+    // Null eccentricities; B' numbered after B.
+    EXPECT_TRUE(Dy.Excentricidad->Nula);
+    EXPECT_EQ(Dy.B1->GetNombre(), Dy.B->GetNombre() + "'");
+  }
+}
+
+TEST_F(DiadasBielaManivela, NamesAndTypesOfAFixedDyadOnB) {
+  TMontaje M;
+  TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  TDiadaBielaManivelaMontada Dy = CrearDiadaBielaManivela(M, codigoDiadaBielaManivelaFija, *F.B);
+  const std::vector<std::string> Esperados = {
+      "Dda. Biela Manivela Fija 1", "Barra 5",          "Punto C",          "Excentricidad Ex6",
+      "Punto C'",                   "Deslizadera 6",    "Recta de Apoyo R1", "Punto Fijo F1"};
+  std::vector<std::string> Nombres;
+  for (TEntidad* E : std::vector<TEntidad*>{Dy.Diada, Dy.Barra, Dy.B, Dy.Excentricidad, Dy.B1,
+                                            Dy.Corredera, Dy.Recta, Dy.P})
+    Nombres.push_back(E->GetNombreCompleto());
+  EXPECT_EQ(Nombres, Esperados);
+  TDiadaBielaManivelaMontada R = CrearDiadaBielaManivela(M, codigoDiadaBielaDeslizanteFija, *F.Balancin);
+  // The same display name, different file types.
+  EXPECT_EQ(R.Diada->GetNombreTipo(), Dy.Diada->GetNombreTipo());
+  EXPECT_EQ(NombreTipoEntidad(Dy.Diada->GetTipoEntidad()), "Diada Biela Manivela Fija");
+  EXPECT_EQ(NombreTipoEntidad(R.Diada->GetTipoEntidad()), "Diada Biela Manivela Fija 2");
+  EXPECT_EQ(NombreTipoEntidad(28), "Diada Biela Manivela Movil");
+}
+
+// On a point at (2, 1): the default four-bar moved by (-1, 1), crank at 0.
+TEST_F(DiadasBielaManivela, FixedCrankSliderDefaultsOnAPoint) {
+  TMontaje M;
+  TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  F.O2->SetPosicion(0, Vector(-1, 1));
+  F.O4->SetPosicion(0, Vector(7, 1));
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, 0, 10, 0);
+  M.ResolverPosicion(0, true, false);
+  EsperarVector(F.A->GetPosicion(0), Vector(2, 1), 1e-12L);
+  TDiadaBielaManivelaMontada Dy = CrearDiadaBielaManivela(M, codigoDiadaBielaManivelaFija, *F.A);
+  EsperarVector(Dy.P->GetPosicion(0), Vector(-1, 1));
+  EXPECT_FALSE(Dy.Recta->LimitarCarrera);
+  EXPECT_NEAR(D(Dy.Recta->GetAngulo(0)), 0, 1e-12);
+  EXPECT_NEAR(D(Dy.Barra->GetLongitud()), 4.5, 1e-12);
+  EXPECT_EQ(Dy.Excentricidad->GetLongitud(), 0);
+  M.ResolverPosicion(0, true, false);
+  ASSERT_FALSE(Dy.Diada->GetBloqueada(0));
+  // |(-1 + S, 1) - (2, 1)| = 4.5 on the forward branch: S = 7.5, the bar along x.
+  EXPECT_NEAR(D(Dy.Deslizadera->GetPosicionRelativa(0)), 7.5, 1e-9);
+  EXPECT_NEAR(D(NormalizarAnguloSimetrico(Dy.Barra->GetAngulo(0))), 0, 1e-9);
+  EsperarVector(Dy.B->GetPosicion(0), Vector(6.5, 1), 1e-9L);
+}
+
+// On the coupler of the default four-bar at 0: A (3, 0), the coupler at
+// acos(0.7) (sides 7, 5 and 5), so O (-5, 0) and |A + S u - O| = 12 gives
+// S^2 + 11.2 S - 80 = 0.
+TEST_F(DiadasBielaManivela, SlidingRodDefaultsOnTheCoupler) {
+  TMontaje M;
+  TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, 0, 10, 0);
+  M.ResolverPosicion(0, true, false);
+  TDiadaBielaManivelaMontada Dy =
+      CrearDiadaBielaManivela(M, codigoDiadaBielaDeslizanteFija, *F.Acoplador);
+  EsperarVector(Dy.Origen->GetPosicion(0), Vector(-5, 0));
+  EXPECT_NEAR(D(Dy.Barra->GetLongitud()), 12, 1e-12);
+  M.ResolverPosicion(0, true, false);
+  ASSERT_FALSE(Dy.Diada->GetBloqueada(0));
+  const Real S = (-11.2L + std::sqrt(11.2L * 11.2L + 320)) / 2;
+  EXPECT_NEAR(D(Dy.Deslizadera->GetPosicionRelativa(0)), D(S), 1e-9);
+  EXPECT_NEAR(D(S), 4.952724767, 1e-9);
+  const TVector Bp = Vector(3 + 0.7L * S, std::sqrt(1 - 0.49L) * S);
+  EsperarVector(Dy.B->GetPosicion(0), Bp, 1e-9L);
+  EXPECT_NEAR(D(Dy.Barra->GetAngulo(0)), D(Rad(17.142311770L)), 1e-9);
+}
+
+// The moving dyad from B of the default four-bar with the crank at 180 as
+// its guide (from O2 towards A (-3, 0)): B lies 145/22 from A towards O4 (8,
+// 0) at height sqrt(49 - (145/22)^2), so the bar L puts the slider at
+// S = (3 - 145/22) + sqrt(L^2 - B.y^2) (the bar pointing along the guide),
+// and the stroke is [0, 3].
+TEST_F(DiadasBielaManivela, MovingDyadStaysOnItsGuideLink) {
+  struct TCaso {
+    Real S;
+    bool Montable;
+  };
+  const TCaso Casos[] = {{3, true}, {3 + 1e-9L, false}, {-1e-12L, false}, {1.5, true}, {0, true}};
+  const Real X = 145.0L / 22;
+  const TVector B = Vector(X - 3, std::sqrt(49 - X * X));
+  const Real c = 3 - X;
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(D(C.S));
+    TMontaje M;
+    TCuatroBarrasMontado F = M.CrearCuatroBarras();
+    M.SetNumeroPosiciones(1);
+    TMontaje::Motor(0, Pi, 10, 0);
+    TDiadaBielaManivelaMontada Dy =
+        CrearDiadaBielaManivela(M, codigoDiadaBielaManivelaMovil, *F.B, F.Manivela);
+    Dy.Barra->SetLongitud(std::sqrt((C.S - c) * (C.S - c) + B.Y * B.Y));
+    M.ResolverPosicion(0, true, false);
+    ASSERT_FALSE(F.Mecanismo->GetBloqueada(0));
+    EsperarVector(F.B->GetPosicion(0), B, 1e-9L);
+    EXPECT_EQ(Dy.Diada->GetBloqueada(0), !C.Montable);
+    if (C.Montable) {
+      EXPECT_NEAR(D(Dy.Deslizadera->GetPosicionRelativa(0)), D(C.S), 1e-9);
+      EsperarVector(Dy.B->GetPosicion(0), Vector(-C.S, 0), 1e-9L);
+    }
+  }
+}
