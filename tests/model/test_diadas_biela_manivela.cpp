@@ -215,3 +215,104 @@ TEST_F(DiadasBielaManivela, MovingDyadStaysOnItsGuideLink) {
     }
   }
 }
+
+namespace {
+
+// The loaded four-bar (masses, moments of inertia, external moments and
+// point loads everywhere) carrying one crank-slider dyad with a loaded bar
+// and slider and a load on its joint B.
+struct TBancoBielaManivela {
+  TMontaje M;
+  TCuatroBarrasMontado F;
+  TDiadaBielaManivelaMontada Dy;
+
+  explicit TBancoBielaManivela(int Codigo) {
+    F = M.CrearCuatroBarras();
+    if (Codigo == codigoDiadaBielaDeslizanteFija) {
+      Dy = CrearDiadaBielaManivela(M, Codigo, *F.Acoplador);
+    } else if (Codigo == codigoDiadaBielaManivelaFija) {
+      Dy = CrearDiadaBielaManivela(M, Codigo, *F.B);
+    } else {
+      Dy = CrearDiadaBielaManivela(M, Codigo, *F.A, F.Balancin);
+      Dy.Barra->SetLongitud(6.8);
+    }
+    M.SetNumeroPosiciones(1);
+    const Real Masas[5][3] = {
+        {0.5, 0.2, 0}, {2, 1.5, 3}, {1, 0.8, -2}, {1.2, 0.4, 1.5}, {0.8, 0.1, 0.5}};
+    TEslabon* Eslabones[5] = {F.Manivela, F.Acoplador, F.Balancin, Dy.Barra, Dy.Corredera};
+    for (int i = 0; i < 5; ++i) {
+      Eslabones[i]->Masa = Masas[i][0];
+      Eslabones[i]->MomentoInercia = Masas[i][1];
+      Eslabones[i]->MomentoExterno = Masas[i][2];
+    }
+    F.A->Masa = 0.3;
+    F.A->FuerzaExterna = Vector(1, 2);
+    F.B->Masa = 0.7;
+    F.B->FuerzaExterna = Vector(5, -10);
+    Dy.B->Masa = 0.5;
+    Dy.B->FuerzaExterna = Vector(-3, -10);
+  }
+
+  bool Montado() const {
+    return !F.Mecanismo->GetBloqueada(0) && !Dy.Diada->GetBloqueada(0);
+  }
+
+  // What the ground supplies: both pivots, and the dyad's own O or guide line.
+  TVector Reacciones() const {
+    TVector R = SumarVectores(F.O2->GetReaccion(0), F.O4->GetReaccion(0));
+    if (Dy.Recta) return SumarVectores(R, Dy.Recta->GetReaccion(0));
+    if (auto* O = dynamic_cast<const TApoyo*>(Dy.Origen))
+      if (O != F.O2 && O != F.O4) return SumarVectores(R, O->GetReaccion(0));
+    return R;
+  }
+};
+
+}  // namespace
+
+// Over a whole crank turn and the rocker's swing, at every position where
+// the four-bar and the dyad assemble: the motor's power balances the rate of
+// the kinetic energy less the loads' power, and the ground's reactions
+// balance every external and inertia force.
+TEST_F(DiadasBielaManivela, PowerAndForcesOverWholeCycles) {
+  struct TRecorrido {
+    bool Balancin;
+    Real W, Alfa;
+    int Desde, Hasta;
+  };
+  const TRecorrido Recorridos[] = {{false, 2, 1, 0, 359}, {true, 1, 0.5, 83, 155}};
+  for (const int Codigo : {codigoDiadaBielaDeslizanteFija, codigoDiadaBielaManivelaFija,
+                           codigoDiadaBielaManivelaMovil}) {
+    for (const TRecorrido& R : Recorridos) {
+      SCOPED_TRACE(std::to_string(Codigo) + (R.Balancin ? " rocker" : " crank"));
+      EntidadMotora() = TEntidadMotora{};
+      TBancoBielaManivela B(Codigo);
+      EntidadMotora().SetNodo((R.Balancin ? B.F.Balancin : B.F.Manivela)->GetNodo());
+      const std::initializer_list<const TEslabon*> Eslabones = {
+          B.F.Manivela, B.F.Acoplador, B.F.Balancin, B.Dy.Barra, B.Dy.Corredera};
+      const std::initializer_list<const TPuntoExtremo*> Puntos = {B.F.A, B.F.B, B.Dy.B};
+      int Comprobadas = 0;
+      for (int g = R.Desde; g <= R.Hasta; ++g) {
+        TMontaje::Motor(0, Rad(g), R.W, R.Alfa);
+        B.M.ResolverPosicion(0);
+        // The free guide line through P (4.9, 5.0): the bar of 4.5 reaches it
+        // from B exactly while B is within 4.5 of it.
+        if (B.Dy.Recta && !B.F.Mecanismo->GetBloqueada(0)) {
+          EXPECT_EQ(B.Dy.Diada->GetBloqueada(0),
+                    std::fabs(B.F.B->GetPosicion(0).Y - B.Dy.P->GetPosicion(0).Y) > 4.5L)
+              << g;
+        }
+        if (!B.Montado()) continue;
+        ASSERT_TRUE(B.Dy.Diada->GetDinamicaValida(0)) << g;
+        Real Izquierda, Derecha, Escala;
+        BalancePotencia(Eslabones, Puntos, R.W, Izquierda, Derecha, Escala);
+        EXPECT_NEAR(D(Izquierda), D(Derecha), D(1e-9L * Escala)) << g;
+        TVector Suma = B.Reacciones();
+        const Real EscalaFuerzas = SumarCargas(Eslabones, Puntos, Suma);
+        EXPECT_NEAR(D(ModuloVector(Suma)), 0, D(1e-9L * EscalaFuerzas)) << g;
+        ++Comprobadas;
+      }
+      // Not a vacuous run: the moving dyad on the rocker's swing assembles least.
+      EXPECT_GE(Comprobadas, 10);
+    }
+  }
+}
