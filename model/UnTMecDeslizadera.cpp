@@ -16,8 +16,7 @@ TMecDeslizadera::TMecDeslizadera(TContenedorEntidades* Owner, int Numero, TNodoA
   Cruzado = true;
 }
 
-TMecanismo* TMecDeslizadera::Crear(TContenedorEntidades& Contenedor, int Numero,
-                                   TNodoArbol* Nodo) {
+TMecanismo* TMecDeslizadera::Crear(TContenedorEntidades& Contenedor, int Numero, TNodoArbol* Nodo) {
   return Contenedor.Crear<TMecDeslizadera>(Numero, Nodo);
 }
 
@@ -31,7 +30,8 @@ std::string TMecDeslizadera::GetNombreTipo() const {
 
 std::array<TNodoArbol*, 6> TMecDeslizadera::GetPartes() const {
   const auto& E = NodosEslabon;
-  return {NodosPunto[0], E[Manivela], E[ExcentricidadA], NodosPunto[1], E[ExcentricidadO4], E[Guia]};
+  return {NodosPunto[0], E[Manivela],        E[ExcentricidadA],
+          NodosPunto[1], E[ExcentricidadO4], E[Guia]};
 }
 
 void TMecDeslizadera::MarcarEslabonMotor(int Posicion, TNodoArbol* Nodo, bool PosicionValida,

@@ -46,9 +46,9 @@ void TMecDobleDeslizadera::SetEstado(int Valor) {
   const auto& J = NodosArticulacion;
   using TNodos = std::initializer_list<const TNodoArbol*>;
   for (const TNodoArbol* N :
-       TNodos{J[ReferenciaA], E[ExcentricidadA], J[A1], E[Deslizadera1], NodoRectaDe(E[Deslizadera1]),
-              J[P1], E[Barra], J[PuntoB], E[ExcentricidadB], J[B1], E[Deslizadera2],
-              NodoRectaDe(E[Deslizadera2]), J[P2]})
+       TNodos{J[ReferenciaA], E[ExcentricidadA], J[A1], E[Deslizadera1],
+              NodoRectaDe(E[Deslizadera1]), J[P1], E[Barra], J[PuntoB], E[ExcentricidadB], J[B1],
+              E[Deslizadera2], NodoRectaDe(E[Deslizadera2]), J[P2]})
     EstadoA(N, Valor);
 }
 
@@ -107,13 +107,13 @@ bool TMecDobleDeslizadera::ResolverCinematica(int Posicion, TNodoArbol*, bool Po
   const TRecta* Guia = GetRecta(1);
   if (!A || !P || !L || !E || !Deslizadera || !Guia) return true;
   return ResolverGrupoRRP(Posicion, *A, *P, VectorPolar(L->GetLongitud(), 0),
-                          Vector(E->GetLongitud(), E->GetAngulo(Posicion)), *L, *Deslizadera,
-                          *Guia, Guia->CarreraMin, Guia->CarreraMax, Guia->LimitarCarrera,
-                          PosicionValida, CinematicaValida);
+                          Vector(E->GetLongitud(), E->GetAngulo(Posicion)), *L, *Deslizadera, *Guia,
+                          Guia->CarreraMin, Guia->CarreraMax, Guia->LimitarCarrera, PosicionValida,
+                          CinematicaValida);
 }
 
-bool TMecDobleDeslizadera::ResolverCinematicaInversa(int Posicion, TNodoArbol*,
-                                                     bool PosicionValida, bool CinematicaValida) {
+bool TMecDobleDeslizadera::ResolverCinematicaInversa(int Posicion, TNodoArbol*, bool PosicionValida,
+                                                     bool CinematicaValida) {
   CalcularLimitesCarrera(false);
   const TPunto* B = PuntoDe(NodosArticulacion[PuntoB]);
   const TPunto* P = PuntoDe(NodosArticulacion[P1]);
@@ -125,9 +125,9 @@ bool TMecDobleDeslizadera::ResolverCinematicaInversa(int Posicion, TNodoArbol*,
   if (!B || !P || !L || !E || !Deslizadera || !Guia) return true;
   // The bar runs from A to B: seen from B it points the other way.
   return ResolverGrupoRRP(Posicion, *B, *P, VectorPolar(L->GetLongitud(), Pi),
-                          Vector(E->GetLongitud(), E->GetAngulo(Posicion)), *L, *Deslizadera,
-                          *Guia, Guia->CarreraMin, Guia->CarreraMax, Guia->LimitarCarrera,
-                          PosicionValida, CinematicaValida);
+                          Vector(E->GetLongitud(), E->GetAngulo(Posicion)), *L, *Deslizadera, *Guia,
+                          Guia->CarreraMin, Guia->CarreraMax, Guia->LimitarCarrera, PosicionValida,
+                          CinematicaValida);
 }
 
 void TMecDobleDeslizadera::ResolverFuerzas(int Posicion, TNodoArbol*) {
@@ -220,8 +220,8 @@ void TMecDobleDeslizadera::AsignarGeometriaPorDefecto() {
   if (TEslabon* L = EslabonDe(NodosEslabon[Barra])) L->SetLongitud(7);
 }
 
-void TMecDobleDeslizadera::MarcarEslabones(int Posicion, bool PosicionValida,
-                                           bool CinematicaValida, bool Bloqueada) {
+void TMecDobleDeslizadera::MarcarEslabones(int Posicion, bool PosicionValida, bool CinematicaValida,
+                                           bool Bloqueada) {
   // The sliders first: the one driven places A (through its eccentricity)
   // before the bar hands its end to what hangs on it.
   for (const std::size_t i : {Deslizadera1, Deslizadera2})

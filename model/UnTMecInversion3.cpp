@@ -28,7 +28,8 @@ std::string TMecInversion3::GetNombreTipo() const {
 
 std::array<TNodoArbol*, 6> TMecInversion3::GetPartes() const {
   const auto& E = NodosEslabon;
-  return {NodosPunto[0], E[Manivela], E[ExcentricidadA], E[Guia], NodosPunto[1], E[ExcentricidadO4]};
+  return {NodosPunto[0], E[Manivela],   E[ExcentricidadA],
+          E[Guia],       NodosPunto[1], E[ExcentricidadO4]};
 }
 
 bool TMecInversion3::ResolverCinematica(int Posicion, TNodoArbol*, bool PosicionValida,

@@ -84,7 +84,8 @@ void TMecanismoGuia::MarcarEslabonesGuia(int Posicion, bool PosicionValida, bool
                                          bool Bloqueada, std::initializer_list<TNodoArbol*> Libres,
                                          TNodoArbol* Ultimo) {
   for (const TNodoArbol* N : Libres)
-    if (TEslabon* L = EslabonDe(N)) L->MarcarResuelta(Posicion, PosicionValida, CinematicaValida, false);
+    if (TEslabon* L = EslabonDe(N))
+      L->MarcarResuelta(Posicion, PosicionValida, CinematicaValida, false);
   if (TEslabon* L = EslabonDe(Ultimo))
     L->MarcarResuelta(Posicion, PosicionValida, CinematicaValida, Bloqueada);
 }

@@ -46,9 +46,8 @@ class TMecanismoGuia : public TMecanismo {
   // O2 (0, 0), O4 (XO4, 0) and the four links' lengths.
   void AsignarGeometriaGuia(Real XO4, const std::array<Real, 4>& Longitudes);
   // Marks the links of Libres never blocked, then Ultimo with the group's mark.
-  void MarcarEslabonesGuia(int Posicion, bool PosicionValida, bool CinematicaValida,
-                           bool Bloqueada, std::initializer_list<TNodoArbol*> Libres,
-                           TNodoArbol* Ultimo);
+  void MarcarEslabonesGuia(int Posicion, bool PosicionValida, bool CinematicaValida, bool Bloqueada,
+                           std::initializer_list<TNodoArbol*> Libres, TNodoArbol* Ultimo);
   // The slider's origin point: its joint, or the eccentricity's origin while
   // that eccentricity is null.
   TEntidad* OrigenDeslizadera() const;

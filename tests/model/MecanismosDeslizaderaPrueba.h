@@ -37,10 +37,10 @@ struct TGuiaMontado {
   TPuntoExtremo* A = nullptr;
   TBarra* Acoplador = nullptr;  // 23
   TPuntoExtremo* B = nullptr;   // 21: the guide bar's origin; 22: its end; 23: the coupler's end
-  TExcentricidad* ExcentricidadA = nullptr;   // 21, 22 (23: the one at B)
-  TExcentricidad* ExcentricidadO4 = nullptr;  // 21, 22
-  TPuntoExtremoExcentricidad* Excentrico = nullptr;   // 21, 22: A'; 23: B'
-  TPuntoExtremoExcentricidad* O4Prima = nullptr;      // 22
+  TExcentricidad* ExcentricidadA = nullptr;          // 21, 22 (23: the one at B)
+  TExcentricidad* ExcentricidadO4 = nullptr;         // 21, 22
+  TPuntoExtremoExcentricidad* Excentrico = nullptr;  // 21, 22: A'; 23: B'
+  TPuntoExtremoExcentricidad* O4Prima = nullptr;     // 22
   TBarra* Guia = nullptr;
   TPuntoExtremo* C = nullptr;  // the guide bar's end (21, 23)
   TEslabon* Corredera = nullptr;

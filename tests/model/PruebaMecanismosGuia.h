@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EntidadesPrueba.h"
@@ -34,3 +35,29 @@ inline std::vector<std::string> NombresArbol(TArbolMecanismo& Arbol) {
       N.push_back(Nodo->GetDatos()->GetNombreCompleto());
   return N;
 }
+
+// A loop equation as written on the recording canvas: each term's sign and
+// subscript, the closing as ("= ", "0").
+using TTerminosLazo = std::vector<std::pair<std::string, std::string>>;
+inline TTerminosLazo TerminosLazo(const TLienzoGrabador& L) {
+  TTerminosLazo T;
+  const auto Textos = L.LlamadasDe(TOperacionLienzo::olEscribirTexto);
+  for (std::size_t i = 0; i + 1 < Textos.size(); ++i) {
+    if (Textos[i].Texto == "0") T.push_back({Textos[i + 1].Texto, "0"});
+    if (Textos[i].Texto == "r" && i + 2 < Textos.size())
+      T.push_back({Textos[i + 1].Texto, Textos[i + 2].Texto});
+  }
+  return T;
+}
+
+// The subscripts of the loop's position vectors, in drawing order.
+inline std::vector<std::string> SubindicesVectores(const TLienzoGrabador& L) {
+  std::vector<std::string> Sub;
+  const auto Textos = L.LlamadasDe(TOperacionLienzo::olEscribirTexto);
+  for (std::size_t i = 0; i + 1 < Textos.size(); ++i)
+    if (Textos[i].Texto == "r") Sub.push_back(Textos[i + 1].Texto);
+  return Sub;
+}
+
+// The minus sign of the Symbol face, as the canvas maps it.
+inline const std::string MenosLazo = "\xE2\x88\x92 ";

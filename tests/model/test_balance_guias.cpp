@@ -18,7 +18,6 @@ namespace {
 
 using BalanceGuias = PruebaMecanismosGuia;
 
-
 struct TCaso {
   const char* Nombre;
   int Codigo;
@@ -49,12 +48,10 @@ TEST_F(BalanceGuias, PowerAndForcesOverAWholeTurn) {
     TMontaje M;
     const TGuiaMontado F = CrearMecanismoGuiaCargado(M, C.Codigo, C.Excentrica);
     M.SetNumeroPosiciones(1);
-    const std::initializer_list<const TEslabon*> Eslabones = {F.Manivela, F.Acoplador, F.Guia, F.Corredera};
-    const std::initializer_list<const TPuntoExtremo*> Puntos = {F.A,
-                         F.B,
-                         F.C,
-                         F.Excentrico,
-                         F.O4Prima};
+    const std::initializer_list<const TEslabon*> Eslabones = {F.Manivela, F.Acoplador, F.Guia,
+                                                              F.Corredera};
+    const std::initializer_list<const TPuntoExtremo*> Puntos = {F.A, F.B, F.C, F.Excentrico,
+                                                                F.O4Prima};
     const auto* O4 = dynamic_cast<const TPuntoFijo*>(F.O4);
     ASSERT_NE(O4, nullptr);
     int Comprobadas = 0;

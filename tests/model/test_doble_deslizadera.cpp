@@ -20,19 +20,17 @@ namespace {
 
 using DobleDeslizadera = PruebaMecanismosGuia;
 
-
-
 }  // namespace
 
 TEST_F(DobleDeslizadera, StructureNamesAndRoles) {
   TMontaje M;
   const TDobleDeslizaderaMontado F = CrearDobleDeslizadera(M);
-  EXPECT_EQ(NombresArbol(M.Arbol),
-            (std::vector<std::string>{"Mec. Doble Deslizadera", "Excentricidad Ex2", "Punto A'",
-                                      "Deslizadera 2", "Recta de Apoyo R1", "Punto Fijo F1",
-                                      "Punto A", "Barra 3", "Punto B", "Excentricidad Ex4",
-                                      "Punto B'", "Deslizadera 4", "Recta de Apoyo R2",
-                                      "Punto Fijo F2"}));
+  EXPECT_EQ(
+      NombresArbol(M.Arbol),
+      (std::vector<std::string>{"Mec. Doble Deslizadera", "Excentricidad Ex2", "Punto A'",
+                                "Deslizadera 2", "Recta de Apoyo R1", "Punto Fijo F1", "Punto A",
+                                "Barra 3", "Punto B", "Excentricidad Ex4", "Punto B'",
+                                "Deslizadera 4", "Recta de Apoyo R2", "Punto Fijo F2"}));
   const TMecDobleDeslizadera& R = *F.Mecanismo;
   TNodoArbol* N = R.GetNodo();
   EXPECT_EQ(R.GetTipoEntidad(), 18);
@@ -61,7 +59,7 @@ TEST_F(DobleDeslizadera, StructureNamesAndRoles) {
     EXPECT_EQ(R.BuscarNodoEslabon(i), Eslabones[i]->GetNodo()) << i;
   }
   // Joint 0 is the reference node itself; the others are the entities' nodes.
-  const TNodoArbol* Articulaciones[] = {N->GetHijo(0), F.A1->GetNodo(), F.P1->GetNodo(),
+  const TNodoArbol* Articulaciones[] = {N->GetHijo(0),  F.A1->GetNodo(), F.P1->GetNodo(),
                                         F.A->GetNodo(), F.B->GetNodo(),  F.B1->GetNodo(),
                                         F.P2->GetNodo()};
   for (int i = 0; i < 7; ++i) {
@@ -102,10 +100,10 @@ TEST_F(DobleDeslizadera, StructureNamesAndRoles) {
   EXPECT_EQ(F.ExcentricidadA->GetLongitud(), 1);
   EXPECT_EQ(F.ExcentricidadB->GetLongitud(), 1);
   F.Mecanismo->SetEstado(2);
-  for (const TEntidad* E : {static_cast<const TEntidad*>(F.A), static_cast<const TEntidad*>(F.P1),
-                            static_cast<const TEntidad*>(F.Recta2),
-                            static_cast<const TEntidad*>(F.Corredera2),
-                            static_cast<const TEntidad*>(F.Barra)})
+  for (const TEntidad* E :
+       {static_cast<const TEntidad*>(F.A), static_cast<const TEntidad*>(F.P1),
+        static_cast<const TEntidad*>(F.Recta2), static_cast<const TEntidad*>(F.Corredera2),
+        static_cast<const TEntidad*>(F.Barra)})
     EXPECT_EQ(E->GetEstado(), 2) << E->GetNombreCompleto();
 }
 
@@ -182,9 +180,9 @@ TEST_F(DobleDeslizadera, KinematicsFromEitherSlider) {
     EXPECT_NEAR(D(F.Barra->GetAceleracionAngular(0)), D(Alfa), 1e-12);
     EXPECT_NEAR(D(F.Deslizadera2->GetAceleracionRelativa(0)), D(2 * Alfa - w * w * r45), 1e-12);
     EsperarVector(F.B->GetVelocidad(0), Vector(0, 2 / r45), 1e-12L);
-    for (const TEntidad* E : {static_cast<const TEntidad*>(F.Barra),
-                              static_cast<const TEntidad*>(F.Corredera2),
-                              static_cast<const TEntidad*>(F.B1), static_cast<const TEntidad*>(F.A)})
+    for (const TEntidad* E :
+         {static_cast<const TEntidad*>(F.Barra), static_cast<const TEntidad*>(F.Corredera2),
+          static_cast<const TEntidad*>(F.B1), static_cast<const TEntidad*>(F.A)})
       EXPECT_TRUE(E->GetCinematicaValida(0)) << E->GetNombreCompleto();
   }
   // Slider 2 at 5, v 1: B = (4, 5), A = (4 + sqrt 24, 0) open (the bar at
@@ -223,8 +221,7 @@ TEST_F(DobleDeslizadera, EquilibratingForceOfEitherSlider) {
     bool PorDeslizadera2;
     Real s, Fuerza;
   };
-  const TCaso Casos[] = {{"slider 2", true, 5, 10},
-                         {"slider 1", false, 3, 20 / std::sqrt(45.0L)}};
+  const TCaso Casos[] = {{"slider 2", true, 5, 10}, {"slider 1", false, 3, 20 / std::sqrt(45.0L)}};
   for (const TCaso& C : Casos) {
     SCOPED_TRACE(C.Nombre);
     TMontaje M;
@@ -283,13 +280,11 @@ TEST_F(DobleDeslizadera, PowerAndForceBalanceOverWholeStrokes) {
       ASSERT_FALSE(F.Mecanismo->GetBloqueada(0)) << D(q);
       ASSERT_TRUE(F.Mecanismo->GetDinamicaValida(0)) << D(q);
       TVector Suma = SumarVectores(F.Recta1->GetReaccion(0), F.Recta2->GetReaccion(0));
-      Suma = SumarVectores(Suma, VectorModuloAngulo(EntidadMotora().GetParEquilibrante(0),
-                                                    GuiaMotor->GetAngulo(0)));
-      const std::initializer_list<const TEslabon*> Eslabones = {F.Corredera1, F.Barra, F.Corredera2};
-      const std::initializer_list<const TPuntoExtremo*> Puntos = {F.A,
-                           F.B,
-                           F.A1,
-                           F.B1};
+      Suma = SumarVectores(
+          Suma, VectorModuloAngulo(EntidadMotora().GetParEquilibrante(0), GuiaMotor->GetAngulo(0)));
+      const std::initializer_list<const TEslabon*> Eslabones = {F.Corredera1, F.Barra,
+                                                                F.Corredera2};
+      const std::initializer_list<const TPuntoExtremo*> Puntos = {F.A, F.B, F.A1, F.B1};
       const Real Escala = SumarCargas(Eslabones, Puntos, Suma);
       Real Izquierda, Derecha, EscalaPotencia;
       BalancePotencia(Eslabones, Puntos, V, Izquierda, Derecha, EscalaPotencia);
@@ -307,37 +302,23 @@ TEST_F(DobleDeslizadera, LoopEquationAndVectors) {
   M.SetNumeroPosiciones(1);
   TMontaje::Motor(0, 3, 1, 0);
   M.ResolverPosicion(0);
-  auto Terminos = [](const TLienzoGrabador& L) {
-    std::vector<std::pair<std::string, std::string>> T;
-    const auto Textos = L.LlamadasDe(TOperacionLienzo::olEscribirTexto);
-    for (std::size_t i = 0; i + 1 < Textos.size(); ++i) {
-      if (Textos[i].Texto == "0") T.push_back({Textos[i + 1].Texto, "0"});
-      if (Textos[i].Texto == "r" && i + 2 < Textos.size())
-        T.push_back({Textos[i + 1].Texto, Textos[i + 2].Texto});
-    }
-    return T;
-  };
-  const std::string Menos = "\xE2\x88\x92 ";
+  const std::string& Menos = MenosLazo;
   // r(A,F1) + r(B,A) - r(B,F2) - r(F2,F1) = 0, P1 being the reference point.
   TPuntoEntero Punto{100, 300};
   F.Mecanismo->DibujarEcuacionLazo(Lienzo, Punto, colorBlue);
-  EXPECT_EQ(Terminos(Lienzo), (std::vector<std::pair<std::string, std::string>>{
-                                  {"+ ", "A,F1"}, {"+ ", "B,A"}, {Menos, "B,F2"},
-                                  {Menos, "F2,F1"}, {"= ", "0"}}));
+  EXPECT_EQ(TerminosLazo(Lienzo),
+            (TTerminosLazo{
+                {"+ ", "A,F1"}, {"+ ", "B,A"}, {Menos, "B,F2"}, {Menos, "F2,F1"}, {"= ", "0"}}));
   // A reversed bar writes its term with the minus sign.
   Lienzo.Limpiar();
   F.Barra->Invertida = true;
   Punto = {100, 300};
   F.Mecanismo->DibujarEcuacionLazo(Lienzo, Punto, colorBlue);
-  const auto T = Terminos(Lienzo);
+  const auto T = TerminosLazo(Lienzo);
   ASSERT_GE(T.size(), 2u);
   EXPECT_EQ(T[1].first, Menos);
   F.Barra->Invertida = false;
   Lienzo.Limpiar();
   F.Mecanismo->DibujarVectoresLazo(Lienzo, 0, colorBlue);
-  const auto Textos = Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto);
-  std::vector<std::string> Sub;
-  for (std::size_t i = 0; i + 1 < Textos.size(); ++i)
-    if (Textos[i].Texto == "r") Sub.push_back(Textos[i + 1].Texto);
-  EXPECT_EQ(Sub, (std::vector<std::string>{"A,F1", "B,A", "B,F2", "F2,F1"}));
+  EXPECT_EQ(SubindicesVectores(Lienzo), (std::vector<std::string>{"A,F1", "B,A", "B,F2", "F2,F1"}));
 }

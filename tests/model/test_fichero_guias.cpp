@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "CarpetaTemporal.h"
-#include "PruebaMecanismosGuia.h"
 #include "MensajesGuionizados.h"
+#include "PruebaMecanismosGuia.h"
 #include "UnFicheroMecanismo.h"
 #include "UnParametrosPizarra.h"
 #include "UnTFicheroDatos.h"

@@ -20,8 +20,6 @@ namespace {
 
 using MecanismosGuia = PruebaMecanismosGuia;
 
-
-
 std::vector<int> CodigosHijos(const TNodoArbol* N) {
   std::vector<int> C;
   for (TNodoArbol* H = N->GetPrimerHijo(); H; H = H->GetSiguienteHermano())
@@ -69,9 +67,8 @@ TEST_F(MecanismosGuia, SliderOnARotatingGuideStructure) {
   const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecDeslizadera);
   EXPECT_EQ(NombresArbol(M.Arbol),
             (std::vector<std::string>{"Mec. Deslizadera", "Apoyo O2", "Barra 2", "Punto A",
-                                      "Excentricidad Ex3", "Punto A'", "Deslizadera 3",
-                                      "Apoyo O4", "Excentricidad Ex4", "Punto B", "Barra 4",
-                                      "Punto C"}));
+                                      "Excentricidad Ex3", "Punto A'", "Deslizadera 3", "Apoyo O4",
+                                      "Excentricidad Ex4", "Punto B", "Barra 4", "Punto C"}));
   const TMecDeslizadera& R = *static_cast<TMecDeslizadera*>(F.Mecanismo);
   EXPECT_EQ(CodigosHijos(R.GetNodo()), (std::vector<int>{12, 13, 14, 12, 13, 13}));
   // The slider's guide is a reference to the guide bar.
@@ -123,8 +120,8 @@ TEST_F(MecanismosGuia, SliderOnARotatingGuideStructure) {
   M.ResolverPosicion(0);
   // B = O4 + e(theta + pi / 2) and the guide through B still carries A' = A.
   const Real Theta = F.Guia->GetAngulo(0);
-  EsperarVector(F.B->GetPosicion(0), SumarVectores(Vector(10, 0), VectorModuloAngulo(1, Theta + Pi / 2)),
-                1e-12L);
+  EsperarVector(F.B->GetPosicion(0),
+                SumarVectores(Vector(10, 0), VectorModuloAngulo(1, Theta + Pi / 2)), 1e-12L);
   const TVector BA = VectorEntrePuntos(F.B->GetPosicion(0), F.Excentrico->GetPosicion(0));
   EXPECT_NEAR(D(ProductoVectorial(VectorModuloAngulo(1, Theta), BA)), 0, 1e-12);
   EXPECT_NEAR(D(F.Deslizadera->GetPosicionRelativa(0)), D(ModuloVector(BA)), 1e-12);
@@ -136,11 +133,11 @@ TEST_F(MecanismosGuia, InversionsStructure) {
     TMontaje M;
     const TGuiaMontado F = CrearMecanismoGuia(M, codigoMecInversion3);
     // The slider joint O4' is never numbered: it bears its support's name.
-    EXPECT_EQ(NombresArbol(M.Arbol),
-              (std::vector<std::string>{"Mec. Inversión 3", "Apoyo O2", "Barra 2", "Punto A",
-                                        "Excentricidad Ex3", "Punto A'", "Barra 3", "Punto B",
-                                        "Apoyo O4", "Excentricidad Ex4", "Punto O4",
-                                        "Deslizadera 4"}));
+    EXPECT_EQ(
+        NombresArbol(M.Arbol),
+        (std::vector<std::string>{"Mec. Inversión 3", "Apoyo O2", "Barra 2", "Punto A",
+                                  "Excentricidad Ex3", "Punto A'", "Barra 3", "Punto B", "Apoyo O4",
+                                  "Excentricidad Ex4", "Punto O4", "Deslizadera 4"}));
     EXPECT_EQ(ListaEntidades().Puntos, (TListaEntidad{F.A, F.B}));
     const TMecInversion3& R = *static_cast<TMecInversion3*>(F.Mecanismo);
     EXPECT_EQ(CodigosHijos(R.GetNodo()), (std::vector<int>{12, 13, 14, 13, 12, 14}));
@@ -217,7 +214,8 @@ TEST_F(MecanismosGuia, CrankDrivenKinematicsAtSixtyDegrees) {
     EXPECT_NEAR(D(P.S), D(std::sqrt(79.0L)), 1e-12);
     EsperarPolar(P, *F.Guia, *F.Deslizadera);
     EsperarVector(F.Excentrico->GetPosicion(0), PinA);
-    EsperarVector(F.C->GetPosicion(0), SumarVectores(Vector(10, 0), VectorModuloAngulo(14, P.Theta)));
+    EsperarVector(F.C->GetPosicion(0),
+                  SumarVectores(Vector(10, 0), VectorModuloAngulo(14, P.Theta)));
   }
   {
     // 22: r = O4 - A, O4 = (8, 0); |r| = 7.
@@ -320,9 +318,9 @@ TEST_F(MecanismosGuia, SliderOnARotatingGuideDrivenByItsGuideBar) {
     EXPECT_EQ(F.Mecanismo->GetBloqueada(0), C.Bloqueada);
     // No forces while the guide bar drives.
     EXPECT_EQ(EntidadMotora().GetParEquilibrante(0), 0);
-    for (const TEntidad* E : {static_cast<const TEntidad*>(F.Manivela),
-                              static_cast<const TEntidad*>(F.Guia),
-                              static_cast<const TEntidad*>(F.Corredera)})
+    for (const TEntidad* E :
+         {static_cast<const TEntidad*>(F.Manivela), static_cast<const TEntidad*>(F.Guia),
+          static_cast<const TEntidad*>(F.Corredera)})
       EXPECT_FALSE(E->GetDinamicaValida(0)) << E->GetNombreCompleto();
     if (C.Bloqueada) continue;
     EsperarAngulo(F.Manivela->GetAngulo(0), C.Manivela);
@@ -383,8 +381,8 @@ TEST_F(MecanismosGuia, LoopEquationAndVectors) {
   // eccentricities write nothing, so the slider on a rotating guide shows no
   // slider term and the guide bars start at their supports (at B in the
   // fourth inversion, whose sliding support is AD1).
-  const std::string Mas = "+ ", Menos = "\xE2\x88\x92 ";
-  using TTerminos = std::vector<std::pair<std::string, std::string>>;
+  const std::string Mas = "+ ", Menos = MenosLazo;
+  using TTerminos = TTerminosLazo;
   struct TCaso {
     int Codigo;
     TTerminos Ecuacion;
@@ -414,21 +412,10 @@ TEST_F(MecanismosGuia, LoopEquationAndVectors) {
     Lienzo.Limpiar();
     TPuntoEntero Punto{100, 300};
     F.Mecanismo->DibujarEcuacionLazo(Lienzo, Punto, colorBlue);
-    TTerminos Terminos;
-    auto Textos = Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto);
-    for (std::size_t i = 0; i + 1 < Textos.size(); ++i) {
-      if (Textos[i].Texto == "0") Terminos.push_back({Textos[i + 1].Texto, "0"});
-      if (Textos[i].Texto == "r" && i + 2 < Textos.size())
-        Terminos.push_back({Textos[i + 1].Texto, Textos[i + 2].Texto});
-    }
-    EXPECT_EQ(Terminos, C.Ecuacion);
+    EXPECT_EQ(TerminosLazo(Lienzo), C.Ecuacion);
     Lienzo.Limpiar();
     F.Mecanismo->DibujarVectoresLazo(Lienzo, 0, colorBlue);
-    Textos = Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto);
-    std::vector<std::string> Sub;
-    for (std::size_t i = 0; i + 1 < Textos.size(); ++i)
-      if (Textos[i].Texto == "r") Sub.push_back(Textos[i + 1].Texto);
-    EXPECT_EQ(Sub, C.Vectores);
+    EXPECT_EQ(SubindicesVectores(Lienzo), C.Vectores);
   }
 }
 
@@ -467,4 +454,49 @@ TEST_F(MecanismosGuia, InstantCentresAtSixtyDegrees) {
     }
   }
   VaciarCIRs();
+}
+
+// --- Dyads hung on every point -------------------------------------------------------------
+
+TEST_F(MecanismosGuia, RolesStayWithDyadsOnEveryMovingPoint) {
+  // A dyad's back-reference is the last child of the point it hangs on: the
+  // roles found by child position stay the same and the mechanism still
+  // solves.
+  for (int Codigo : {codigoMecDeslizadera, codigoMecInversion3, codigoMecInversion4,
+                     codigoMecDobleDeslizadera}) {
+    SCOPED_TRACE(Codigo);
+    TMontaje M;
+    TMecanismo* Mec = nullptr;
+    if (Codigo == codigoMecDobleDeslizadera)
+      Mec = CrearDobleDeslizadera(M).Mecanismo;
+    else
+      Mec = CrearMecanismoGuia(M, Codigo).Mecanismo;
+    std::vector<TNodoArbol*> Antes;
+    for (int i = -1; i < 8; ++i)
+      for (TNodoArbol* N :
+           {Mec->GetNodoPunto(i), Mec->GetNodoArticulacion(i), Mec->GetNodoEslabon(i)})
+        Antes.push_back(N);
+    std::vector<TPunto*> Puntos;
+    for (TNodoArbol* N = Mec->GetNodo()->GetPrimerHijo(); N; N = N->GetSiguienteHermano())
+      if (N->GetCodigo() == codigoPuntoExtremo || N->GetCodigo() == codigoPuntoExtremoExcentricidad)
+        Puntos.push_back(TMontaje::De<TPunto>(N));
+    ASSERT_GE(Puntos.size(), 3u);
+    for (TPunto* P : Puntos) {
+      M.CrearDiadaFija(*P);
+      EXPECT_EQ(P->GetNodo()->GetUltimoHijo()->GetCodigo(),
+                codigoDiada4BarrasFija + DesplazamientoReferenciaDiada);
+    }
+    Mec->LocalizarNodos();
+    std::vector<TNodoArbol*> Despues;
+    for (int i = -1; i < 8; ++i)
+      for (TNodoArbol* N :
+           {Mec->GetNodoPunto(i), Mec->GetNodoArticulacion(i), Mec->GetNodoEslabon(i)})
+        Despues.push_back(N);
+    EXPECT_EQ(Despues, Antes);
+    M.SetNumeroPosiciones(1);
+    TMontaje::Motor(0, Codigo == codigoMecDobleDeslizadera ? 3 : Pi / 3, 1, 0);
+    M.ResolverPosicion(0);
+    EXPECT_FALSE(Mec->GetBloqueada(0));
+    EXPECT_TRUE(Mec->GetDinamicaValida(0));
+  }
 }
