@@ -316,3 +316,52 @@ TEST_F(DiadasBielaManivela, PowerAndForcesOverWholeCycles) {
     }
   }
 }
+
+// The loop equations on the default four-bar at 60 degrees, the null
+// eccentricities writing nothing: the bar to B, the slider from its guide's
+// origin ("- "), the bar's origin ("+ ", its chain from O2) and the guide's
+// origin ("- "); the fixed dyad's guide origin is its own P.
+TEST_F(DiadasBielaManivela, LoopEquations) {
+  const std::string Mas = "+ ", Menos = MenosLazo;
+  for (const int Codigo : {codigoDiadaBielaDeslizanteFija, codigoDiadaBielaManivelaFija,
+                           codigoDiadaBielaManivelaMovil}) {
+    SCOPED_TRACE(Codigo);
+    TMontaje M;
+    TCuatroBarrasMontado F = M.CrearCuatroBarras();
+    TDiadaBielaManivelaMontada Dy =
+        Codigo == codigoDiadaBielaDeslizanteFija
+            ? CrearDiadaBielaManivela(M, Codigo, *F.Acoplador)
+        : Codigo == codigoDiadaBielaManivelaFija
+            ? CrearDiadaBielaManivela(M, Codigo, *F.B)
+            : CrearDiadaBielaManivela(M, Codigo, *F.A, F.Balancin);
+    M.SetNumeroPosiciones(1);
+    TMontaje::Motor(0, Pi / 3, 10, 0);
+    M.ResolverPosicion(0);
+    const std::string C = Dy.B->GetNombre();
+    TTerminosLazo Esperados;
+    std::vector<std::string> Vectores;
+    if (Codigo == codigoDiadaBielaDeslizanteFija) {
+      const std::string O = Dy.Origen->GetNombre();
+      Esperados = {{Mas, C + "," + O}, {Menos, C + ",A"}, {Mas, O + ",O2"}, {Menos, "A,O2"},
+                   {"= ", "0"}};
+      Vectores = {C + "," + O, C + ",A", O + ",O2", "A,O2", O + ",O2"};
+    } else if (Codigo == codigoDiadaBielaManivelaFija) {
+      const std::string P = Dy.P->GetNombre();
+      Esperados = {{Mas, C + ",B"},  {Menos, C + "," + P}, {Mas, "B,O4"},
+                   {Mas, "O4,O2"}, {Menos, P + ",O2"},   {"= ", "0"}};
+      Vectores = {C + ",B", C + "," + P, "B,O4", "O4,O2", P + ",O2", P + ",O2"};
+    } else {
+      // The rocker is reversed: its origin, and the guide's, is O4.
+      Esperados = {{Mas, C + ",A"}, {Menos, C + ",O4"}, {Mas, "A,O2"}, {Menos, "O4,O2"},
+                   {"= ", "0"}};
+      Vectores = {C + ",A", C + ",O4", "A,O2", "O4,O2"};
+    }
+    Lienzo.Limpiar();
+    TPuntoEntero Punto{100, 300};
+    Dy.Diada->DibujarEcuacionLazo(Lienzo, Punto, colorBlue);
+    EXPECT_EQ(TerminosLazo(Lienzo), Esperados);
+    Lienzo.Limpiar();
+    Dy.Diada->DibujarVectoresLazo(Lienzo, 0, colorBlue);
+    EXPECT_EQ(SubindicesVectores(Lienzo), Vectores);
+  }
+}
