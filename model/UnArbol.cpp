@@ -14,6 +14,7 @@
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
 #include "UnTDiadaBielaManivelaMovil.h"
+#include "UnTDiadaDeslizaderaFija.h"
 #include "UnTDeslizaderaFija.h"
 #include "UnTDeslizaderaMovilAng.h"
 #include "UnTDeslizaderaMovilLin.h"
@@ -411,6 +412,22 @@ TEnlacesSubarbol SubarbolDiadaBielaManivela(TNodoArbol* R) {
   return E;
 }
 
+// 28: (1) point reference A -> eccentricity; (2) eccentric end point A' ->
+// angular slider -> reference to the guide bar; (3) pin support O ->
+// eccentricity; (4) end point B -> guide bar; (5) end point C. The slider's
+// reference is added once the guide bar exists.
+TEnlacesSubarbol SubarbolDiadaDeslizadera(TNodoArbol* R) {
+  TEnlacesSubarbol E;
+  E.A = CrearNodoReferencia(codigoReferenciaPunto, R);
+  CrearExcentricidad(E.A);
+  TNodoArbol* Deslizadera = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), true);
+  CrearExcentricidad(CrearApoyo(R));
+  TNodoArbol* Guia = CrearBarra(CrearPuntoExtremo(R));
+  CrearPuntoExtremo(R);
+  CrearReferencia(codigoReferenciaEslabon, Guia, Deslizadera);
+  return E;
+}
+
 // One row per group kind whose class exists; each kind adds its own.
 struct TFilaGrupo {
   int Codigo;
@@ -432,6 +449,7 @@ const TFilaGrupo TablaGrupos[] = {
     {codigoDiadaBielaManivelaFija, &TDiadaBielaManivelaFija::Crear, &SubarbolDiadaBielaManivela},
     {codigoDiadaBielaManivelaMovil, &TDiadaBielaManivelaMovil::Crear,
      &SubarbolDiadaBielaManivela},
+    {codigoDiadaDeslizaderaFija, &TDiadaDeslizaderaFija::Crear, &SubarbolDiadaDeslizadera},
 };
 
 const TFilaGrupo* FilaGrupo(int Codigo) {

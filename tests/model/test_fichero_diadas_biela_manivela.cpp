@@ -1,5 +1,5 @@
-// The crank-slider dyads in the mechanism file: a four-bar carrying all
-// three kinds is saved, read back and saved again byte for byte, with the
+// The crank-slider and fixed slider dyads in the mechanism file: a four-bar
+// carrying all four kinds is saved, read back and saved again byte for byte, with the
 // fixed points' names kept; a dyad whose guide link is no bar or
 // eccentricity is skipped with a warning per section.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "PruebaMecanismosGuia.h"
 #include "UnFicheroMecanismo.h"
 #include "UnParametrosPizarra.h"
+#include "UnTDiadaDeslizaderaFija.h"
 #include "UnTFicheroDatos.h"
 
 namespace {
@@ -73,6 +74,9 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
         CrearDiadaBielaManivela(M, codigoDiadaBielaDeslizanteFija, *F.Acoplador);
     TDiadaBielaManivelaMontada Mv =
         CrearDiadaBielaManivela(M, codigoDiadaBielaManivelaMovil, *F.Balancin, F.A);
+    TNodoArbol* S = CrearDiadaArbol(codigoDiadaDeslizaderaFija, M.Arbol, F.B->GetNodo(), nullptr);
+    static_cast<TMecanismo*>(S->GetDatos())->AsignarGeometriaPorDefecto();
+    TMontaje::De<TBarra>(S->GetHijo(3)->GetPrimerHijo())->SetLongitud(11);
     C2.Recta->SetAngulo(0, Pi / 6);
     C2.Recta->LimitarCarrera = true;
     Mv.Barra->SetLongitud(6.8);
@@ -88,14 +92,15 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
     TMontaje M;
     ASSERT_TRUE(CargarMecanismo(M.Arbol, Primero));
     EXPECT_EQ(Entidades(M.Contenedor), Nombres);
-    EXPECT_EQ(M.Arbol.GetNumeroRaices(), 5);
+    EXPECT_EQ(M.Arbol.GetNumeroRaices(), 6);
     ASSERT_TRUE(GuardarMecanismo(M.Arbol, Segundo).Correcto);
   }
   const std::string Bytes = LeerBytes(Primero);
   for (const char* Texto :
        {"[Dda. Biela Manivela Fija 1]\r\nTipo Entidad=Diada Biela Manivela Fija\r\n",
         "Enlace(A)=Punto B", "Tipo Entidad=Diada Biela Manivela Fija 2",
-        "Tipo Entidad=Diada Biela Manivela Movil", "[Punto Fijo F2]"})
+        "Tipo Entidad=Diada Biela Manivela Movil", "Tipo Entidad=Diada Deslizadera Fija",
+        "[Punto Fijo F2]"})
     EXPECT_NE(Bytes.find(Texto), std::string::npos) << Texto;
   EXPECT_EQ(LeerBytes(Segundo), Bytes);
   Mensajes().VerificarAgotado();
