@@ -15,6 +15,7 @@
 #include "UnTDiada4BarrasMovil.h"
 #include "UnTDiadaBielaManivelaMovil.h"
 #include "UnTDiadaDeslizaderaFija.h"
+#include "UnTDiadaDeslizaderaInversion3Movil.h"
 #include "UnTDeslizaderaFija.h"
 #include "UnTDeslizaderaMovilAng.h"
 #include "UnTDeslizaderaMovilLin.h"
@@ -428,6 +429,28 @@ TEnlacesSubarbol SubarbolDiadaDeslizadera(TNodoArbol* R) {
   return E;
 }
 
+// 29 / 33: (1) point reference A -> eccentricity; (2) eccentric end point A'
+// -> guide bar; (3) end point C; (4) 29: pin support O, 33: point reference
+// B -> eccentricity; (5) 29: end point, 33: eccentric end point -> angular
+// slider -> reference to the guide bar.
+TEnlacesSubarbol SubarbolDiadaInversion3(TNodoArbol* R) {
+  TEnlacesSubarbol E;
+  E.A = CrearNodoReferencia(codigoReferenciaPunto, R);
+  CrearExcentricidad(E.A);
+  TNodoArbol* Guia = CrearBarra(CrearPuntoExtremoExcentricidad(R));
+  CrearPuntoExtremo(R);
+  const bool Fija = R->GetCodigo() == codigoDiadaInversion3Fija;
+  if (Fija) {
+    CrearExcentricidad(CrearApoyo(R));
+  } else {
+    E.B = CrearNodoReferencia(codigoReferenciaPunto, R);
+    CrearExcentricidad(E.B);
+  }
+  TNodoArbol* Punto = Fija ? CrearPuntoExtremo(R) : CrearPuntoExtremoExcentricidad(R);
+  CrearReferencia(codigoReferenciaEslabon, Guia, CrearDeslizaderaMovil(Punto, true));
+  return E;
+}
+
 // One row per group kind whose class exists; each kind adds its own.
 struct TFilaGrupo {
   int Codigo;
@@ -450,6 +473,9 @@ const TFilaGrupo TablaGrupos[] = {
     {codigoDiadaBielaManivelaMovil, &TDiadaBielaManivelaMovil::Crear,
      &SubarbolDiadaBielaManivela},
     {codigoDiadaDeslizaderaFija, &TDiadaDeslizaderaFija::Crear, &SubarbolDiadaDeslizadera},
+    {codigoDiadaInversion3Fija, &TDiadaInversion3Fija::Crear, &SubarbolDiadaInversion3},
+    {codigoDiadaDeslizaderaInversion3Movil, &TDiadaDeslizaderaInversion3Movil::Crear,
+     &SubarbolDiadaInversion3},
 };
 
 const TFilaGrupo* FilaGrupo(int Codigo) {

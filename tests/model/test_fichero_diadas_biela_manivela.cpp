@@ -1,5 +1,5 @@
-// The crank-slider and fixed slider dyads in the mechanism file: a four-bar
-// carrying all four kinds is saved, read back and saved again byte for byte, with the
+// The crank-slider, fixed slider and third-inversion dyads in the mechanism
+// file: a four-bar carrying all six kinds is saved, read back and saved again byte for byte, with the
 // fixed points' names kept; a dyad whose guide link is no bar or
 // eccentricity is skipped with a warning per section.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "UnFicheroMecanismo.h"
 #include "UnParametrosPizarra.h"
 #include "UnTDiadaDeslizaderaFija.h"
+#include "UnTDiadaDeslizaderaInversion3Movil.h"
 #include "UnTFicheroDatos.h"
 
 namespace {
@@ -77,6 +78,12 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
     TNodoArbol* S = CrearDiadaArbol(codigoDiadaDeslizaderaFija, M.Arbol, F.B->GetNodo(), nullptr);
     static_cast<TMecanismo*>(S->GetDatos())->AsignarGeometriaPorDefecto();
     TMontaje::De<TBarra>(S->GetHijo(3)->GetPrimerHijo())->SetLongitud(11);
+    TNodoArbol* I3 = CrearDiadaArbol(codigoDiadaInversion3Fija, M.Arbol, F.A->GetNodo(), nullptr);
+    static_cast<TMecanismo*>(I3->GetDatos())->AsignarGeometriaPorDefecto();
+    TNodoArbol* I3m = CrearDiadaArbol(codigoDiadaDeslizaderaInversion3Movil, M.Arbol,
+                                      F.A->GetNodo(), C1.B->GetNodo());
+    static_cast<TMecanismo*>(I3m->GetDatos())->AsignarGeometriaPorDefecto();
+    TMontaje::De<TBarra>(I3m->GetHijo(1)->GetPrimerHijo())->SetLongitud(12);
     C2.Recta->SetAngulo(0, Pi / 6);
     C2.Recta->LimitarCarrera = true;
     Mv.Barra->SetLongitud(6.8);
@@ -92,7 +99,7 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
     TMontaje M;
     ASSERT_TRUE(CargarMecanismo(M.Arbol, Primero));
     EXPECT_EQ(Entidades(M.Contenedor), Nombres);
-    EXPECT_EQ(M.Arbol.GetNumeroRaices(), 6);
+    EXPECT_EQ(M.Arbol.GetNumeroRaices(), 8);
     ASSERT_TRUE(GuardarMecanismo(M.Arbol, Segundo).Correcto);
   }
   const std::string Bytes = LeerBytes(Primero);
@@ -100,6 +107,7 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
        {"[Dda. Biela Manivela Fija 1]\r\nTipo Entidad=Diada Biela Manivela Fija\r\n",
         "Enlace(A)=Punto B", "Tipo Entidad=Diada Biela Manivela Fija 2",
         "Tipo Entidad=Diada Biela Manivela Movil", "Tipo Entidad=Diada Deslizadera Fija",
+        "Tipo Entidad=Diada Inversion 3 Fija", "Tipo Entidad=Diada Deslizadera-Inversion 3 Movil",
         "[Punto Fijo F2]"})
     EXPECT_NE(Bytes.find(Texto), std::string::npos) << Texto;
   EXPECT_EQ(LeerBytes(Segundo), Bytes);
