@@ -16,6 +16,7 @@
 #include "UnTDiadaBielaManivelaMovil.h"
 #include "UnTDiadaDeslizaderaFija.h"
 #include "UnTDiadaDeslizaderaInversion3Movil.h"
+#include "UnTDiadaInversion4Movil.h"
 #include "UnTDeslizaderaFija.h"
 #include "UnTDeslizaderaMovilAng.h"
 #include "UnTDeslizaderaMovilLin.h"
@@ -451,6 +452,20 @@ TEnlacesSubarbol SubarbolDiadaInversion3(TNodoArbol* R) {
   return E;
 }
 
+// 30: (1) point reference A -> coupler; (2) end point B -> eccentricity; (3)
+// eccentric end point B' -> guide bar; (4) end point C; (5) sliding support
+// -> fixed slider -> reference to the guide bar.
+TEnlacesSubarbol SubarbolDiadaInversion4(TNodoArbol* R) {
+  TEnlacesSubarbol E;
+  E.A = CrearNodoReferencia(codigoReferenciaPunto, R);
+  CrearBarra(E.A);
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Guia = CrearBarra(CrearPuntoExtremoExcentricidad(R));
+  CrearPuntoExtremo(R);
+  CrearReferencia(codigoReferenciaEslabon, Guia, CrearDeslizaderaFija(CrearApoyoDeslizante(R)));
+  return E;
+}
+
 // One row per group kind whose class exists; each kind adds its own.
 struct TFilaGrupo {
   int Codigo;
@@ -474,6 +489,7 @@ const TFilaGrupo TablaGrupos[] = {
      &SubarbolDiadaBielaManivela},
     {codigoDiadaDeslizaderaFija, &TDiadaDeslizaderaFija::Crear, &SubarbolDiadaDeslizadera},
     {codigoDiadaInversion3Fija, &TDiadaInversion3Fija::Crear, &SubarbolDiadaInversion3},
+    {codigoDiadaInversion4Fija, &TDiadaInversion4Fija::Crear, &SubarbolDiadaInversion4},
     {codigoDiadaDeslizaderaInversion3Movil, &TDiadaDeslizaderaInversion3Movil::Crear,
      &SubarbolDiadaInversion3},
 };

@@ -1,5 +1,5 @@
-// The crank-slider, fixed slider and third-inversion dyads in the mechanism
-// file: a four-bar carrying all six kinds is saved, read back and saved again byte for byte, with the
+// The slider-family dyads in the mechanism file: a four-bar carrying one of
+// each kind built is saved, read back and saved again byte for byte, with the
 // fixed points' names kept; a dyad whose guide link is no bar or
 // eccentricity is skipped with a warning per section.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "UnParametrosPizarra.h"
 #include "UnTDiadaDeslizaderaFija.h"
 #include "UnTDiadaDeslizaderaInversion3Movil.h"
+#include "UnTDiadaInversion4Movil.h"
 #include "UnTFicheroDatos.h"
 
 namespace {
@@ -84,6 +85,9 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
                                       F.A->GetNodo(), C1.B->GetNodo());
     static_cast<TMecanismo*>(I3m->GetDatos())->AsignarGeometriaPorDefecto();
     TMontaje::De<TBarra>(I3m->GetHijo(1)->GetPrimerHijo())->SetLongitud(12);
+    TNodoArbol* I4 = CrearDiadaArbol(codigoDiadaInversion4Fija, M.Arbol, F.B->GetNodo(), nullptr);
+    static_cast<TMecanismo*>(I4->GetDatos())->AsignarGeometriaPorDefecto();
+    TMontaje::De<TEslabon>(I4->GetHijo(4)->GetPrimerHijo())->SetAngulo(0, Pi / 4);
     C2.Recta->SetAngulo(0, Pi / 6);
     C2.Recta->LimitarCarrera = true;
     Mv.Barra->SetLongitud(6.8);
@@ -99,7 +103,7 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
     TMontaje M;
     ASSERT_TRUE(CargarMecanismo(M.Arbol, Primero));
     EXPECT_EQ(Entidades(M.Contenedor), Nombres);
-    EXPECT_EQ(M.Arbol.GetNumeroRaices(), 8);
+    EXPECT_EQ(M.Arbol.GetNumeroRaices(), 9);
     ASSERT_TRUE(GuardarMecanismo(M.Arbol, Segundo).Correcto);
   }
   const std::string Bytes = LeerBytes(Primero);
@@ -108,6 +112,7 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
         "Enlace(A)=Punto B", "Tipo Entidad=Diada Biela Manivela Fija 2",
         "Tipo Entidad=Diada Biela Manivela Movil", "Tipo Entidad=Diada Deslizadera Fija",
         "Tipo Entidad=Diada Inversion 3 Fija", "Tipo Entidad=Diada Deslizadera-Inversion 3 Movil",
+        "Tipo Entidad=Diada Inversion 4 Fija",
         "[Punto Fijo F2]"})
     EXPECT_NE(Bytes.find(Texto), std::string::npos) << Texto;
   EXPECT_EQ(LeerBytes(Segundo), Bytes);
