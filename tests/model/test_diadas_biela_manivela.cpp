@@ -95,7 +95,9 @@ TEST_F(DiadasBielaManivela, SubtreesNodeTablesAndBackReferences) {
     if (C.Codigo == codigoDiadaBielaManivelaFija) {
       EXPECT_EQ(Dy.Diada->GetNodoReferencia(), Dy.P->GetNodo());
       EXPECT_EQ(Dy.Diada->GetDeslizaderaGuiada(), nullptr);
+      // Motorisable, yet never a motor: a dyad's slider.
       EXPECT_TRUE(Dy.Corredera->Motorizable);
+      EXPECT_FALSE(EsNodoMotorizable(Dy.Corredera->GetNodo()));
       EXPECT_EQ(Dy.Diada->GetEntidadEnlaceB(), nullptr);
     }
     if (C.Codigo == codigoDiadaBielaManivelaMovil) {
