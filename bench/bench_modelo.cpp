@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/model/DiadasDeslizaderaPrueba.h"
 #include "../tests/model/MecanismosDeslizaderaPrueba.h"
 #include "../tests/model/MecanismosPrueba.h"
 #include "ReferenciaCuatroBarrasDiada.h"
@@ -488,5 +489,71 @@ BENCHMARK(BM_PosicionMecanismoGuia)
     ->Arg(codigoMecDeslizadera)
     ->Arg(codigoMecInversion3)
     ->Arg(codigoMecInversion4);
+
+// --- The slider-family dyads ----------------------------------------------------------------
+
+// The loaded four-bar (with its fixed four-bar dyad) carrying one of each
+// slider-family dyad built: 27 on B, 26 on the coupler, 32 from A on the
+// rocker (bar 6.8), 28, 29 and 30 on B (guide bars 11), 33 from A to the C
+// of the 27 (guide bar 12); the crank at 0.1 degree steps, rate 2,
+// acceleration 1. Where a dyad does not assemble it is only skipped.
+struct TBancoDiadasDeslizadera {
+  TMontaje M;
+  TCuatroBarrasMontado F;
+  TDiadaMontada D;
+
+  TBancoDiadasDeslizadera() {
+    M.CrearCuatroBarrasDiadaCargada(F, D);
+    M.SetNumeroPosiciones(Posiciones + 1);
+    TMontaje::Motor(0, 0, 2, 1);
+    M.ResolverPosicion(0);
+    const TDiadaBielaManivelaMontada C = CrearDiadaBielaManivela(M, codigoDiadaBielaManivelaFija, *F.B);
+    CrearDiadaBielaManivela(M, codigoDiadaBielaDeslizanteFija, *F.Acoplador);
+    CrearDiadaBielaManivela(M, codigoDiadaBielaManivelaMovil, *F.A, F.Balancin).Barra->SetLongitud(6.8);
+    M.ResolverPosicion(0);
+    const auto Fija = [this](int Codigo, TNodoArbol* A, TNodoArbol* B, int Hijo, Real Guia) {
+      TNodoArbol* R = CrearDiadaArbol(Codigo, M.Arbol, A, B);
+      static_cast<TMecanismo*>(R->GetDatos())->AsignarGeometriaPorDefecto();
+      TMontaje::De<TEslabon>(R->GetHijo(Hijo)->GetPrimerHijo())->SetLongitud(Guia);
+    };
+    Fija(codigoDiadaDeslizaderaFija, F.B->GetNodo(), nullptr, 3, 11);
+    Fija(codigoDiadaInversion3Fija, F.B->GetNodo(), nullptr, 1, 11);
+    Fija(codigoDiadaInversion4Fija, F.B->GetNodo(), nullptr, 2, 32.0L / 3);
+    Fija(codigoDiadaDeslizaderaInversion3Movil, F.A->GetNodo(), C.B->GetNodo(), 1, 12);
+    ActualizarCdgEslabones(M.Arbol);
+    M.SetNumeroPosiciones(Posiciones + 1);
+    for (int i = 0; i <= Posiciones; ++i) TMontaje::Motor(i, i * Pi / 1800, 2, 1);
+    // Warm-up: the points' lists of loading links reach their capacity.
+    for (int i = 0; i <= Posiciones; ++i) M.ResolverPosicion(i);
+  }
+};
+
+// One position with forces.
+void BM_PosicionDiadasDeslizadera(benchmark::State& Estado) {
+  TBancoDiadasDeslizadera B;
+  int i = 0;
+  const long long Desde = Asignaciones.load();
+  for (auto _ : Estado) {
+    TMontaje::Motor(0, (i++ % Posiciones) * Pi / 1800, 2, 1);
+    B.M.ResolverPosicion(0);
+    benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(0));
+  }
+  InformarAsignaciones(Estado, Desde);
+  TMontaje::Motor(0, 0, 0, 0);
+}
+BENCHMARK(BM_PosicionDiadasDeslizadera);
+
+// The 3600 positions of a crank-driven cycle.
+void BM_CicloDiadasDeslizadera(benchmark::State& Estado) {
+  TBancoDiadasDeslizadera B;
+  const long long Desde = Asignaciones.load();
+  for (auto _ : Estado) {
+    for (int i = 1; i <= Posiciones; ++i) B.M.ResolverPosicion(i);
+    benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(Posiciones));
+  }
+  InformarAsignaciones(Estado, Desde);
+  Estado.SetItemsProcessed(Estado.iterations() * Posiciones);
+}
+BENCHMARK(BM_CicloDiadasDeslizadera)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,10 @@
 #include "UnTDiada.h"
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
+#include "UnTDiadaBielaManivelaMovil.h"
+#include "UnTDiadaDeslizaderaFija.h"
+#include "UnTDiadaDeslizaderaInversion3Movil.h"
+#include "UnTDiadaInversion4Movil.h"
 #include "UnTDeslizaderaFija.h"
 #include "UnTDeslizaderaMovilAng.h"
 #include "UnTDeslizaderaMovilLin.h"
@@ -386,6 +390,82 @@ TEnlacesSubarbol SubarbolDiada4Barras(TNodoArbol* R) {
   return E;
 }
 
+// 26: (1) pin support -> bar; (2) end point -> eccentricity; (3) eccentric
+// end point -> linear slider -> link reference A (the guide link).
+// 27 / 32: (1) point reference A -> bar; (2) end point -> eccentricity; (3)
+// eccentric end point -> linear slider -> 27: guide line -> fixed point; 32:
+// link reference B (the guide link).
+TEnlacesSubarbol SubarbolDiadaBielaManivela(TNodoArbol* R) {
+  TEnlacesSubarbol E;
+  const int Codigo = R->GetCodigo();
+  if (Codigo == codigoDiadaBielaDeslizanteFija) {
+    CrearBarra(CrearApoyo(R));
+  } else {
+    E.A = CrearNodoReferencia(codigoReferenciaPunto, R);
+    CrearBarra(E.A);
+  }
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Deslizadera = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), false);
+  if (Codigo == codigoDiadaBielaManivelaFija)
+    CrearPuntoFijo(CrearRecta(Deslizadera));
+  else
+    (Codigo == codigoDiadaBielaDeslizanteFija ? E.A : E.B) =
+        CrearReferencia(codigoReferenciaEslabon, nullptr, Deslizadera);
+  return E;
+}
+
+// 28: (1) point reference A -> eccentricity; (2) eccentric end point A' ->
+// angular slider -> reference to the guide bar; (3) pin support O ->
+// eccentricity; (4) end point B -> guide bar; (5) end point C. The slider's
+// reference is added once the guide bar exists.
+TEnlacesSubarbol SubarbolDiadaDeslizadera(TNodoArbol* R) {
+  TEnlacesSubarbol E;
+  E.A = CrearNodoReferencia(codigoReferenciaPunto, R);
+  CrearExcentricidad(E.A);
+  TNodoArbol* Deslizadera = CrearDeslizaderaMovil(CrearPuntoExtremoExcentricidad(R), true);
+  CrearExcentricidad(CrearApoyo(R));
+  TNodoArbol* Guia = CrearBarra(CrearPuntoExtremo(R));
+  CrearPuntoExtremo(R);
+  CrearReferencia(codigoReferenciaEslabon, Guia, Deslizadera);
+  return E;
+}
+
+// 29 / 33: (1) point reference A -> eccentricity; (2) eccentric end point A'
+// -> guide bar; (3) end point C; (4) 29: pin support O, 33: point reference
+// B -> eccentricity; (5) 29: end point, 33: eccentric end point -> angular
+// slider -> reference to the guide bar.
+TEnlacesSubarbol SubarbolDiadaInversion3(TNodoArbol* R) {
+  TEnlacesSubarbol E;
+  E.A = CrearNodoReferencia(codigoReferenciaPunto, R);
+  CrearExcentricidad(E.A);
+  TNodoArbol* Guia = CrearBarra(CrearPuntoExtremoExcentricidad(R));
+  CrearPuntoExtremo(R);
+  const bool Fija = R->GetCodigo() == codigoDiadaInversion3Fija;
+  if (Fija) {
+    CrearExcentricidad(CrearApoyo(R));
+  } else {
+    E.B = CrearNodoReferencia(codigoReferenciaPunto, R);
+    CrearExcentricidad(E.B);
+  }
+  TNodoArbol* Punto = Fija ? CrearPuntoExtremo(R) : CrearPuntoExtremoExcentricidad(R);
+  CrearReferencia(codigoReferenciaEslabon, Guia, CrearDeslizaderaMovil(Punto, true));
+  return E;
+}
+
+// 30: (1) point reference A -> coupler; (2) end point B -> eccentricity; (3)
+// eccentric end point B' -> guide bar; (4) end point C; (5) sliding support
+// -> fixed slider -> reference to the guide bar.
+TEnlacesSubarbol SubarbolDiadaInversion4(TNodoArbol* R) {
+  TEnlacesSubarbol E;
+  E.A = CrearNodoReferencia(codigoReferenciaPunto, R);
+  CrearBarra(E.A);
+  CrearExcentricidad(CrearPuntoExtremo(R));
+  TNodoArbol* Guia = CrearBarra(CrearPuntoExtremoExcentricidad(R));
+  CrearPuntoExtremo(R);
+  CrearReferencia(codigoReferenciaEslabon, Guia, CrearDeslizaderaFija(CrearApoyoDeslizante(R)));
+  return E;
+}
+
 // One row per group kind whose class exists; each kind adds its own.
 struct TFilaGrupo {
   int Codigo;
@@ -402,6 +482,16 @@ const TFilaGrupo TablaGrupos[] = {
     {codigoMecDobleDeslizadera, &TMecDobleDeslizadera::Crear, &SubarbolDobleDeslizadera},
     {codigoDiada4BarrasFija, &TDiada4BarrasFija::Crear, &SubarbolDiada4Barras},
     {codigoDiada4BarrasMovil, &TDiada4BarrasMovil::Crear, &SubarbolDiada4Barras},
+    {codigoDiadaBielaDeslizanteFija, &TDiadaBielaDeslizanteFija::Crear,
+     &SubarbolDiadaBielaManivela},
+    {codigoDiadaBielaManivelaFija, &TDiadaBielaManivelaFija::Crear, &SubarbolDiadaBielaManivela},
+    {codigoDiadaBielaManivelaMovil, &TDiadaBielaManivelaMovil::Crear,
+     &SubarbolDiadaBielaManivela},
+    {codigoDiadaDeslizaderaFija, &TDiadaDeslizaderaFija::Crear, &SubarbolDiadaDeslizadera},
+    {codigoDiadaInversion3Fija, &TDiadaInversion3Fija::Crear, &SubarbolDiadaInversion3},
+    {codigoDiadaInversion4Fija, &TDiadaInversion4Fija::Crear, &SubarbolDiadaInversion4},
+    {codigoDiadaDeslizaderaInversion3Movil, &TDiadaDeslizaderaInversion3Movil::Crear,
+     &SubarbolDiadaInversion3},
 };
 
 const TFilaGrupo* FilaGrupo(int Codigo) {

@@ -298,18 +298,26 @@ bool EsCodigoPuntoMovil(int Codigo) {
          Codigo == codigoPuntoAsociado;
 }
 
-// Whether a dyad may hang on these attachments: points, except the link of
-// the fixed sliding-rod dyad (A) and of the moving crank-slider, which takes
-// its point and its link in either order (its factory puts the point on A).
+// A slider's guide link of another group: a bar or an eccentricity, the
+// links the editor offers and the only ones that take a guided slider's
+// reaction.
+bool EsCodigoGuiaDiada(int Codigo) {
+  return Codigo == codigoBarra || Codigo == codigoExcentricidad;
+}
+
+// Whether a dyad may hang on these attachments: points, except the guide
+// link of the fixed sliding-rod dyad (A) and of the moving crank-slider,
+// which takes its point and its link in either order (its factory puts the
+// point on A).
 bool EnlacesAdmitidos(int Codigo, const TNodoArbol* A, const TNodoArbol* B) {
   const int a = A->GetCodigo();
   const int b = B ? B->GetCodigo() : -1;
   switch (Codigo) {
     case codigoDiadaBielaDeslizanteFija:
-      return EsCodigoEslabon(a);
+      return EsCodigoGuiaDiada(a);
     case codigoDiadaBielaManivelaMovil:
-      return (EsCodigoPunto(a) && EsCodigoEslabon(b)) ||
-             (EsCodigoEslabon(a) && EsCodigoPuntoMovil(b));
+      return (EsCodigoPunto(a) && EsCodigoGuiaDiada(b)) ||
+             (EsCodigoGuiaDiada(a) && EsCodigoPuntoMovil(b));
     default:
       return EsCodigoPunto(a) && (!EsCodigoDiadaMovil(Codigo) || EsCodigoPunto(b));
   }

@@ -294,7 +294,7 @@ TEST_F(Factorias, MovingDyadHangsOnBothPoints) {
   // Missing attachments and kinds whose classes are not built leave the tree alone.
   const int Nodos = M.Arbol.GetNumeroNodos();
   EXPECT_EQ(CrearDiadaArbol(codigoDiada4BarrasMovil, M.Arbol, F.A->GetNodo(), nullptr), nullptr);
-  EXPECT_EQ(CrearDiadaArbol(codigoDiadaBielaManivelaMovil, M.Arbol, F.A->GetNodo(),
+  EXPECT_EQ(CrearDiadaArbol(codigoDiadaMuelleMovil, M.Arbol, F.A->GetNodo(),
                             F.B->GetNodo()),
             nullptr);
   EXPECT_EQ(CrearDiadaArbol(codigoMec4Barras, M.Arbol, F.A->GetNodo(), nullptr), nullptr);

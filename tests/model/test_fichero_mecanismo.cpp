@@ -596,7 +596,7 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
       {"attachment Punto Z", Cambiar("Enlace(A)=Punto B", "Enlace(A)=Punto Z"), 0, false, Solido},
       {"unknown type", Cambiar(Diada, "Tipo Entidad=Diada Rara\r\n"), 5, false, SoloCuatroBarras},
       // A kind of the table whose class is not built yet.
-      {"kind not built", Cambiar(Diada, "Tipo Entidad=Diada Biela Manivela Fija\r\n"), 5, false,
+      {"kind not built", Cambiar(Diada, "Tipo Entidad=Diada Muelle Fija\r\n"), 5, false,
        SoloCuatroBarras},
       {"point section of another type",
        Cambiar("[Punto A]\r\nTipo Entidad=Punto Extremo", "[Punto A]\r\nTipo Entidad=Barra"), 1,
