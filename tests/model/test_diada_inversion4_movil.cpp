@@ -3,12 +3,14 @@
 // carrying its point, so the guide bar's push reaches that link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "DiadasInversion4Prueba.h"
 #include "PruebaMecanismosGuia.h"
+#include "UnCIRs.h"
 
 namespace {
 
@@ -165,4 +167,21 @@ TEST_F(DiadaInversion4Movil, PowerAndForcesOverWholeCycles) {
       EXPECT_GE(Comprobadas, 10);
     }
   }
+}
+
+// The default centre provider lists the 34's fixed slider with the moving
+// links, and keeps the 30's fixed slider out.
+TEST_F(DiadaInversion4Movil, TheDefaultCentreProviderListsItsFixedSlider) {
+  TCuatroBarrasConDiada T(Pi / 3);
+  const TDiadaInversion4Montada Fija =
+      CrearDiadaInversion4(T.M, codigoDiadaInversion4Fija, *T.F.A);
+  InstalarProveedorEslabonesCIR(nullptr);
+  const TListaEslabonesCIR& Lista = ProveedorEslabonesCIR().GetEslabones();
+  const auto Listado = [&Lista](const TEslabon* E) {
+    return std::count(Lista.begin(), Lista.end(), E);
+  };
+  EXPECT_EQ(Listado(T.Dy.Corredera), 1);
+  EXPECT_EQ(Listado(Fija.Corredera), 0);
+  EXPECT_EQ(Listado(T.Dy.Guia), 1);
+  EXPECT_EQ(Listado(Fija.Guia), 1);
 }
