@@ -185,3 +185,44 @@ TEST_F(DiadaInversion4Movil, TheDefaultCentreProviderListsItsFixedSlider) {
   EXPECT_EQ(Listado(T.Dy.Guia), 1);
   EXPECT_EQ(Listado(Fija.Guia), 1);
 }
+
+// On the loaded slider-crank, from its B' to its A (the fixed slider rides
+// on the crank), with the slider driving: the motor's force against energy.
+TEST_F(DiadaInversion4Movil, PowerOnTheSliderCrankDrivenByItsSlider) {
+  TMontaje M;
+  const TBielaManivelaMontado F = M.CrearBielaManivelaCargada(false);
+  M.SetNumeroPosiciones(1);
+  EntidadMotora().SetNodo(F.Corredera->GetNodo());
+  TMontaje::Motor(0, 6, 1, 0.5);
+  M.ResolverPosicion(0, true, false);
+  ASSERT_FALSE(F.Mecanismo->GetBloqueada(0));
+  TDiadaInversion4Montada Dy = CrearDiadaInversion4(M, codigoDiadaInversion4Movil, *F.B1, F.A);
+  ASSERT_EQ(Dy.Diada->GetPortadorCargado(), F.Manivela);
+  const Real Masas[3][3] = {{1.2, 0.4, 1.5}, {0.8, 0.1, 0.5}, {0, 0, 0.7}};
+  TEslabon* Eslabones[3] = {Dy.Acoplador, Dy.Guia, Dy.Corredera};
+  for (int i = 0; i < 3; ++i) {
+    Eslabones[i]->Masa = Masas[i][0];
+    Eslabones[i]->MomentoInercia = Masas[i][1];
+    Eslabones[i]->MomentoExterno = Masas[i][2];
+  }
+  Dy.B->Masa = 0.4;
+  Dy.B->FuerzaExterna = Vector(2, 4);
+  Dy.C->Masa = 0.5;
+  Dy.C->FuerzaExterna = Vector(-3, -10);
+  const std::initializer_list<const TEslabon*> Lista = {
+      F.Manivela, F.Acoplador, F.Corredera, Dy.Acoplador, Dy.Guia, Dy.Corredera};
+  const std::initializer_list<const TPuntoExtremo*> Puntos = {F.A, F.B, F.B1, Dy.B, Dy.C};
+  int Comprobadas = 0;
+  for (int k = 0; k <= 38; ++k) {
+    const Real S = 4.2L + k * 0.1L;
+    TMontaje::Motor(0, S, 1, 0.5);
+    M.ResolverPosicion(0);
+    if (F.Mecanismo->GetBloqueada(0) || Dy.Diada->GetBloqueada(0)) continue;
+    ASSERT_TRUE(Dy.Diada->GetDinamicaValida(0)) << D(S);
+    Real Izquierda, Derecha, Escala;
+    BalancePotencia(Lista, Puntos, 1, Izquierda, Derecha, Escala);
+    EXPECT_NEAR(D(Izquierda), D(Derecha), D(1e-9L * Escala)) << D(S);
+    ++Comprobadas;
+  }
+  EXPECT_GE(Comprobadas, 10);
+}
