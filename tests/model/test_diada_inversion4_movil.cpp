@@ -226,3 +226,21 @@ TEST_F(DiadaInversion4Movil, PowerOnTheSliderCrankDrivenByItsSlider) {
   }
   EXPECT_GE(Comprobadas, 10);
 }
+
+// Coupler to B (sign), guide bar to P (sign), A's chain "+ ", P's "- ": P
+// is the four-bar's B, reached through the rocker from O4.
+TEST_F(DiadaInversion4Movil, LoopEquation) {
+  TCuatroBarrasConDiada T(Pi / 3);
+  T.M.ResolverPosicion(0);
+  ASSERT_FALSE(T.Dy.Diada->GetBloqueada(0));
+  const std::string C = T.Dy.B->GetNombre();
+  Lienzo.Limpiar();
+  TPuntoEntero Punto{100, 300};
+  T.Dy.Diada->DibujarEcuacionLazo(Lienzo, Punto, colorBlue);
+  EXPECT_EQ(TerminosLazo(Lienzo), (TTerminosLazo{{"+ ", C + ",A"},
+                                                 {"+ ", "B," + C},
+                                                 {"+ ", "A,O2"},
+                                                 {MenosLazo, "B,O4"},
+                                                 {MenosLazo, "O4,O2"},
+                                                 {"= ", "0"}}));
+}
