@@ -452,9 +452,10 @@ TEnlacesSubarbol SubarbolDiadaInversion3(TNodoArbol* R) {
   return E;
 }
 
-// 30: (1) point reference A -> coupler; (2) end point B -> eccentricity; (3)
-// eccentric end point B' -> guide bar; (4) end point C; (5) sliding support
-// -> fixed slider -> reference to the guide bar.
+// 30 / 34: (1) point reference A -> coupler; (2) end point B -> eccentricity;
+// (3) eccentric end point B' -> guide bar; (4) end point C; (5) 30: sliding
+// support, 34: point reference B (P) -> fixed slider -> reference to the
+// guide bar.
 TEnlacesSubarbol SubarbolDiadaInversion4(TNodoArbol* R) {
   TEnlacesSubarbol E;
   E.A = CrearNodoReferencia(codigoReferenciaPunto, R);
@@ -462,7 +463,10 @@ TEnlacesSubarbol SubarbolDiadaInversion4(TNodoArbol* R) {
   CrearExcentricidad(CrearPuntoExtremo(R));
   TNodoArbol* Guia = CrearBarra(CrearPuntoExtremoExcentricidad(R));
   CrearPuntoExtremo(R);
-  CrearReferencia(codigoReferenciaEslabon, Guia, CrearDeslizaderaFija(CrearApoyoDeslizante(R)));
+  TNodoArbol* Soporte = R->GetCodigo() == codigoDiadaInversion4Fija
+                            ? CrearApoyoDeslizante(R)
+                            : (E.B = CrearNodoReferencia(codigoReferenciaPunto, R));
+  CrearReferencia(codigoReferenciaEslabon, Guia, CrearDeslizaderaFija(Soporte));
   return E;
 }
 
@@ -492,6 +496,7 @@ const TFilaGrupo TablaGrupos[] = {
     {codigoDiadaInversion4Fija, &TDiadaInversion4Fija::Crear, &SubarbolDiadaInversion4},
     {codigoDiadaDeslizaderaInversion3Movil, &TDiadaDeslizaderaInversion3Movil::Crear,
      &SubarbolDiadaInversion3},
+    {codigoDiadaInversion4Movil, &TDiadaInversion4Movil::Crear, &SubarbolDiadaInversion4},
 };
 
 const TFilaGrupo* FilaGrupo(int Codigo) {

@@ -100,11 +100,14 @@ namespace {
 // Until the graphic layers list the links, the registered links after the
 // frame link (index 0), in registration order, for every list: bars and
 // moving sliders; a fixed slider turns with the link that carries its point
-// and has no centre of its own. Each call refills its own member list, whose
-// capacity is kept: no allocation once the registry stops growing.
-bool EsDeslizaderaFija(const TEslabon& Eslabon) {
-  const TNodoArbol* N = Eslabon.GetNodo();
-  return N && N->GetCodigo() == codigoDeslizaderaFija;
+// and has no centre of its own, but for the one of a moving fourth-inversion
+// dyad, which the moving-link layers list. Each call refills its own member
+// list, whose capacity is kept: no allocation once the registry stops growing.
+bool EsDeslizaderaFijaSinCentro(const TEslabon& Eslabon) {
+  TNodoArbol* N = Eslabon.GetNodo();
+  if (!N || N->GetCodigo() != codigoDeslizaderaFija) return false;
+  const TNodoArbol* Grupo = NodoRaiz(N);
+  return !Grupo || Grupo->GetCodigo() != codigoDiadaInversion4Movil;
 }
 
 class TProveedorRegistro final : public TProveedorEslabonesCIR {
@@ -119,7 +122,7 @@ class TProveedorRegistro final : public TProveedorEslabonesCIR {
     const TListaEntidad& Registrados = ListaEntidades().Eslabones;
     for (std::size_t i = 1; i < Registrados.size(); ++i)
       if (auto* Eslabon = Como<TEslabon>(Registrados[i]);
-          Eslabon && !EsDeslizaderaFija(*Eslabon))
+          Eslabon && !EsDeslizaderaFijaSinCentro(*Eslabon))
         Lista.push_back(Eslabon);
     return Lista;
   }

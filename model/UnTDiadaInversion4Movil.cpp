@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "UnCalculos.h"
+#include "UnCalculosEntidades.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
 #include "UnInterfacesEntidad.h"
@@ -19,6 +20,11 @@ using TNodos = std::initializer_list<const TNodoArbol*>;
 }  // namespace
 
 // --- Moving dyad ---------------------------------------------------------------------------
+
+TMecanismo* TDiadaInversion4Movil::Crear(TContenedorEntidades& Contenedor, int Numero,
+                                         TNodoArbol* Nodo) {
+  return Contenedor.Crear<TDiadaInversion4Movil>(Numero, Nodo);
+}
 
 int TDiadaInversion4Movil::GetTipoEntidad() const {
   return 30;
@@ -92,6 +98,35 @@ void TDiadaInversion4Movil::ResolverFuerzas(int Posicion, TNodoArbol*) {
   if (!A || !B || !L || !G || !Fija) return;
   FuerzasGrupoRRP(Posicion, *A, *B, *L, *G, *Fija);
   S->MarcarDinamicaValida(Posicion);
+  TEslabon* Portador = GetPortadorCargado();
+  if (!Portador) return;
+  // The slider is fixed to the carrier: the guide bar's push, where it acts,
+  // and the slider's own loads pass on to it.
+  const TPunto* Pin = S->GetPuntoOrigen();
+  const TVector Origen = Pin ? Pin->GetPosicion(Posicion) : TVector{};
+  Portador->AplicarCarga(Posicion, SumarVectores(Origen, Fija->GetPuntoAplicacionGuia(Posicion)),
+                         Fija->GetFuerzaEnlaceGuia(Posicion));
+  S->CalcularCargas(Posicion);
+  Portador->AplicarCarga(Posicion, CentroGravedadEslabon(*S, Posicion),
+                         SumarVectores(S->GetFuerzaInercia(Posicion), S->FuerzaAplicada));
+  Portador->MomentoAplicado += S->GetParInercia(Posicion) + S->MomentoExterno + S->MomentoAplicado;
+}
+
+TEslabon* TDiadaInversion4Movil::GetPortadorCargado() const {
+  const TPunto* P = PuntoDe(NodosPunto[1]);
+  return P ? P->GetPortador() : nullptr;
+}
+
+void TDiadaInversion4Movil::MarcarEslabones(int Posicion, bool PosicionValida,
+                                            bool CinematicaValida, bool Bloqueada) {
+  if (TEslabon* S = EslabonDe(NodosEslabon[Corredera]))
+    S->MarcarResuelta(Posicion, PosicionValida, CinematicaValida, false);
+  if (Bloqueada)
+    if (const TNodoArbol* N = NodosArticulacion[PuntoB1]; N && N->GetDatos())
+      N->GetDatos()->MarcarResuelta(Posicion, PosicionValida, CinematicaValida, Bloqueada);
+  for (const TNodoArbol* N : TNodos{NodosEslabon[Guia], NodosEslabon[Acoplador]})
+    if (TEslabon* L = EslabonDe(N))
+      L->MarcarResuelta(Posicion, PosicionValida, CinematicaValida, Bloqueada);
 }
 
 void TDiadaInversion4Movil::InicializarEstructura() {
@@ -187,6 +222,10 @@ void TDiadaInversion4Movil::DibujarEcuacionLazo(TLienzo& Lienzo, TPuntoEntero& P
 }
 
 // --- Fixed dyad ---------------------------------------------------------------------------
+
+TEslabon* TDiadaInversion4Fija::GetPortadorCargado() const {
+  return nullptr;
+}
 
 TMecanismo* TDiadaInversion4Fija::Crear(TContenedorEntidades& Contenedor, int Numero,
                                         TNodoArbol* Nodo) {

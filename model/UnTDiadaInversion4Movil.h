@@ -14,6 +14,7 @@
 class TDiadaInversion4Movil : public TDiada {
  public:
   using TDiada::TDiada;
+  static TMecanismo* Crear(TContenedorEntidades& Contenedor, int Numero, TNodoArbol* Nodo);
 
   // 30, "Dda. Inversión 4 Móvil".
   int GetTipoEntidad() const override;
@@ -30,8 +31,16 @@ class TDiadaInversion4Movil : public TDiada {
   // second point, the slider within [-guide bar, 0].
   bool ResolverCinematica(int Posicion, TNodoArbol* Nodo, bool PosicionValida,
                           bool CinematicaValida) override;
-  // RRP forces of coupler and guide bar; the fixed slider then counts as solved.
+  // RRP forces of coupler and guide bar; the fixed slider then counts as
+  // solved, and passes the guide bar's push and its own loads to the link
+  // carrying the second point.
   void ResolverFuerzas(int Posicion, TNodoArbol* Nodo) override;
+  // The link carrying the second point, which holds the fixed slider.
+  TEslabon* GetPortadorCargado() const override;
+  // Fixed slider never blocked; when blocked, B' first; then guide bar and
+  // coupler with the group's mark.
+  void MarcarEslabones(int Posicion, bool PosicionValida, bool CinematicaValida,
+                       bool Bloqueada) override;
   // The dyad's rule; B' numbered; the guide bar chained to the eccentricity,
   // its drag measured from the eccentricity's end.
   void InicializarEstructura() override;
@@ -82,6 +91,8 @@ class TDiadaInversion4Fija : public TDiadaInversion4Movil {
   // The moving dyad's; then the support holds the fixed slider against the
   // guide bar's push and the slider's own loads.
   void ResolverFuerzas(int Posicion, TNodoArbol* Nodo) override;
+  // None: the support holds the fixed slider.
+  TEslabon* GetPortadorCargado() const override;
   // Fixed slider and guide bar never blocked, then the coupler with the
   // group's mark.
   void MarcarEslabones(int Posicion, bool PosicionValida, bool CinematicaValida,

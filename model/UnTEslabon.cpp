@@ -278,11 +278,22 @@ void TEslabon::AplicarCarga(int Posicion, TVector P, TVector F) {
     MomentoAplicado += ProductoVectorial(VectorEntrePuntos(PuntoCdg->GetPosicion(Posicion), P), F);
 }
 
+void TEslabon::ResolverDiadasQueCargan(int Posicion, const TNodoArbol* NodoPunto) {
+  if (!NodoPunto) return;
+  for (TNodoArbol* H = NodoPunto->GetPrimerHijo(); H; H = H->GetSiguienteHermano()) {
+    if (!EsReferenciaDiadaCinematica(H->GetCodigo())) continue;
+    auto* Diada = Como<TMecanismo>(H->GetDatos());
+    if (Diada && Diada->GetPortadorCargado() == this && !Diada->GetBloqueada(Posicion))
+      Diada->ResolverDinamica(Posicion, Nodo);
+  }
+}
+
 void TEslabon::CalcularCargas(int Posicion) {
   MarcarDinamicaValida(Posicion);
   ParaCadaPuntoAsociado(Nodo, [Posicion](TPuntoExtremo& P) {
     if (!P.GetDinamicaValida(Posicion)) P.PropagarDinamica(Posicion, P.GetNodoPortador());
   });
+  ResolverDiadasQueCargan(Posicion, GetNodoOrigen());
   if (TEslabon* Previo = GetEslabonPrevio()) Previo->CalcularCargas(Posicion);
 }
 

@@ -208,6 +208,10 @@ public:
   InterfazDeslizadera* GetDeslizadera() const;
 
 protected:
+  // Solves the dyads hung on the point that load this link (their loads
+  // reach it before its own step reads them).
+  void ResolverDiadasQueCargan(int Posicion, const TNodoArbol* NodoPunto);
+
   Real Longitud = 0;
   Real Ancho = 0;
   std::unique_ptr<TFuerzaEnlace> FuerzaEnlace;

@@ -194,6 +194,10 @@ InterfazDeslizadera* TMecanismo::GetDeslizaderaGuiada() const {
   return nullptr;
 }
 
+TEslabon* TMecanismo::GetPortadorCargado() const {
+  return nullptr;
+}
+
 // --- Helpers -------------------------------------------------------------------------------
 
 TPunto* TMecanismo::PuntoDe(const TNodoArbol* N) {

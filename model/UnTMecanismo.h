@@ -134,6 +134,9 @@ class TMecanismo : public TEntidad {
   // A dyad's slider whose guide is the link the dyad hangs on (the link
   // takes the slider's guide reaction); nullptr in the base.
   virtual InterfazDeslizadera* GetDeslizaderaGuiada() const;
+  // A dyad's link outside the group that takes loads from it (solved before
+  // that link reads its loads); nullptr in the base.
+  virtual TEslabon* GetPortadorCargado() const;
 
   // --- Group operations: read the known parts at one position, run a
   // kernel, write the results back; each solving one returns NoMontable and

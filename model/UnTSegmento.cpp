@@ -136,6 +136,7 @@ void TSegmento::MarcarResuelta(int Posicion, bool PosicionValida, bool Cinematic
 
 void TSegmento::CalcularCargas(int Posicion) {
   TEslabon::CalcularCargas(Posicion);
+  ResolverDiadasQueCargan(Posicion, GetNodoExtremo());
   ParaCadaDiadaColgada(Nodo, [this, Posicion](TMecanismo& Diada) {
     if (Diada.GetBloqueada(Posicion)) return;
     if (!Diada.GetDinamicaValida(Posicion)) Diada.ResolverDinamica(Posicion, Nodo);

@@ -8,54 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "DiadasInversion4Prueba.h"
 #include "PruebaMecanismosGuia.h"
-#include "UnTApoyoDeslizante.h"
-#include "UnTDiadaInversion4Movil.h"
 
 namespace {
 
 using DiadaInversion4Fija = PruebaMecanismosGuia;
-
-// (1) point reference A -> coupler; (2) B -> eccentricity; (3) B' -> guide
-// bar; (4) C; (5) sliding support O -> fixed slider -> reference to the
-// guide bar.
-struct TDiadaInversion4Montada {
-  TDiadaInversion4Fija* Diada = nullptr;
-  TBarra* Acoplador = nullptr;
-  TPuntoExtremo* B = nullptr;
-  TExcentricidad* Excentricidad = nullptr;
-  TPuntoExtremo* B1 = nullptr;
-  TBarra* Guia = nullptr;
-  TPuntoExtremo* C = nullptr;
-  TApoyoDeslizante* O = nullptr;
-  TEslabon* Corredera = nullptr;
-  InterfazDeslizadera* Deslizadera = nullptr;
-};
-
-TDiadaInversion4Montada CrearDiadaInversion4(TMontaje& M, TPunto& A) {
-  TDiadaInversion4Montada D;
-  TNodoArbol* R = CrearDiadaArbol(codigoDiadaInversion4Fija, M.Arbol, A.GetNodo(), nullptr);
-  D.Diada = static_cast<TDiadaInversion4Fija*>(R->GetDatos());
-  D.Acoplador = TMontaje::De<TBarra>(R->GetHijo(0)->GetPrimerHijo());
-  D.B = TMontaje::De<TPuntoExtremo>(R->GetHijo(1));
-  D.Excentricidad = TMontaje::De<TExcentricidad>(R->GetHijo(1)->GetPrimerHijo());
-  D.B1 = TMontaje::De<TPuntoExtremo>(R->GetHijo(2));
-  D.Guia = TMontaje::De<TBarra>(R->GetHijo(2)->GetPrimerHijo());
-  D.C = TMontaje::De<TPuntoExtremo>(R->GetHijo(3));
-  D.O = TMontaje::De<TApoyoDeslizante>(R->GetHijo(4));
-  D.Corredera = TMontaje::De<TEslabon>(R->GetHijo(4)->GetPrimerHijo());
-  D.Deslizadera = D.Corredera->GetDeslizadera();
-  D.Diada->AsignarGeometriaPorDefecto();
-  ActualizarCdgEslabones(M.Arbol);
-  return D;
-}
 
 }  // namespace
 
 TEST_F(DiadaInversion4Fija, SubtreeNodeTableAndMotor) {
   TMontaje M;
   TCuatroBarrasMontado F = M.CrearCuatroBarras();
-  const TDiadaInversion4Montada Dy = CrearDiadaInversion4(M, *F.A);
+  const TDiadaInversion4Montada Dy = CrearDiadaInversion4(M, codigoDiadaInversion4Fija, *F.A);
   TNodoArbol* R = Dy.Diada->GetNodo();
   std::vector<int> Codigos;
   for (TNodoArbol* N = R->GetSiguiente(); N && N->GetNivel() > R->GetNivel(); N = N->GetSiguiente())
@@ -93,7 +58,7 @@ TEST_F(DiadaInversion4Fija, DefaultsOnAPoint) {
   M.SetNumeroPosiciones(1);
   TMontaje::Motor(0, 0, 10, 0);
   M.ResolverPosicion(0, true, false);
-  const TDiadaInversion4Montada Dy = CrearDiadaInversion4(M, *F.A);
+  const TDiadaInversion4Montada Dy = CrearDiadaInversion4(M, codigoDiadaInversion4Fija, *F.A);
   EsperarVector(Dy.O->GetPosicion(0), Vector(10, 1), 1e-12L);
   EXPECT_NEAR(D(Dy.Acoplador->GetLongitud()), 6, 1e-12);
   EXPECT_NEAR(D(Dy.Guia->GetLongitud()), 32.0 / 3, 1e-12);
@@ -112,7 +77,7 @@ TEST_F(DiadaInversion4Fija, LoopEquation) {
   M.SetNumeroPosiciones(1);
   TMontaje::Motor(0, Pi / 3, 10, 0);
   M.ResolverPosicion(0, true, false);
-  const TDiadaInversion4Montada Dy = CrearDiadaInversion4(M, *F.A);
+  const TDiadaInversion4Montada Dy = CrearDiadaInversion4(M, codigoDiadaInversion4Fija, *F.A);
   M.ResolverPosicion(0);
   ASSERT_FALSE(Dy.Diada->GetBloqueada(0));
   const std::string O = Dy.O->GetNombre(), C = Dy.B->GetNombre();
@@ -144,7 +109,7 @@ TEST_F(DiadaInversion4Fija, PowerAndForcesOverWholeCycles) {
       M.SetNumeroPosiciones(1);
       TMontaje::Motor(0, 0, R.W, R.Alfa);
       M.ResolverPosicion(0, true, false);
-      TDiadaInversion4Montada Dy = CrearDiadaInversion4(M, *F.B);
+      TDiadaInversion4Montada Dy = CrearDiadaInversion4(M, codigoDiadaInversion4Fija, *F.B);
       if (Excentrica) {
         Dy.Excentricidad->Nula = false;
         Dy.Excentricidad->Desfase = Pi / 2;

@@ -88,6 +88,10 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
     TNodoArbol* I4 = CrearDiadaArbol(codigoDiadaInversion4Fija, M.Arbol, F.B->GetNodo(), nullptr);
     static_cast<TMecanismo*>(I4->GetDatos())->AsignarGeometriaPorDefecto();
     TMontaje::De<TEslabon>(I4->GetHijo(4)->GetPrimerHijo())->SetAngulo(0, Pi / 4);
+    TNodoArbol* I4m =
+        CrearDiadaArbol(codigoDiadaInversion4Movil, M.Arbol, F.A->GetNodo(), F.B->GetNodo());
+    static_cast<TMecanismo*>(I4m->GetDatos())->AsignarGeometriaPorDefecto();
+    TMontaje::De<TEslabon>(I4m->GetHijo(1)->GetPrimerHijo())->SetLongitud(0.5);
     C2.Recta->SetAngulo(0, Pi / 6);
     C2.Recta->LimitarCarrera = true;
     Mv.Barra->SetLongitud(6.8);
@@ -103,7 +107,7 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
     TMontaje M;
     ASSERT_TRUE(CargarMecanismo(M.Arbol, Primero));
     EXPECT_EQ(Entidades(M.Contenedor), Nombres);
-    EXPECT_EQ(M.Arbol.GetNumeroRaices(), 9);
+    EXPECT_EQ(M.Arbol.GetNumeroRaices(), 10);
     ASSERT_TRUE(GuardarMecanismo(M.Arbol, Segundo).Correcto);
   }
   const std::string Bytes = LeerBytes(Primero);
@@ -113,6 +117,7 @@ TEST_F(FicheroDiadasBielaManivela, SaveReadSaveKeepsEveryByteAndTheFixedPointNam
         "Tipo Entidad=Diada Biela Manivela Movil", "Tipo Entidad=Diada Deslizadera Fija",
         "Tipo Entidad=Diada Inversion 3 Fija", "Tipo Entidad=Diada Deslizadera-Inversion 3 Movil",
         "Tipo Entidad=Diada Inversion 4 Fija",
+        "Tipo Entidad=Diada Inversion 4 Movil", "Enlace(B)=Punto B\r\n",
         "[Punto Fijo F2]"})
     EXPECT_NE(Bytes.find(Texto), std::string::npos) << Texto;
   EXPECT_EQ(LeerBytes(Segundo), Bytes);
