@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../tests/model/DiadasDeslizaderaPrueba.h"
+#include "../tests/model/DiadasInversion4Prueba.h"
 #include "../tests/model/MecanismosDeslizaderaPrueba.h"
 #include "../tests/model/MecanismosPrueba.h"
 #include "ReferenciaCuatroBarrasDiada.h"
@@ -528,9 +529,33 @@ struct TBancoDiadasDeslizadera {
   }
 };
 
+// The loaded fourth inversion carrying a moving fourth-inversion dyad from
+// its crank's end A to its coupler's end B (default geometry) and a fixed
+// slider dyad on B (guide bar 11); the crank at 0.1 degree steps, rate 2,
+// acceleration 1. Where a dyad does not assemble it is only skipped.
+struct TBancoInversion4Diadas {
+  TMontaje M;
+
+  TBancoInversion4Diadas() {
+    const TGuiaMontado G = CrearMecanismoGuiaCargado(M, codigoMecInversion4, false);
+    M.SetNumeroPosiciones(Posiciones + 1);
+    TMontaje::Motor(0, 0, 2, 1);
+    M.ResolverPosicion(0);
+    CrearDiadaInversion4(M, codigoDiadaInversion4Movil, *G.A, G.B);
+    TNodoArbol* R = CrearDiadaArbol(codigoDiadaDeslizaderaFija, M.Arbol, G.B->GetNodo(), nullptr);
+    static_cast<TMecanismo*>(R->GetDatos())->AsignarGeometriaPorDefecto();
+    TMontaje::De<TEslabon>(R->GetHijo(3)->GetPrimerHijo())->SetLongitud(11);
+    ActualizarCdgEslabones(M.Arbol);
+    M.SetNumeroPosiciones(Posiciones + 1);
+    for (int i = 0; i <= Posiciones; ++i) TMontaje::Motor(i, i * Pi / 1800, 2, 1);
+    for (int i = 0; i <= Posiciones; ++i) M.ResolverPosicion(i);
+  }
+};
+
 // One position with forces.
-void BM_PosicionDiadasDeslizadera(benchmark::State& Estado) {
-  TBancoDiadasDeslizadera B;
+template <typename TBanco>
+void BM_PosicionConDiadas(benchmark::State& Estado) {
+  TBanco B;
   int i = 0;
   const long long Desde = Asignaciones.load();
   for (auto _ : Estado) {
@@ -541,11 +566,13 @@ void BM_PosicionDiadasDeslizadera(benchmark::State& Estado) {
   InformarAsignaciones(Estado, Desde);
   TMontaje::Motor(0, 0, 0, 0);
 }
-BENCHMARK(BM_PosicionDiadasDeslizadera);
+BENCHMARK(BM_PosicionConDiadas<TBancoDiadasDeslizadera>)->Name("BM_PosicionDiadasDeslizadera");
+BENCHMARK(BM_PosicionConDiadas<TBancoInversion4Diadas>)->Name("BM_PosicionInversion4Diadas");
 
 // The 3600 positions of a crank-driven cycle.
-void BM_CicloDiadasDeslizadera(benchmark::State& Estado) {
-  TBancoDiadasDeslizadera B;
+template <typename TBanco>
+void BM_CicloConDiadas(benchmark::State& Estado) {
+  TBanco B;
   const long long Desde = Asignaciones.load();
   for (auto _ : Estado) {
     for (int i = 1; i <= Posiciones; ++i) B.M.ResolverPosicion(i);
@@ -554,6 +581,11 @@ void BM_CicloDiadasDeslizadera(benchmark::State& Estado) {
   InformarAsignaciones(Estado, Desde);
   Estado.SetItemsProcessed(Estado.iterations() * Posiciones);
 }
-BENCHMARK(BM_CicloDiadasDeslizadera)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CicloConDiadas<TBancoDiadasDeslizadera>)
+    ->Name("BM_CicloDiadasDeslizadera")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CicloConDiadas<TBancoInversion4Diadas>)
+    ->Name("BM_CicloInversion4Diadas")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
