@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CarpetaTemporal.h"
+#include "DiadasDeslizaderaPrueba.h"
 #include "MensajesGuionizados.h"
 #include "PruebaMecanismosGuia.h"
 #include "UnFicheroMecanismo.h"
@@ -106,6 +107,8 @@ TEST_F(FicheroGuias, OnlyTheLinksTheseKindsAllowAreReadAsTheMotor) {
       {codigoMecInversion4, "Deslizadera DF5", false},
       {codigoMecDobleDeslizadera, "Deslizadera 2", true},
       {codigoMecDobleDeslizadera, "Deslizadera 4", true},
+      // A four-bar with a fixed crank-slider dyad on B: the dyad's slider.
+      {codigoDiadaBielaManivelaFija, "Deslizadera 6", false},
   };
   TCarpetaTemporal Carpeta{"kinetra-motor"};
   for (const TCaso& C : Casos) {
@@ -113,6 +116,8 @@ TEST_F(FicheroGuias, OnlyTheLinksTheseKindsAllowAreReadAsTheMotor) {
     TMontaje M;
     if (C.Codigo == codigoMecDobleDeslizadera)
       CrearDobleDeslizadera(M);
+    else if (C.Codigo == codigoDiadaBielaManivelaFija)
+      CrearDiadaBielaManivela(M, C.Codigo, *M.CrearCuatroBarras().B);
     else
       CrearMecanismoGuia(M, C.Codigo);
     TNodoArbol* Nodo = nullptr;
