@@ -15,6 +15,8 @@
 // linear slider -> guide line -> fixed point P.
 // The frame link is link 0, so the crank is "Barra 2". Every link's centre of
 // gravity is its origin point.
+#include <initializer_list>
+
 #include "UnArbol.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
@@ -120,6 +122,27 @@ class TMontaje {
     return Diada(CrearDiadaArbol(codigoDiada4BarrasMovil, Arbol, A.GetNodo(), B.GetNodo()));
   }
 
+  // Mass, moment of inertia and external moment of each link given.
+  struct TCargaEslabon {
+    TEslabon* Eslabon;
+    Real Masa, Inercia, Momento;
+  };
+  static void CargarEslabones(std::initializer_list<TCargaEslabon> Cargas) {
+    for (const TCargaEslabon& C : Cargas) {
+      C.Eslabon->Masa = C.Masa;
+      C.Eslabon->MomentoInercia = C.Inercia;
+      C.Eslabon->MomentoExterno = C.Momento;
+    }
+  }
+  // The loads of the loaded four-bar: its three bars, and A and B.
+  static void CargarCuatroBarras(const TCuatroBarrasMontado& F) {
+    CargarEslabones({{F.Manivela, 0.5, 0.2, 0}, {F.Acoplador, 2, 1.5, 3}, {F.Balancin, 1, 0.8, -2}});
+    F.A->Masa = 0.3;
+    F.A->FuerzaExterna = Vector(1, 2);
+    F.B->Masa = 0.7;
+    F.B->FuerzaExterna = Vector(5, -10);
+  }
+
   // The benchmarks' mechanism: the four-bar with a fixed dyad on B (pivot
   // (14, 2), links 6 and 6), masses, moments of inertia, external moments and
   // point loads on every part.
@@ -129,17 +152,8 @@ class TMontaje {
     D.Pivote->SetPosicion(0, Vector(14, 2));
     D.Eslabon0->SetLongitud(6);
     D.Eslabon1->SetLongitud(6);
-    const Real Masas[5][3] = {{0.5, 0.2, 0}, {2, 1.5, 3}, {1, 0.8, -2}, {1.2, 0.4, 0}, {0.9, 0.6, 1}};
-    TBarra* Barras[5] = {F.Manivela, F.Acoplador, F.Balancin, D.Eslabon0, D.Eslabon1};
-    for (int i = 0; i < 5; ++i) {
-      Barras[i]->Masa = Masas[i][0];
-      Barras[i]->MomentoInercia = Masas[i][1];
-      Barras[i]->MomentoExterno = Masas[i][2];
-    }
-    F.A->Masa = 0.3;
-    F.A->FuerzaExterna = Vector(1, 2);
-    F.B->Masa = 0.7;
-    F.B->FuerzaExterna = Vector(5, -10);
+    CargarCuatroBarras(F);
+    CargarEslabones({{D.Eslabon0, 1.2, 0.4, 0}, {D.Eslabon1, 0.9, 0.6, 1}});
     D.C->Masa = 0.5;
     D.C->FuerzaExterna = Vector(0, -10);
   }

@@ -166,18 +166,8 @@ TEST_F(DiadaDeslizaderaFija, PowerAndForcesOverWholeCycles) {
         Dy.ExcentricidadO->Desfase = -Pi / 3;
         ActualizarCdgEslabones(M.Arbol);
       }
-      const Real Masas[5][3] = {
-          {0.5, 0.2, 0}, {2, 1.5, 3}, {1, 0.8, -2}, {1.2, 0.4, 1.5}, {0.8, 0.1, 0.5}};
-      TEslabon* Eslabones[5] = {F.Manivela, F.Acoplador, F.Balancin, Dy.Guia, Dy.Corredera};
-      for (int i = 0; i < 5; ++i) {
-        Eslabones[i]->Masa = Masas[i][0];
-        Eslabones[i]->MomentoInercia = Masas[i][1];
-        Eslabones[i]->MomentoExterno = Masas[i][2];
-      }
-      F.A->Masa = 0.3;
-      F.A->FuerzaExterna = Vector(1, 2);
-      F.B->Masa = 0.7;
-      F.B->FuerzaExterna = Vector(5, -10);
+      TMontaje::CargarCuatroBarras(F);
+      TMontaje::CargarEslabones({{Dy.Guia, 1.2, 0.4, 1.5}, {Dy.Corredera, 0.8, 0.1, 0.5}});
       Dy.C->Masa = 0.5;
       Dy.C->FuerzaExterna = Vector(-3, -10);
       EntidadMotora().SetNodo((R.Balancin ? F.Balancin : F.Manivela)->GetNodo());

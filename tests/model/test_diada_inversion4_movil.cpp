@@ -128,19 +128,9 @@ TEST_F(DiadaInversion4Movil, PowerAndForcesOverWholeCycles) {
         Dy.Excentricidad->SetLongitud(0.5);
         ActualizarCdgEslabones(T.M.Arbol);
       }
-      const Real Masas[6][3] = {{0.5, 0.2, 0}, {2, 1.5, 3},    {1, 0.8, -2},
-                                {1.2, 0.4, 1.5}, {0.8, 0.1, 0.5}, {0, 0, 0.7}};
-      TEslabon* Eslabones[6] = {F.Manivela, F.Acoplador, F.Balancin, Dy.Acoplador, Dy.Guia,
-                                Dy.Corredera};
-      for (int i = 0; i < 6; ++i) {
-        Eslabones[i]->Masa = Masas[i][0];
-        Eslabones[i]->MomentoInercia = Masas[i][1];
-        Eslabones[i]->MomentoExterno = Masas[i][2];
-      }
-      F.A->Masa = 0.3;
-      F.A->FuerzaExterna = Vector(1, 2);
-      F.B->Masa = 0.7;
-      F.B->FuerzaExterna = Vector(5, -10);
+      TMontaje::CargarCuatroBarras(F);
+      TMontaje::CargarEslabones(
+          {{Dy.Acoplador, 1.2, 0.4, 1.5}, {Dy.Guia, 0.8, 0.1, 0.5}, {Dy.Corredera, 0, 0, 0.7}});
       Dy.B->Masa = 0.4;
       Dy.B->FuerzaExterna = Vector(2, 4);
       Dy.C->Masa = 0.5;
