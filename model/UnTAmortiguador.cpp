@@ -10,7 +10,7 @@ Real TAmortiguador::GetFuerza(int Posicion) const {
   const TPunto* P1 = GetPunto1();
   const TPunto* P2 = GetPunto2();
   if (!P1 || !P2) return 0;
-  const TVector u = VectorModuloAngulo(1, GetAngulo(Posicion));
+  const TVector u = GetUnitario(Posicion);
   return Constante *
          ProductoEscalar(VectorEntrePuntos(P1->GetVelocidad(Posicion), P2->GetVelocidad(Posicion)), u);
 }

@@ -67,7 +67,7 @@ void TDiadaDinamica::ResolverDinamica(int Posicion, TNodoArbol*) {
   TPunto* P2 = PuntoDe(NodosPunto[1]);
   if (!E || !P1 || !P2) return;
   const Real F = E->GetFuerza(Posicion);
-  const TVector Hacia2 = VectorModuloAngulo(F, E->GetAngulo(Posicion));
+  const TVector Hacia2 = MultiplicarVector(E->GetUnitario(Posicion), F);
   P1->SetCarga(Posicion, SumarVectores(P1->GetCarga(Posicion), Hacia2));
   P2->SetCarga(Posicion, VectorEntrePuntos(Hacia2, P2->GetCarga(Posicion)));
 }

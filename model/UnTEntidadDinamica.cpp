@@ -51,6 +51,15 @@ Real TEntidadDinamica::GetAngulo(int Posicion) const {
   return AnguloVector(VectorEntrePuntos(P1->GetPosicion(Posicion), P2->GetPosicion(Posicion)));
 }
 
+TVector TEntidadDinamica::GetUnitario(int Posicion) const {
+  const TPunto* P1 = GetPunto1();
+  const TPunto* P2 = GetPunto2();
+  if (!P1 || !P2) return Vector(1, 0);
+  const TVector d = VectorEntrePuntos(P1->GetPosicion(Posicion), P2->GetPosicion(Posicion));
+  const Real L = ModuloVector(d);
+  return L > 0 ? MultiplicarVector(d, 1 / L) : Vector(1, 0);
+}
+
 // --- Editor row and synthesis variables -----------------------------------------------------
 
 int TEntidadDinamica::GetNumeroPropiedades() const {

@@ -28,6 +28,9 @@ class TEntidadDinamica : public TEntidadElemental {
   // |P2 - P1| and the angle of P2 - P1 (radians) at a position.
   Real GetLongitud(int Posicion) const;
   Real GetAngulo(int Posicion) const;
+  // The unit vector from P1 to P2 (along GetAngulo; (1, 0) when they meet),
+  // without the trigonometry: the force step's direction.
+  TVector GetUnitario(int Posicion) const;
   // The two ends, or nullptr while the element is not hung in a dyad.
   const TPunto* GetPunto1() const;
   const TPunto* GetPunto2() const;
