@@ -62,6 +62,9 @@ bool TDiadaDinamica::ResolverCinematicaInversa(int, TNodoArbol*, bool, bool) {
 void TDiadaDinamica::ResolverDinamica(int Posicion, TNodoArbol*) {
   if (GetDinamicaValida(Posicion)) return;
   MarcarDinamicaValida(Posicion);
+  // An end without valid kinematics (one of a blocked group) holds another
+  // position's values: no force from them.
+  if (!GetPosicionValida(Posicion) || !GetCinematicaValida(Posicion)) return;
   const TEntidadDinamica* E = GetElemento();
   TPunto* P1 = PuntoDe(NodosPunto[0]);
   TPunto* P2 = PuntoDe(NodosPunto[1]);

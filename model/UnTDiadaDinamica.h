@@ -35,7 +35,8 @@ class TDiadaDinamica : public TDiada {
                           bool CinematicaValida) override;
   bool ResolverCinematicaInversa(int Posicion, TNodoArbol* Nodo, bool PosicionValida,
                                  bool CinematicaValida) override;
-  // Once per position: the element force pulls P1 towards P2 and P2 towards P1.
+  // Once per position: the element force pulls P1 towards P2 and P2 towards
+  // P1; nothing while either end's kinematics is not valid.
   void ResolverDinamica(int Posicion, TNodoArbol* Nodo) override;
   // The marks, unchanged, to the element.
   void MarcarEslabones(int Posicion, bool PosicionValida, bool CinematicaValida,

@@ -10,6 +10,7 @@
 
 #include "EntidadesPrueba.h"
 #include "MecanismosPrueba.h"
+#include "UnDimensiones.h"
 #include "UnTAmortiguador.h"
 #include "UnTMuelle.h"
 
@@ -97,6 +98,9 @@ TEST_F(Muelles, ElementForcesBecomeLoadsOfBothEnds) {
                 1e-12);
     X.F.A->SetCarga(0, Vector(10, 20));
     X.F.B->SetCarga(0, Vector(-1, 0));
+    // Marked by both ends, as their solve does.
+    D.Diada->MarcarResuelta(0, true, true, false);
+    D.Diada->MarcarResuelta(0, true, true, false);
     D.Diada->ResolverDinamica(0, nullptr);
     EsperarVector(X.F.A->GetCarga(0), Vector(10 + C.Carga1.X, 20 + C.Carga1.Y), 1e-12L);
     EsperarVector(X.F.B->GetCarga(0), Vector(-1 - C.Carga1.X, -C.Carga1.Y), 1e-12L);
@@ -288,5 +292,89 @@ TEST_F(Muelles, ForceArrowsAtBothEndsWithTheirLabels) {
     D.Elemento->DibujarFuerzasElemento(Lienzo, 0, false, colorRed);
     EXPECT_TRUE(Textos().empty());
     EXPECT_EQ(Trazos().size(), 2u);
+  }
+}
+
+TEST_F(Muelles, NamesBesideTheMiddleOfEachElement) {
+  // The middle (0.5, 0) is pixel (125, 100); the label goes 18 + 0.6 x 50 =
+  // 48 px (spring) or 18 + 0.4 x 50 = 38 px (damper) across the element, up
+  // the board: (125, 52) and (125, 62).
+  const struct {
+    int Codigo;
+    std::vector<std::string> Textos;
+    int Y;
+  } Casos[] = {{codigoDiadaMuelleMovil, {"K", "1"}, 52}, {codigoDiadaAmortiguadorMovil, {"C", "1"}, 62}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    Lienzo.Limpiar();
+    TExtremos X(Vector(0, 0), Vector(1, 0));
+    const TDiadaElementoMontada D = X.Elemento(C.Codigo, 1);
+    D.Elemento->DibujarNombre(Lienzo, 0, colorBlack);
+    EXPECT_EQ(Textos(), C.Textos);
+    for (const TLlamadaLienzo& L : De(Lienzo, TOperacionLienzo::olEscribirTexto)) {
+      EXPECT_NEAR(L.Puntos[0].X, 125, AlturaTextoVector());
+      EXPECT_NEAR(L.Puntos[0].Y, C.Y, AlturaTextoVector());
+    }
+  }
+}
+
+TEST_F(Muelles, EditorRowsAndNoSynthesisVariables) {
+  TExtremos X(Vector(0, 0), Vector(1, 0));
+  const TDiadaElementoMontada K = X.Elemento(codigoDiadaMuelleMovil, 1);
+  const TDiadaElementoMontada C = X.Elemento(codigoDiadaAmortiguadorMovil, 1);
+  const struct {
+    TEntidadDinamica* E;
+    int Fila, Tipo;
+    const char* Nombre;
+    const char* Texto;  // typed, then shown back
+  } Casos[] = {{K.Elemento, 1, 1, "Long. Reposo", "2.5"},
+               {K.Elemento, 2, 0, "Constante", "-3"},
+               {C.Elemento, 1, 0, "Constante", "0.75"}};
+  EXPECT_EQ(K.Elemento->GetNumeroPropiedades(), 2);
+  EXPECT_EQ(C.Elemento->GetNumeroPropiedades(), 1);
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nombre);
+    EXPECT_EQ(Caso.E->GetTipoPropiedad(Caso.Fila), Caso.Tipo);
+    EXPECT_EQ(Caso.E->GetNombrePropiedad(Caso.Fila, 0), Caso.Nombre);
+    Caso.E->SetValorPropiedad(Caso.Fila, 0, Caso.Texto);
+    EXPECT_EQ(Caso.E->GetValorPropiedad(Caso.Fila, 0), Caso.Texto);
+    EXPECT_EQ(Caso.E->GetNumeroVariables(), 0);
+  }
+  EXPECT_EQ(static_cast<TMuelle*>(K.Elemento)->LongitudReposo, 2.5);
+  EXPECT_EQ(K.Elemento->Constante, -3);
+  EXPECT_EQ(C.Elemento->Constante, 0.75);
+}
+
+TEST_F(Muelles, AnEndOfABlockedGroupTakesTheElementOutOfTheForceStep) {
+  // The fixed four-bar dyad on B with pivot (14, 2) and links of 5 cannot
+  // close while |B - pivot| > 10 (crank 155..275 degrees): its C then has no
+  // valid position, and a spring from A to C must not load A with what C
+  // held before. The four-bar's torque is then the one without the spring.
+  TMontaje M;
+  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, Rad(60), 10, 0);
+  M.ResolverPosicion(0);
+  TDiadaMontada D = M.CrearDiadaFija(*F.B);
+  D.Pivote->SetPosicion(0, Vector(14, 2));
+  D.Eslabon0->SetLongitud(5);
+  D.Eslabon1->SetLongitud(5);
+  M.ResolverPosicion(0);
+  const TDiadaElementoMontada K = M.CrearDiadaElemento(codigoDiadaMuelleMovil, *F.A, D.C);
+  static_cast<TMuelle*>(K.Elemento)->LongitudReposo = 1;
+  M.SetNumeroPosiciones(1);
+  for (const int Grados : {60, 200}) {
+    SCOPED_TRACE(Grados);
+    const bool Montada = Grados == 60;
+    K.Elemento->Constante = 0;
+    TMontaje::Motor(0, Rad(Grados), 10, 0);
+    M.ResolverPosicion(0);
+    const Real SinMuelle = EntidadMotora().GetParEquilibrante(0);
+    K.Elemento->Constante = 1;
+    M.ResolverPosicion(0);
+    ASSERT_EQ(D.Diada->GetBloqueada(0), !Montada);
+    EXPECT_EQ(K.Elemento->GetPosicionValida(0), Montada);
+    EXPECT_EQ(PosicionTrazable(*K.Elemento, 0), Montada);
+    EXPECT_EQ(Iguales(EntidadMotora().GetParEquilibrante(0), SinMuelle), !Montada);
   }
 }
