@@ -8,8 +8,11 @@
 // degrees, so the damper stretches at 30 cos 30).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../model/MecanismosPrueba.h"
 #include "PaseCapas.h"
+#include "UnInterruptoresCapas.h"
 #include "UnTAmortiguador.h"
 #include "UnTMuelle.h"
 
@@ -57,6 +60,28 @@ TEST(CapasMuelles, TheElementsAreListedAndDrawnInTheirLayer) {
   EXPECT_EQ(X.Llamadas(TOperacionLienzo::olPolilinea), 1);   // the cylinder
   X.K.Elemento->Dibujable = false;
   EXPECT_EQ(X.Llamadas(TOperacionLienzo::olPoliBezier), 0);
+}
+
+TEST(CapasMuelles, TheLayerRowsReadAndSetTheElementsOwnSwitches) {
+  TMuellesEnCapas X;
+  const auto Titulos = X.T.W.Titulos(cgFuerzasExternas);
+  for (const char* T : {"F (K1)", "F (C1)"})
+    EXPECT_NE(std::find(Titulos.begin(), Titulos.end(), T), Titulos.end()) << T;
+  for (const TCapaGrafica Capa : {cgFuerzasExternas, cgCurvasFuerzasExternas}) {
+    SCOPED_TRACE(Capa);
+    const int Fila = X.T.W.Fila(Capa, X.K.Elemento);
+    ASSERT_GE(Fila, 0);
+    bool V = false;
+    ASSERT_TRUE(LeerInterruptorCapa(Capa, *X.K.Elemento, V));
+    EXPECT_TRUE(V);
+    EXPECT_TRUE(X.T.Filtros().AlternarInterruptor(Capa, Fila));
+    const bool Fuerza = X.K.Elemento->GetFuerzaVisible();
+    const bool Traza = X.K.Elemento->GetTrazaVisible();
+    EXPECT_EQ(Capa == cgFuerzasExternas ? Fuerza : Traza, false);
+    EXPECT_EQ(Capa == cgFuerzasExternas ? Traza : Fuerza, true);
+    EscribirInterruptorCapa(Capa, *X.K.Elemento, true);
+    EXPECT_TRUE(X.K.Elemento->GetFuerzaVisible() && X.K.Elemento->GetTrazaVisible());
+  }
 }
 
 TEST(CapasMuelles, ForceArrowsFollowEachElementsSwitch) {
