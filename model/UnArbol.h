@@ -110,8 +110,8 @@ TNodoArbol* CrearReferencia(int Codigo, TNodoArbol* Nodo, TNodoArbol* Padre);
 // --- Group builders -------------------------------------------------------------------
 
 // A new top-level node with the code and its group (mechanisms number 0,
-// dyads NuevoNumeroGrupo); nullptr, and the tree untouched, for a kind
-// whose class is not there.
+// dyads NuevoNumeroGrupo); nullptr, and the tree untouched, outside 19..34
+// or for a kind whose class is not there.
 TNodoArbol* CrearNodoGrupo(int Codigo, TArbolMecanismo& Arbol);
 // The same for the spring and damper dyads (35..38); nullptr for any other code.
 TNodoArbol* CrearNodoGrupoDinamico(int Codigo, TArbolMecanismo& Arbol);

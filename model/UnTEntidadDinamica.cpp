@@ -1,6 +1,7 @@
 #include "UnTEntidadDinamica.h"
 
 #include <array>
+#include <cmath>
 
 #include "UnAccesoCanvas.h"
 #include "UnDimensiones.h"
