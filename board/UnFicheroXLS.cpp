@@ -113,6 +113,9 @@ TDispatcher::TDispatcher() {
 
 std::string TDispatcher::ABytes() const {
   TMyWriter w;
+  // Room for cells of a number each (4 + 15 bytes), so that a large table is
+  // not copied as it grows.
+  w.Reservar(4 + 19 * registros.size());
   for (const auto& r : registros) {
     // The length is known once the body is written: a 0 first, then the
     // measured length in its place.
@@ -124,7 +127,7 @@ std::string TDispatcher::ABytes() const {
   }
   w.EscribirPalabra(RegistroEOF);
   w.EscribirPalabra(0);
-  return w.Bytes();
+  return w.TomarBytes();
 }
 
 void TFicheroXLS::EscribirNumero(int Columna, int Fila, double Valor, unsigned Banderas) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "UnGuardarFichero.h"
@@ -35,6 +36,9 @@ public:
 
   std::size_t Posicion() const { return bytes.size(); }
   const std::string& Bytes() const { return bytes; }
+  // The bytes handed over; the writer is left empty.
+  std::string TomarBytes() { return std::move(bytes); }
+  void Reservar(std::size_t Total) { bytes.reserve(Total); }
 
 private:
   std::string bytes;
