@@ -52,7 +52,9 @@ TPanelFormatoExportar::TPanelFormatoExportar(QWidget* Padre) : QDialog(Padre) {
   SpinEditNumEspacios->setObjectName("SpinEditNumEspacios");
   // One character: the range's widest text is a single digit.
   SpinEditNumEspacios->setRange(TFormatoExportar::MinEspacios, TFormatoExportar::MaxEspacios);
+  SpinEditNumEspacios->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   separador->addWidget(SpinEditNumEspacios, 0, 1);
+  separador->setColumnStretch(2, 1);
 
   BotonCancelar = new QPushButton("&Cancelar", this);
   BotonCancelar->setObjectName("BotonCancelar");
