@@ -35,7 +35,6 @@ public:
   void EscribirPalabraEn(std::size_t Posicion, std::uint16_t Valor);
 
   std::size_t Posicion() const { return bytes.size(); }
-  const std::string& Bytes() const { return bytes; }
   // The bytes handed over; the writer is left empty.
   std::string TomarBytes() { return std::move(bytes); }
   void Reservar(std::size_t Total) { bytes.reserve(Total); }
