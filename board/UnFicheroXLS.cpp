@@ -4,6 +4,7 @@
 #include <bit>
 #include <string>
 
+#include "UnAuxiliar.h"
 #include "UnCodificacion.h"
 
 namespace {
@@ -145,6 +146,20 @@ void TFicheroXLS::EscribirEntero(int Columna, int Fila, int Valor, unsigned Band
   if (Valor < 0 || Valor > 0xFFFF)
     throw EErrorFueraDeHoja("Entero " + std::to_string(Valor) + " fuera de 0..65535");
   dispatcher.Anadir(std::make_unique<TWordCell>(f, c, static_cast<std::uint16_t>(Valor), Banderas));
+}
+
+void TFicheroXLS::EscribirValor(int Columna, int Fila, std::string_view Texto, unsigned Banderas) {
+  if (Texto.empty()) {
+    // Refused all the same outside the sheet, as every cell is.
+    IndiceHoja(Columna, "Columna");
+    IndiceHoja(Fila, "Fila");
+    return;
+  }
+  Real Valor = 0;
+  if (TextoAReal(Texto, Valor))
+    EscribirNumero(Columna, Fila, static_cast<double>(Valor), Banderas);
+  else
+    EscribirTexto(Columna, Fila, Texto, Banderas);
 }
 
 TResultadoGuardado TFicheroXLS::GuardarFichero(const std::string& Nombre) {

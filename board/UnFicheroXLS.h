@@ -165,6 +165,10 @@ public:
   void EscribirTexto(int Columna, int Fila, std::string_view Texto, unsigned Banderas = 0);
   // Valor 0..65535, else EErrorFueraDeHoja.
   void EscribirEntero(int Columna, int Fila, int Valor, unsigned Banderas = 0);
+  // A cell of a table's text: nothing for an empty text, a NUMBER for a text
+  // that is one decimal number ("." as decimal point, whatever the locale),
+  // else a LABEL.
+  void EscribirValor(int Columna, int Fila, std::string_view Texto, unsigned Banderas = 0);
 
   // Stores the name and writes the file (Guardar).
   TResultadoGuardado GuardarFichero(const std::string& Nombre);

@@ -234,3 +234,29 @@ TEST(FicheroXLS, AnIndependentReaderFindsTheSameCells) {
             "3 0 N -12.25\n"
             "299 2 N 3.1416\n");
 }
+
+// A table's cell text: empty writes nothing, a decimal number a NUMBER (the
+// text read with "." whatever the locale), anything else a LABEL.
+TEST(FicheroXLS, ValueTextsBecomeNumbersLabelsOrNothing) {
+  struct Caso { const char* texto; int numero; double valor; const char* etiqueta; };
+  const Caso casos[] = {
+      {"-12.2500", 3, -12.25, ""}, {"100.0000", 3, 100.0, ""}, {"1E20", 3, 1e20, ""},
+      {"0", 3, 0.0, ""},           {"A", 4, 0, "A"},            {"1,5", 4, 0, "1,5"},
+      {"NAN", 4, 0, "NAN"},        {"<Infinito>", 4, 0, "<Infinito>"},
+  };
+  for (const auto& c : casos) {
+    TFicheroXLS F;
+    F.EscribirValor(2, 3, c.texto);
+    const auto C = TLectorXLS(F.ABytes()).Celdas();
+    ASSERT_EQ(C.size(), 1u) << c.texto;
+    EXPECT_EQ(C[0].Numero, c.numero) << c.texto;
+    EXPECT_EQ(C[0].Fila, 2) << c.texto;
+    EXPECT_EQ(C[0].Columna, 1) << c.texto;
+    EXPECT_EQ(C[0].Numerico, c.valor) << c.texto;
+    EXPECT_EQ(C[0].Texto, c.etiqueta) << c.texto;
+  }
+  TFicheroXLS F;
+  F.EscribirValor(1, 1, "");
+  EXPECT_EQ(F.ABytes(), Principio + Final);
+  EXPECT_THROW(F.EscribirValor(1, 65537, ""), EErrorFueraDeHoja);
+}
