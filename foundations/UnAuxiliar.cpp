@@ -53,14 +53,15 @@ std::string FijoDieciochoCifras(Real Valor, int Decimales) {
 
 // Digits of |Valor| rounded to Decimales decimals, ties away from zero, as
 // "integer.fraction" with exactly Decimales fraction digits (no point when 0).
-std::string Fijo(Real Valor, int Decimales) {
+// With DieciochoCifras, digits past the 18th significant one are zeros.
+std::string Fijo(Real Valor, int Decimales, bool DieciochoCifras) {
   // Round in extended precision: the value is scaled, rounded half away from
   // zero, then printed as an integer mantissa.
   long double escala = std::pow(10.0L, static_cast<long double>(Decimales));
   long double m = std::round(std::fabs(Valor) * escala);
   // A mantissa of more than 18 digits holds more than a long double knows:
   // its first 18 significant digits, then zeros down to the last decimal.
-  if (m >= 1e18L) return FijoDieciochoCifras(Valor, Decimales);
+  if (DieciochoCifras && m >= 1e18L) return FijoDieciochoCifras(Valor, Decimales);
   char buf[128];
   // to_chars of a long double in fixed form with no decimals prints the exact
   // integer; mantissas stay below 2^64 for ordinary values.
@@ -194,7 +195,7 @@ std::string RealATexto(int Decimales, Real Valor) {
   const int d = Decimales < 0 ? -Decimales : Decimales;
   const int limite = Decimales < 0 ? MaxDecimalesExactos : 18;
   if (std::fabs(Valor) >= 1e18L || d > limite) return General15(Valor);
-  std::string t = Fijo(Valor, d);
+  std::string t = Fijo(Valor, d, Decimales < 0);
   if (Decimales >= 0) QuitarCerosFinales(t);
   if (Valor < 0 && !EsCero(t)) return '-' + t;
   return t;

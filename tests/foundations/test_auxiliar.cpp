@@ -70,7 +70,8 @@ TEST(RealATexto, Patterns) {
 // Exactly D decimals up to 99: the 18 significant digits of a long double,
 // then zeros. The expected digits come from the exact binary values: 1/3L is
 // 0.33333333333333333334..., 0.1L is 0.10000000000000000000135...,
-// 123.456L is 123.45600000000000000255...
+// 123.456L is 123.45600000000000000255... At most D decimals keeps its
+// landed digits.
 TEST(RealATexto, ExactDecimalsPastTheEighteenthDigit) {
   const std::string tercio30 = "0." + std::string(18, '3') + std::string(12, '0');
   const std::string uno99 = "1." + std::string(99, '0');
@@ -85,6 +86,9 @@ TEST(RealATexto, ExactDecimalsPastTheEighteenthDigit) {
       {-18, 123.456L, cienmil18},  {-25, -2.5L, menos25},  {-40, 1e-20L, diminuto40},
       {-30, -1e-40L, cero30},      // rounds to zero: no sign
       {-17, 1.0L / 3, "0." + std::string(17, '3')},  // 17 digits: rounded as before
+      // Pi as a long double is 3.14159265358979323851...: 18 significant digits
+      // round to ...324, then a zero; at most 18 decimals keeps the 19th digit.
+      {-18, Pi, "3.141592653589793240"}, {18, Pi, "3.141592653589793239"},
       // Cases that keep the general form.
       {-100, 0.5L, "0.5"}, {20, 1.0L / 3, "0.333333333333333"}, {-5, 2e18L, "2E18"},
   };
