@@ -162,6 +162,7 @@ TEST_F(LocaleEspanol, NumberTextIgnoresTheLocale) {
   ASSERT_STREQ(buf, "1,5") << "the Spanish locale is not in force";
   EXPECT_EQ(RealATexto(MaxInt, 1.5L), "1.5");
   EXPECT_EQ(RealATexto(-2, 0.5L), "0.50");
+  EXPECT_EQ(RealATexto(-25, -2.5L), "-2.5" + std::string(24, '0'));
   EXPECT_EQ(VectorATexto(Vector(1.25L, 2), 2, 2, false, ""), "1.25 , 2");
   int pos;
   EXPECT_EQ(LeerRealInicial("1.5", pos), 1.5L);
