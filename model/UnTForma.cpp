@@ -61,7 +61,7 @@ TForma& FormaPorDefecto() {
     F.ColorPropio = colorYellow;
     F.Transparencia = 2;
     F.ColorComun = false;
-    ConstruirPatronForma(F);
+    // Its outline is built once the program's shape server is there.
     return F;
   }();
   return Forma;

@@ -65,6 +65,7 @@ TEstiloBrocha EstiloTransparencia(std::uint8_t Transparencia);
 
 // The shared default shape, drawn from a link towards each coupler point: free
 // kind, index 0, drawable, own colour 26, transparency 2, not the common colour.
+// Its outline is built by whoever installs a shape server (ConstruirPatronForma).
 TForma& FormaPorDefecto();
 
 // Hands a shape to the installed shape server after it was created, read or

@@ -280,3 +280,45 @@ TEST_F(Formas, WithoutAServerNothingIsResolved) {
   ConstruirPatronForma(F);
   EXPECT_TRUE(F.Patron.empty());
 }
+
+// The shapes shipped with the program: the five predefined outlines written
+// as free shapes (a quarter of their size, without the closing point), each
+// loading cleanly and drawing on a link of length 4 where its predefined
+// original draws.
+TEST_F(Formas, TheShippedShapesLoadAndMatchTheirOriginals) {
+  const TServidorFormas S(std::string(KINETRA_FIXTURES) + "/../../shell/Formas/");
+  EXPECT_TRUE(S.GetFicherosDescartados().empty());
+  struct TCaso {
+    const char* Nombre;
+    int Original;
+    std::size_t Puntos;  // pieces * 3
+  };
+  const TCaso Casos[] = {{"Biela Libre", 0, 30},       {"BielaTriangular Libre", 1, 12},
+                         {"Circulo Libre", 2, 48},     {"Deslizadera Libre", 4, 18},
+                         {"Volante Libre", 3, 42}};
+  ASSERT_EQ(S.GetFormasLibres().size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    const TCaso& C = Casos[i];
+    SCOPED_TRACE(C.Nombre);
+    TForma Libre;
+    Libre.Indice = i;
+    S.ConstruirPatron(Libre);
+    EXPECT_EQ(Libre.Nombre, C.Nombre);
+    ASSERT_EQ(Libre.Patron.size(), C.Puntos);
+    Lienzo.Limpiar();
+    Libre.Dibujar(Lienzo, Vector(1, -1), colorYellow, colorBlack, 4, 0, TEstiloBrocha::ebSolida);
+    const auto A = De(Lienzo, Op::olAnadirBezierCamino);
+    Lienzo.Limpiar();
+    Predefinida(C.Original)
+        .Dibujar(Lienzo, Vector(1, -1), colorYellow, colorBlack, 4, 0, TEstiloBrocha::ebSolida);
+    const auto B = De(Lienzo, Op::olAnadirBezierCamino);
+    ASSERT_EQ(A.size(), 1u);
+    ASSERT_EQ(B.size(), 1u);
+    ASSERT_EQ(A[0].Puntos.size(), C.Puntos + 1);
+    ASSERT_EQ(B[0].Puntos.size(), C.Puntos + 1);
+    for (std::size_t j = 0; j <= C.Puntos; ++j) {
+      EXPECT_LE(std::abs(A[0].Puntos[j].X - B[0].Puntos[j].X), 1) << j;
+      EXPECT_LE(std::abs(A[0].Puntos[j].Y - B[0].Puntos[j].Y), 1) << j;
+    }
+  }
+}
