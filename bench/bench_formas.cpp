@@ -7,8 +7,9 @@
 #include <QImage>
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
+
+#include <unistd.h>
 
 #include "UnLienzoGrabador.h"
 #include "UnParametrosPizarra.h"

@@ -9,6 +9,7 @@
 
 #include "FormasPrueba.h"
 #include "MensajesGuionizados.h"
+#include "UnPaletaColores.h"
 #include "UnTFicheroDatos.h"
 
 namespace {
@@ -122,6 +123,8 @@ TEST_F(Formas, ThePredefinedConnectingRodDrawsAsOnePath) {
   EXPECT_EQ(L[1].Puntos.back(), (TPuntoEntero{325, 100}));
   EXPECT_EQ(L[1].Puntos[8], (TPuntoEntero{133, 59}));  // (0.672229, 0.805124)
   EXPECT_EQ(L[3].Pluma.Ancho, 1);
+  EXPECT_EQ(L[3].Pluma.Color, PaletaColores[colorBlack]);
+  EXPECT_EQ(L[3].Brocha.Color, PaletaColores[colorYellow]);
   EXPECT_EQ(L[3].Brocha.Estilo, TEstiloBrocha::ebSolida);
 }
 
