@@ -58,6 +58,13 @@ struct TFormaLibre {
   std::string Nombre;
   TPatronForma Patron;
   TListaIndCurvas IndicesCurvas;  // one entry per curve and the point count
+
+  // Reads file Fichero of folder Carpeta (ending in a path separator); missing
+  // numbers read as 0 (UnTServidorFormas.cpp). False when the file is unusable:
+  // a point count outside 1..10000, a curve count outside 1..N, curve starts
+  // that fall or leave 0..N, or a curve whose point count is neither 3n nor
+  // 3n + 1 ending on its first point.
+  bool Leer(const std::string& Carpeta, const std::string& Fichero);
 };
 
 // Fill style of a transparency value: 0 clear, 1 diagonal cross hatch, else solid.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "UnMatematicas.h"
@@ -111,43 +112,44 @@ void EscribirForma(TFicheroDatos& Fichero, const std::string& Nombre, const TFor
 
 }  // namespace
 
-std::optional<TFormaLibre> LeerFormaLibre(const std::string& Ruta) {
+bool TFormaLibre::Leer(const std::string& Carpeta, const std::string& Fichero) {
+  *this = TFormaLibre{};
   try {
-    TFicheroDatos Fichero(Ruta);
-    Fichero.SeleccionarSeccion("DatosForma");
-    TFormaLibre F;
-    F.Nombre = Fichero.LeerTexto("Nombre");
-    const int N = Entero(Fichero, "NPuntos");
-    const int C = Fichero.ExisteValorSeccionActual("NCurvas") ? Entero(Fichero, "NCurvas") : 1;
-    if (N < 1 || N > MaximoPuntosForma || C < 1 || C > N) return std::nullopt;
-    F.IndicesCurvas.assign(static_cast<std::size_t>(C) + 1, 0);
-    F.IndicesCurvas.back() = N;
-    Fichero.SeleccionarSeccion("Curvas");
+    TFicheroDatos F(Carpeta + Fichero);
+    F.SeleccionarSeccion("DatosForma");
+    Nombre = F.LeerTextoPorDefecto("Nombre", "Forma Sin Nombre");
+    const int N = Entero(F, "NPuntos");
+    const int C = F.ExisteValorSeccionActual("NCurvas") ? Entero(F, "NCurvas") : 1;
+    if (N < 1 || N > MaximoPuntosForma || C < 1 || C > N) return false;
+    IndicesCurvas.assign(static_cast<std::size_t>(C) + 1, 0);
+    IndicesCurvas.back() = N;
+    F.SeleccionarSeccion("Curvas");
     for (int k = 1; k < C; ++k)
-      F.IndicesCurvas[static_cast<std::size_t>(k)] =
-          Entero(Fichero, ("NPuntosC" + std::to_string(k)).c_str());
+      IndicesCurvas[static_cast<std::size_t>(k)] =
+          Entero(F, ("NPuntosC" + std::to_string(k)).c_str());
     for (int k = 0; k < C; ++k) {
-      const int Desde = F.IndicesCurvas[static_cast<std::size_t>(k)];
-      const int Hasta = F.IndicesCurvas[static_cast<std::size_t>(k) + 1];
-      if (Desde < 0 || Hasta < Desde || Hasta > N) return std::nullopt;
+      const int Desde = IndicesCurvas[static_cast<std::size_t>(k)];
+      const int Hasta = IndicesCurvas[static_cast<std::size_t>(k) + 1];
+      if (Desde < 0 || Hasta < Desde || Hasta > N) return false;
     }
-    Fichero.SeleccionarSeccion("Coordenadas");
-    F.Patron.reserve(static_cast<std::size_t>(N));
-    for (int i = 1; i <= N; ++i) F.Patron.push_back(Punto(Fichero, "P" + std::to_string(i)));
+    F.SeleccionarSeccion("Coordenadas");
+    Patron.reserve(static_cast<std::size_t>(N));
+    for (int i = 1; i <= N; ++i) Patron.push_back(Punto(F, "P" + std::to_string(i)));
     for (int k = 0; k < C; ++k)
-      if (!CurvaDibujable(F.Patron, F.IndicesCurvas[static_cast<std::size_t>(k)],
-                          F.IndicesCurvas[static_cast<std::size_t>(k) + 1]))
-        return std::nullopt;
-    return F;
+      if (!CurvaDibujable(Patron, IndicesCurvas[static_cast<std::size_t>(k)],
+                          IndicesCurvas[static_cast<std::size_t>(k) + 1]))
+        return false;
+    return true;
   } catch (const std::exception&) {
-    return std::nullopt;
+    return false;
   }
 }
 
 TServidorFormas::TServidorFormas(std::string Carpeta) : carpeta(std::move(Carpeta)) {
   for (const std::string& Nombre : ListarFicherosFormas(carpeta)) {
-    if (std::optional<TFormaLibre> F = LeerFormaLibre(carpeta + Nombre))
-      libres.push_back(std::move(*F));
+    TFormaLibre F;
+    if (F.Leer(carpeta, Nombre))
+      libres.push_back(std::move(F));
     else
       descartados.push_back(Nombre);
   }

@@ -4,7 +4,6 @@
 // free shape from a link. The program creates one over CarpetaFormas at
 // start-up and installs it; with none installed shapes are left as they are.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +25,6 @@ struct TMenusFormas {
   bool PredefinidasHabilitado = false;
   bool LibresHabilitado = false;
 };
-
-// Reads the free shape of file Fichero (a full path). Missing numbers read as
-// 0. Empty when the file is unusable: a point count outside 1..10000, a curve
-// count outside 1..N, curve starts that fall or leave 0..N, or a curve whose
-// point count is neither 3n nor 3n + 1 ending on its first point.
-std::optional<TFormaLibre> LeerFormaLibre(const std::string& Fichero);
 
 class TServidorFormas {
 public:

@@ -107,16 +107,18 @@ TEST_F(ServidorFormas, FilesThatCannotBeDrawnAreSkippedAndNamed) {
   EXPECT_EQ(TextoFormasDescartadas({}), "");
 }
 
-// What the file does not say reads as 0 or as one curve; a 3n + 1 curve ending
-// on its start, and no "Curvas" section (later curves start at 0), are fine.
+// What the file does not say reads as 0, as one curve or as the unnamed
+// shape; a 3n + 1 curve ending on its start, and no "Curvas" section (later
+// curves start at 0), are fine.
 TEST_F(ServidorFormas, MissingNumbersReadAsZero) {
   EscribirForma(Carpeta.Ruta() / "a.txt",
                 "[DatosForma]\nNombre=Cerrada\nNPuntos=4\n\n[Coordenadas]\nP1=0 0\nP2=1 1\n"
                 "P3=2 1\n");
   EscribirForma(Carpeta.Ruta() / "b.txt",
                 "[DatosForma]\nNombre=Dos\nNPuntos=6\nNCurvas=2\n\n[Coordenadas]\nP1=0 0\n");
+  EscribirForma(Carpeta.Ruta() / "c.txt", "[DatosForma]\nNPuntos=3\n");
   const TServidorFormas S(RutaCarpeta());
-  ASSERT_EQ(Nombres(S), (std::vector<std::string>{"Cerrada", "Dos"}));
+  ASSERT_EQ(Nombres(S), (std::vector<std::string>{"Cerrada", "Dos", "Forma Sin Nombre"}));
   const TFormaLibre& A = S.GetFormasLibres()[0];
   ASSERT_EQ(A.Patron.size(), 4u);
   EsperarVector(A.Patron[3], Vector(0, 0), 0);  // the missing P4 closes the curve
