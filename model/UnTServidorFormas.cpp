@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "UnCodificacion.h"
 #include "UnMatematicas.h"
 #include "UnServicioMensajes.h"
 #include "UnTEslabon.h"
@@ -22,17 +23,9 @@ const char* const TituloNuevaForma = "Generación de una Nueva Forma Libre";
 
 TServidorFormas* Instalado = nullptr;
 
-char Minuscula(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string EnMinusculas(std::string Texto) {
-  std::transform(Texto.begin(), Texto.end(), Texto.begin(), Minuscula);
-  return Texto;
-}
-
 bool TerminaEnTxt(const std::string& Nombre) {
-  return Nombre.size() > 4 && EnMinusculas(Nombre.substr(Nombre.size() - 4)) == ".txt";
+  return Nombre.size() > 4 &&
+         IgualesSinMayusculas(std::string_view(Nombre).substr(Nombre.size() - 4), ".txt");
 }
 
 std::string Recortado(const std::string& Texto) {
@@ -69,7 +62,8 @@ bool CurvaDibujable(const TPatronForma& Patron, int Desde, int Hasta) {
   return Iguales(A.X, B.X) && Iguales(A.Y, B.Y);
 }
 
-// Names of the ".txt" files of the folder, sorted by name ignoring case.
+// Names of the ".txt" files of the folder, sorted by name ignoring case, ties
+// by the exact bytes.
 std::vector<std::string> ListarFicherosFormas(const std::string& Carpeta) {
   std::vector<std::string> Nombres;
   std::error_code ec;
@@ -82,7 +76,7 @@ std::vector<std::string> ListarFicherosFormas(const std::string& Carpeta) {
     if (TerminaEnTxt(Nombre)) Nombres.push_back(std::move(Nombre));
   }
   std::sort(Nombres.begin(), Nombres.end(), [](const std::string& A, const std::string& B) {
-    const std::string a = EnMinusculas(A), b = EnMinusculas(B);
+    const std::string a = PlegarMayusculas(A), b = PlegarMayusculas(B);
     return a != b ? a < b : A < B;
   });
   return Nombres;

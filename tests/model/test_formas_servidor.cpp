@@ -55,6 +55,11 @@ TEST_F(ServidorFormas, ShapesAreNumberedByFileNameIgnoringCase) {
   const TServidorFormas S(RutaCarpeta());
   EXPECT_EQ(Nombres(S), (std::vector<std::string>{"A", "b", "c"}));
   EXPECT_TRUE(S.GetFicherosDescartados().empty());
+
+  // Names equal but for case go by their bytes ("B" before "b").
+  EscribirForma(Carpeta.Ruta() / "B.txt", FormaSimple("B mayúscula"));
+  const TServidorFormas T(RutaCarpeta());
+  EXPECT_EQ(Nombres(T), (std::vector<std::string>{"A", "B mayúscula", "b", "c"}));
 }
 
 TEST_F(ServidorFormas, AMissingFolderGivesNoShapes) {
