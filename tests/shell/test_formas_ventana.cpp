@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <filesystem>
 #include <memory>
@@ -18,11 +19,13 @@
 #include "UnContenedorEntidades.h"
 #include "UnFicheroMecanismo.h"
 #include "UnFiltrosGraficos.h"
+#include "UnParametrosPizarra.h"
 #include "UnMenusFormas.h"
 #include "UnPanelFiltrosGraficos.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
 #include "UnTFicheroIni.h"
+#include "UnTLienzoQt.h"
 #include "UnTMec4Barras.h"
 #include "UnTPunto.h"
 #include "UnTServidorFormas.h"
@@ -218,4 +221,37 @@ TEST(FormasVentana, RegenerarContornosReconstruyeContornoYForma) {
   EXPECT_EQ(Barra3->GetForma().Nombre, "Deslizadera");
   EXPECT_EQ(Barra3->GetForma().Patron.size(), 19u);
   EXPECT_EQ(Fijo->GetForma().Nombre, "Rombo");  // the frame link is left alone
+}
+
+// On a real canvas the fill follows the transparency: the predefined
+// "Circulo" (radius 2 at the world origin, 50 pixels per unit, the origin at
+// pixel (100, 100)) is filled at world (1, -0.6), pixel (150, 130), only when solid.
+TEST(FormasVentana, ElRellenoSobreUnaImagen) {
+  TEntornoVentana entorno;
+  TServidorPrueba S(CarpetaFixture());
+  TParametrosPizarra& P = ParametrosPizarra();
+  P.FactorImpresion = 1;
+  P.Focos[0] = Vector(-2, 2);
+  P.Zooms[0] = 1;
+  P.Escalas[0] = {50, 10, 5, 10};
+  TForma F;
+  F.Tipo = 0;
+  F.Indice = 2;
+  ConstruirPatronForma(F);
+  for (const int Transparencia : {0, 2}) {
+    SCOPED_TRACE(Transparencia);
+    QImage Imagen(300, 300, QImage::Format_RGB32);
+    Imagen.fill(Qt::white);
+    {
+      TLienzoQt Lienzo(Imagen);
+      F.Dibujar(Lienzo, Vector(0, 0), colorYellow, colorBlack, 1, 0,
+                EstiloTransparencia(static_cast<std::uint8_t>(Transparencia)));
+    }
+    EXPECT_EQ(Imagen.pixelColor(150, 130) == QColor(Qt::white), Transparencia == 0);
+    // The outline passes through world (2, 0), pixel (200, 100).
+    EXPECT_NE(Imagen.pixelColor(200, 100), QColor(Qt::white));
+    // Outside the circle nothing is painted.
+    EXPECT_EQ(Imagen.pixelColor(250, 250), QColor(Qt::white));
+  }
+  P.Inicializar();
 }
