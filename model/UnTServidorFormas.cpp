@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "UnCodificacion.h"
 #include "UnMatematicas.h"
@@ -187,7 +188,8 @@ TMenusFormas TServidorFormas::LlenarMenusFormas(TEslabon& Eslabon) {
 
 void TServidorFormas::ElegirForma(std::uint8_t Tipo, int Etiqueta) {
   if (!eslabonMenu) return;
-  TForma& F = eslabonMenu->GetForma();
+  // One choice per filling: the link may be gone by the time an old menu is used.
+  TForma& F = std::exchange(eslabonMenu, nullptr)->GetForma();
   F.Tipo = Tipo;
   F.Indice = Etiqueta;
   F.Dibujable = true;

@@ -46,7 +46,8 @@ public:
   // The submenus for Eslabon, which is remembered for the choice that follows.
   TMenusFormas LlenarMenusFormas(TEslabon& Eslabon);
   // A submenu item chosen (Tipo 0 predefined, 1 free): the remembered link's
-  // shape takes it and is drawn, then AlElegirForma runs.
+  // shape takes it and is drawn, then AlElegirForma runs. The link is then
+  // forgotten: a second choice needs the menus filled again.
   void ElegirForma(std::uint8_t Tipo, int Etiqueta);
   // What follows a choice in the program (layer, redraw, modified, actions).
   std::function<void()> AlElegirForma;

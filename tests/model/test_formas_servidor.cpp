@@ -187,6 +187,10 @@ TEST_F(ServidorFormas, AChoiceGivesTheRememberedLinkItsShape) {
   EXPECT_EQ(L.GetForma().Indice, 2);
   EXPECT_TRUE(L.GetForma().Dibujable);
   EXPECT_EQ(L.GetForma().Nombre, "Circulo");
+  S.ElegirForma(1, 0);  // the link was forgotten with the first choice
+  EXPECT_EQ(Avisos, 1);
+  EXPECT_EQ(L.GetForma().Tipo, 0);
+  S.LlenarMenusFormas(L);
   S.ElegirForma(1, 0);
   EXPECT_EQ(Avisos, 2);
   EXPECT_EQ(L.GetForma().Tipo, 1);

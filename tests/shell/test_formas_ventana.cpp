@@ -134,6 +134,8 @@ TEST(FormasVentana, LosSubmenusQtLlevanLaEtiquetaAlServidor) {
   EXPECT_EQ(Elecciones, 1);
   EXPECT_EQ(Barra3->GetForma().Tipo, 0);
   EXPECT_EQ(Barra3->GetForma().Indice, 3);
+  LlenarMenusFormasQt(*S.Servidor, *Barra3, Predefinidas, Libres);
+  EXPECT_TRUE(Predefinidas.actions()[3]->isChecked());
   Libres.actions()[0]->trigger();
   EXPECT_EQ(Elecciones, 2);
   EXPECT_EQ(Barra3->GetForma().Tipo, 1);
