@@ -215,8 +215,8 @@ TEST_F(Formas, ANewLinkTakesFreeShapeZero) {
   Mensajes().VerificarAgotado();
 }
 
-// Decision on storing the kind: a predefined shape writes one key more and
-// reads back predefined; without the key a shape is free, as files always were.
+// A predefined shape writes one key more and reads back predefined; without
+// the key a shape is free, as files always were.
 TEST_F(Formas, APredefinedShapeSurvivesTheLinkSection) {
   TFicheroDatos Fichero{std::string()};
   TEslabonPrueba L(nullptr, 3, nullptr);
@@ -253,7 +253,7 @@ TEST_F(Formas, APredefinedShapeSurvivesTheLinkSection) {
   EXPECT_EQ(R.GetForma().Nombre, "Rombo");
 }
 
-// A free index no loaded shape has: the Part's text, no blank before the
+// A free index no loaded shape has: the error, with no blank before the
 // index; the outline and the index stay, and the index is saved back.
 TEST_F(Formas, AMissingFreeIndexKeepsPatternAndIndex) {
   TEslabonPrueba L(nullptr, 3, nullptr);
