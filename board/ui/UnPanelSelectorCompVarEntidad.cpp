@@ -70,6 +70,7 @@ TPanelSelectorCompVarEntidad::TPanelSelectorCompVarEntidad(QWidget* Padre)
   setWindowTitle("Selector");
   setFont(QFont(CaraQt("MS Sans Serif"), 8));
   setFixedSize(AnchoCliente, AltoCliente);
+  setFocusPolicy(Qt::StrongFocus);
 
   auto Grupo = [this](const char* Nombre, const char* Titulo, int Arriba, int Alto) {
     auto* G = new QGroupBox(QString::fromUtf8(Titulo), this);
@@ -137,8 +138,8 @@ void TPanelSelectorCompVarEntidad::Mostrar() {
 void TPanelSelectorCompVarEntidad::showEvent(QShowEvent* Evento) {
   QDialog::showEvent(Evento);
   Mostrar();
-  // No control starts with the focus.
-  if (QWidget* W = focusWidget()) W->clearFocus();
+  // No control starts with the focus: the window itself holds it.
+  setFocus(Qt::OtherFocusReason);
 }
 
 void TPanelSelectorCompVarEntidad::hideEvent(QHideEvent* Evento) {

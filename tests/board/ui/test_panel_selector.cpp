@@ -234,5 +234,9 @@ TEST(PanelSelector, LooksRightWithAPointVelocity) {
   EXPECT_TRUE(I.save(QString::fromStdString(std::string(KINETRA_IMAGENES) + "/selector.png")));
   EXPECT_TRUE(V.F.ComboListaPuntos->isVisible());
   EXPECT_EQ(V.F.GrupoComponente->checkedId(), 2);
+  // No control has the focus when the window opens.
+  V.F.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&V.F));
+  EXPECT_EQ(V.F.focusWidget(), &V.F);
   V.F.hide();
 }
