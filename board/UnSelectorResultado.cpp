@@ -42,7 +42,7 @@ TSelectorResultado::TSelectorResultado() : TSelectorResultado(&RegistroDatosFunc
 
 TSelectorResultado::~TSelectorResultado() { DejarDatos(); }
 
-const std::vector<std::string>& TSelectorResultado::Captions(TTipoEntidadSelector Tipo, int Categoria) {
+const std::vector<std::string>& TSelectorResultado::TextosVariables(TTipoEntidadSelector Tipo, int Categoria) {
   static const std::vector<std::string> Ninguna;
   static const std::array<std::vector<std::string>, 4> Catalogos{
       LeerCatalogo(NombreVariablePunto, catCinematica), LeerCatalogo(NombreVariablePunto, catDinamica),
@@ -54,11 +54,11 @@ const std::vector<std::string>& TSelectorResultado::Captions(TTipoEntidadSelecto
 }
 
 const std::vector<std::string>& TSelectorResultado::ElementosCinematica() const {
-  return Captions(controles.Listas, catCinematica);
+  return TextosVariables(controles.Listas, catCinematica);
 }
 
 const std::vector<std::string>& TSelectorResultado::ElementosDinamica() const {
-  return Captions(controles.Listas, catDinamica);
+  return TextosVariables(controles.Listas, catDinamica);
 }
 
 // --- Operations ------------------------------------------------------------------
@@ -253,7 +253,7 @@ bool TSelectorResultado::Completo() const {
 }
 
 int TSelectorResultado::NumeroVariables() const {
-  return static_cast<int>(Captions(tipoEntidad, categoria).size());
+  return static_cast<int>(TextosVariables(tipoEntidad, categoria).size());
 }
 
 void TSelectorResultado::Avisar() const {

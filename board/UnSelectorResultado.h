@@ -69,8 +69,9 @@ public:
   const std::vector<TEntidad*>& Puntos() const { return puntos; }
   const std::vector<TEntidad*>& Eslabones() const { return eslabones; }
 
-  // The captions of a variable list: the catalogue of a kind and category.
-  static const std::vector<std::string>& Captions(TTipoEntidadSelector Tipo, int Categoria);
+  // The captions of a variable list: the catalogue of a kind and category,
+  // read once.
+  static const std::vector<std::string>& TextosVariables(TTipoEntidadSelector Tipo, int Categoria);
   // The captions the kinematic or dynamic list holds now (empty before any kind).
   const std::vector<std::string>& ElementosCinematica() const;
   const std::vector<std::string>& ElementosDinamica() const;
