@@ -2,6 +2,7 @@
 
 #include "UnFiltrosGraficos.h"
 #include "UnRegistroDatosFuncion.h"
+#include "UnSelectorResultado.h"
 #include "UnTEslabon.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnTPunto.h"
@@ -13,6 +14,13 @@ TObservadorPaneles::~TObservadorPaneles() {
 void TObservadorPaneles::RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) {
   if (!Entidad) return;
   if (Capas && (Registro.Paneles & pnCapas)) Capas->RegistrarEntidad(Entidad);
+  if (Selector && (Registro.Paneles & pnSelectorResultados)) {
+    if (Registro.Clase == TClaseRegistro::Eslabon) {
+      if (auto* L = dynamic_cast<TEslabon*>(Entidad)) Selector->AgregarEslabon(L);
+    } else if (Registro.Clase == TClaseRegistro::Punto) {
+      if (auto* P = dynamic_cast<TPunto*>(Entidad)) Selector->AgregarPunto(P);
+    }
+  }
   if (!Movimiento || !(Registro.Paneles & pnMovimientoRelativo)) return;
   if (Registro.Clase == TClaseRegistro::Eslabon) {
     if (auto* L = dynamic_cast<TEslabon*>(Entidad)) Movimiento->AgregarEslabonReferencia(L);
@@ -25,6 +33,10 @@ void TObservadorPaneles::DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles
   if (!Entidad) return;
   if (Designaciones) Designaciones->OlvidarEntidad(Entidad);
   if (Capas && (Registro.Paneles & pnCapas)) Capas->DesregistrarEntidad(Entidad);
+  if (Selector && (Registro.Paneles & pnSelectorResultados)) {
+    if (Registro.Clase == TClaseRegistro::Eslabon) Selector->EliminarEslabon(Entidad);
+    if (Registro.Clase == TClaseRegistro::Punto) Selector->EliminarPunto(Entidad);
+  }
   if (!Movimiento || !(Registro.Paneles & pnMovimientoRelativo)) return;
   if (Registro.Clase == TClaseRegistro::Eslabon) {
     Movimiento->EliminarEslabonReferencia(Entidad);

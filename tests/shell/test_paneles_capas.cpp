@@ -98,6 +98,8 @@ TEST(PanelesCapas, PanelsTakeTheirSeamsBackWhenTheyGo) {
     CrearMecanismoArbol(P.V->ArbolMecanismo(), codigoMec4Barras);
     Formularios().Registrar(frmPanelFiltrosGraficos, nullptr);
     Formularios().Registrar(frmPanelMovimientoRelativo, nullptr);
+    // The selector also listens; without it no panel is left.
+    Formularios().Registrar(frmPanelSelectorCompVarEntidad, nullptr);
     const TEnganchesFicheroMecanismo& F = EnganchesFicheroMecanismo();
     EXPECT_FALSE(F.EscribirVisibilidades || F.LeerColores || F.RestablecerCapas);
     EXPECT_FALSE(EnganchesGenerador().MostrarSolapaCurvas);
