@@ -305,6 +305,12 @@ bool EsCodigoGuiaDiada(int Codigo) {
   return Codigo == codigoBarra || Codigo == codigoExcentricidad;
 }
 
+// The links a coupler point rides on.
+bool EsCodigoPortadorAsociado(int Codigo) {
+  return Codigo == codigoBarra || Codigo == codigoExcentricidad ||
+         Codigo == codigoDeslizaderaMovil;
+}
+
 // Whether a dyad may hang on these attachments: points, except the guide
 // link of the fixed sliding-rod dyad (A) and of the moving crank-slider,
 // which takes its point and its link in either order (its factory puts the
@@ -446,8 +452,7 @@ class TLectorMecanismo {
       if (!Raiz) return false;
       E = Raiz->GetDatos();
     } else if (Codigo == codigoPuntoAsociado) {
-      // No coupler-point class yet: skipped as an unknown kind.
-      return false;
+      return LeerPuntoAsociado();
     } else {
       // Created a few sections earlier by its group.
       TNodoArbol* N = BuscarNodoSeccion(Nombre, Ocurrencia);
@@ -456,6 +461,19 @@ class TLectorMecanismo {
     }
     Leidas.insert(E);
     E->LeerDatos(Fichero);
+    return true;
+  }
+
+  // A coupler point on the link "Enlace(A)" names: a bar, an eccentricity
+  // or a moving slider. Its outline follows the keys read.
+  bool LeerPuntoAsociado() {
+    TNodoArbol* Portador = nullptr;
+    if (!BuscarEnlace(cfEnlaceA, Portador) || !EsCodigoPortadorAsociado(Portador->GetCodigo()))
+      return false;
+    TEntidad* E = CrearPuntoAsociado(Portador)->GetDatos();
+    Leidas.insert(E);
+    E->LeerDatos(Fichero);
+    ActualizarContornoEslabon(*Como<TEslabon>(Portador->GetDatos()));
     return true;
   }
 
