@@ -18,22 +18,13 @@
 #include "EntidadesPrueba.h"
 #include "MecanismosPrueba.h"
 #include "PizarraLienzo.h"
+#include "PruebaMecanismosGuia.h"
 #include "UnTPuntoAsociado.h"
 #include "UnTextoPropiedades.h"
 
 namespace {
 
-class PuntosAsociados : public PruebaModelo {
- protected:
-  void SetUp() override {
-    PruebaModelo::SetUp();
-    EntidadMotora() = TEntidadMotora{};
-  }
-  void TearDown() override {
-    EntidadMotora() = TEntidadMotora{};
-    PruebaModelo::TearDown();
-  }
-};
+class PuntosAsociados : public PruebaMecanismosGuia {};
 
 TPuntoAsociado& Crear(TEslabon& Portador) {
   return *static_cast<TPuntoAsociado*>(CrearPuntoAsociado(Portador.GetNodo())->GetDatos());
