@@ -401,3 +401,38 @@ TEST_F(PuntosAsociados, ForcePolygonClosesOnTheCarrierForce) {
   T.C.DibujarFuerzas(Lienzo, 0, colorBlack, Punto, false);
   EsperarVector(Punto, Vector(0, 0), 1e-9L);
 }
+
+TEST_F(PuntosAsociados, TheCarrierShowsThePointsLoadOnIt) {
+  TCuatroBarrasAsociado T;
+  T.C.FuerzaExterna = Vector(0, -2);
+  T.Resolver();
+  // The coupler's joint forces: at C the massless point's load (0, -2) acts
+  // on the link, 20 px down from C's pixel.
+  T.F.Acoplador->DibujarFuerzasEnlace(Lienzo, 0, colorRed, true);
+  const TVector PC = MundoAPixel(Vector(3.746813019L, 5.281698998L));
+  bool Hallada = false;
+  for (const auto& [Desde, Hasta] : Flechas(Lienzo)) {
+    if (std::abs(Desde.X - PC.X) > 1 || std::abs(Desde.Y - PC.Y) > 1) continue;
+    Hallada = true;
+    EXPECT_EQ(Hasta.X, Desde.X);
+    EXPECT_EQ(Hasta.Y - Desde.Y, 20);
+  }
+  EXPECT_TRUE(Hallada);
+  const std::vector<std::string> N = Textos(Lienzo);
+  EXPECT_NE(std::find(N.begin(), N.end(), "C,3"), N.end());
+}
+
+TEST_F(PuntosAsociados, JointForcesOfTheDyadBarsOnThePoint) {
+  TCuatroBarrasAsociado T;
+  T.Resolver();
+  const TDiadaMontada D = T.M.CrearDiadaFija(T.C);
+  D.C->FuerzaExterna = Vector(0, -10);
+  T.M.SetNumeroPosiciones(1);
+  T.Resolver();
+  ASSERT_FALSE(D.Diada->GetBloqueada(0));
+  T.C.DibujarFuerzaPortador(Lienzo, 0, colorRed, true);
+  // One arrow, from the dyad's bar that starts at C.
+  EXPECT_EQ(Flechas(Lienzo).size(), 1u);
+  const std::vector<std::string> N = Textos(Lienzo);
+  EXPECT_NE(std::find(N.begin(), N.end(), D.Eslabon0->GetNombre() + ",C"), N.end());
+}
