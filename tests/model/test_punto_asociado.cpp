@@ -97,6 +97,12 @@ TEST_F(PuntosAsociados, FactoryPlacesRegistersAndNames) {
   EXPECT_EQ(K[1].Punto, &C);
   EsperarVector(K[1].Local, Vector(3.5 * std::sqrt(3.0L) / 2, 1.75), 1e-12L);
 
+  // Deleted with its node: out of both point lists and of the outline.
+  T.M.Arbol.Eliminar(C.GetNodo());
+  EXPECT_EQ(L.GetNumeroPuntosAsociados(), 0);
+  EXPECT_EQ(L.GetNumeroPuntos(), 2);
+  EXPECT_EQ(T.F.Acoplador->Contorno.size(), 2u);
+
   // On a moving slider: distance 1 at angle 0.
   TMontaje M2;
   const TBielaManivelaMontado S = M2.CrearBielaManivela();
@@ -333,6 +339,20 @@ TEST_F(PuntosAsociados, PositionVectorFromTheReferencePoint) {
   EXPECT_EQ(N[0], "r");
   EXPECT_EQ(N[1], "C,O2");
   EXPECT_NE(std::find(N.begin(), N.end(), "C,A"), N.end());
+
+  // Its legend: the same vector's name at the pen, then the terms of the
+  // chain O2 -> A -> C written leftwards from 3 label gaps (54 px) before it.
+  Lienzo.Limpiar();
+  TPuntoEntero Pluma{936, 32};
+  T.C.DibujarLeyendaPosicionAsociado(Lienzo, Pluma, colorBlack);
+  const std::vector<std::string> L = Textos(Lienzo);
+  ASSERT_GE(L.size(), 2u);
+  EXPECT_EQ(L[0], "r");
+  EXPECT_EQ(L[1], "C,O2");
+  EXPECT_NE(std::find(L.begin(), L.end(), "C,A"), L.end());
+  EXPECT_NE(std::find(L.begin(), L.end(), "A,O2"), L.end());
+  EXPECT_LT(Pluma.X, 936 - 54);
+  EXPECT_EQ(Pluma.Y, 32);
 }
 
 TEST_F(PuntosAsociados, PowerBalanceWithALoadedPointAndADyadOnIt) {
