@@ -13,6 +13,7 @@
 #include "UnTPuntoFijo.h"
 #include "UnTSegmento.h"
 #include "UnTextoPropiedades.h"
+#include "UnTrigonometria.h"
 
 namespace {
 

@@ -72,7 +72,29 @@ std::vector<std::string> Textos(const TLienzoGrabador& L) {
   return r;
 }
 
+// Records the panels each entity is registered with.
+class TObservadorPaneles : public TObservadorEntidades {
+ public:
+  std::vector<std::pair<TEntidad*, TRegistroPaneles>> Registros;
+  void RegistrarEntidad(TEntidad* E, TRegistroPaneles R) override { Registros.emplace_back(E, R); }
+};
+
 }  // namespace
+
+TEST_F(PuntosAsociados, EveryPanelOfAPointHearsOfIt) {
+  TMontaje M;
+  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  TObservadorPaneles Observador;
+  InstalarObservadorEntidades(&Observador);
+  TPuntoAsociado& C = Crear(*F.Acoplador);
+  InstalarObservadorEntidades(nullptr);
+  ASSERT_EQ(Observador.Registros.size(), 1u);
+  EXPECT_EQ(Observador.Registros[0].first, &C);
+  const TRegistroPaneles R = Observador.Registros[0].second;
+  EXPECT_EQ(R.Paneles, unsigned{pnCapas | pnResultadosInstantaneos | pnSeleccionResultados |
+                                pnDiagramas | pnMovimientoRelativo | pnSelectorResultados});
+  EXPECT_EQ(R.Clase, TClaseRegistro::Punto);
+}
 
 TEST_F(PuntosAsociados, FactoryPlacesRegistersAndNames) {
   TCuatroBarrasAsociado T;
