@@ -236,22 +236,22 @@ int TPuntoAsociado::GetNumeroVariables() const {
 }
 
 int TPuntoAsociado::GetTipoVariable(int Indice) const {
-  return Indice == 1 ? 3 : 2;
+  return Indice == 0 ? 2 : Indice == 1 ? 3 : 1;
 }
 
 std::string TPuntoAsociado::GetNombreVariable(int Indice) const {
-  return Indice == 1 ? "Angulo" : "Distancia";
+  return Indice == 0 ? "Distancia" : Indice == 1 ? "Angulo" : "";
 }
 
 Real TPuntoAsociado::GetValorVariable(int Indice) const {
-  return Indice == 1 ? RadianesAGrados(PosicionRelativa.Y) : PosicionRelativa.X;
+  return Indice == 0 ? PosicionRelativa.X : Indice == 1 ? RadianesAGrados(PosicionRelativa.Y) : 0;
 }
 
 void TPuntoAsociado::SetValorVariable(int Indice, Real Valor) {
-  if (Indice == 1)
-    PosicionRelativa.Y = GradosARadianes(Valor);
-  else
+  if (Indice == 0)
     PosicionRelativa.X = ValorAbsoluto(Valor);
+  else if (Indice == 1)
+    PosicionRelativa.Y = GradosARadianes(Valor);
 }
 
 // --- Force step -------------------------------------------------------------------------------
@@ -325,9 +325,10 @@ void TPuntoAsociado::DibujarLeyendaPosicionAsociado(TLienzo& Lienzo, TPuntoEnter
   DibujarTxtMatematico(
       Lienzo, Punto, 4, Color,
       TxtMatematico(4, "r", GetNombre() + "," + NombreReferencia, EstiloNegrita, ""));
-  // The terms are written towards the board's left, from the right-hand margin.
+  // The chain of terms, each with its plus sign, runs towards the board's left
+  // from the right-hand margin.
   Punto.X -= 3 * DistanciaEtiqueta();
-  EscribirTerminoEcuacion(Lienzo, Punto, this, 5, true, false, Color);
+  EscribirTerminoEcuacion(Lienzo, Punto, this, 6, true, false, Color);
 }
 
 bool TPuntoAsociado::Construccion(int Posicion, int Tipo, TConstruccion& C) const {

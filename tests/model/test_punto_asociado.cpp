@@ -242,6 +242,10 @@ TEST_F(PuntosAsociados, SynthesisVariables) {
   EXPECT_EQ(C.PosicionRelativa.X, 2);
   C.SetValorVariable(1, 90);
   EXPECT_NEAR(static_cast<double>(C.PosicionRelativa.Y), static_cast<double>(Pi / 2), 1e-18);
+  // No third variable.
+  EXPECT_EQ(C.GetNombreVariable(2), "");
+  C.SetValorVariable(2, 5);
+  EsperarVector(C.PosicionRelativa, Vector(2, Pi / 2), 0);
   // The synthesis gathers the point with the mechanism it hangs on.
   ReiniciarRecoleccion(T.M.Arbol);
   TListaEntidad Lista;
@@ -477,4 +481,41 @@ TEST_F(PuntosAsociados, JointForcesOfTheDyadBarsOnThePoint) {
   EXPECT_EQ(Flechas(Lienzo).size(), 1u);
   const std::vector<std::string> N = Textos(Lienzo);
   EXPECT_NE(std::find(N.begin(), N.end(), D.Eslabon0->GetNombre() + ",C"), N.end());
+}
+
+TEST_F(PuntosAsociados, OnAMovingSliderTheBasesAreTheGuideOriginAndTheSliderOrigin) {
+  // The default slider-crank at 60 degrees, w 10: A (1.5, 2.598), B on the
+  // guide y = 0 at 1.5 + sqrt(49 - 6.75) = 8; dB/dtheta = -3 sin 60 - 9 sin 60
+  // cos 60 / 6.5 = -3.197632260, so v_B = (-31.97632260, 0). The slider does
+  // not turn, so C = B + (1, 0) moves with B; the guide's origin P is fixed.
+  TMontaje M;
+  const TBielaManivelaMontado S = M.CrearBielaManivela();
+  TPuntoAsociado& C = Crear(*S.Corredera);
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, Rad(60), 10, 0);
+  M.ResolverPosicion(0);
+  EsperarVector(C.GetPosicion(0), Vector(9, 0), 1e-12L);
+  EsperarVector(C.GetVelocidad(0), Vector(-31.97632260127, 0), 1e-9L);
+
+  // Kind 1: from P's image, the pole (100, 100), to C's at 10 px per unit;
+  // from the slider origin's image, which is C's, nothing.
+  C.DibujarVectoresRelativos(Lienzo, 0, 1, colorBlue, true);
+  const auto F = Flechas(Lienzo);
+  ASSERT_EQ(F.size(), 1u);
+  EsperarPixel(F[0].first, Vector(100, 100), 0);
+  EsperarPixel(F[0].second, Vector(100 - 319.763226, 100), 1);
+  EXPECT_EQ(Textos(Lienzo), (std::vector<std::string>{"v", "C" + S.P->GetNombre()}));
+  // The tangential and normal constructions belong to bars.
+  Lienzo.Limpiar();
+  C.DibujarVectoresRelativos(Lienzo, 0, 3, colorBlue, true);
+  C.DibujarVectoresRelativos(Lienzo, 0, 4, colorBlue, true);
+  C.DibujarDirecciones(Lienzo, 0, 3, colorBlue);
+  EXPECT_TRUE(Lienzo.Llamadas().empty());
+  // One construction line, through P's image, named P then the slider's origin.
+  TPizarraLienzo Tablero(Lienzo, TTamano{800, 600});
+  C.DibujarDirecciones(Lienzo, 0, 1, colorBlue);
+  EXPECT_EQ(De(Lienzo, TOperacionLienzo::olLineaA).size(), 1u);
+  const std::vector<std::string> N = Textos(Lienzo);
+  EXPECT_NE(std::find(N.begin(), N.end(), S.P->GetNombre() + S.Corredera->GetPuntoOrigen()->GetNombre()),
+            N.end());
 }
