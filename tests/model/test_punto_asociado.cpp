@@ -11,6 +11,7 @@
 // w3 -2.234121253549, alfa3 28.981506863891.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -381,10 +382,49 @@ TEST_F(PuntosAsociados, PositionVectorFromTheReferencePoint) {
   EXPECT_EQ(Pluma.Y, 32);
 }
 
+// Meq q' = dT/dt - sum F . v - sum M . w at every assembled crank angle, 0 to
+// 359 degrees at rate 2 and acceleration 1, every term from the solved
+// kinematics; returns the positions checked.
+int RecorrerBalance(TMontaje& M, const std::vector<TEslabon*>& Eslabones,
+                    const std::vector<TPuntoExtremo*>& Puntos, const std::vector<TEntidad*>& Grupos,
+                    const std::string& Caso) {
+  const Real W = 2;
+  int Comprobadas = 0;
+  for (int g = 0; g < 360; ++g) {
+    TMontaje::Motor(0, Rad(g), W, 1);
+    M.ResolverPosicion(0);
+    if (std::any_of(Grupos.begin(), Grupos.end(), [](const TEntidad* G) {
+          return G->GetBloqueada(0) || !G->GetDinamicaValida(0);
+        }))
+      continue;
+    Real Derecha = 0, Escala = 0;
+    auto Sumar = [&](Real t) {
+      Derecha += t;
+      Escala = std::max(Escala, std::fabs(t));
+    };
+    for (const TEslabon* L : Eslabones) {
+      const TPunto* G = L->PuntoCdg;
+      const Real w = L->GetVelocidadAngular(0);
+      Sumar(L->Masa * ProductoEscalar(G->GetAceleracion(0), G->GetVelocidad(0)));
+      Sumar(L->MomentoInercia * L->GetAceleracionAngular(0) * w);
+      Sumar(-L->MomentoExterno * w);
+    }
+    for (const TPuntoExtremo* P : Puntos) {
+      Sumar(P->Masa * ProductoEscalar(P->GetAceleracion(0), P->GetVelocidad(0)));
+      Sumar(-ProductoEscalar(P->FuerzaExterna, P->GetVelocidad(0)));
+    }
+    const Real Izquierda = EntidadMotora().GetParEquilibrante(0) * W;
+    EXPECT_NEAR(static_cast<double>(Izquierda), static_cast<double>(Derecha),
+                static_cast<double>(1e-9L * std::max(Escala, std::fabs(Izquierda))))
+        << Caso << " at " << g << " degrees";
+    ++Comprobadas;
+  }
+  return Comprobadas;
+}
+
 TEST_F(PuntosAsociados, PowerBalanceWithALoadedPointAndADyadOnIt) {
-  // Meq w = dT/dt - sum F . v - sum M . w, every term from the solved
-  // kinematics: the loaded four-bar, a coupler point with a mass and a load,
-  // and a fixed four-bar dyad hung on that point.
+  // The loaded four-bar, a coupler point with a mass and a load, and a fixed
+  // four-bar dyad hung on that point.
   TMontaje M;
   const TCuatroBarrasMontado F = M.CrearCuatroBarras();
   TMontaje::CargarCuatroBarras(F);
@@ -400,38 +440,28 @@ TEST_F(PuntosAsociados, PowerBalanceWithALoadedPointAndADyadOnIt) {
   D.C->Masa = 0.5;
   D.C->FuerzaExterna = Vector(0, -10);
   M.SetNumeroPosiciones(1);
-  const std::vector<TBarra*> Barras{F.Manivela, F.Acoplador, F.Balancin, D.Eslabon0, D.Eslabon1};
-  const std::vector<TPuntoExtremo*> Puntos{F.A, F.B, &C, D.C};
-  const Real W = 2;
-  int Comprobadas = 0;
-  for (int g = 0; g < 360; ++g) {
-    TMontaje::Motor(0, Rad(g), W, 1);
-    M.ResolverPosicion(0);
-    if (F.Mecanismo->GetBloqueada(0) || D.Diada->GetBloqueada(0) || !D.Diada->GetDinamicaValida(0))
-      continue;
-    Real Derecha = 0, Escala = 0;
-    auto Sumar = [&](Real t) {
-      Derecha += t;
-      Escala = std::max(Escala, std::fabs(t));
-    };
-    for (const TBarra* L : Barras) {
-      const TPunto* G = L->PuntoCdg;
-      const Real w = L->GetVelocidadAngular(0);
-      Sumar(L->Masa * ProductoEscalar(G->GetAceleracion(0), G->GetVelocidad(0)));
-      Sumar(L->MomentoInercia * L->GetAceleracionAngular(0) * w);
-      Sumar(-L->MomentoExterno * w);
-    }
-    for (const TPuntoExtremo* P : Puntos) {
-      Sumar(P->Masa * ProductoEscalar(P->GetAceleracion(0), P->GetVelocidad(0)));
-      Sumar(-ProductoEscalar(P->FuerzaExterna, P->GetVelocidad(0)));
-    }
-    const Real Izquierda = EntidadMotora().GetParEquilibrante(0) * W;
-    EXPECT_NEAR(static_cast<double>(Izquierda), static_cast<double>(Derecha),
-                static_cast<double>(1e-9L * std::max(Escala, std::fabs(Izquierda))))
-        << g << " degrees";
-    ++Comprobadas;
+  const int n = RecorrerBalance(M, {F.Manivela, F.Acoplador, F.Balancin, D.Eslabon0, D.Eslabon1},
+                                {F.A, F.B, &C, D.C}, {F.Mecanismo, D.Diada}, "dyad on C");
+  EXPECT_GT(n, 100);
+}
+
+TEST_F(PuntosAsociados, PowerBalanceOnAnEccentricityAndOnAMovingSlider) {
+  // The loaded slider-crank with its eccentricity on (length 1, phase pi/2):
+  // a loaded coupler point on the eccentricity or on the slider. Every crank
+  // angle assembles.
+  for (const bool EnDeslizadera : {false, true}) {
+    const std::string Caso = EnDeslizadera ? "slider" : "eccentricity";
+    TMontaje M;
+    const TBielaManivelaMontado F = M.CrearBielaManivelaCargada(true);
+    TPuntoAsociado& C = Crear(EnDeslizadera ? *F.Corredera : static_cast<TEslabon&>(*F.Excentricidad));
+    C.PosicionRelativa = Vector(0.75, 2);
+    C.Masa = 0.6;
+    C.FuerzaExterna = Vector(-4, 2.5);
+    M.SetNumeroPosiciones(1);
+    const int n = RecorrerBalance(M, {F.Manivela, F.Acoplador, F.Corredera}, {F.A, F.B, F.B1, &C},
+                                  {F.Mecanismo}, Caso);
+    EXPECT_EQ(n, 360) << Caso;
   }
-  EXPECT_GT(Comprobadas, 100);
 }
 
 TEST_F(PuntosAsociados, ForcePolygonClosesOnTheCarrierForce) {
