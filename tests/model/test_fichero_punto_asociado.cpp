@@ -141,3 +141,29 @@ TEST_F(FicheroPuntoAsociado, ACarrierThatIsNotALinkSkipsTheSection) {
     Mensajes().VerificarAgotado();
   }
 }
+
+TEST_F(FicheroPuntoAsociado, ABaseOutsideZeroAndOneReadsAsTheOrigin) {
+  const std::string Ruta = Carpeta.Ruta("asociado.Mec");
+  {
+    TMontaje M;
+    const TCuatroBarrasMontado F = M.CrearCuatroBarras();
+    CrearPuntoAsociado(F.Acoplador->GetNodo());
+    ASSERT_TRUE(GuardarMecanismo(M.Arbol, Ruta).Correcto);
+  }
+  std::string Bytes = LeerBytes(Ruta);
+  const std::string De = "Punto Base=0";
+  Bytes.replace(Bytes.find(De), De.size(), "Punto Base=7");
+  EscribirBytes(Ruta, Bytes);
+  EntidadMotora() = TEntidadMotora{};
+  TMontaje M;
+  Mensajes().EsperarMensaje(
+      TTipoMensaje::tmError,
+      "Ha habido algún problema al importar el mecanismo.\n\rCompruebe que todo es correcto antes "
+      "de guardarlo.");
+  EXPECT_FALSE(CargarMecanismo(M.Arbol, Ruta));
+  TNodoArbol* N = nullptr;
+  ASSERT_TRUE(BuscarNodoPorNombre(M.Arbol, "Punto C", N));
+  EXPECT_EQ(Asociado(N)->PuntoBase, 0);
+  EsperarVector(Asociado(N)->PosicionRelativa, Vector(3.5, Pi / 6), 1e-15L);
+  Mensajes().VerificarAgotado();
+}
