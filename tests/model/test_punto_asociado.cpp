@@ -549,3 +549,13 @@ TEST_F(PuntosAsociados, OnAMovingSliderTheBasesAreTheGuideOriginAndTheSliderOrig
   EXPECT_NE(std::find(N.begin(), N.end(), S.P->GetNombre() + S.Corredera->GetPuntoOrigen()->GetNombre()),
             N.end());
 }
+
+TEST_F(PuntosAsociados, AFixedDyadOnThePointTakesItsCarriersMotorFlag) {
+  TMontaje M;
+  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  // The crank may drive the mechanism, the coupler may not.
+  ASSERT_TRUE(F.Manivela->Motorizable);
+  ASSERT_FALSE(F.Acoplador->Motorizable);
+  EXPECT_TRUE(M.CrearDiadaFija(Crear(*F.Manivela)).Diada->Motorizable);
+  EXPECT_FALSE(M.CrearDiadaFija(Crear(*F.Acoplador)).Diada->Motorizable);
+}
