@@ -74,7 +74,7 @@ std::vector<std::string> Textos(const TLienzoGrabador& L) {
 }
 
 // Records the panels each entity is registered with.
-class TObservadorPaneles : public TObservadorEntidades {
+class TObservadorRegistros : public TObservadorEntidades {
  public:
   std::vector<std::pair<TEntidad*, TRegistroPaneles>> Registros;
   void RegistrarEntidad(TEntidad* E, TRegistroPaneles R) override { Registros.emplace_back(E, R); }
@@ -85,7 +85,7 @@ class TObservadorPaneles : public TObservadorEntidades {
 TEST_F(PuntosAsociados, EveryPanelOfAPointHearsOfIt) {
   TMontaje M;
   const TCuatroBarrasMontado F = M.CrearCuatroBarras();
-  TObservadorPaneles Observador;
+  TObservadorRegistros Observador;
   InstalarObservadorEntidades(&Observador);
   TPuntoAsociado& C = Crear(*F.Acoplador);
   InstalarObservadorEntidades(nullptr);
@@ -321,8 +321,8 @@ TEST_F(PuntosAsociados, GraphicalConstructionsAgreeWithRigidBodyImages) {
     EsperarPixel(F[0].second, K.HastaA, 2);
     EsperarPixel(F[1].first, K.DesdeB, 1);
     EsperarPixel(F[1].second, K.HastaB, 2);
-    const std::vector<std::string> Letra{K.Tipo == 1 ? "v" : "a"};
-    EXPECT_EQ(Textos(Lienzo), (std::vector<std::string>{Letra[0], K.EtiquetaA, Letra[0], K.EtiquetaB}));
+    const std::string Letra = K.Tipo == 1 ? "v" : "a";
+    EXPECT_EQ(Textos(Lienzo), (std::vector<std::string>{Letra, K.EtiquetaA, Letra, K.EtiquetaB}));
   }
   // No construction for other kinds, and no labels when asked for none.
   Lienzo.Limpiar();
