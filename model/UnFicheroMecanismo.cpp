@@ -305,12 +305,6 @@ bool EsCodigoGuiaDiada(int Codigo) {
   return Codigo == codigoBarra || Codigo == codigoExcentricidad;
 }
 
-// The links a coupler point rides on.
-bool EsCodigoPortadorAsociado(int Codigo) {
-  return Codigo == codigoBarra || Codigo == codigoExcentricidad ||
-         Codigo == codigoDeslizaderaMovil;
-}
-
 // Whether a dyad may hang on these attachments: points, except the guide
 // link of the fixed sliding-rod dyad (A) and of the moving crank-slider,
 // which takes its point and its link in either order (its factory puts the
@@ -468,7 +462,9 @@ class TLectorMecanismo {
   // or a moving slider. Its outline follows the keys read.
   bool LeerPuntoAsociado() {
     TNodoArbol* Portador = nullptr;
-    if (!BuscarEnlace(cfEnlaceA, Portador) || !EsCodigoPortadorAsociado(Portador->GetCodigo()))
+    if (!BuscarEnlace(cfEnlaceA, Portador)) return false;
+    const int Codigo = Portador->GetCodigo();
+    if (Codigo != codigoBarra && Codigo != codigoExcentricidad && Codigo != codigoDeslizaderaMovil)
       return false;
     TEntidad* E = CrearPuntoAsociado(Portador)->GetDatos();
     Leidas.insert(E);
