@@ -5,7 +5,8 @@
 // and of solving a four-bar with a fixed dyad at one position (kinematics
 // alone, then with joint forces and the equilibrating torque) and over a
 // 3600-position cycle; and the same for a loaded slider-crank, one position
-// with either link driving and a 3600-position crank-driven cycle; and a
+// with either link driving and a 3600-position crank-driven cycle; the
+// four-bar with its dyad carrying a spring and a damper, likewise; and a
 // 3600-position cycle of a four-bar whose coupler point carries a dyad.
 // The solves are measured against a hand-written closed form of the same
 // mechanism in plain double (ReferenciaCuatroBarrasDiada.h), run in the same
@@ -621,5 +622,31 @@ BENCHMARK(BM_CicloConDiadas<TBancoDiadasDeslizadera>)
 BENCHMARK(BM_CicloConDiadas<TBancoInversion4Diadas>)
     ->Name("BM_CicloInversion4Diadas")
     ->Unit(benchmark::kMillisecond);
+
+// --- Springs and dampers -------------------------------------------------------------------
+
+// The loaded four-bar (with its fixed four-bar dyad) carrying a moving spring
+// from A to the dyad's C (unloaded at 0 degrees, stiffness 3) and a fixed
+// damper on C (coefficient 0.5); the crank at 0.1 degree steps, rate 2,
+// acceleration 1.
+struct TBancoMuelles {
+  TMontaje M;
+  TCuatroBarrasMontado F;
+  TDiadaMontada D;
+
+  TBancoMuelles() {
+    M.CrearCuatroBarrasDiadaCargada(F, D);
+    M.SetNumeroPosiciones(Posiciones + 1);
+    TMontaje::Motor(0, 0, 2, 1);
+    M.ResolverPosicion(0);
+    M.CrearDiadaElemento(codigoDiadaMuelleMovil, *F.A, D.C).Elemento->Constante = 3;
+    M.CrearDiadaElemento(codigoDiadaAmortiguadorFija, *D.C).Elemento->Constante = 0.5;
+    M.SetNumeroPosiciones(Posiciones + 1);
+    for (int i = 0; i <= Posiciones; ++i) TMontaje::Motor(i, i * Pi / 1800, 2, 1);
+    for (int i = 0; i <= Posiciones; ++i) M.ResolverPosicion(i);
+  }
+};
+BENCHMARK(BM_PosicionConDiadas<TBancoMuelles>)->Name("BM_PosicionMuelles");
+BENCHMARK(BM_CicloConDiadas<TBancoMuelles>)->Name("BM_CicloMuelles")->Unit(benchmark::kMillisecond);
 
 }  // namespace

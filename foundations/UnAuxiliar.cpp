@@ -26,13 +26,42 @@ bool ConvertirReal(std::string_view Texto, Real& Valor) {
 
 std::string Entrecomillado(const std::string& Texto) { return "'" + Texto + "'"; }
 
+// |Valor| with exactly Decimales decimals where at least 19 significant digits
+// come before the last decimal: the 18 significant digits of the value
+// (rounded to nearest) stay, every later digit is 0. The 18th digit is then
+// above the last decimal, so no second rounding is needed.
+std::string FijoDieciochoCifras(Real Valor, int Decimales) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(Valor),
+                         std::chars_format::scientific, 17);
+  const std::string s(buf, r.ptr);  // d.ddddddddddddddddde[+-]XX
+  const auto e = s.find('e');
+  const int exponente = std::atoi(s.c_str() + e + 1);
+  std::string cifras;
+  for (std::size_t i = 0; i < e; ++i)
+    if (s[i] != '.') cifras += s[i];
+  // Place of the first digit: 10^exponente. Digits run down to 10^-Decimales.
+  const int total = exponente + Decimales + 1;
+  cifras.resize(static_cast<std::size_t>(total), '0');
+  if (exponente < 0) {
+    cifras.insert(0, static_cast<std::size_t>(-exponente), '0');
+  }
+  if (Decimales == 0) return cifras;
+  const std::size_t entera = cifras.size() - static_cast<std::size_t>(Decimales);
+  return cifras.substr(0, entera) + '.' + cifras.substr(entera);
+}
+
 // Digits of |Valor| rounded to Decimales decimals, ties away from zero, as
 // "integer.fraction" with exactly Decimales fraction digits (no point when 0).
-std::string Fijo(Real Valor, int Decimales) {
+// With DieciochoCifras, digits past the 18th significant one are zeros.
+std::string Fijo(Real Valor, int Decimales, bool DieciochoCifras) {
   // Round in extended precision: the value is scaled, rounded half away from
   // zero, then printed as an integer mantissa.
   long double escala = std::pow(10.0L, static_cast<long double>(Decimales));
   long double m = std::round(std::fabs(Valor) * escala);
+  // A mantissa of more than 18 digits holds more than a long double knows:
+  // its first 18 significant digits, then zeros down to the last decimal.
+  if (DieciochoCifras && m >= 1e18L) return FijoDieciochoCifras(Valor, Decimales);
   char buf[128];
   // to_chars of a long double in fixed form with no decimals prints the exact
   // integer; mantissas stay below 2^64 for ordinary values.
@@ -161,10 +190,12 @@ std::string RealATexto(int Decimales, Real Valor) {
     return t == "-0" ? "0" : t;
   }
   // Plain notation with a pattern: beyond 1e18 the scaled integer would not
-  // fit the rounding; such values are shown in the general form instead.
+  // fit the rounding; such values are shown in the general form instead, as
+  // are more than 18 decimals at most (and more than 99 exactly).
   const int d = Decimales < 0 ? -Decimales : Decimales;
-  if (std::fabs(Valor) >= 1e18L || d > 18) return General15(Valor);
-  std::string t = Fijo(Valor, d);
+  const int limite = Decimales < 0 ? MaxDecimalesExactos : 18;
+  if (std::fabs(Valor) >= 1e18L || d > limite) return General15(Valor);
+  std::string t = Fijo(Valor, d, Decimales < 0);
   if (Decimales >= 0) QuitarCerosFinales(t);
   if (Valor < 0 && !EsCero(t)) return '-' + t;
   return t;

@@ -28,7 +28,11 @@ int LeerEnteroInicial(const std::string& Texto, int& Posicion);
 Real LeerRealInicial(const std::string& Texto, int& Posicion);
 
 // Decimales = MaxInt: shortest general form, up to 15 significant digits.
-// Decimales < 0: exactly -Decimales decimals. Decimales >= 0: at most that many.
+// Decimales < 0: exactly -Decimales decimals, up to MaxDecimalesExactos; past
+// the 18th significant digit, which a long double no longer holds, the digits
+// are zeros. Decimales >= 0: at most that many, up to 18. Beyond those counts,
+// and for magnitudes of 1e18 and more, the general form.
+inline constexpr int MaxDecimalesExactos = 99;
 std::string RealATexto(int Decimales, Real Valor);
 std::string VectorATexto(TVector V, int DecimalesX, int DecimalesY, bool Polar,
                          const std::string& Prefijo);

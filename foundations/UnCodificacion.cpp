@@ -67,6 +67,21 @@ std::size_t DecodificarUtf8(std::string_view S, std::size_t I, char32_t& C) {
   return n;
 }
 
+// The Windows-1252 byte of C; false when it has none.
+bool CaracterAWindows1252(char32_t C, char& Byte) {
+  if (C < 0x80 || (C >= 0xA0 && C <= 0xFF)) {
+    Byte = static_cast<char>(C);
+    return true;
+  }
+  for (std::size_t k = 0; k < Tabla80a9F.size(); ++k) {
+    if (Tabla80a9F[k] == C) {
+      Byte = static_cast<char>(0x80 + k);
+      return true;
+    }
+  }
+  return false;
+}
+
 // Lower-case partner of the Windows-1252 capitals; every other character is its own.
 char32_t PlegarCaracter(char32_t C) {
   if (C >= 'A' && C <= 'Z') return C + 0x20;
@@ -112,25 +127,34 @@ bool Utf8AWindows1252(std::string_view Utf8, std::string& Resultado) {
   Resultado.clear();
   Resultado.reserve(Utf8.size());
   char32_t c;
+  char b;
   for (std::size_t i = 0; i < Utf8.size();) {
     const std::size_t n = DecodificarUtf8(Utf8, i, c);
-    if (n == 0) return false;
+    if (n == 0 || !CaracterAWindows1252(c, b)) return false;
     i += n;
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      Resultado += static_cast<char>(c);
-      continue;
-    }
-    bool hallado = false;
-    for (std::size_t k = 0; k < Tabla80a9F.size(); ++k) {
-      if (Tabla80a9F[k] == c) {
-        Resultado += static_cast<char>(0x80 + k);
-        hallado = true;
-        break;
-      }
-    }
-    if (!hallado) return false;
+    Resultado += b;
   }
   return true;
+}
+
+std::string Utf8AWindows1252Aproximado(std::string_view Utf8) {
+  std::string r;
+  r.reserve(Utf8.size());
+  char32_t c;
+  char b;
+  for (std::size_t i = 0; i < Utf8.size();) {
+    const std::size_t n = DecodificarUtf8(Utf8, i, c);
+    // A byte that starts no character stands for one character on its own.
+    i += n == 0 ? 1 : n;
+    r += n != 0 && CaracterAWindows1252(c, b) ? b : '?';
+  }
+  return r;
+}
+
+std::string TextoAFichero(std::string_view Utf8) {
+  std::string ansi;
+  if (Utf8AWindows1252(Utf8, ansi)) return ansi;
+  return std::string(Utf8);
 }
 
 std::string PlegarMayusculas(std::string_view Utf8) {

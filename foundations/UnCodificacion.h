@@ -13,6 +13,12 @@ std::string Windows1252AUtf8(std::string_view Bytes);
 
 // False (and Resultado unspecified) when some character has no Windows-1252 byte.
 bool Utf8AWindows1252(std::string_view Utf8, std::string& Resultado);
+// One byte per character: a character without a Windows-1252 byte, and each
+// byte that is not UTF-8, becomes "?".
+std::string Utf8AWindows1252Aproximado(std::string_view Utf8);
+// The bytes of a text file: Windows-1252 when every character fits, so that
+// the file stays readable where it came from, else the UTF-8 as it is.
+std::string TextoAFichero(std::string_view Utf8);
 
 // Lower-case form for comparisons ignoring the case of ASCII letters and of
 // Windows-1252's accented letters ("POSICIÓN" and "Posición" fold alike).

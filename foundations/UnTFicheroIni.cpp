@@ -310,12 +310,7 @@ std::string TFicheroIni::ATexto() const {
   return r;
 }
 
-std::string TFicheroIni::ABytes() const {
-  const std::string texto = ATexto();
-  std::string ansi;
-  if (Utf8AWindows1252(texto, ansi)) return ansi;
-  return texto;
-}
+std::string TFicheroIni::ABytes() const { return TextoAFichero(ATexto()); }
 
 TResultadoGuardado TFicheroIni::Guardar() const { return GuardarComo(nombreFichero); }
 

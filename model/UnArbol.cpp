@@ -6,6 +6,7 @@
 #include "UnInterfacesEntidad.h"
 #include "UnNombres.h"
 #include "UnTApoyo.h"
+#include "UnTAmortiguador.h"
 #include "UnTApoyoDeslizante.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
@@ -13,10 +14,14 @@
 #include "UnTDiada.h"
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
+#include "UnTDiadaAmortiguadorFija.h"
+#include "UnTDiadaAmortiguadorMovil.h"
 #include "UnTDiadaBielaManivelaMovil.h"
 #include "UnTDiadaDeslizaderaFija.h"
 #include "UnTDiadaDeslizaderaInversion3Movil.h"
 #include "UnTDiadaInversion4Movil.h"
+#include "UnTDiadaMuelleFijo.h"
+#include "UnTDiadaMuelleMovil.h"
 #include "UnTDeslizaderaFija.h"
 #include "UnTDeslizaderaMovilAng.h"
 #include "UnTDeslizaderaMovilLin.h"
@@ -29,6 +34,7 @@
 #include "UnTMecDobleDeslizadera.h"
 #include "UnTMecInversion3.h"
 #include "UnTMecInversion4.h"
+#include "UnTMuelle.h"
 #include "UnTPuntoAsociado.h"
 #include "UnTPuntoExtremo.h"
 #include "UnTPuntoExtremoExcentricidad.h"
@@ -261,6 +267,16 @@ TNodoArbol* CrearApoyoDeslizante(TNodoArbol* Padre) {
                                          &TListaEntidades::AgregarPuntoFijo);
 }
 
+TNodoArbol* CrearMuelle(TNodoArbol* Padre) {
+  return CrearElemento<TMuelle>(Padre, codigoMuelle, NuevoNumeroMuelle(),
+                                &TListaEntidades::AgregarMuelle);
+}
+
+TNodoArbol* CrearAmortiguador(TNodoArbol* Padre) {
+  return CrearElemento<TAmortiguador>(Padre, codigoAmortiguador, NuevoNumeroAmortiguador(),
+                                      &TListaEntidades::AgregarAmortiguador);
+}
+
 TNodoArbol* CrearNodoReferencia(int Codigo, TNodoArbol* Padre) {
   return Padre->GetArbol().Agregar(Padre, Codigo);
 }
@@ -486,6 +502,23 @@ TEnlacesSubarbol SubarbolDiadaInversion4(TNodoArbol* R) {
   return E;
 }
 
+// 35 / 36 spring, 37 / 38 damper: (1) point reference A -> the element; (2)
+// fixed kinds: fixed point; moving kinds: point reference B.
+TEnlacesSubarbol SubarbolDiadaDinamica(TNodoArbol* R) {
+  TEnlacesSubarbol E;
+  const int Codigo = R->GetCodigo();
+  E.A = CrearNodoReferencia(codigoReferenciaPunto, R);
+  if (Codigo == codigoDiadaMuelleMovil || Codigo == codigoDiadaMuelleFija)
+    CrearMuelle(E.A);
+  else
+    CrearAmortiguador(E.A);
+  if (EsCodigoDiadaFija(Codigo))
+    CrearPuntoFijo(R);
+  else
+    E.B = CrearNodoReferencia(codigoReferenciaPunto, R);
+  return E;
+}
+
 // One row per group kind whose class exists; each kind adds its own.
 struct TFilaGrupo {
   int Codigo;
@@ -513,6 +546,10 @@ const TFilaGrupo TablaGrupos[] = {
     {codigoDiadaDeslizaderaInversion3Movil, &TDiadaDeslizaderaInversion3Movil::Crear,
      &SubarbolDiadaInversion3},
     {codigoDiadaInversion4Movil, &TDiadaInversion4Movil::Crear, &SubarbolDiadaInversion4},
+    {codigoDiadaMuelleMovil, &TDiadaMuelleMovil::Crear, &SubarbolDiadaDinamica},
+    {codigoDiadaMuelleFija, &TDiadaMuelleFija::Crear, &SubarbolDiadaDinamica},
+    {codigoDiadaAmortiguadorMovil, &TDiadaAmortiguadorMovil::Crear, &SubarbolDiadaDinamica},
+    {codigoDiadaAmortiguadorFija, &TDiadaAmortiguadorFija::Crear, &SubarbolDiadaDinamica},
 };
 
 const TFilaGrupo* FilaGrupo(int Codigo) {
@@ -530,8 +567,9 @@ bool EsCodigoPuntoMovil(int Codigo) {
 
 // --- Group builders ----------------------------------------------------------------------
 
-TNodoArbol* CrearNodoGrupo(int Codigo, TArbolMecanismo& Arbol) {
-  const TFilaGrupo* F = EsCodigoGrupo(Codigo) ? FilaGrupo(Codigo) : nullptr;
+namespace {
+
+TNodoArbol* CrearNodoDeFila(const TFilaGrupo* F, int Codigo, TArbolMecanismo& Arbol) {
   if (!F) return nullptr;
   TContenedorEntidades& Contenedor = ContenedorDe(Arbol);
   const int Numero = EsCodigoMecanismo(Codigo) ? 0 : NuevoNumeroGrupo();
@@ -540,6 +578,17 @@ TNodoArbol* CrearNodoGrupo(int Codigo, TArbolMecanismo& Arbol) {
   Grupo->SetNumeroPosiciones(DefinicionCiclo().NumeroPosiciones);
   N->SetDatos(Grupo);
   return N;
+}
+
+}  // namespace
+
+TNodoArbol* CrearNodoGrupo(int Codigo, TArbolMecanismo& Arbol) {
+  return CrearNodoDeFila(EsCodigoGrupo(Codigo) ? FilaGrupo(Codigo) : nullptr, Codigo, Arbol);
+}
+
+TNodoArbol* CrearNodoGrupoDinamico(int Codigo, TArbolMecanismo& Arbol) {
+  return CrearNodoDeFila(EsCodigoDiadaDinamica(Codigo) ? FilaGrupo(Codigo) : nullptr, Codigo,
+                         Arbol);
 }
 
 TNodoArbol* CrearMecanismoArbol(TArbolMecanismo& Arbol, int Codigo) {
@@ -574,7 +623,8 @@ TNodoArbol* CrearDiadaArbol(int Codigo, TArbolMecanismo& Arbol, TNodoArbol* A, T
   if ((Codigo == codigoDiadaBielaManivelaFija || Codigo == codigoDiadaBielaManivelaMovil) && B &&
       EsCodigoPuntoMovil(B->GetCodigo()))
     std::swap(A, B);
-  TNodoArbol* R = CrearNodoGrupo(Codigo, Arbol);
+  TNodoArbol* R = EsCodigoDiadaDinamica(Codigo) ? CrearNodoGrupoDinamico(Codigo, Arbol)
+                                                : CrearNodoGrupo(Codigo, Arbol);
   const TEnlacesSubarbol Enlaces = F->Subarbol(R);
   auto* Diada = static_cast<TDiada*>(R->GetDatos());
   ListaEntidades().AgregarGrupo(Diada);

@@ -103,6 +103,9 @@ TNodoArbol* CrearDeslizaderaMovil(TNodoArbol* Padre, bool Angular);
 TNodoArbol* CrearRecta(TNodoArbol* Padre);
 TNodoArbol* CrearDeslizaderaFija(TNodoArbol* Padre);
 TNodoArbol* CrearApoyoDeslizante(TNodoArbol* Padre);
+// A spring or a damper (the element of a spring or damper dyad).
+TNodoArbol* CrearMuelle(TNodoArbol* Padre);
+TNodoArbol* CrearAmortiguador(TNodoArbol* Padre);
 // A reference node (4 or 15) with no data yet.
 TNodoArbol* CrearNodoReferencia(int Codigo, TNodoArbol* Padre);
 // A child of Padre whose data is Nodo's entity; Padre is expanded.
@@ -111,9 +114,11 @@ TNodoArbol* CrearReferencia(int Codigo, TNodoArbol* Nodo, TNodoArbol* Padre);
 // --- Group builders -------------------------------------------------------------------
 
 // A new top-level node with the code and its group (mechanisms number 0,
-// dyads NuevoNumeroGrupo); nullptr, and the tree untouched, for a kind
-// whose class is not there.
+// dyads NuevoNumeroGrupo); nullptr, and the tree untouched, outside 19..34
+// or for a kind whose class is not there.
 TNodoArbol* CrearNodoGrupo(int Codigo, TArbolMecanismo& Arbol);
+// The same for the spring and damper dyads (35..38); nullptr for any other code.
+TNodoArbol* CrearNodoGrupoDinamico(int Codigo, TArbolMecanismo& Arbol);
 // A complete mechanism (19..24) inside one tree update: its subtree, the
 // current mechanism, the layers, InicializarEstructura. nullptr when the
 // kind is not built.

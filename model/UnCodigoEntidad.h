@@ -79,6 +79,10 @@ inline constexpr bool EsCodigoMecanismo(int Codigo) {
 inline constexpr bool EsCodigoDiada(int Codigo) {
   return EnIntervalo(Codigo, 25, 38);
 }
+// Spring and damper dyads 35..38.
+inline constexpr bool EsCodigoDiadaDinamica(int Codigo) {
+  return EnIntervalo(Codigo, codigoDiadaMuelleMovil, codigoDiadaAmortiguadorFija);
+}
 // Moving dyads have two attachments (A and B), fixed dyads one (A).
 inline constexpr bool EsCodigoDiadaMovil(int Codigo) {
   return EnIntervalo(Codigo, 31, 35) || Codigo == codigoDiadaAmortiguadorMovil;

@@ -305,13 +305,16 @@ bool EsCodigoGuiaDiada(int Codigo) {
   return Codigo == codigoBarra || Codigo == codigoExcentricidad;
 }
 
-// Whether a dyad may hang on these attachments: points, except the guide
-// link of the fixed sliding-rod dyad (A) and of the moving crank-slider,
-// which takes its point and its link in either order (its factory puts the
-// point on A).
+// Whether a dyad may hang on these attachments: points (moving points for
+// the spring and damper dyads), except the guide link of the fixed
+// sliding-rod dyad (A) and of the moving crank-slider, which takes its point
+// and its link in either order (its factory puts the point on A).
 bool EnlacesAdmitidos(int Codigo, const TNodoArbol* A, const TNodoArbol* B) {
   const int a = A->GetCodigo();
   const int b = B ? B->GetCodigo() : -1;
+  // A spring or damper passes its force on only through a moving point's force step.
+  if (EsCodigoDiadaDinamica(Codigo))
+    return EsCodigoPuntoMovil(a) && (!EsCodigoDiadaMovil(Codigo) || EsCodigoPuntoMovil(b));
   switch (Codigo) {
     case codigoDiadaBielaDeslizanteFija:
       return EsCodigoGuiaDiada(a);

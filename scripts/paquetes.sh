@@ -2,7 +2,7 @@
 # run.sh and test.sh; installs only what dpkg-query reports missing.
 KINETRA_PAQUETES=(
   cmake g++ ninja-build ccache qt6-base-dev libgtest-dev libbenchmark-dev locales
-  xdg-utils fonts-dejavu-core printemf emf2svg
+  xdg-utils fonts-dejavu-core printemf emf2svg python3-xlrd
 )
 
 kinetra_instalar_paquetes() {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <locale>
+#include <string>
 
 #include "UnAuxiliar.h"
 #include "UnErrores.h"
@@ -64,6 +65,34 @@ TEST(RealATexto, Patterns) {
   for (const auto& c : casos) EXPECT_EQ(RealATexto(c.dec, c.valor), c.texto) << c.texto;
   EXPECT_EQ(RealATexto(2, std::numeric_limits<Real>::quiet_NaN()), "NAN");
   EXPECT_EQ(RealATexto(MaxInt, -std::numeric_limits<Real>::infinity()), "-INF");
+}
+
+// Exactly D decimals up to 99: the 18 significant digits of a long double,
+// then zeros. The expected digits come from the exact binary values: 1/3L is
+// 0.33333333333333333334..., 0.1L is 0.10000000000000000000135...,
+// 123.456L is 123.45600000000000000255... At most D decimals keeps its
+// landed digits.
+TEST(RealATexto, ExactDecimalsPastTheEighteenthDigit) {
+  const std::string tercio30 = "0." + std::string(18, '3') + std::string(12, '0');
+  const std::string uno99 = "1." + std::string(99, '0');
+  const std::string decima20 = "0.1" + std::string(19, '0');
+  const std::string cienmil18 = "123.456" + std::string(15, '0');
+  const std::string menos25 = "-2.5" + std::string(24, '0');
+  const std::string diminuto40 = "0." + std::string(19, '0') + "1" + std::string(20, '0');
+  const std::string cero30 = "0." + std::string(30, '0');
+  struct Caso { int dec; Real valor; std::string texto; };
+  const Caso casos[] = {
+      {-30, 1.0L / 3, tercio30},   {-99, 1, uno99},       {-20, 0.1L, decima20},
+      {-18, 123.456L, cienmil18},  {-25, -2.5L, menos25},  {-40, 1e-20L, diminuto40},
+      {-30, -1e-40L, cero30},      // rounds to zero: no sign
+      {-17, 1.0L / 3, "0." + std::string(17, '3')},  // 17 digits: rounded as before
+      // Pi as a long double is 3.14159265358979323851...: 18 significant digits
+      // round to ...324, then a zero; at most 18 decimals keeps the 19th digit.
+      {-18, Pi, "3.141592653589793240"}, {18, Pi, "3.141592653589793239"},
+      // Cases that keep the general form.
+      {-100, 0.5L, "0.5"}, {20, 1.0L / 3, "0.333333333333333"}, {-5, 2e18L, "2E18"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(RealATexto(c.dec, c.valor), c.texto) << c.dec;
 }
 
 TEST(Texto, OtherRoutines) {
@@ -133,6 +162,7 @@ TEST_F(LocaleEspanol, NumberTextIgnoresTheLocale) {
   ASSERT_STREQ(buf, "1,5") << "the Spanish locale is not in force";
   EXPECT_EQ(RealATexto(MaxInt, 1.5L), "1.5");
   EXPECT_EQ(RealATexto(-2, 0.5L), "0.50");
+  EXPECT_EQ(RealATexto(-25, -2.5L), "-2.5" + std::string(24, '0'));
   EXPECT_EQ(VectorATexto(Vector(1.25L, 2), 2, 2, false, ""), "1.25 , 2");
   int pos;
   EXPECT_EQ(LeerRealInicial("1.5", pos), 1.5L);

@@ -64,6 +64,23 @@ TEST(Codificacion, Windows1252MapsEveryByteAndBack) {
   EXPECT_FALSE(Utf8AWindows1252("\xC2\x80", r));   // U+0080: byte 0x80 is the euro sign
 }
 
+// One byte per character, "?" for what Windows-1252 has not; whole files keep
+// their UTF-8 when one character does not fit.
+TEST(Codificacion, ApproximateSingleBytesAndFileBytes) {
+  struct Caso { const char* utf8; const char* aproximado; const char* fichero; };
+  const Caso casos[] = {
+      {"Posición €", "Posici\xF3n \x80", "Posici\xF3n \x80"},
+      {"ω = 2", "? = 2", "ω = 2"},                          // U+03C9: no byte
+      {"a\xF3" "b", "a?b", "a\xF3" "b"},                    // a lone byte that is not UTF-8
+      {"\xE2\x82", "??", "\xE2\x82"},                       // a cut three-byte character
+      {"", "", ""},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(Utf8AWindows1252Aproximado(c.utf8), c.aproximado) << c.utf8;
+    EXPECT_EQ(TextoAFichero(c.utf8), c.fichero) << c.utf8;
+  }
+}
+
 TEST(Codificacion, StrictUtf8) {
   EXPECT_TRUE(EsUtf8Valido("Posición θ €"));
   EXPECT_FALSE(EsUtf8Valido("Posici\xF3n"));      // a Windows-1252 byte alone

@@ -10,6 +10,8 @@
 // (3) pin support; a back-reference (39) under A.
 // Moving dyad: root 31 with (1) point reference A -> bar; (2) end point ->
 // bar; (3) point reference B; back-references (45) under A and B.
+// Spring or damper dyad: root 35..38 with (1) point reference A -> the
+// element; (2) fixed kinds: fixed point; moving kinds: point reference B.
 // Slider-crank: root 20 with (1) pin support -> bar (crank); (2) end point
 // -> bar (coupler); (3) end point B -> eccentricity; (4) eccentric end B' ->
 // linear slider -> guide line -> fixed point P.
@@ -26,6 +28,8 @@
 #include "UnTBarra.h"
 #include "UnTDiada4BarrasFija.h"
 #include "UnTDiada4BarrasMovil.h"
+#include "UnTDiadaDinamica.h"
+#include "UnTEntidadDinamica.h"
 #include "UnTEntidadMotora.h"
 #include "UnTListaEntidades.h"
 #include "UnTExcentricidad.h"
@@ -68,6 +72,12 @@ struct TDiadaMontada {
   TPuntoExtremo* C = nullptr;           // the joint
   TBarra* Eslabon1 = nullptr;           // reversed: from point 1 to the joint
   TApoyo* Pivote = nullptr;             // fixed dyads only
+};
+
+struct TDiadaElementoMontada {
+  TDiadaDinamica* Diada = nullptr;
+  TEntidadDinamica* Elemento = nullptr;  // the spring or damper
+  TPuntoFijo* Fijo = nullptr;            // fixed kinds only
 };
 
 // A closed, empty model with its frame link; closed again at the end.
@@ -120,6 +130,18 @@ class TMontaje {
   // A moving four-bar dyad between A and B, with the default geometry.
   TDiadaMontada CrearDiadaMovil(TPunto& A, TPunto& B) {
     return Diada(CrearDiadaArbol(codigoDiada4BarrasMovil, Arbol, A.GetNodo(), B.GetNodo()));
+  }
+
+  // A spring or damper dyad (35..38) on A (and B for the moving kinds), with
+  // the default geometry.
+  TDiadaElementoMontada CrearDiadaElemento(int Codigo, TPunto& A, TPunto* B = nullptr) {
+    TDiadaElementoMontada D;
+    TNodoArbol* R = CrearDiadaArbol(Codigo, Arbol, A.GetNodo(), B ? B->GetNodo() : nullptr);
+    D.Diada = static_cast<TDiadaDinamica*>(R->GetDatos());
+    D.Elemento = De<TEntidadDinamica>(R->GetHijo(0)->GetPrimerHijo());
+    D.Fijo = De<TPuntoFijo>(R->GetHijo(1));
+    D.Diada->AsignarGeometriaPorDefecto();
+    return D;
   }
 
   // Mass, moment of inertia and external moment of each link given.

@@ -292,15 +292,15 @@ TEST_F(Factorias, MovingDyadHangsOnBothPoints) {
   M.ResolverPosicion(0);
   EsperarVector(D.C->GetPosicion(0), Vector(3.445208616, 7.474413304), 1e-9L);
 
-  // Missing attachments and kinds whose classes are not built leave the tree alone.
+  // Missing attachments and codes of the other builders leave the tree alone.
   const int Nodos = M.Arbol.GetNumeroNodos();
   EXPECT_EQ(CrearDiadaArbol(codigoDiada4BarrasMovil, M.Arbol, F.A->GetNodo(), nullptr), nullptr);
-  EXPECT_EQ(CrearDiadaArbol(codigoDiadaMuelleMovil, M.Arbol, F.A->GetNodo(),
-                            F.B->GetNodo()),
-            nullptr);
+  EXPECT_EQ(CrearDiadaArbol(codigoDiadaMuelleMovil, M.Arbol, F.A->GetNodo(), nullptr), nullptr);
   EXPECT_EQ(CrearDiadaArbol(codigoMec4Barras, M.Arbol, F.A->GetNodo(), nullptr), nullptr);
   EXPECT_EQ(CrearMecanismoArbol(M.Arbol, codigoDiada4BarrasFija), nullptr);
   EXPECT_EQ(CrearNodoGrupo(codigoDiadaMuelleFija, M.Arbol), nullptr);
+  EXPECT_EQ(CrearNodoGrupoDinamico(codigoDiada4BarrasFija, M.Arbol), nullptr);
+  EXPECT_EQ(CrearNodoGrupoDinamico(codigoMec4Barras, M.Arbol), nullptr);
   EXPECT_EQ(M.Arbol.GetNumeroNodos(), Nodos);
   EXPECT_FALSE(M.Arbol.EnActualizacion());
 }

@@ -595,9 +595,14 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
       // The retry of an end-point name gives the last point made, Punto B.
       {"attachment Punto Z", Cambiar("Enlace(A)=Punto B", "Enlace(A)=Punto Z"), 0, false, Solido},
       {"unknown type", Cambiar(Diada, "Tipo Entidad=Diada Rara\r\n"), 5, false, SoloCuatroBarras},
-      // A kind of the table whose class is not built yet.
-      {"kind not built", Cambiar(Diada, "Tipo Entidad=Diada Muelle Fija\r\n"), 5, false,
-       SoloCuatroBarras},
+      // A spring dyad on a support: its force would never reach the mechanism.
+      {"spring dyad on a support",
+       [](const std::string& T) {
+         return Reemplazar(Reemplazar(T, "Tipo Entidad=Diada 4 Barras Fija\r\n",
+                                      "Tipo Entidad=Diada Muelle Fija\r\n"),
+                           "Enlace(A)=Punto B", "Enlace(A)=Apoyo O4");
+       },
+       5, false, SoloCuatroBarras},
       {"point section of another type",
        Cambiar("[Punto A]\r\nTipo Entidad=Punto Extremo", "[Punto A]\r\nTipo Entidad=Barra"), 1,
        false, Solido},
