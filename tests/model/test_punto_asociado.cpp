@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "MecanismosPrueba.h"
 #include "PizarraLienzo.h"
 #include "PruebaMecanismosGuia.h"
+#include "UnTMuelle.h"
 #include "UnTPuntoAsociado.h"
 #include "UnTextoPropiedades.h"
 
@@ -387,7 +389,7 @@ TEST_F(PuntosAsociados, PositionVectorFromTheReferencePoint) {
 // kinematics; returns the positions checked.
 int RecorrerBalance(TMontaje& M, const std::vector<TEslabon*>& Eslabones,
                     const std::vector<TPuntoExtremo*>& Puntos, const std::vector<TEntidad*>& Grupos,
-                    const std::string& Caso) {
+                    const std::string& Caso, const std::function<Real()>& PotenciaElementos = {}) {
   const Real W = 2;
   int Comprobadas = 0;
   for (int g = 0; g < 360; ++g) {
@@ -413,6 +415,7 @@ int RecorrerBalance(TMontaje& M, const std::vector<TEslabon*>& Eslabones,
       Sumar(P->Masa * ProductoEscalar(P->GetAceleracion(0), P->GetVelocidad(0)));
       Sumar(-ProductoEscalar(P->FuerzaExterna, P->GetVelocidad(0)));
     }
+    if (PotenciaElementos) Sumar(PotenciaElementos());
     const Real Izquierda = EntidadMotora().GetParEquilibrante(0) * W;
     EXPECT_NEAR(static_cast<double>(Izquierda), static_cast<double>(Derecha),
                 static_cast<double>(1e-9L * std::max(Escala, std::fabs(Izquierda))))
@@ -558,4 +561,36 @@ TEST_F(PuntosAsociados, AFixedDyadOnThePointTakesItsCarriersMotorFlag) {
   ASSERT_FALSE(F.Acoplador->Motorizable);
   EXPECT_TRUE(M.CrearDiadaFija(Crear(*F.Manivela)).Diada->Motorizable);
   EXPECT_FALSE(M.CrearDiadaFija(Crear(*F.Acoplador)).Diada->Motorizable);
+}
+
+TEST_F(PuntosAsociados, PowerBalanceWithAFixedSpringOnThePoint) {
+  // The loaded four-bar, a loaded coupler point and a fixed spring dyad on it
+  // (k 2, rest 3, added at the 60-degree state): its pull k (L - L0) and
+  // dL/dt = (V2 - V1) . u from the solved points.
+  TMontaje M;
+  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  TMontaje::CargarCuatroBarras(F);
+  TPuntoAsociado& C = Crear(*F.Acoplador);
+  C.Masa = 0.4;
+  C.FuerzaExterna = Vector(3, -7);
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, Rad(60), 10, 0);
+  M.ResolverPosicion(0);
+  const TDiadaElementoMontada E = M.CrearDiadaElemento(codigoDiadaMuelleFija, C);
+  auto* K = static_cast<TMuelle*>(E.Elemento);
+  K->Constante = 2;
+  K->LongitudReposo = 3;
+  M.SetNumeroPosiciones(1);
+  const TPunto* Fijo = E.Fijo;
+  const int n = RecorrerBalance(
+      M, {F.Manivela, F.Acoplador, F.Balancin}, {F.A, F.B, &C}, {F.Mecanismo, E.Diada}, "spring",
+      [&] {
+        const TVector d = VectorEntrePuntos(C.GetPosicion(0), Fijo->GetPosicion(0));
+        const Real L = ModuloVector(d);
+        const TVector u = MultiplicarVector(d, 1 / L);
+        const Real LPunto =
+            ProductoEscalar(VectorEntrePuntos(C.GetVelocidad(0), Fijo->GetVelocidad(0)), u);
+        return 2 * (L - 3) * LPunto;
+      });
+  EXPECT_EQ(n, 360);
 }
