@@ -9,6 +9,7 @@
 #include "UnInterfacesEntidad.h"
 #include "UnSeleccionResultados.h"
 #include "UnTBarra.h"
+#include "UnTDeslizadera.h"
 #include "UnTEntidadMotora.h"
 #include "UnTEslabon.h"
 #include "UnTPunto.h"
