@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "UnDatosFuncion.h"
+#include "UnTBarra.h"
+#include "UnTDeslizadera.h"
+#include "UnTEslabon.h"
 
 int NumeroColumnasPagina(TPaginaResultados Pagina) {
   return Pagina == pagPuntos ? ColumnasResultadoPunto : ColumnasResultadoEslabon;
@@ -15,6 +18,22 @@ static TTipoColumna TipoColumna(TPaginaResultados Pagina, int Columna) {
 int NumeroComponentesColumna(TPaginaResultados Pagina, int Columna) {
   if (Columna <= 0 || Columna >= NumeroColumnasPagina(Pagina)) return 0;
   return TipoColumna(Pagina, Columna) == tcEscalar ? 1 : TSeleccionResultados::Componentes;
+}
+
+const TEntidad* EntidadOtroLadoEnlace(const TEntidad* Eslabon, int Columna) {
+  const auto* L = Como<TEslabon>(Eslabon);
+  if (!L) return nullptr;
+  if (Columna == 5) {
+    if (const auto* D = Como<TDeslizadera>(Eslabon)) return D->GetGuia();
+    return L->GetEntidadEnlace();
+  }
+  const auto* B = Columna == 6 ? Como<TBarra>(Eslabon) : nullptr;
+  return B ? B->GetEntidadEnlaceExtremo() : nullptr;
+}
+
+std::string NombreOtroLadoEnlace(const TEntidad* Eslabon, int Columna) {
+  const TEntidad* E = EntidadOtroLadoEnlace(Eslabon, Columna);
+  return E ? E->GetNombre() : std::string();
 }
 
 int TGeometriaSeleccion::AnchoColumna(TPaginaResultados Pagina, int Columna) const {

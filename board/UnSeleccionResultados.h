@@ -7,6 +7,7 @@
 // button here; the window only paints the blocks and passes the mouse on.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "UnExistenciaResultado.h"
@@ -43,6 +44,12 @@ int NumeroColumnasPagina(TPaginaResultados Pagina);
 // The component slots a column can select: 0 for the name column, 1 for a
 // scalar, 4 otherwise.
 int NumeroComponentesColumna(TPaginaResultados Pagina, int Columna);
+
+// The entity across the joint a link's "F.Enlace" column names: column 5 the
+// origin joint's (a slider's guide), column 6 a bar's end entity; nullptr
+// for none or another column. Its name, or "".
+const TEntidad* EntidadOtroLadoEnlace(const TEntidad* Eslabon, int Columna);
+std::string NombreOtroLadoEnlace(const TEntidad* Eslabon, int Columna);
 
 class TSeleccionResultados {
 public:

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "UnAuxiliar.h"
+#include "UnCodificacion.h"
 #include "UnDatosFuncion.h"
 #include "UnFicheroXLS.h"
 #include "UnFormatoExportar.h"
 #include "UnInterfacesEntidad.h"
 #include "UnSeleccionResultados.h"
 #include "UnTBarra.h"
-#include "UnTDeslizadera.h"
 #include "UnTEntidadMotora.h"
 #include "UnTEslabon.h"
 #include "UnTPunto.h"
@@ -49,18 +49,6 @@ TColumnaCiclo Columna(TPaginaResultados Pagina, TEntidad* Entidad, int Col, int 
     C.Variable = DesignacionEslabon[Col].Variable;
   }
   return C;
-}
-
-std::string NombreDe(const TEntidad* Entidad) { return Entidad ? Entidad->GetNombre() : ""; }
-
-// The entity on the other side of a link's joint, as "F.Enlace" names it:
-// column 5 the origin joint's (a slider's guide), column 6 a bar's end entity.
-const TEntidad* EntidadOtroLado(const TColumnaCiclo& C) {
-  if (C.Columna == 5) {
-    if (const auto* D = Como<TDeslizadera>(C.Eslabon)) return D->GetGuia();
-    return C.Eslabon ? C.Eslabon->GetEntidadEnlace() : nullptr;
-  }
-  return C.Barra ? C.Barra->GetEntidadEnlaceExtremo() : nullptr;
 }
 
 char DigitoHex(int n) { return "0123456789ABCDEF"[n & 15]; }
@@ -143,7 +131,7 @@ std::string CabeceraCodificada(TPaginaResultados Pagina, const TColumnaCiclo& C)
   std::string Codigo = C.Vectorial ? std::string{DigitoHex(C.Componente), DigitoHex(C.Columna)}
                                    : std::string{' ', DigitoHex(C.Columna)};
   std::string Titulo = Codigo + TituloColumnaEslabon(C.Columna);
-  if (C.Columna == 5 || C.Columna == 6) Titulo += " - " + NombreDe(EntidadOtroLado(C));
+  if (C.Columna == 5 || C.Columna == 6) Titulo += " - " + NombreOtroLadoEnlace(C.Entidad, C.Columna);
   return Titulo;
 }
 
@@ -292,4 +280,20 @@ bool ExportarXLSCiclo(const TTablaResultadosCiclo& Tabla, TFicheroXLS& Fichero) 
       Fichero.EscribirValor(c + 1, f + 1, Tabla.Texto(f, c));
   }
   return true;
+}
+
+TResultadoGuardado GuardarTextoCiclo(const TTablaResultadosCiclo& Tabla,
+                                     const TFormatoExportar& Formato, const std::string& Nombre) {
+  return GuardarFicheroAtomico(Nombre, TextoAFichero(ExportarTextoCiclo(Tabla, Formato)));
+}
+
+TResultadoGuardado GuardarXLSCiclo(const TTablaResultadosCiclo& Tabla, const std::string& Nombre) {
+  TFicheroXLS Fichero;
+  if (!ExportarXLSCiclo(Tabla, Fichero)) return TResultadoGuardado{false, 0, MensajeTablaNoCabe};
+  return Fichero.GuardarFichero(Nombre);
+}
+
+std::string MensajeNoGuardado(const std::string& Nombre, const TResultadoGuardado& Resultado) {
+  if (Resultado.CodigoError == 0 && Resultado.Motivo == MensajeTablaNoCabe) return MensajeTablaNoCabe;
+  return "No se ha podido guardar el fichero \"" + Nombre + "\".";
 }

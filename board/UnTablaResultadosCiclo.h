@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UnDefinicionColores.h"
+#include "UnGuardarFichero.h"
 #include "UnExistenciaResultado.h"
 #include "UnTipos.h"
 
@@ -106,3 +107,12 @@ inline constexpr const char* MensajeTablaNoCabe = "La tabla no cabe en una hoja 
 // and row r + 1; names and titles as labels, values as numbers, empty cells
 // left out. False, with nothing added, when the table does not fit a sheet.
 bool ExportarXLSCiclo(const TTablaResultadosCiclo& Tabla, TFicheroXLS& Fichero);
+
+// The exports saved as a whole file, atomically (a failure leaves the old
+// file): the text as Windows-1252 when every character fits, else UTF-8; the
+// spreadsheet refused with MensajeTablaNoCabe as its reason, writing nothing.
+TResultadoGuardado GuardarTextoCiclo(const TTablaResultadosCiclo& Tabla,
+                                     const TFormatoExportar& Formato, const std::string& Nombre);
+TResultadoGuardado GuardarXLSCiclo(const TTablaResultadosCiclo& Tabla, const std::string& Nombre);
+// What the user reads when a save failed.
+std::string MensajeNoGuardado(const std::string& Nombre, const TResultadoGuardado& Resultado);
