@@ -9,6 +9,7 @@
 class TFiltrosGraficos;
 class TMovimientoRelativo;
 class TRegistroDatosFuncion;
+class TSeleccionResultados;
 
 class TObservadorPaneles final : public TObservadorEntidades {
 public:
@@ -16,6 +17,7 @@ public:
   TFiltrosGraficos* Capas = nullptr;
   TMovimientoRelativo* Movimiento = nullptr;
   TRegistroDatosFuncion* Designaciones = nullptr;
+  TSeleccionResultados* Seleccion = nullptr;  // the cycle results' selection
 
   // Uninstalls itself when it is the observer in use.
   ~TObservadorPaneles() override;

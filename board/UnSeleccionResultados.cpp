@@ -75,6 +75,7 @@ void TSeleccionResultados::Agregar(TPaginaResultados Pagina, TEntidad* Entidad) 
   P.Bloques.resize(P.Bloques.size() +
                        static_cast<std::size_t>(NumeroColumnasPagina(Pagina) * Componentes),
                    0);
+  if (AlCambiarFilas) AlCambiarFilas(Pagina);
 }
 
 void TSeleccionResultados::Eliminar(TPaginaResultados Pagina, const TEntidad* Entidad) {
@@ -87,11 +88,16 @@ void TSeleccionResultados::Eliminar(TPaginaResultados Pagina, const TEntidad* En
   P.Bloques.erase(Inicio, Inicio + Bloque);
   P.Entidades.erase(It);
   if (arrastre.Pagina == Pagina) arrastre = {};
+  if (AlCambiarFilas) AlCambiarFilas(Pagina);
 }
 
 void TSeleccionResultados::Vaciar() {
   paginas = {};
   arrastre = {};
+  if (AlCambiarFilas) {
+    AlCambiarFilas(pagPuntos);
+    AlCambiarFilas(pagEslabones);
+  }
 }
 
 int TSeleccionResultados::NumeroFilas(TPaginaResultados Pagina) const {

@@ -7,6 +7,7 @@
 // button here; the window only paints the blocks and passes the mouse on.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
   void EliminarEslabon(const TEntidad* Eslabon) { Eliminar(pagEslabones, Eslabon); }
   // Every row of both pages goes.
   void Vaciar();
+  // After a row came or went (the page), or every row went (both pages).
+  std::function<void(TPaginaResultados)> AlCambiarFilas;
 
   bool SeleccionVacia() const { return paginas[0].Seleccionados == 0 && paginas[1].Seleccionados == 0; }
   int NumSeleccionados(TPaginaResultados Pagina) const { return paginas[Pagina].Seleccionados; }

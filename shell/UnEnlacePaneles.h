@@ -11,3 +11,9 @@
 
 std::unique_ptr<QObject> CrearPanelFiltrosGraficos();
 std::unique_ptr<QObject> CrearPanelMovimientoRelativo();
+
+class TObservadorPaneles;
+// The program's one panel observer, installed while some panel that it feeds
+// lives: each such panel takes it when created and lets it go when freed.
+TObservadorPaneles& TomarObservadorPaneles();
+void SoltarObservadorPaneles();

@@ -214,31 +214,16 @@ TPanelExportar::TPanelExportar(QWidget* Padre) : TVentanaHerramienta(Padre) {
     Desplazable->setWidgetResizable(true);
     Paginas->addTab(Desplazable, QString::fromUtf8(Titulos[p]));
   }
+  seleccion.AlCambiarFilas = [this](TPaginaResultados Pagina) { FilasCambiadas(Pagina); };
   resize(TGeometriaSeleccion{}.AnchoTotal(pagEslabones) + 24, 240);
 }
 
 TPanelExportar::~TPanelExportar() = default;
 
-void TPanelExportar::AgregarPunto(TEntidad* Punto) {
-  seleccion.AgregarPunto(Punto);
-  Cambiado(pagPuntos);
-}
-void TPanelExportar::AgregarEslabon(TEntidad* Eslabon) {
-  seleccion.AgregarEslabon(Eslabon);
-  Cambiado(pagEslabones);
-}
-void TPanelExportar::EliminarPunto(const TEntidad* Punto) {
-  seleccion.EliminarPunto(Punto);
-  Cambiado(pagPuntos);
-}
-void TPanelExportar::EliminarEslabon(const TEntidad* Eslabon) {
-  seleccion.EliminarEslabon(Eslabon);
-  Cambiado(pagEslabones);
-}
-
-void TPanelExportar::Cambiado(TPaginaResultados Pagina) {
+void TPanelExportar::FilasCambiadas(TPaginaResultados Pagina) {
   Rejillas[Pagina]->AjustarTamano();
   Rejillas[Pagina]->update();
+  if (AlCambiarFilas) AlCambiarFilas();
 }
 
 TPaginaResultados TPanelExportar::PaginaActual() const {

@@ -60,6 +60,8 @@ public:
   // A colour changed: the visible cycle results take the new colours and the
   // visible diagrams repaint.
   std::function<void()> AlCambiarColor;
+  // A row came or went: the cycle results rebuild their columns before they next paint.
+  std::function<void()> AlCambiarFilas;
   // The motor as the existence rule reads it; empty: the program's.
   std::function<TMotorResultados()> ObtenerMotor;
   // The colour picker of the forms; empty: the window's own.
@@ -71,10 +73,8 @@ public:
   std::array<TRejillaSeleccion*, 2> Cabeceras{};
 
   // --- The panel's operations ---
-  void AgregarPunto(TEntidad* Punto);
-  void AgregarEslabon(TEntidad* Eslabon);
-  void EliminarPunto(const TEntidad* Punto);
-  void EliminarEslabon(const TEntidad* Eslabon);
+  // Rows come and go through the selection (Seleccion().AgregarPunto ...),
+  // which the panel observer feeds.
   bool SeleccionVacia() const { return seleccion.SeleccionVacia(); }
   // The page shown, and showing one.
   TPaginaResultados PaginaActual() const;
@@ -93,7 +93,7 @@ protected:
   void closeEvent(QCloseEvent* Evento) override;
 
 private:
-  void Cambiado(TPaginaResultados Pagina);
+  void FilasCambiadas(TPaginaResultados Pagina);
 
   TSeleccionResultados seleccion;
   TGeometriaSeleccion geometria;
