@@ -83,10 +83,10 @@ TEST(PanelResultadosCiclo, ModelShowsTheTableAndFollowsTheControls) {
   EXPECT_FALSE(V.P.PorVariable());
   EXPECT_EQ(V.Celda(0, 1), "Punto A");
   EXPECT_EQ(V.Celda(1, 1), QString::fromUtf8("3Posición"));
+  V.P.grab().save(QString(KINETRA_IMAGENES) + "/panel_resultados_ciclo.png");
   // The links page has nothing selected: no export.
   V.P.Paginas->setCurrentIndex(1);
   EXPECT_FALSE(V.P.BotonExportarXLS->isEnabled());
-  V.P.grab().save(QString(KINETRA_IMAGENES) + "/panel_resultados_ciclo.png");
   QCloseEvent Cierre;
   QCoreApplication::sendEvent(&V.P, &Cierre);
   EXPECT_EQ(V.Cierres, 1);
