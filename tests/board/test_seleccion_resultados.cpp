@@ -172,3 +172,39 @@ TEST(SeleccionResultados, AnEmptyPageHasOneRowThatIgnoresClicks) {
 }
 
 }  // namespace
+
+#include "MundoCapas.h"
+
+namespace {
+
+TEST(SeleccionResultados, ThePanelObserverAddsAndRemovesRows) {
+  TMundoCapas W;
+  TSeleccionResultados S;
+  int Avisos = 0;
+  S.AlCambiarFilas = [&](TPaginaResultados) { ++Avisos; };
+  W.Observador.Seleccion = &S;
+  W.Fixture();
+  auto Fila = [&](TPaginaResultados Pagina, const TEntidad* E) {
+    for (int f = 0; f < S.NumeroEntidades(Pagina); ++f)
+      if (S.Entidad(Pagina, f) == E) return f;
+    return -1;
+  };
+  ASSERT_GE(Fila(pagPuntos, W.D.C), 0);
+  ASSERT_GE(Fila(pagEslabones, W.D.Eslabon1), 0);
+  ASSERT_GE(Fila(pagEslabones, W.F.Manivela), 0);
+  const int Puntos = S.NumeroEntidades(pagPuntos), Eslabones = S.NumeroEntidades(pagEslabones);
+  EXPECT_EQ(Avisos, Puntos + Eslabones);
+  S.PulsarCabecera(pagPuntos, 2, 2, brIzquierdo);
+  S.Establecer(pagEslabones, Fila(pagEslabones, W.D.Eslabon1), 2, 0, true);
+  S.Establecer(pagEslabones, Fila(pagEslabones, W.F.Manivela), 2, 0, true);
+  // The dyad goes with its joint C, its pivot and its two links.
+  W.M->Arbol.Eliminar(W.D.Diada->GetNodo());
+  EXPECT_EQ(Fila(pagPuntos, W.D.C), -1);
+  EXPECT_EQ(S.NumeroEntidades(pagPuntos), Puntos - 2);
+  EXPECT_EQ(S.NumeroEntidades(pagEslabones), Eslabones - 2);
+  EXPECT_EQ(S.NumSeleccionados(pagPuntos), Puntos - 2);
+  EXPECT_EQ(S.NumSeleccionados(pagEslabones), 1);
+  W.Observador.Seleccion = nullptr;
+}
+
+}  // namespace
