@@ -155,6 +155,18 @@ TEST(TablaResultadosCiclo, ValuesAreAbsoluteAndEmptyWhereNotValidOrNotThere) {
   EXPECT_EQ(T.Tabla.Texto(3, 1), "");          // position 2 not valid
   EXPECT_EQ(T.Tabla.Texto(4, 2), "");
   EXPECT_EQ(T.Tabla.Texto(5, 1), "");  // past the cycle
+  // The text and the spreadsheet leave the same cells empty.
+  TFormatoExportar Formato;
+  Formato.SetSeparador(scPuntoYComa);
+  Formato.SetCabeceraIncrustada(false);
+  EXPECT_EQ(Lineas(ExportarTextoCiclo(T.Tabla, Formato)),
+            (std::vector<std::string>{"7.5000;370.0000;-1.0000;;", ";;;;", ";;;;"}));
+  TFicheroXLS Fichero;
+  ASSERT_TRUE(ExportarXLSCiclo(T.Tabla, Fichero));
+  const TLectorXLS L(Fichero.ABytes());
+  EXPECT_EQ(L.Celdas().size(), 4u * 2 + 3);  // the header rows and three values
+  EXPECT_FALSE(L.Celda(2, 3));
+  EXPECT_FALSE(L.Celda(3, 1));
   T.Tabla.Decimales = 0;
   EXPECT_EQ(T.Tabla.Texto(2, 1), "370");
 }
