@@ -115,24 +115,22 @@ bool TSeleccionResultados::Seleccionable(TPaginaResultados Pagina, int Fila, int
          Slot < NumeroComponentesColumna(Pagina, Columna);
 }
 
-std::uint8_t* TSeleccionResultados::Byte(TPaginaResultados Pagina, int Fila, int Columna,
-                                         int Componente) {
-  const auto i = static_cast<std::size_t>((Fila * NumeroColumnasPagina(Pagina) + Columna) *
-                                              Componentes +
-                                          Componente);
-  return &paginas[Pagina].Bloques[i];
+std::size_t TSeleccionResultados::IndiceByte(TPaginaResultados Pagina, int Fila, int Columna,
+                                             int Componente) const {
+  return static_cast<std::size_t>((Fila * NumeroColumnasPagina(Pagina) + Columna) * Componentes +
+                                  Componente);
 }
 
 bool TSeleccionResultados::Seleccionado(TPaginaResultados Pagina, int Fila, int Columna,
                                         int Componente) const {
   if (!Seleccionable(Pagina, Fila, Columna, Componente)) return false;
-  return const_cast<TSeleccionResultados*>(this)->Byte(Pagina, Fila, Columna, Componente)[0] == 1;
+  return paginas[Pagina].Bloques[IndiceByte(Pagina, Fila, Columna, Componente)] == 1;
 }
 
 bool TSeleccionResultados::Establecer(TPaginaResultados Pagina, int Fila, int Columna,
                                       int Componente, bool Valor) {
   if (!Seleccionable(Pagina, Fila, Columna, Componente)) return false;
-  std::uint8_t& B = *Byte(Pagina, Fila, Columna, Componente);
+  std::uint8_t& B = paginas[Pagina].Bloques[IndiceByte(Pagina, Fila, Columna, Componente)];
   if ((B == 1) == Valor) return false;
   B = Valor ? 1 : 0;
   paginas[Pagina].Seleccionados += Valor ? 1 : -1;

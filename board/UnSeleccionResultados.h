@@ -122,7 +122,7 @@ private:
   void Agregar(TPaginaResultados Pagina, TEntidad* Entidad);
   void Eliminar(TPaginaResultados Pagina, const TEntidad* Entidad);
   bool Seleccionable(TPaginaResultados Pagina, int Fila, int Columna, int Slot) const;
-  std::uint8_t* Byte(TPaginaResultados Pagina, int Fila, int Columna, int Componente);
+  std::size_t IndiceByte(TPaginaResultados Pagina, int Fila, int Columna, int Componente) const;
   TEfectoPulsacion Aplicar(TPaginaResultados Pagina, int Fila, int Columna, int Slot,
                            TBotonRaton Boton, bool SoloMarcar, const TMotorResultados& Motor);
 
