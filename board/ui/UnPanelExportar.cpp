@@ -12,7 +12,6 @@
 #include "UnPanelColores.h"
 #include "UnServicioFormularios.h"
 #include "UnTEntidadMecanica.h"
-#include "UnTEntidadMotora.h"
 #include "UnTLienzoQt.h"
 
 namespace {
