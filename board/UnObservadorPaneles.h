@@ -2,13 +2,16 @@
 // The panels' observer of the entities: what the tree factories and the
 // deletion of tree nodes tell the panels. The graphic layers hear every kind
 // they list; the relative-motion frame hears the links and points that can be
-// a reference; the designation registry hears every entity that goes.
+// a reference; the result selector lists its points and links (eccentricities
+// among them); the cycle results' selection its rows; the designation
+// registry hears every entity that goes.
 // Installed by the program at start-up; any part may be absent.
 #include "UnArbol.h"
 
 class TFiltrosGraficos;
 class TMovimientoRelativo;
 class TRegistroDatosFuncion;
+class TSelectorResultado;
 class TSeleccionResultados;
 
 class TObservadorPaneles final : public TObservadorEntidades {
@@ -17,6 +20,7 @@ public:
   TFiltrosGraficos* Capas = nullptr;
   TMovimientoRelativo* Movimiento = nullptr;
   TRegistroDatosFuncion* Designaciones = nullptr;
+  TSelectorResultado* Selector = nullptr;
   TSeleccionResultados* Seleccion = nullptr;  // the cycle results' selection
 
   // Uninstalls itself when it is the observer in use.

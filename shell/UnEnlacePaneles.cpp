@@ -12,6 +12,7 @@
 #include "UnPanelColores.h"
 #include "UnPanelFiltrosGraficos.h"
 #include "UnPanelMovimientoRelativo.h"
+#include "UnPanelSelectorCompVarEntidad.h"
 #include "UnProveedorCapasCIR.h"
 #include "UnRegistroDatosFuncion.h"
 #include "UnTBarra.h"
@@ -132,5 +133,25 @@ std::unique_ptr<QObject> CrearPanelMovimientoRelativo() {
     PanelLiberado();
   });
   P->ActualizarControles();
+  return Panel;
+}
+
+std::unique_ptr<QObject> CrearPanelSelectorCompVarEntidad() {
+  auto Panel = std::make_unique<TPanelSelectorCompVarEntidad>();
+  TPanelSelectorCompVarEntidad* P = Panel.get();
+  TSelectorResultado* S = &P->Selector();
+  Observador().Selector = S;
+  PanelCreado();
+  // A dialog, not a tool window: the reset places it too.
+  EnganchesVentana().ReiniciarSelector = [P] {
+    P->Inicializar();
+    P->SituarEnPizarra();
+  };
+  QObject::connect(P, &QObject::destroyed, [S] {
+    if (Observador().Selector == S) Observador().Selector = nullptr;
+    EnganchesVentana().ReiniciarSelector = nullptr;
+    PanelLiberado();
+  });
+  P->SituarEnPizarra();
   return Panel;
 }

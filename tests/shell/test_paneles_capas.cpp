@@ -98,7 +98,9 @@ TEST(PanelesCapas, PanelsTakeTheirSeamsBackWhenTheyGo) {
     CrearMecanismoArbol(P.V->ArbolMecanismo(), codigoMec4Barras);
     Formularios().Registrar(frmPanelFiltrosGraficos, nullptr);
     Formularios().Registrar(frmPanelMovimientoRelativo, nullptr);
-    // The selection of the cycle results hears the factories too.
+    // The selector and the cycle results' selection also listen; without
+    // them no panel is left.
+    Formularios().Registrar(frmPanelSelectorCompVarEntidad, nullptr);
     Formularios().Registrar(frmPanelExportar, nullptr);
     const TEnganchesFicheroMecanismo& F = EnganchesFicheroMecanismo();
     EXPECT_FALSE(F.EscribirVisibilidades || F.LeerColores || F.RestablecerCapas);
