@@ -2,6 +2,7 @@
 
 #include "UnFiltrosGraficos.h"
 #include "UnRegistroDatosFuncion.h"
+#include "UnSeleccionResultados.h"
 #include "UnSelectorResultado.h"
 #include "UnTEslabon.h"
 #include "UnTMovimientoRelativo.h"
@@ -14,6 +15,10 @@ TObservadorPaneles::~TObservadorPaneles() {
 void TObservadorPaneles::RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) {
   if (!Entidad) return;
   if (Capas && (Registro.Paneles & pnCapas)) Capas->RegistrarEntidad(Entidad);
+  if (Seleccion && (Registro.Paneles & pnSeleccionResultados)) {
+    if (Registro.Clase == TClaseRegistro::Punto) Seleccion->AgregarPunto(Entidad);
+    if (Registro.Clase == TClaseRegistro::Eslabon) Seleccion->AgregarEslabon(Entidad);
+  }
   if (Selector && (Registro.Paneles & pnSelectorResultados)) {
     if (Registro.Clase == TClaseRegistro::Eslabon) {
       if (auto* L = dynamic_cast<TEslabon*>(Entidad)) Selector->AgregarEslabon(L);
@@ -33,6 +38,10 @@ void TObservadorPaneles::DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles
   if (!Entidad) return;
   if (Designaciones) Designaciones->OlvidarEntidad(Entidad);
   if (Capas && (Registro.Paneles & pnCapas)) Capas->DesregistrarEntidad(Entidad);
+  if (Seleccion && (Registro.Paneles & pnSeleccionResultados)) {
+    Seleccion->EliminarPunto(Entidad);
+    Seleccion->EliminarEslabon(Entidad);
+  }
   if (Selector && (Registro.Paneles & pnSelectorResultados)) {
     if (Registro.Clase == TClaseRegistro::Eslabon) Selector->EliminarEslabon(Entidad);
     if (Registro.Clase == TClaseRegistro::Punto) Selector->EliminarPunto(Entidad);

@@ -3,7 +3,8 @@
 // deletion of tree nodes tell the panels. The graphic layers hear every kind
 // they list; the relative-motion frame hears the links and points that can be
 // a reference; the result selector lists its points and links (eccentricities
-// among them); the designation registry hears every entity that goes.
+// among them); the cycle results' selection its rows; the designation
+// registry hears every entity that goes.
 // Installed by the program at start-up; any part may be absent.
 #include "UnArbol.h"
 
@@ -11,6 +12,7 @@ class TFiltrosGraficos;
 class TMovimientoRelativo;
 class TRegistroDatosFuncion;
 class TSelectorResultado;
+class TSeleccionResultados;
 
 class TObservadorPaneles final : public TObservadorEntidades {
 public:
@@ -19,6 +21,7 @@ public:
   TMovimientoRelativo* Movimiento = nullptr;
   TRegistroDatosFuncion* Designaciones = nullptr;
   TSelectorResultado* Selector = nullptr;
+  TSeleccionResultados* Seleccion = nullptr;  // the cycle results' selection
 
   // Uninstalls itself when it is the observer in use.
   ~TObservadorPaneles() override;

@@ -47,6 +47,13 @@ void PanelLiberado() {
 
 }  // namespace
 
+TObservadorPaneles& TomarObservadorPaneles() {
+  PanelCreado();
+  return Observador();
+}
+
+void SoltarObservadorPaneles() { PanelLiberado(); }
+
 std::unique_ptr<QObject> CrearPanelFiltrosGraficos() {
   auto Panel = std::make_unique<TPanelFiltrosGraficos>();
   TPanelFiltrosGraficos* P = Panel.get();

@@ -14,3 +14,9 @@ std::unique_ptr<QObject> CrearPanelMovimientoRelativo();
 // The result selector (slot frmPanelSelectorCompVarEntidad): its lists fed by
 // the observer, and the main window's reset that also places it.
 std::unique_ptr<QObject> CrearPanelSelectorCompVarEntidad();
+
+class TObservadorPaneles;
+// The program's one panel observer, installed while some panel that it feeds
+// lives: each such panel takes it when created and lets it go when freed.
+TObservadorPaneles& TomarObservadorPaneles();
+void SoltarObservadorPaneles();

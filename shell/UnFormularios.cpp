@@ -2,6 +2,7 @@
 
 #include "UnBarraCicloCinematico.h"
 #include "UnEnlacePaneles.h"
+#include "UnEnlaceResultadosCiclo.h"
 #include "UnModuloRecursos.h"
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnPanelCicloEntidadMotora.h"
@@ -68,6 +69,9 @@ void TFormularios::RestablecerFabricas() {
     return std::make_unique<TModuloRecursosImagenesBotones>();
   };
   fabricas[frmBarraCicloCinematico] = [] { return std::make_unique<TBarraCicloCinematico>(); };
+  fabricas[frmPanelResultadosCiclo] = &CrearPanelResultadosCiclo;
+  fabricas[frmPanelFormatoExportar] = &CrearPanelFormatoExportar;
+  fabricas[frmPanelExportar] = &CrearPanelExportar;
 }
 
 void TFormularios::CrearFormularios() {

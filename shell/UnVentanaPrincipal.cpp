@@ -35,7 +35,9 @@
 #include "UnNombreProducto.h"
 #include "UnNombres.h"
 #include "UnPaletaColores.h"
+#include "UnPanelExportar.h"
 #include "UnPanelFiltrosGraficos.h"
+#include "UnPanelResultadosCiclo.h"
 #include "UnPanelSplash.h"
 #include "UnPantalla.h"
 #include "UnParametrosPizarra.h"
@@ -232,6 +234,9 @@ void TVentanaPrincipal::CrearAcciones() {
   MenuAyuda->addAction(MenuAcercaDe);
   Conectar(MenuAcercaDe, &TVentanaPrincipal::MenuAcercaDeClick);
   Conectar(AccionVisibilidadBotonOjo, &TVentanaPrincipal::AccionVisibilidadBotonOjoExecute);
+  Conectar(AccionVisibilidadSelectorResultadosCiclo,
+           &TVentanaPrincipal::AccionVisibilidadSelectorResultadosCicloExecute);
+  Conectar(AccionVisibilidadResultadosCiclo, &TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute);
 
   SubMenuCaptura = new QMenu(this);
   SubMenuCaptura->setObjectName("SubMenuCaptura");
@@ -1165,6 +1170,22 @@ void TVentanaPrincipal::EjecutarPaso() {
 
 void TVentanaPrincipal::AccionVisibilidadBotonOjoExecute() {
   SetVisibilidadFiltrosGraficos(!VisibleFiltrosGraficos);
+}
+
+void TVentanaPrincipal::AccionVisibilidadSelectorResultadosCicloExecute() {
+  SetVisibilidadSelectorResultadosCiclo(!VisibleSelectorResultadosCiclo);
+}
+
+// The selection opens with the cycle results when it was meant to be shown
+// or nothing is selected yet, and closes with them.
+void TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute() {
+  SetVisibilidadResultadosCiclo(!VisibleResultadosCiclo);
+  const auto* Seleccion = Formularios().Obtener<TPanelExportar>(frmPanelExportar);
+  const bool Vacia = !Seleccion || Seleccion->SeleccionVacia();
+  SetVisibilidadSelectorResultadosCiclo(VisibleResultadosCiclo &&
+                                        (VisibleSelectorResultadosCiclo || Vacia));
+  if (auto* C = Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo))
+    C->SincronizarSelector();
 }
 
 void TVentanaPrincipal::MenuAcercaDeClick() {

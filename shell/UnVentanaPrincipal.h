@@ -173,6 +173,8 @@ public:
   void MenuAcercaDeClick();
   // The eye button and Ctrl+T: the layers window shown or hidden.
   void AccionVisibilidadBotonOjoExecute();
+  void AccionVisibilidadSelectorResultadosCicloExecute();
+  void AccionVisibilidadResultadosCicloExecute();
 
   // --- Controls -----------------------------------------------------------------------
   QWidget* PanelTodo = nullptr;  // the window's main panel (central widget)

@@ -98,8 +98,10 @@ TEST(PanelesCapas, PanelsTakeTheirSeamsBackWhenTheyGo) {
     CrearMecanismoArbol(P.V->ArbolMecanismo(), codigoMec4Barras);
     Formularios().Registrar(frmPanelFiltrosGraficos, nullptr);
     Formularios().Registrar(frmPanelMovimientoRelativo, nullptr);
-    // The selector also listens; without it no panel is left.
+    // The selector and the cycle results' selection also listen; without
+    // them no panel is left.
     Formularios().Registrar(frmPanelSelectorCompVarEntidad, nullptr);
+    Formularios().Registrar(frmPanelExportar, nullptr);
     const TEnganchesFicheroMecanismo& F = EnganchesFicheroMecanismo();
     EXPECT_FALSE(F.EscribirVisibilidades || F.LeerColores || F.RestablecerCapas);
     EXPECT_FALSE(EnganchesGenerador().MostrarSolapaCurvas);
