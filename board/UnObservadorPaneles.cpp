@@ -1,6 +1,7 @@
 #include "UnObservadorPaneles.h"
 
 #include "UnFiltrosGraficos.h"
+#include "UnRegistroDatosFuncion.h"
 #include "UnTEslabon.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnTPunto.h"
@@ -22,6 +23,7 @@ void TObservadorPaneles::RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Re
 
 void TObservadorPaneles::DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) {
   if (!Entidad) return;
+  if (Designaciones) Designaciones->OlvidarEntidad(Entidad);
   if (Capas && (Registro.Paneles & pnCapas)) Capas->DesregistrarEntidad(Entidad);
   if (!Movimiento || !(Registro.Paneles & pnMovimientoRelativo)) return;
   if (Registro.Clase == TClaseRegistro::Eslabon) {

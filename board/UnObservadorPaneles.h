@@ -2,22 +2,26 @@
 // The panels' observer of the entities: what the tree factories and the
 // deletion of tree nodes tell the panels. The graphic layers hear every kind
 // they list; the relative-motion frame hears the links and points that can be
-// a reference. Installed by the program at start-up; either part may be absent.
+// a reference; the designation registry hears every entity that goes.
+// Installed by the program at start-up; any part may be absent.
 #include "UnArbol.h"
 
 class TFiltrosGraficos;
 class TMovimientoRelativo;
+class TRegistroDatosFuncion;
 
 class TObservadorPaneles final : public TObservadorEntidades {
 public:
   // Not owned; nullptr for an absent panel.
   TFiltrosGraficos* Capas = nullptr;
   TMovimientoRelativo* Movimiento = nullptr;
+  TRegistroDatosFuncion* Designaciones = nullptr;
 
   // Uninstalls itself when it is the observer in use.
   ~TObservadorPaneles() override;
 
   void RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) override;
-  // A link that goes while it is the reference takes the reference with it.
+  // A link that goes while it is the reference takes the reference with it;
+  // every kept designation of the entity is cleared.
   void DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) override;
 };

@@ -13,6 +13,7 @@
 #include "UnPanelFiltrosGraficos.h"
 #include "UnPanelMovimientoRelativo.h"
 #include "UnProveedorCapasCIR.h"
+#include "UnRegistroDatosFuncion.h"
 #include "UnTBarra.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnVentanaPrincipal.h"
@@ -25,6 +26,7 @@ TObservadorPaneles& Observador() {
   static TObservadorPaneles* O = [] {
     auto* Nuevo = new TObservadorPaneles;
     Nuevo->Movimiento = &MovimientoRelativo();
+    Nuevo->Designaciones = &RegistroDatosFuncion();
     return Nuevo;
   }();
   return *O;
