@@ -2,6 +2,7 @@
 
 #include "UnFiltrosGraficos.h"
 #include "UnRegistroDatosFuncion.h"
+#include "UnResultadosInstantaneos.h"
 #include "UnTEslabon.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnTPunto.h"
@@ -13,6 +14,10 @@ TObservadorPaneles::~TObservadorPaneles() {
 void TObservadorPaneles::RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) {
   if (!Entidad) return;
   if (Capas && (Registro.Paneles & pnCapas)) Capas->RegistrarEntidad(Entidad);
+  if (ResultadosInstantaneos && (Registro.Paneles & pnResultadosInstantaneos)) {
+    if (Registro.Clase == TClaseRegistro::Punto) ResultadosInstantaneos->AgregarPunto(Entidad);
+    if (Registro.Clase == TClaseRegistro::Eslabon) ResultadosInstantaneos->AgregarEslabon(Entidad);
+  }
   if (!Movimiento || !(Registro.Paneles & pnMovimientoRelativo)) return;
   if (Registro.Clase == TClaseRegistro::Eslabon) {
     if (auto* L = dynamic_cast<TEslabon*>(Entidad)) Movimiento->AgregarEslabonReferencia(L);
@@ -25,6 +30,10 @@ void TObservadorPaneles::DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles
   if (!Entidad) return;
   if (Designaciones) Designaciones->OlvidarEntidad(Entidad);
   if (Capas && (Registro.Paneles & pnCapas)) Capas->DesregistrarEntidad(Entidad);
+  if (ResultadosInstantaneos) {
+    ResultadosInstantaneos->EliminarPunto(Entidad);
+    ResultadosInstantaneos->EliminarEslabon(Entidad);
+  }
   if (!Movimiento || !(Registro.Paneles & pnMovimientoRelativo)) return;
   if (Registro.Clase == TClaseRegistro::Eslabon) {
     Movimiento->EliminarEslabonReferencia(Entidad);

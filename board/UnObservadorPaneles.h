@@ -2,13 +2,15 @@
 // The panels' observer of the entities: what the tree factories and the
 // deletion of tree nodes tell the panels. The graphic layers hear every kind
 // they list; the relative-motion frame hears the links and points that can be
-// a reference; the designation registry hears every entity that goes.
+// a reference; the designation registry hears every entity that goes; the
+// instantaneous results list the points and links of their pages.
 // Installed by the program at start-up; any part may be absent.
 #include "UnArbol.h"
 
 class TFiltrosGraficos;
 class TMovimientoRelativo;
 class TRegistroDatosFuncion;
+class TResultadosInstantaneos;
 
 class TObservadorPaneles final : public TObservadorEntidades {
 public:
@@ -16,6 +18,7 @@ public:
   TFiltrosGraficos* Capas = nullptr;
   TMovimientoRelativo* Movimiento = nullptr;
   TRegistroDatosFuncion* Designaciones = nullptr;
+  TResultadosInstantaneos* ResultadosInstantaneos = nullptr;
 
   // Uninstalls itself when it is the observer in use.
   ~TObservadorPaneles() override;
