@@ -11,3 +11,6 @@
 
 std::unique_ptr<QObject> CrearPanelFiltrosGraficos();
 std::unique_ptr<QObject> CrearPanelMovimientoRelativo();
+// Slot frmPanelResultadosInstantaneos: its rows from the panels' observer, the
+// main window's refresh and reset of it, and the cycle generator's position.
+std::unique_ptr<QObject> CrearPanelResultadosInstantaneos();

@@ -58,6 +58,7 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmVentanaPrincipal] = [] { return std::make_unique<TVentanaPrincipal>(); };
   fabricas[frmPanelFiltrosGraficos] = &CrearPanelFiltrosGraficos;
   fabricas[frmPanelMovimientoRelativo] = &CrearPanelMovimientoRelativo;
+  fabricas[frmPanelResultadosInstantaneos] = &CrearPanelResultadosInstantaneos;
   fabricas[frmPanelCicloEntidadMotora] = [] {
     return std::make_unique<TPanelCicloEntidadMotora>();
   };

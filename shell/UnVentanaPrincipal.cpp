@@ -231,6 +231,8 @@ void TVentanaPrincipal::CrearAcciones() {
   MenuAyuda->addAction(MenuAcercaDe);
   Conectar(MenuAcercaDe, &TVentanaPrincipal::MenuAcercaDeClick);
   Conectar(AccionVisibilidadBotonOjo, &TVentanaPrincipal::AccionVisibilidadBotonOjoExecute);
+  Conectar(AccionVisibilidadResultadosInst,
+           &TVentanaPrincipal::AccionVisibilidadResultadosInstExecute);
 
   SubMenuCaptura = new QMenu(this);
   SubMenuCaptura->setObjectName("SubMenuCaptura");
@@ -1156,6 +1158,10 @@ void TVentanaPrincipal::EjecutarPaso() {
 
 void TVentanaPrincipal::AccionVisibilidadBotonOjoExecute() {
   SetVisibilidadFiltrosGraficos(!VisibleFiltrosGraficos);
+}
+
+void TVentanaPrincipal::AccionVisibilidadResultadosInstExecute() {
+  SetVisibilidadResultadosInst(!VisibleResultadosInst);
 }
 
 void TVentanaPrincipal::MenuAcercaDeClick() {

@@ -173,6 +173,7 @@ public:
   void MenuAcercaDeClick();
   // The eye button and Ctrl+T: the layers window shown or hidden.
   void AccionVisibilidadBotonOjoExecute();
+  void AccionVisibilidadResultadosInstExecute();
 
   // --- Controls -----------------------------------------------------------------------
   QWidget* PanelTodo = nullptr;  // the window's main panel (central widget)

@@ -98,6 +98,7 @@ TEST(PanelesCapas, PanelsTakeTheirSeamsBackWhenTheyGo) {
     CrearMecanismoArbol(P.V->ArbolMecanismo(), codigoMec4Barras);
     Formularios().Registrar(frmPanelFiltrosGraficos, nullptr);
     Formularios().Registrar(frmPanelMovimientoRelativo, nullptr);
+    Formularios().Registrar(frmPanelResultadosInstantaneos, nullptr);
     const TEnganchesFicheroMecanismo& F = EnganchesFicheroMecanismo();
     EXPECT_FALSE(F.EscribirVisibilidades || F.LeerColores || F.RestablecerCapas);
     EXPECT_FALSE(EnganchesGenerador().MostrarSolapaCurvas);
