@@ -1,5 +1,6 @@
 #include "UnDatosFuncion.h"
 
+#include "UnExistenciaResultado.h"
 #include "UnMatematicas.h"
 #include "UnTBarra.h"
 #include "UnTEntidadMotora.h"
@@ -69,11 +70,6 @@ Real ValorCinematicoEslabon(const TEslabon& L, int Variable, int i) {
   }
 }
 
-bool EsEslabonMotor(const TEslabon& L) {
-  const TNodoArbol* N = EntidadMotora().GetNodo();
-  return N && N == L.GetNodo();
-}
-
 Real ValorDinamicoEslabon(const TEslabon& L, int Variable, int i, int Componente) {
   switch (Variable) {
     case 0:
@@ -89,8 +85,11 @@ Real ValorDinamicoEslabon(const TEslabon& L, int Variable, int i, int Componente
       return ComponenteVector(L.GetFuerzaInercia(i), Componente);
     case 3:
       return L.GetParInercia(i);
-    case 4:
-      return EsEslabonMotor(L) ? EntidadMotora().GetParEquilibrante(i) : 0;
+    case 4: {
+      const TEntidadMotora& Motor = EntidadMotora();
+      const bool Motora = MotorResultados(Motor).Eslabon == &L;
+      return Motora && i < Motor.GetNumeroPosiciones() ? Motor.GetParEquilibrante(i) : 0;
+    }
     default:
       return 0;
   }
