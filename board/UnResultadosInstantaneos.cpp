@@ -47,8 +47,8 @@ const TEntidad* EntidadSegundaJunta(const TEslabon& L) {
   return nullptr;
 }
 
-std::string TextoEslabon(const TEslabon& L, const TColumnaInstantanea& C, int i,
-                         const std::string& Valor, const TMotorResultados& Motor) {
+std::string TextoEslabon(const TEslabon& L, const TColumnaInstantanea& C, const std::string& Valor,
+                         const TMotorResultados& Motor) {
   if (C.Categoria == catCinematica) {
     if (C.Variable == 3) return Valor;
     static constexpr std::array<const char*, 3> Angulares{" °", " rad/s", " rad/s²"};
@@ -56,7 +56,6 @@ std::string TextoEslabon(const TEslabon& L, const TColumnaInstantanea& C, int i,
     const auto& Sufijos = L.GetDeslizadera() ? Lineales : Angulares;
     return Valor + Sufijos[static_cast<std::size_t>(C.Variable)];
   }
-  (void)i;
   switch (C.Variable) {
     case 0:
       return ConPrefijo(L.GetEntidadEnlace(), Valor);
@@ -182,7 +181,7 @@ std::string TextoCeldaInstantanea(TPaginaResultados Pagina, const TEntidad* Enti
   const TNormalizarAngulos Normalizar;
   const std::string Valor =
       RealATexto(-Decimales, ValorResultado(E, C.Categoria, C.Variable, i, C.Componente));
-  return L ? TextoEslabon(*L, C, i, Valor, Motor) : TextoPunto(*P, C, Valor, Motor);
+  return L ? TextoEslabon(*L, C, Valor, Motor) : TextoPunto(*P, C, Valor, Motor);
 }
 
 std::string UnidadColumnaInstantanea(TPaginaResultados Pagina, const TColumnaInstantanea& C,

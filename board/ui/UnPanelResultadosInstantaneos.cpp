@@ -92,7 +92,14 @@ TPanelResultadosInstantaneos::TPanelResultadosInstantaneos(QWidget* Padre)
   };
 }
 
-TPanelResultadosInstantaneos::~TPanelResultadosInstantaneos() { modelo.AlCambiarFilas = nullptr; }
+TPanelResultadosInstantaneos::~TPanelResultadosInstantaneos() {
+  modelo.AlCambiarFilas = nullptr;
+  // The grids' models read the state, which goes before the child widgets.
+  for (TPagina& P : paginas) {
+    P.Nombres->setModel(nullptr);
+    P.Valores->setModel(nullptr);
+  }
+}
 
 QWidget* TPanelResultadosInstantaneos::CrearPagina(TPaginaResultados Pagina) {
   TPagina& P = paginas[Pagina];

@@ -22,8 +22,8 @@ int Contar(const std::vector<TColumnaInstantanea>& C, int Categoria) {
 
 class ResultadosInstantaneos : public ::testing::Test {
 protected:
+  TResultadosInstantaneos R;  // outlives the world, which unregisters its entities into it
   TMundoCapas W;
-  TResultadosInstantaneos R;
 
   void SetUp() override { W.Observador.ResultadosInstantaneos = &R; }
 
