@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -100,6 +101,10 @@ TEST(PanelResultadosInstantaneos, PagesGridsAndNames) {
   const QImage Imagen = P.grab().toImage();
   EXPECT_FALSE(Imagen.isNull());
   Imagen.save(QString(KINETRA_IMAGENES) + "/resultados_instantaneos.png");
+  P.Paginas->setCurrentIndex(pagEslabones);
+  P.ArbolResultadosEslabones->horizontalScrollBar()->setValue(
+      P.ArbolResultadosEslabones->horizontalScrollBar()->maximum());
+  P.grab().toImage().save(QString(KINETRA_IMAGENES) + "/resultados_instantaneos_eslabones.png");
 }
 
 TEST(PanelResultadosInstantaneos, ChooserHidesAndRestoresColumns) {
