@@ -86,6 +86,10 @@ class TMensajesMudos final : public TServicioMensajes {
   TRespuesta Confirmar(const std::string&, TBotonesPregunta) override {
     return TRespuesta::resCancelar;
   }
+  std::optional<std::string> PedirTexto(const std::string&, const std::string&,
+                                        const std::string&) override {
+    return std::nullopt;
+  }
 };
 
 // Arg 0: the sections after the frame; 1: between the entities and the frame.

@@ -3,6 +3,7 @@
 #include "UnFiltrosGraficos.h"
 #include "UnRegistroDatosFuncion.h"
 #include "UnResultadosInstantaneos.h"
+#include "UnSelectorResultado.h"
 #include "UnTEslabon.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnTPunto.h"
@@ -17,6 +18,13 @@ void TObservadorPaneles::RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Re
   if (ResultadosInstantaneos && (Registro.Paneles & pnResultadosInstantaneos)) {
     if (Registro.Clase == TClaseRegistro::Punto) ResultadosInstantaneos->AgregarPunto(Entidad);
     if (Registro.Clase == TClaseRegistro::Eslabon) ResultadosInstantaneos->AgregarEslabon(Entidad);
+  }
+  if (Selector && (Registro.Paneles & pnSelectorResultados)) {
+    if (Registro.Clase == TClaseRegistro::Eslabon) {
+      if (auto* L = dynamic_cast<TEslabon*>(Entidad)) Selector->AgregarEslabon(L);
+    } else if (Registro.Clase == TClaseRegistro::Punto) {
+      if (auto* P = dynamic_cast<TPunto*>(Entidad)) Selector->AgregarPunto(P);
+    }
   }
   if (!Movimiento || !(Registro.Paneles & pnMovimientoRelativo)) return;
   if (Registro.Clase == TClaseRegistro::Eslabon) {
@@ -33,6 +41,10 @@ void TObservadorPaneles::DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles
   if (ResultadosInstantaneos) {
     ResultadosInstantaneos->EliminarPunto(Entidad);
     ResultadosInstantaneos->EliminarEslabon(Entidad);
+  }
+  if (Selector && (Registro.Paneles & pnSelectorResultados)) {
+    if (Registro.Clase == TClaseRegistro::Eslabon) Selector->EliminarEslabon(Entidad);
+    if (Registro.Clase == TClaseRegistro::Punto) Selector->EliminarPunto(Entidad);
   }
   if (!Movimiento || !(Registro.Paneles & pnMovimientoRelativo)) return;
   if (Registro.Clase == TClaseRegistro::Eslabon) {

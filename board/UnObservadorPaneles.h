@@ -2,7 +2,8 @@
 // The panels' observer of the entities: what the tree factories and the
 // deletion of tree nodes tell the panels. The graphic layers hear every kind
 // they list; the relative-motion frame hears the links and points that can be
-// a reference; the designation registry hears every entity that goes; the
+// a reference; the result selector lists its points and links (eccentricities
+// among them); the designation registry hears every entity that goes; the
 // instantaneous results list the points and links of their pages.
 // Installed by the program at start-up; any part may be absent.
 #include "UnArbol.h"
@@ -11,6 +12,7 @@ class TFiltrosGraficos;
 class TMovimientoRelativo;
 class TRegistroDatosFuncion;
 class TResultadosInstantaneos;
+class TSelectorResultado;
 
 class TObservadorPaneles final : public TObservadorEntidades {
 public:
@@ -19,6 +21,7 @@ public:
   TMovimientoRelativo* Movimiento = nullptr;
   TRegistroDatosFuncion* Designaciones = nullptr;
   TResultadosInstantaneos* ResultadosInstantaneos = nullptr;
+  TSelectorResultado* Selector = nullptr;
 
   // Uninstalls itself when it is the observer in use.
   ~TObservadorPaneles() override;

@@ -13,6 +13,12 @@ public:
     return Botones == TBotonesPregunta::bpAceptarCancelar ? TRespuesta::resAceptar
                                                           : TRespuesta::resSi;
   }
+  // Nobody can type an answer here.
+  std::optional<std::string> PedirTexto(const std::string& Titulo, const std::string& Pregunta,
+                                        const std::string&) override {
+    Escribir("Pregunta", Titulo + ": " + Pregunta);
+    return std::nullopt;
+  }
 
 private:
   static void Escribir(const char* Tipo, const std::string& Texto) {

@@ -2,6 +2,7 @@
 // The message service: every message or question that needs a person goes
 // through the installed implementation (Qt message boxes in the program, a
 // scripted answerer in tests).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,16 @@ public:
   virtual void Advertir(const std::string& Texto) = 0;
   virtual void Error(const std::string& Texto) = 0;
   virtual TRespuesta Confirmar(const std::string& Texto, TBotonesPregunta Botones) = 0;
+  // A one-line text question with a title, a prompt and a default answer: the
+  // text typed, or nothing when the person cancels.
+  virtual std::optional<std::string> PedirTexto(const std::string& Titulo,
+                                                const std::string& Pregunta,
+                                                const std::string& Defecto) = 0;
 };
 
 // The installed service. Before anything is installed, a fallback writes to
-// standard error and answers questions with the first button.
+// standard error, answers questions with the first button and cancels text
+// questions.
 TServicioMensajes& ServicioMensajes();
 // Installs a service (not owned); nullptr restores the fallback. Returns the
 // previous one.

@@ -126,6 +126,8 @@ void TEslabon::EscribirDatos(TFicheroDatos& Fichero) const {
   Fichero.EscribirEntero("Color Propio Forma", Forma->ColorPropio);
   Fichero.EscribirEntero("Transparencia", Forma->Transparencia);
   Fichero.EscribirBooleano("Color Común de Formas", Forma->ColorComun);
+  // The index alone reads back as a free shape.
+  if (Forma->Tipo == 0) Fichero.EscribirBooleano("Forma Predefinida", true);
 }
 
 void TEslabon::LeerDatos(TFicheroDatos& Fichero) {
@@ -145,6 +147,14 @@ void TEslabon::LeerDatos(TFicheroDatos& Fichero) {
       Transparencia >= 0 && Transparencia <= 2 ? Transparencia : TForma{}.Transparencia);
   Forma->ColorComun = Fichero.LeerBooleano("Color Común de Formas");
   Forma->Tipo = 1;
+  if (Fichero.LeerBooleano("Forma Predefinida")) {
+    if (Forma->Indice >= 0 && Forma->Indice < NumeroFormasPredefinidas) {
+      Forma->Tipo = 0;
+    } else {
+      Forma->Indice = TForma{}.Indice;
+      Fichero.AnularLecturaCorrecta();
+    }
+  }
   ConstruirPatronForma(*Forma);
 }
 

@@ -1,7 +1,10 @@
 #include "UnArranque.h"
 
+#include <memory>
+
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
+#include "UnMenusFormas.h"
 #include "UnModuloRecursos.h"
 #include "UnNombreProducto.h"
 #include "UnPanelSplash.h"
@@ -15,23 +18,43 @@
 #include "UnServicioMensajesQt.h"
 #include "UnTAplicacion.h"
 #include "UnTPreferencias.h"
+#include "UnTServidorFormas.h"
 #include "UnTVersionInfo.h"
 #include "UnVentanaPrincipal.h"
 
+namespace {
+// The program's shape server, made anew at each start-up.
+std::unique_ptr<TServidorFormas>& ServidorPrograma() {
+  static std::unique_ptr<TServidorFormas> Servidor;
+  return Servidor;
+}
+
+// The free shapes of the shapes folder, before any link (the main window
+// creates the frame link), and the shared default shape's outline.
+void CrearServidorFormas() {
+  InstalarServidorFormas(nullptr);
+  ServidorPrograma() = std::make_unique<TServidorFormas>(CarpetaFormas);
+  InstalarServidorFormas(ServidorPrograma().get());
+  InstalarEleccionFormas(*ServidorPrograma());
+  ConstruirPatronForma(FormaPorDefecto());
+}
+}  // namespace
+
 bool Arrancar(const std::vector<std::string>& Argumentos) {
-  // 2. The start window, owned by nobody until the main window takes it.
+  // The start window, owned by nobody until the main window takes it.
   delete PanelSplash;
   PanelSplash = new TPanelSplash;
   // 3.
   NombreProducto = "Kinetra";
-  // 4. The preferences: defaults, then what the file holds.
+  // The preferences: defaults, then what the file holds.
   TPreferencias& preferencias = Preferencias();
   preferencias.CargarValoresPorDefecto();
   preferencias.EstablecerFichero(CarpetaDatos + "Preferencias.ini");
   preferencias.Cargar();
-  // 5. The stored preference decides whether the start window shows.
+  // The stored preference decides whether the start window shows.
   if (preferencias.GetMostrarSplash()) PanelSplash->MostrarPintada();
-  // 6. The forms, the main window first.
+  CrearServidorFormas();
+  // The forms, the main window first.
   Formularios().CrearFormularios();
   TVentanaPrincipal* ventana = VentanaPrincipal;
   // 7.
@@ -48,14 +71,17 @@ bool Arrancar(const std::vector<std::string>& Argumentos) {
   ventana->show();
   // Each fallback the folders took, once, now that the window is there.
   for (const std::string& mensaje : MensajesCarpetas()) ServicioMensajes().Advertir(mensaje);
-  // 11. Hidden once; from now on it closes only by a click.
+  const std::string descartadas =
+      TextoFormasDescartadas(ServidorPrograma()->GetFicherosDescartados());
+  if (!descartadas.empty()) ServicioMensajes().Advertir(descartadas);
+  // Hidden once; from now on it closes only by a click.
   if (PanelSplash) {
     PanelSplash->hide();
     PanelSplash->SalirModoArranque();
   }
   // 12.
   ventana->ActualizarTitulo();
-  // 13. Exactly one argument is a mechanism file, whatever its extension.
+  // Exactly one argument is a mechanism file, whatever its extension.
   if (Argumentos.size() == 1)
     if (const auto& abrir = EnganchesVentana().AbrirMecanismo) abrir(Argumentos.front());
   return true;
@@ -86,6 +112,8 @@ int EjecutarKinetra(int argc, char** argv) {
 
   InstalarServicioDialogos(nullptr);
   Formularios().Liberar();
+  InstalarServidorFormas(nullptr);
+  ServidorPrograma().reset();
   InstalarServicioEscritorio(nullptr);
   InstalarServicioMensajes(nullptr);
   return resultado;

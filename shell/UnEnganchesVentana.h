@@ -11,10 +11,6 @@ class TArbolMecanismo;
 class TNodoArbol;
 
 struct TEnganchesVentana {
-  // --- Solving ---------------------------------------------------------------------
-  // The outline of every registered entity from the second on is rebuilt.
-  std::function<void()> RegenerarContornos;
-
   // --- Drawing one position (DibujarVista) -----------------------------------------
   // Graphic layers of the board; polygon layers; the diagram; the
   // interaction overlays (drag circles, zoom gauge, value labels).

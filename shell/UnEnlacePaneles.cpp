@@ -13,6 +13,7 @@
 #include "UnPanelFiltrosGraficos.h"
 #include "UnPanelMovimientoRelativo.h"
 #include "UnPanelResultadosInstantaneos.h"
+#include "UnPanelSelectorCompVarEntidad.h"
 #include "UnProveedorCapasCIR.h"
 #include "UnTGeneradorCiclo.h"
 #include "UnRegistroDatosFuncion.h"
@@ -157,5 +158,25 @@ std::unique_ptr<QObject> CrearPanelResultadosInstantaneos() {
     EnganchesGenerador().MostrarPosicionResultadosInstantaneos = nullptr;
     PanelLiberado();
   });
+  return Panel;
+}
+
+std::unique_ptr<QObject> CrearPanelSelectorCompVarEntidad() {
+  auto Panel = std::make_unique<TPanelSelectorCompVarEntidad>();
+  TPanelSelectorCompVarEntidad* P = Panel.get();
+  TSelectorResultado* S = &P->Selector();
+  Observador().Selector = S;
+  PanelCreado();
+  // A dialog, not a tool window: the reset places it too.
+  EnganchesVentana().ReiniciarSelector = [P] {
+    P->Inicializar();
+    P->SituarEnPizarra();
+  };
+  QObject::connect(P, &QObject::destroyed, [S] {
+    if (Observador().Selector == S) Observador().Selector = nullptr;
+    EnganchesVentana().ReiniciarSelector = nullptr;
+    PanelLiberado();
+  });
+  P->SituarEnPizarra();
   return Panel;
 }

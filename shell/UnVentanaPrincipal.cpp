@@ -48,6 +48,7 @@
 #include "UnTDefinicionCiclo.h"
 #include "UnTEntidadMotora.h"
 #include "UnTGeneradorCiclo.h"
+#include "UnTListaEntidades.h"
 #include "UnTEslabon.h"
 #include "UnTEntidad.h"
 #include "UnTPizarra.h"
@@ -1096,8 +1097,16 @@ void TVentanaPrincipal::AplicarPreferencias() {
   Redibujar(PosicionActual);
 }
 
+// Outline and shape of every link but the frame link, after something moved
+// the points they are drawn through (a synthesis moving coupler points).
 void TVentanaPrincipal::RegenerarContornos() {
-  if (const auto& h = EnganchesVentana().RegenerarContornos) h();
+  const TListaEntidad& Eslabones = ListaEntidades().Eslabones;
+  for (std::size_t i = 1; i < Eslabones.size(); ++i) {
+    auto* Eslabon = Como<TEslabon>(Eslabones[i]);
+    if (!Eslabon) continue;
+    ActualizarContornoEslabon(*Eslabon);
+    ConstruirPatronForma(Eslabon->GetForma());
+  }
 }
 
 QPoint TVentanaPrincipal::GetOrigenPizarra() const { return Pizarra->mapToGlobal(QPoint(0, 0)); }

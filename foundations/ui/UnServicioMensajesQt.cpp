@@ -1,6 +1,7 @@
 #include "UnServicioMensajesQt.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -12,9 +13,11 @@ void Boton(QMessageBox& Cuadro, QMessageBox::StandardButton Cual, const char* Te
 
 // Runs the box modally. False when its parent window took it down meanwhile
 // (the parent deleted it: ownership is given up).
-bool Ejecutar(std::unique_ptr<QMessageBox>& Cuadro) {
-  QPointer<QMessageBox> vivo(Cuadro.get());
-  Cuadro->exec();
+template <typename TCuadro>
+bool Ejecutar(std::unique_ptr<TCuadro>& Cuadro, int* Resultado = nullptr) {
+  QPointer<TCuadro> vivo(Cuadro.get());
+  const int r = Cuadro->exec();
+  if (Resultado) *Resultado = r;
   if (vivo) return true;
   (void)Cuadro.release();
   return false;
@@ -91,4 +94,26 @@ TRespuesta TServicioMensajesQt::Confirmar(const std::string& Texto, TBotonesPreg
   if (!Ejecutar(cuadro))
     return Botones == TBotonesPregunta::bpSiNo ? TRespuesta::resNo : TRespuesta::resCancelar;
   return Respuesta(*cuadro, Botones);
+}
+
+std::unique_ptr<QInputDialog> TServicioMensajesQt::CrearCuadroTexto(const std::string& Titulo,
+                                                                   const std::string& Pregunta,
+                                                                   const std::string& Defecto) {
+  auto cuadro = std::make_unique<QInputDialog>(QApplication::activeWindow());
+  cuadro->setInputMode(QInputDialog::TextInput);
+  cuadro->setWindowTitle(QString::fromStdString(Titulo));
+  cuadro->setLabelText(QString::fromStdString(NormalizarSaltosLinea(Pregunta)));
+  cuadro->setTextValue(QString::fromStdString(Defecto));
+  cuadro->setOkButtonText(QString::fromUtf8("Aceptar"));
+  cuadro->setCancelButtonText(QString::fromUtf8("Cancelar"));
+  return cuadro;
+}
+
+std::optional<std::string> TServicioMensajesQt::PedirTexto(const std::string& Titulo,
+                                                           const std::string& Pregunta,
+                                                           const std::string& Defecto) {
+  auto cuadro = CrearCuadroTexto(Titulo, Pregunta, Defecto);
+  int resultado = QDialog::Rejected;
+  if (!Ejecutar(cuadro, &resultado) || resultado != QDialog::Accepted) return std::nullopt;
+  return cuadro->textValue().toStdString();
 }

@@ -4,6 +4,7 @@
 
 #include "UnServicioMensajes.h"
 
+class QInputDialog;
 class QMessageBox;
 
 class TServicioMensajesQt final : public TServicioMensajes {
@@ -19,8 +20,16 @@ public:
   // counts as Cancel where there is one, else as No.
   static TRespuesta Respuesta(const QMessageBox& Cuadro, TBotonesPregunta Botones);
 
+  // The text question, not yet shown: the title, the prompt, the default
+  // text, the buttons "Aceptar" and "Cancelar"; parented as the boxes are.
+  static std::unique_ptr<QInputDialog> CrearCuadroTexto(const std::string& Titulo,
+                                                        const std::string& Pregunta,
+                                                        const std::string& Defecto);
+
   void Informar(const std::string& Texto) override;
   void Advertir(const std::string& Texto) override;
   void Error(const std::string& Texto) override;
   TRespuesta Confirmar(const std::string& Texto, TBotonesPregunta Botones) override;
+  std::optional<std::string> PedirTexto(const std::string& Titulo, const std::string& Pregunta,
+                                        const std::string& Defecto) override;
 };

@@ -146,6 +146,22 @@ TEST_F(DatosFuncionFixture, LinkScalarsAndTheirFrame) {
   EXPECT_NEAR(D(Valor(W.F.A, catCinematica, 1, compAngulo)), 150, 1e-9);
 }
 
+TEST_F(DatosFuncionFixture, InstantCentreOfTheCoupler) {
+  // Where the crank line O2A meets the rocker line O4B: (8.214049193, 14.227150539).
+  EXPECT_TRUE(ResultadoValido(W.F.Acoplador, catCinematica, 3, 0));
+  EXPECT_NEAR(D(Valor(W.F.Acoplador, catCinematica, 3, compX)), 8.214049193244, 1e-9);
+  EXPECT_NEAR(D(Valor(W.F.Acoplador, catCinematica, 3, compY)), 14.227150538569, 1e-9);
+  EXPECT_NEAR(D(Valor(W.F.Acoplador, catCinematica, 3, compModulo)), 16.428098386488, 1e-9);
+  // Seen from the crank (origin O2, turned by -60 degrees) it lies on its axis.
+  TMovimientoRelativo& M = MovimientoRelativo();
+  M.Modo = movimientoEslabon;
+  M.Activo = true;
+  M.SeleccionarEslabon(W.F.Manivela);
+  EXPECT_NEAR(D(Valor(W.F.Acoplador, catCinematica, 3, compX)), 16.428098386488, 1e-9);
+  EXPECT_NEAR(D(Valor(W.F.Acoplador, catCinematica, 3, compY)), 0, 1e-9);
+  M.Desactivar();
+}
+
 TEST_F(DatosFuncionFixture, ABarPastAFullTurnNormalisedOnlyUnderTheGuard) {
   W.F.Manivela->SetAngulo(0, Rad(370));
   EXPECT_NEAR(D(Valor(W.F.Manivela, catCinematica, 0)), 370, 1e-9);

@@ -34,3 +34,10 @@ TEST(SaltosLinea, EachBreakFormCountsOnce) {
   for (const auto& c : casos) EXPECT_EQ(PartirLineas(c.texto), c.lineas) << c.texto;
   EXPECT_EQ(NormalizarSaltosLinea("x\n\ry\r\nz"), "x\ny\nz");
 }
+
+// Nobody can type where no service is installed: a text question is a cancel.
+TEST(ServicioMensajes, TheFallbackCancelsATextQuestion) {
+  TServicioMensajes* Instalado = InstalarServicioMensajes(nullptr);
+  EXPECT_EQ(ServicioMensajes().PedirTexto("Título", "Pregunta", "Defecto"), std::nullopt);
+  InstalarServicioMensajes(Instalado);
+}

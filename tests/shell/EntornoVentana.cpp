@@ -1,5 +1,7 @@
 #include "EntornoVentana.h"
 
+#include <filesystem>
+
 #include "UnCIRs.h"
 #include "UnNombres.h"
 #include "UnPanelSplash.h"
@@ -9,6 +11,7 @@
 #include "UnTDefinicionCiclo.h"
 #include "UnTEntidadMotora.h"
 #include "UnTPreferencias.h"
+#include "UnTServidorFormas.h"
 #include "UnVentanaPrincipal.h"
 
 TMotorPrueba::TMotorPrueba() : anterior(InstalarMotorVentana(this)) {}
@@ -43,6 +46,8 @@ TEntornoVentana::TEntornoVentana() : enganchesPizarra(EnganchesPizarra()) {
   carpetaDatos = CarpetaDatos;
   InicializarCarpetas(Programa.Ruta().string());
   CarpetaDatos = Datos.Ruta().string() + "/";
+  // The program folder's shapes: the one-shape fixture, so that new links find shape 0.
+  std::filesystem::copy(std::string(KINETRA_FIXTURES) + "/formas", Programa.Ruta() / "Formas");
 }
 
 TEntornoVentana::~TEntornoVentana() {
@@ -59,6 +64,7 @@ TEntornoVentana::~TEntornoVentana() {
   VaciarCIRs();
   EnganchesPizarra() = enganchesPizarra;
   CarpetaDatos = carpetaDatos;
+  InstalarServidorFormas(nullptr);
 }
 
 void Anotar(std::function<void()>& Enganche, TDiario& Diario, const std::string& Nombre) {

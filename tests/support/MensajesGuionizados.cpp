@@ -63,6 +63,10 @@ void TMensajesGuionizados::EsperarMensaje(TTipoMensaje Tipo, const std::string& 
 
 void TMensajesGuionizados::Responder(TRespuesta Respuesta) { respuestas.push_back(Respuesta); }
 
+void TMensajesGuionizados::ResponderTexto(std::optional<std::string> Texto) {
+  textos.push_back(std::move(Texto));
+}
+
 void TMensajesGuionizados::Mensaje(TTipoMensaje Tipo, const std::string& Texto) {
   recibidos.push_back({Tipo, Texto, {}});
   if (permitirTodos) return;
@@ -96,7 +100,22 @@ TRespuesta TMensajesGuionizados::Confirmar(const std::string& Texto, TBotonesPre
   return r;
 }
 
+std::optional<std::string> TMensajesGuionizados::PedirTexto(const std::string& Titulo,
+                                                             const std::string& Pregunta,
+                                                             const std::string& Defecto) {
+  const std::string Texto = Titulo + "|" + Pregunta + "|" + Defecto;
+  recibidos.push_back({TTipoMensaje::tmConfirmacion, Texto, {}});
+  if (textos.empty()) {
+    ADD_FAILURE() << "unscripted text question: \"" << Texto << "\"";
+    return std::nullopt;
+  }
+  std::optional<std::string> r = std::move(textos.front());
+  textos.pop_front();
+  return r;
+}
+
 void TMensajesGuionizados::VerificarAgotado() const {
   EXPECT_TRUE(esperados.empty()) << esperados.size() << " expected message(s) never shown";
   EXPECT_TRUE(respuestas.empty()) << respuestas.size() << " scripted answer(s) never used";
+  EXPECT_TRUE(textos.empty()) << textos.size() << " scripted text answer(s) never used";
 }

@@ -3,6 +3,7 @@
 // expected by the test; anything unexpected fails the running test. Every test
 // starts with a fresh instance installed (see the test mains).
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,16 @@ public:
   void PermitirMensajes(bool Permitir = true) { permitirTodos = Permitir; }
   // Scripts the answer to the next question.
   void Responder(TRespuesta Respuesta);
+  // Scripts the answer to the next text question (nullopt: Cancel).
+  void ResponderTexto(std::optional<std::string> Texto);
 
   void Informar(const std::string& Texto) override;
   void Advertir(const std::string& Texto) override;
   void Error(const std::string& Texto) override;
   TRespuesta Confirmar(const std::string& Texto, TBotonesPregunta Botones) override;
+  // Recorded as a question whose text is "title|prompt|default".
+  std::optional<std::string> PedirTexto(const std::string& Titulo, const std::string& Pregunta,
+                                        const std::string& Defecto) override;
 
   const std::vector<TMensajeRecibido>& Recibidos() const { return recibidos; }
   // Fails the test when a scripted message or answer was not used.
@@ -36,6 +42,7 @@ private:
   void Mensaje(TTipoMensaje Tipo, const std::string& Texto);
   std::deque<TMensajeRecibido> esperados;
   std::deque<TRespuesta> respuestas;
+  std::deque<std::optional<std::string>> textos;
   std::vector<TMensajeRecibido> recibidos;
   bool permitirTodos = false;
 };

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <set>
@@ -118,4 +123,39 @@ TEST(MensajesQt, TituloDelProducto) {
   for (const TTipoMensaje t : {TTipoMensaje::tmInformacion, TTipoMensaje::tmAdvertencia,
                                TTipoMensaje::tmError, TTipoMensaje::tmConfirmacion})
     EXPECT_EQ(TServicioMensajesQt::CrearCuadro(t, "x")->windowTitle().toStdString(), "Kinetra");
+}
+
+TEST(MensajesQt, PreguntaDeTexto) {
+  const auto c = TServicioMensajesQt::CrearCuadroTexto("Generación de una Nueva Forma Libre",
+                                                       "Introduzca el Nombre de la Forma",
+                                                       "Nueva Forma");
+  EXPECT_EQ(c->windowTitle().toStdString(), "Generación de una Nueva Forma Libre");
+  EXPECT_EQ(c->labelText().toStdString(), "Introduzca el Nombre de la Forma");
+  EXPECT_EQ(c->textValue().toStdString(), "Nueva Forma");
+  EXPECT_EQ(c->inputMode(), QInputDialog::TextInput);
+  EXPECT_EQ(c->okButtonText().toStdString(), "Aceptar");
+  EXPECT_EQ(c->cancelButtonText().toStdString(), "Cancelar");
+  EXPECT_FALSE(c->isVisible());
+}
+
+// The question runs modally: what is typed comes back on Aceptar, nothing on Cancelar.
+TEST(MensajesQt, RespuestaDeLaPreguntaDeTexto) {
+  TServicioMensajesQt servicio;
+  for (const bool aceptar : {true, false}) {
+    SCOPED_TRACE(aceptar);
+    QTimer::singleShot(0, [aceptar] {
+      auto* cuadro = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(cuadro, nullptr);
+      cuadro->findChild<QLineEdit*>()->setText("Mi Forma");
+      if (aceptar)
+        cuadro->accept();
+      else
+        cuadro->reject();
+    });
+    const std::optional<std::string> r = servicio.PedirTexto("T", "P", "Nueva Forma");
+    if (aceptar)
+      EXPECT_EQ(r, "Mi Forma");
+    else
+      EXPECT_EQ(r, std::nullopt);
+  }
 }

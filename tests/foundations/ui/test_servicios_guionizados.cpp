@@ -9,6 +9,7 @@
 
 #include "DialogosGuionizados.h"
 #include "FormulariosGuionizados.h"
+#include "MensajesGuionizados.h"
 #include "UnBrowseFolder.h"
 
 TEST(DialogosGuionizados, ContestaEnOrdenYGuardaLasPeticiones) {
@@ -104,4 +105,19 @@ TEST(FormulariosGuionizados, LoNoGuionizadoFallaLaPrueba) {
       },
       "TPanelSplash shown where TPanelPreferencias was expected");
   EXPECT_NONFATAL_FAILURE({ TFormulariosGuionizados f; f.Esperar("X", 1); }, "never shown");
+}
+
+TEST(MensajesGuionizados, LasPreguntasDeTextoSeContestanEnOrden) {
+  Mensajes().ResponderTexto("Mi Forma");
+  Mensajes().ResponderTexto(std::nullopt);
+  EXPECT_EQ(ServicioMensajes().PedirTexto("T", "P", "D"), "Mi Forma");
+  EXPECT_EQ(ServicioMensajes().PedirTexto("T2", "P2", "D2"), std::nullopt);
+  ASSERT_EQ(Mensajes().Recibidos().size(), 2u);
+  EXPECT_EQ(Mensajes().Recibidos()[0].Texto, "T|P|D");
+  Mensajes().VerificarAgotado();
+  EXPECT_NONFATAL_FAILURE(EXPECT_EQ(ServicioMensajes().PedirTexto("T", "P", "D"), std::nullopt),
+                          "unscripted text question");
+  Mensajes().ResponderTexto("sobra");
+  EXPECT_NONFATAL_FAILURE(Mensajes().VerificarAgotado(), "scripted text answer(s) never used");
+  (void)ServicioMensajes().PedirTexto("T", "P", "D");
 }
