@@ -5,8 +5,9 @@
 // and of solving a four-bar with a fixed dyad at one position (kinematics
 // alone, then with joint forces and the equilibrating torque) and over a
 // 3600-position cycle; and the same for a loaded slider-crank, one position
-// with either link driving and a 3600-position crank-driven cycle; and the
-// four-bar with its dyad carrying a spring and a damper, likewise.
+// with either link driving and a 3600-position crank-driven cycle; the
+// four-bar with its dyad carrying a spring and a damper, likewise; and a
+// 3600-position cycle of a four-bar whose coupler point carries a dyad.
 // The solves are measured against a hand-written closed form of the same
 // mechanism in plain double (ReferenciaCuatroBarrasDiada.h), run in the same
 // program: each reports its time as a multiple of the reference's
@@ -428,6 +429,39 @@ void BM_CicloBielaManivela(benchmark::State& Estado) {
   Estado.SetItemsProcessed(Estado.iterations() * Posiciones);
 }
 BENCHMARK(BM_CicloBielaManivela)->Unit(benchmark::kMillisecond);
+
+// --- A coupler point carrying a dyad -------------------------------------------------
+
+// The loaded four-bar with a loaded coupler point on its coupler and a
+// loaded fixed four-bar dyad hung on that point (its default geometry laid
+// out from the point at a crank angle of 0): 3600 positions with forces, the
+// crank at 0.1 degree steps, rate 2, acceleration 1.
+void BM_CicloPuntoAsociado(benchmark::State& Estado) {
+  TMontaje M;
+  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  TMontaje::CargarCuatroBarras(F);
+  auto* C = TMontaje::De<TPuntoExtremo>(CrearPuntoAsociado(F.Acoplador->GetNodo()));
+  C->Masa = 0.4;
+  C->FuerzaExterna = Vector(3, -7);
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, 0, 0, 0);
+  M.ResolverPosicion(0);
+  const TDiadaMontada D = M.CrearDiadaFija(*C);
+  TMontaje::CargarEslabones({{D.Eslabon0, 1.2, 0.4, 0}, {D.Eslabon1, 0.9, 0.6, 1}});
+  M.SetNumeroPosiciones(Posiciones + 1);
+  for (int i = 0; i <= Posiciones; ++i) TMontaje::Motor(i, i * Pi / 1800, 2, 1);
+  // Warm-up: the points' lists of loading links reach their capacity.
+  for (int i = 0; i <= Posiciones; ++i) M.ResolverPosicion(i);
+  const long long Desde = Asignaciones.load();
+  for (auto _ : Estado) {
+    for (int i = 1; i <= Posiciones; ++i) M.ResolverPosicion(i);
+    benchmark::DoNotOptimize(EntidadMotora().GetParEquilibrante(Posiciones));
+  }
+  InformarAsignaciones(Estado, Desde);
+  Estado.SetItemsProcessed(Estado.iterations() * Posiciones);
+  TMontaje::Motor(0, 0, 0, 0);
+}
+BENCHMARK(BM_CicloPuntoAsociado)->Unit(benchmark::kMillisecond);
 
 // --- The double slider and the slider-guide mechanisms --------------------------------
 

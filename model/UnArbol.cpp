@@ -35,6 +35,7 @@
 #include "UnTMecInversion3.h"
 #include "UnTMecInversion4.h"
 #include "UnTMuelle.h"
+#include "UnTPuntoAsociado.h"
 #include "UnTPuntoExtremo.h"
 #include "UnTPuntoExtremoExcentricidad.h"
 #include "UnTPuntoFijo.h"
@@ -224,6 +225,21 @@ TNodoArbol* CrearExcentricidad(TNodoArbol* Padre) {
 TNodoArbol* CrearPuntoExtremoExcentricidad(TNodoArbol* Padre) {
   return CrearElemento<TPuntoExtremoExcentricidad>(Padre, codigoPuntoExtremoExcentricidad, 0,
                                                    nullptr);
+}
+
+TNodoArbol* CrearPuntoAsociado(TNodoArbol* NodoEslabon) {
+  TNodoArbol* N = CrearElemento<TPuntoAsociado>(NodoEslabon, codigoPuntoAsociado,
+                                                NuevoNumeroPunto(),
+                                                &TListaEntidades::AgregarPuntoAsociado);
+  auto* Punto = static_cast<TPuntoAsociado*>(N->GetDatos());
+  auto* Eslabon = Como<TEslabon>(NodoEslabon->GetDatos());
+  if (!Eslabon) return N;
+  const TVector Inicial = NodoEslabon->GetCodigo() == codigoDeslizaderaMovil
+                              ? Vector(1, 0)
+                              : Vector(Eslabon->GetLongitud() / 2, Pi / 6);
+  Punto->SetPosicionRelativa(Punto->PuntoBase, Inicial);
+  ActualizarContornoEslabon(*Eslabon);
+  return N;
 }
 
 TNodoArbol* CrearDeslizaderaMovil(TNodoArbol* Padre, bool Angular) {

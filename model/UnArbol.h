@@ -92,6 +92,10 @@ TNodoArbol* CrearBarra(TNodoArbol* Padre);
 TNodoArbol* CrearExcentricidad(TNodoArbol* Padre);
 // Number 0 until its group numbers it (TPuntoExtremoExcentricidad::Numerar).
 TNodoArbol* CrearPuntoExtremoExcentricidad(TNodoArbol* Padre);
+// A coupler point on the link of NodoEslabon, placed from its base end: a
+// moving slider's at (1, 0), any other link's at half its length and 30
+// degrees; the link's outline is then rebuilt.
+TNodoArbol* CrearPuntoAsociado(TNodoArbol* NodoEslabon);
 // A moving slider: the angular variant (on a turning guide bar) when asked,
 // the linear one otherwise.
 TNodoArbol* CrearDeslizaderaMovil(TNodoArbol* Padre, bool Angular);

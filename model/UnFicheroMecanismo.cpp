@@ -449,8 +449,7 @@ class TLectorMecanismo {
       if (!Raiz) return false;
       E = Raiz->GetDatos();
     } else if (Codigo == codigoPuntoAsociado) {
-      // No coupler-point class yet: skipped as an unknown kind.
-      return false;
+      return LeerPuntoAsociado();
     } else {
       // Created a few sections earlier by its group.
       TNodoArbol* N = BuscarNodoSeccion(Nombre, Ocurrencia);
@@ -459,6 +458,21 @@ class TLectorMecanismo {
     }
     Leidas.insert(E);
     E->LeerDatos(Fichero);
+    return true;
+  }
+
+  // A coupler point on the link "Enlace(A)" names: a bar, an eccentricity
+  // or a moving slider. Its outline follows the keys read.
+  bool LeerPuntoAsociado() {
+    TNodoArbol* Portador = nullptr;
+    if (!BuscarEnlace(cfEnlaceA, Portador)) return false;
+    const int Codigo = Portador->GetCodigo();
+    if (Codigo != codigoBarra && Codigo != codigoExcentricidad && Codigo != codigoDeslizaderaMovil)
+      return false;
+    TEntidad* E = CrearPuntoAsociado(Portador)->GetDatos();
+    Leidas.insert(E);
+    E->LeerDatos(Fichero);
+    ActualizarContornoEslabon(*Como<TEslabon>(Portador->GetDatos()));
     return true;
   }
 

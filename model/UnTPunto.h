@@ -120,7 +120,8 @@ public:
   // The trace of GetFuerza drawn from the point's board position at Posicion.
   void DibujarTrayectoria(TLienzo& Lienzo, int Posicion, TColores Color) override;
   // GetFuerzaPortador at the point, "f" with carrier + "," + point as subscript.
-  void DibujarFuerzaPortador(TLienzo& Lienzo, int Posicion, TColores Color, bool ConEtiqueta);
+  virtual void DibujarFuerzaPortador(TLienzo& Lienzo, int Posicion, TColores Color,
+                                     bool ConEtiqueta);
 
   // The image of the point in the velocity (1) or acceleration (2) polygon, as a world point.
   TVector PuntoImagen(int Posicion, int Tipo) const;

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "EntidadesPrueba.h"
+#include "UnTPuntoAsociado.h"
 #include "UnTFicheroDatos.h"
 
 namespace {
@@ -29,7 +31,7 @@ struct TEslabonConAsociados {
   TApoyo O{nullptr, 1, NO};
   TEslabonPrueba L{nullptr, 2, NL};
   TPuntoExtremo E{nullptr, 1, NE};
-  std::vector<std::unique_ptr<TPuntoAsociadoPrueba>> Asociados;
+  std::vector<std::unique_ptr<TPuntoExtremo>> Asociados;
 
   TEslabonConAsociados() {
     NO->SetDatos(&O);
@@ -39,12 +41,21 @@ struct TEslabonConAsociados {
     L.Extremo = &E;
     E.SetPosicion(0, Vector(10, 0));
   }
-  TPuntoAsociadoPrueba& Asociado(TVector Posicion) {
+  // A coupler point at Posicion in the link frame; T is TPuntoAsociadoPrueba
+  // where a test scripts the point's answers.
+  template <typename T = TPuntoAsociado>
+  T& Asociado(TVector Posicion) {
     TNodoArbol* N = Arbol.Agregar(NL, codigoPuntoAsociado);
-    auto& P = *Asociados.emplace_back(std::make_unique<TPuntoAsociadoPrueba>(nullptr, 1, N));
+    auto Nuevo = std::make_unique<T>(nullptr, 1, N);
+    T& P = *Nuevo;
+    Asociados.push_back(std::move(Nuevo));
     N->SetDatos(&P);
-    P.Relativa = CartesianoAPolar(Posicion);
-    P.LongitudPortador = 10;
+    if constexpr (std::is_same_v<T, TPuntoAsociadoPrueba>) {
+      P.Relativa = CartesianoAPolar(Posicion);
+      P.LongitudPortador = 10;
+    } else {
+      P.PosicionRelativa = CartesianoAPolar(Posicion);
+    }
     P.SetPosicion(0, Posicion);
     P.SetLista(&Puntos);
     Puntos.push_back(&P);
@@ -211,8 +222,8 @@ TEST_F(Eslabones, LoadsAndInertia) {
 TEST_F(Eslabones, OutlineRunsCounterClockwiseThroughTheConvexChains) {
   TEslabonConAsociados M;
   M.Asociado(Vector(2, 1));
-  TPuntoAsociadoPrueba& C2 = M.Asociado(Vector(5, 3));
-  TPuntoAsociadoPrueba& C3 = M.Asociado(Vector(4, -2));
+  TPuntoAsociado& C2 = M.Asociado(Vector(5, 3));
+  TPuntoAsociado& C3 = M.Asociado(Vector(4, -2));
   ActualizarContornoEslabon(M.L);
   const auto& C = M.L.Contorno;
   ASSERT_EQ(C.size(), 4u);
@@ -246,7 +257,7 @@ TEST_F(Eslabones, OutlineRunsCounterClockwiseThroughTheConvexChains) {
 
 TEST_F(Eslabones, OutlineImagesInTheVelocityAndAccelerationPolygons) {
   TEslabonConAsociados M;
-  TPuntoAsociadoPrueba& C2 = M.Asociado(Vector(5, 3));
+  TPuntoAsociado& C2 = M.Asociado(Vector(5, 3));
   ActualizarContornoEslabon(M.L);
   const VerticeContorno V{{}, {}, &C2};
   // r = (5, 3), n = (-3, 5); v_O = 0, omega 2: v = (-6, 10); scales 10 / 50.
@@ -280,9 +291,9 @@ TEST_F(Eslabones, OutlineImagesInTheVelocityAndAccelerationPolygons) {
 TEST_F(Eslabones, AnEndTheLinkLeavesUnfilledHasNoPlaceInTheOutline) {
   TEslabonConAsociados M;
   M.L.Extremo = nullptr;  // as a plain link answers end 1
-  TPuntoAsociadoPrueba& C1 = M.Asociado(Vector(2, 1));
-  TPuntoAsociadoPrueba& C2 = M.Asociado(Vector(5, 3));
-  TPuntoAsociadoPrueba& C3 = M.Asociado(Vector(4, -2));
+  TPuntoAsociado& C1 = M.Asociado(Vector(2, 1));
+  TPuntoAsociado& C2 = M.Asociado(Vector(5, 3));
+  TPuntoAsociado& C3 = M.Asociado(Vector(4, -2));
   ActualizarContornoEslabon(M.L);
   const auto& C = M.L.Contorno;
   ASSERT_EQ(C.size(), 4u);
@@ -542,11 +553,14 @@ TEST_F(Eslabones, CoincidentPointsReadTogether) {
 
 TEST_F(Eslabones, WhatHangsOnALinkIsSolvedWithIt) {
   TEslabonConAsociados M;
-  TPuntoAsociadoPrueba& C = M.Asociado(Vector(5, 3));
+  TPuntoAsociado& C = M.Asociado(Vector(5, 3));
+  C.SetPosicion(0, Vector(0, 0));
   TGrupoPrueba Diada(nullptr, 1, nullptr);
   M.Arbol.Agregar(M.NL, 39, &Diada);
   M.L.PropagarResolucion(0, true, true, false);
-  EXPECT_EQ(C.Resoluciones, 1);
+  // Placed from the origin O (0, 0) along the link at angle 0, and marked.
+  EXPECT_TRUE(C.GetResuelta(0));
+  EsperarVector(C.GetPosicion(0), Vector(5, 3), 1e-15L);
   ASSERT_EQ(Diada.Resoluciones.size(), 1u);
   EXPECT_EQ(Diada.Resoluciones[0].Nodo, M.NL);
 
@@ -558,7 +572,8 @@ TEST_F(Eslabones, WhatHangsOnALinkIsSolvedWithIt) {
 
 TEST_F(Eslabones, JointForcesTheLinkDraws) {
   TEslabonConAsociados M;
-  TPuntoAsociadoPrueba& C = M.Asociado(Vector(1, 1));
+  // Its carrier force is scripted: the stand-in answers the end point's.
+  TPuntoAsociadoPrueba& C = M.Asociado<TPuntoAsociadoPrueba>(Vector(1, 1));
   TListaEntidad Eslabones{nullptr, &M.L};
   M.L.SetLista(&Eslabones);
   TListaEntidad Apoyos{nullptr, &M.O};

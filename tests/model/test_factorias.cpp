@@ -15,6 +15,7 @@
 #include "MecanismosPrueba.h"
 #include "UnArbol.h"
 #include "UnTListaEntidades.h"
+#include "UnTPuntoAsociado.h"
 #include "UnTPuntoFijo.h"
 
 namespace {
@@ -104,9 +105,9 @@ TEST_F(Factorias, RegistryListsAndIndices) {
   L.AgregarBarra(F.Acoplador);  // back, last
   EXPECT_EQ(F.Acoplador->GetIndice(), 3);
 
-  // A coupler-like point is in both point lists and named by its index in Puntos.
+  // A coupler point is in both point lists and named by its index in Puntos.
   TNodoArbol* Extra = M.Arbol.Agregar(nullptr, codigoPuntoAsociado);
-  auto* P = M.Contenedor.Crear<TPuntoExtremo>(0, Extra);
+  auto* P = M.Contenedor.Crear<TPuntoAsociado>(0, Extra);
   Extra->SetDatos(P);
   L.AgregarPuntoAsociado(P);
   EXPECT_EQ(P->GetIndice(), 2);
