@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UnArbol.h"
 #include "UnAuxiliar.h"
 #include "UnTBarra.h"
 #include "UnTDeslizadera.h"
@@ -71,7 +72,10 @@ std::string TextoEslabon(const TEslabon& L, const TColumnaInstantanea& C, const 
 std::string TextoPunto(const TPunto& P, const TColumnaInstantanea& C, const std::string& Valor,
                        const TMotorResultados& Motor) {
   if (C.Categoria == catDinamica) {
-    if (C.Variable == 0 && !ExisteResultado(pagPuntos, ColumnaFuerzaEnlacePunto, &P, Motor))
+    // Coupler points show the force from their carrier here, though the cycle
+    // tables list the joint force of supports only.
+    if (C.Variable == 0 && !ExisteResultado(pagPuntos, ColumnaFuerzaEnlacePunto, &P, Motor) &&
+        CodigoDeTipoEntidad(P.GetTipoEntidad()) != codigoPuntoAsociado)
       return "";
     if (C.Variable == 2 && !ExisteResultado(pagPuntos, ColumnaFuerzaInerciaPunto, &P, Motor))
       return "";

@@ -145,6 +145,15 @@ TEST_F(ResultadosInstantaneos, PointTexts) {
   EXPECT_EQ(Punto(W.F.B, catCinematica, 5, compY), "<Infinito>");
 }
 
+TEST_F(ResultadosInstantaneos, ACouplerPointShowsTheForceFromItsCarrier) {
+  W.CuatroBarras();
+  const TEntidad* Q = CrearPuntoAsociado(W.F.Acoplador->GetNodo())->GetDatos();
+  W.Resolver();
+  ASSERT_TRUE(Q->GetDinamicaValida(0));
+  EXPECT_NE(Punto(Q, catDinamica, 0, compModulo), "");
+  EXPECT_EQ(R.Filas(pagPuntos).size(), 5u);
+}
+
 TEST_F(ResultadosInstantaneos, BlockedAndInvalidCellsAreEmpty) {
   W.CuatroBarras();
   W.F.B->SetBloqueada(0, true);
