@@ -2,6 +2,7 @@
 
 #include "UnFiltrosGraficos.h"
 #include "UnRegistroDatosFuncion.h"
+#include "UnResultadosInstantaneos.h"
 #include "UnSeleccionResultados.h"
 #include "UnSelectorResultado.h"
 #include "UnTEslabon.h"
@@ -18,6 +19,10 @@ void TObservadorPaneles::RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Re
   if (Seleccion && (Registro.Paneles & pnSeleccionResultados)) {
     if (Registro.Clase == TClaseRegistro::Punto) Seleccion->AgregarPunto(Entidad);
     if (Registro.Clase == TClaseRegistro::Eslabon) Seleccion->AgregarEslabon(Entidad);
+  }
+  if (ResultadosInstantaneos && (Registro.Paneles & pnResultadosInstantaneos)) {
+    if (Registro.Clase == TClaseRegistro::Punto) ResultadosInstantaneos->AgregarPunto(Entidad);
+    if (Registro.Clase == TClaseRegistro::Eslabon) ResultadosInstantaneos->AgregarEslabon(Entidad);
   }
   if (Selector && (Registro.Paneles & pnSelectorResultados)) {
     if (Registro.Clase == TClaseRegistro::Eslabon) {
@@ -41,6 +46,10 @@ void TObservadorPaneles::DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles
   if (Seleccion && (Registro.Paneles & pnSeleccionResultados)) {
     Seleccion->EliminarPunto(Entidad);
     Seleccion->EliminarEslabon(Entidad);
+  }
+  if (ResultadosInstantaneos) {
+    ResultadosInstantaneos->EliminarPunto(Entidad);
+    ResultadosInstantaneos->EliminarEslabon(Entidad);
   }
   if (Selector && (Registro.Paneles & pnSelectorResultados)) {
     if (Registro.Clase == TClaseRegistro::Eslabon) Selector->EliminarEslabon(Entidad);

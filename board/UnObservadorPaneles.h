@@ -4,13 +4,15 @@
 // they list; the relative-motion frame hears the links and points that can be
 // a reference; the result selector lists its points and links (eccentricities
 // among them); the cycle results' selection its rows; the designation
-// registry hears every entity that goes.
+// registry hears every entity that goes; the instantaneous results list the
+// points and links of their pages.
 // Installed by the program at start-up; any part may be absent.
 #include "UnArbol.h"
 
 class TFiltrosGraficos;
 class TMovimientoRelativo;
 class TRegistroDatosFuncion;
+class TResultadosInstantaneos;
 class TSelectorResultado;
 class TSeleccionResultados;
 
@@ -20,6 +22,7 @@ public:
   TFiltrosGraficos* Capas = nullptr;
   TMovimientoRelativo* Movimiento = nullptr;
   TRegistroDatosFuncion* Designaciones = nullptr;
+  TResultadosInstantaneos* ResultadosInstantaneos = nullptr;
   TSelectorResultado* Selector = nullptr;
   TSeleccionResultados* Seleccion = nullptr;  // the cycle results' selection
 

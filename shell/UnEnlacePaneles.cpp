@@ -12,8 +12,10 @@
 #include "UnPanelColores.h"
 #include "UnPanelFiltrosGraficos.h"
 #include "UnPanelMovimientoRelativo.h"
+#include "UnPanelResultadosInstantaneos.h"
 #include "UnPanelSelectorCompVarEntidad.h"
 #include "UnProveedorCapasCIR.h"
+#include "UnTGeneradorCiclo.h"
 #include "UnRegistroDatosFuncion.h"
 #include "UnTBarra.h"
 #include "UnTMovimientoRelativo.h"
@@ -133,6 +135,36 @@ std::unique_ptr<QObject> CrearPanelMovimientoRelativo() {
     PanelLiberado();
   });
   P->ActualizarControles();
+  return Panel;
+}
+
+std::unique_ptr<QObject> CrearPanelResultadosInstantaneos() {
+  auto Panel = std::make_unique<TPanelResultadosInstantaneos>();
+  TPanelResultadosInstantaneos* P = Panel.get();
+  P->AlCerrar = [] {
+    if (VentanaPrincipal) VentanaPrincipal->AccionVisibilidadResultadosInst->trigger();
+  };
+  P->SituarEnPizarra();
+  Observador().ResultadosInstantaneos = &P->Modelo();
+  PanelCreado();
+  TEnganchesVentana& h = EnganchesVentana();
+  // The main window calls this only while the window is visible.
+  h.RefrescarResultadosInst = [P](int Posicion) {
+    P->ActualizarTitulo();
+    P->MostrarPosicion(Posicion);
+  };
+  h.ReiniciarResultadosInst = [P] { P->Inicializar(); };
+  EnganchesGenerador().MostrarPosicionResultadosInstantaneos = [P](int Posicion) {
+    if (P->isVisible()) P->MostrarPosicion(Posicion);
+  };
+  QObject::connect(P, &QObject::destroyed, [M = &P->Modelo()] {
+    if (Observador().ResultadosInstantaneos == M) Observador().ResultadosInstantaneos = nullptr;
+    TEnganchesVentana& e = EnganchesVentana();
+    e.RefrescarResultadosInst = nullptr;
+    e.ReiniciarResultadosInst = nullptr;
+    EnganchesGenerador().MostrarPosicionResultadosInstantaneos = nullptr;
+    PanelLiberado();
+  });
   return Panel;
 }
 

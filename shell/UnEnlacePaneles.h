@@ -11,6 +11,9 @@
 
 std::unique_ptr<QObject> CrearPanelFiltrosGraficos();
 std::unique_ptr<QObject> CrearPanelMovimientoRelativo();
+// Slot frmPanelResultadosInstantaneos: its rows from the panels' observer, the
+// main window's refresh and reset of it, and the cycle generator's position.
+std::unique_ptr<QObject> CrearPanelResultadosInstantaneos();
 // The result selector (slot frmPanelSelectorCompVarEntidad): its lists fed by
 // the observer, and the main window's reset that also places it.
 std::unique_ptr<QObject> CrearPanelSelectorCompVarEntidad();

@@ -59,6 +59,7 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmVentanaPrincipal] = [] { return std::make_unique<TVentanaPrincipal>(); };
   fabricas[frmPanelFiltrosGraficos] = &CrearPanelFiltrosGraficos;
   fabricas[frmPanelMovimientoRelativo] = &CrearPanelMovimientoRelativo;
+  fabricas[frmPanelResultadosInstantaneos] = &CrearPanelResultadosInstantaneos;
   fabricas[frmPanelSelectorCompVarEntidad] = &CrearPanelSelectorCompVarEntidad;
   fabricas[frmPanelCicloEntidadMotora] = [] {
     return std::make_unique<TPanelCicloEntidadMotora>();

@@ -237,6 +237,8 @@ void TVentanaPrincipal::CrearAcciones() {
   Conectar(AccionVisibilidadSelectorResultadosCiclo,
            &TVentanaPrincipal::AccionVisibilidadSelectorResultadosCicloExecute);
   Conectar(AccionVisibilidadResultadosCiclo, &TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute);
+  Conectar(AccionVisibilidadResultadosInst,
+           &TVentanaPrincipal::AccionVisibilidadResultadosInstExecute);
 
   SubMenuCaptura = new QMenu(this);
   SubMenuCaptura->setObjectName("SubMenuCaptura");
@@ -1186,6 +1188,10 @@ void TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute() {
                                         (VisibleSelectorResultadosCiclo || Vacia));
   if (auto* C = Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo))
     C->SincronizarSelector();
+}
+
+void TVentanaPrincipal::AccionVisibilidadResultadosInstExecute() {
+  SetVisibilidadResultadosInst(!VisibleResultadosInst);
 }
 
 void TVentanaPrincipal::MenuAcercaDeClick() {

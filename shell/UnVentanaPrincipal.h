@@ -175,6 +175,7 @@ public:
   void AccionVisibilidadBotonOjoExecute();
   void AccionVisibilidadSelectorResultadosCicloExecute();
   void AccionVisibilidadResultadosCicloExecute();
+  void AccionVisibilidadResultadosInstExecute();
 
   // --- Controls -----------------------------------------------------------------------
   QWidget* PanelTodo = nullptr;  // the window's main panel (central widget)

@@ -1,8 +1,10 @@
-// The result panels' cores outlive the entities they name: with every panel
-// hearing the tree through the panels' observer, as the program wires them,
-// entities are deleted one after another and every panel is then repainted,
-// both tables exported and the selector hidden. Under the sanitizer build a
-// read of a freed entity fails the run.
+// The result panels' cores (the instantaneous results, the cycle results'
+// selection and tables, the selector and the kept designations) outlive the
+// entities they name: with every panel hearing the tree through the panels'
+// observer, as the program wires them, entities are deleted one after
+// another and every panel is then repainted, both tables exported and the
+// selector hidden. Under the sanitizer build a read of a freed entity fails
+// the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "UnFicheroXLS.h"
 #include "UnFormatoExportar.h"
 #include "UnRegistroDatosFuncion.h"
+#include "UnResultadosInstantaneos.h"
 #include "UnSeleccionResultados.h"
 #include "UnSelectorResultado.h"
 #include "UnTablaResultadosCiclo.h"
@@ -31,6 +34,7 @@ constexpr int Posiciones = 3;
 struct TMundoResultados {
   TRegistroDatosFuncion Registro;
   TDatosFuncion Editado;  // the selector's record
+  TResultadosInstantaneos Instantaneos;
   TSeleccionResultados Seleccion;
   TSelectorResultado Selector{&Registro};
   std::array<TTablaResultadosCiclo, 2> Tablas;
@@ -42,6 +46,7 @@ struct TMundoResultados {
   TDatosFuncion Guardado;
 
   TMundoResultados() {
+    W.Observador.ResultadosInstantaneos = &Instantaneos;
     W.Observador.Seleccion = &Seleccion;
     W.Observador.Selector = &Selector;
     W.Observador.Designaciones = &Registro;
@@ -74,10 +79,22 @@ struct TMundoResultados {
     Guardado = {E, catCinematica, 0, compModulo};
   }
 
-  // Everything a showing panel reads: the tables' cells as painted (first
+  // Everything a showing panel reads: the instantaneous grid's cells and
+  // blocked rows at every position, the tables' cells as painted (first
   // as they stand, then rebuilt as the next fill does), both exports to
   // files and the selector's write-back on hiding.
   void UsarTodo(const TCarpetaTemporal& Carpeta) {
+    std::size_t m = 0;
+    for (int Posicion = 0; Posicion <= Posiciones; ++Posicion) {
+      Instantaneos.Posicion = Posicion;
+      for (TPaginaResultados P : {pagPuntos, pagEslabones})
+        for (int f = 0; f < static_cast<int>(Instantaneos.Filas(P).size()); ++f) {
+          m += Instantaneos.FilaBloqueada(P, f);
+          for (int c = 0; c < static_cast<int>(Instantaneos.Columnas(P).size()); ++c)
+            m += Instantaneos.Texto(P, f, c).size();
+        }
+    }
+    EXPECT_GT(m, 0u);
     TFormatoExportar Formato;
     for (int Paso = 0; Paso < 2; ++Paso) {
       for (TTablaResultadosCiclo& T : Tablas) {
@@ -108,10 +125,20 @@ struct TMundoResultados {
       }
   }
 
+  // The rows of both pages.
+  std::size_t FilasSeleccion() const {
+    return Seleccion.Entidades(pagPuntos).size() + Seleccion.Entidades(pagEslabones).size();
+  }
+  std::size_t FilasInstantaneas() const {
+    return Instantaneos.Filas(pagPuntos).size() + Instantaneos.Filas(pagEslabones).size();
+  }
+
   bool Listada(const TEntidad* E) const {
     for (TPaginaResultados P : {pagPuntos, pagEslabones}) {
       const auto& L = Seleccion.Entidades(P);
       if (std::find(L.begin(), L.end(), E) != L.end()) return true;
+      const auto& I = Instantaneos.Filas(P);
+      if (std::find(I.begin(), I.end(), E) != I.end()) return true;
     }
     for (const auto* L : {&Selector.Puntos(), &Selector.Eslabones()})
       if (std::find(L->begin(), L->end(), E) != L->end()) return true;
@@ -144,10 +171,10 @@ TEST(VidaResultados, PanelsReadNothingOfEntitiesDeletedInTurn) {
     SCOPED_TRACE(C.Que);
     R.Designar(C.Entidad == R.D2.Diada ? R.D2.C : C.Entidad);
     ASSERT_NE(R.Selector.GetEntidad(), nullptr);
-    const int Antes = R.Seleccion.NumeroEntidades(pagPuntos) + R.Seleccion.NumeroEntidades(pagEslabones);
+    const std::size_t Antes = R.FilasSeleccion(), FilasAntes = R.FilasInstantaneas();
     R.W.M->Arbol.Eliminar(C.Entidad->GetNodo());
-    const int Despues = R.Seleccion.NumeroEntidades(pagPuntos) + R.Seleccion.NumeroEntidades(pagEslabones);
-    EXPECT_LT(Despues, Antes);
+    EXPECT_LT(R.FilasSeleccion(), Antes);
+    EXPECT_LT(R.FilasInstantaneas(), FilasAntes);
     EXPECT_FALSE(R.Listada(C.Entidad));
     EXPECT_EQ(R.Guardado.Entidad, nullptr);
     EXPECT_EQ(R.Selector.GetEntidad(), nullptr);

@@ -98,10 +98,11 @@ TEST(PanelesCapas, PanelsTakeTheirSeamsBackWhenTheyGo) {
     CrearMecanismoArbol(P.V->ArbolMecanismo(), codigoMec4Barras);
     Formularios().Registrar(frmPanelFiltrosGraficos, nullptr);
     Formularios().Registrar(frmPanelMovimientoRelativo, nullptr);
-    // The selector and the cycle results' selection also listen; without
-    // them no panel is left.
+    // The selector, the cycle results' selection and the instantaneous
+    // results also listen; without them no panel is left.
     Formularios().Registrar(frmPanelSelectorCompVarEntidad, nullptr);
     Formularios().Registrar(frmPanelExportar, nullptr);
+    Formularios().Registrar(frmPanelResultadosInstantaneos, nullptr);
     const TEnganchesFicheroMecanismo& F = EnganchesFicheroMecanismo();
     EXPECT_FALSE(F.EscribirVisibilidades || F.LeerColores || F.RestablecerCapas);
     EXPECT_FALSE(EnganchesGenerador().MostrarSolapaCurvas);

@@ -1,0 +1,222 @@
+#include "UnPanelResultadosInstantaneos.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "UnRejillaResultadosInstantaneos.h"
+#include "UnSplitter.h"
+#include "UnTMovimientoRelativo.h"
+
+namespace {
+
+constexpr int AnchoColumna = 92;  // pixels
+
+int NumeroVariables(TPaginaResultados Pagina, int Categoria) {
+  return Pagina == pagPuntos ? NumeroVariablesPunto(Categoria) : NumeroVariablesEslabon(Categoria);
+}
+
+QTreeWidgetItem* NuevoItem(int Nivel, int Categoria, int Variable, int Componente,
+                           const std::string& Texto) {
+  auto* I = new QTreeWidgetItem(QStringList{QString::fromStdString(Texto)});
+  I->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+  I->setCheckState(0, Qt::Checked);
+  I->setData(0, TPanelResultadosInstantaneos::RolNivel, Nivel);
+  I->setData(0, TPanelResultadosInstantaneos::RolCategoria, Categoria);
+  I->setData(0, TPanelResultadosInstantaneos::RolVariable, Variable);
+  I->setData(0, TPanelResultadosInstantaneos::RolComponente, Componente);
+  return I;
+}
+
+QTableView* NuevaTabla(QWidget* Padre, QAbstractItemModel* Modelo) {
+  auto* T = new QTableView(Padre);
+  T->setHorizontalHeader(new TCabeceraResultadosInstantaneos(T));
+  T->setModel(Modelo);
+  T->verticalHeader()->hide();
+  T->horizontalHeader()->setDefaultSectionSize(AnchoColumna);
+  T->setFocusPolicy(Qt::NoFocus);
+  T->setSelectionMode(QAbstractItemView::NoSelection);
+  T->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  T->setWordWrap(false);
+  return T;
+}
+
+}  // namespace
+
+TPanelResultadosInstantaneos::TPanelResultadosInstantaneos(QWidget* Padre)
+    : TVentanaHerramienta(Padre) {
+  setObjectName("PanelResultadosInstantaneos");
+  setWindowTitle("Resultados Instantaneos");
+  resize(640, 320);
+  auto* Principal = new QVBoxLayout(this);
+  Principal->setContentsMargins(2, 2, 2, 2);
+  Paginas = new QTabWidget(this);
+  Paginas->setObjectName("PageControl");
+  Paginas->addTab(CrearPagina(pagPuntos), "Puntos");
+  Paginas->addTab(CrearPagina(pagEslabones), "Eslabones");
+  Principal->addWidget(Paginas, 1);
+
+  auto* Pie = new QHBoxLayout;
+  auto* Etiqueta = new QLabel("Nº Decimales", this);
+  SpinEditNDecimales = new QSpinBox(this);
+  SpinEditNDecimales->setObjectName("SpinEditNDecimales");
+  SpinEditNDecimales->setRange(TResultadosInstantaneos::MinDecimales,
+                               TResultadosInstantaneos::MaxDecimales);
+  SpinEditNDecimales->setValue(modelo.Decimales);
+  Etiqueta->setBuddy(SpinEditNDecimales);
+  Pie->addWidget(Etiqueta);
+  Pie->addWidget(SpinEditNDecimales);
+  Pie->addStretch(1);
+  Principal->addLayout(Pie);
+  // Only a value the spin box accepted arrives here: an empty edit sends nothing.
+  connect(SpinEditNDecimales, &QSpinBox::valueChanged, this, [this](int N) {
+    if (modelo.EstablecerDecimales(N)) RepintarValores();
+  });
+
+  ArbolVariablesPuntos = paginas[pagPuntos].Variables;
+  ArbolVariablesEslabones = paginas[pagEslabones].Variables;
+  ArbolNombresPuntos = paginas[pagPuntos].Nombres;
+  ArbolNombresEslabones = paginas[pagEslabones].Nombres;
+  ArbolResultadosPuntos = paginas[pagPuntos].Valores;
+  ArbolResultadosEslabones = paginas[pagEslabones].Valores;
+
+  modelo.AlCambiarFilas = [this](TPaginaResultados P) {
+    paginas[P].ModeloNombres->Reconstruir();
+    paginas[P].ModeloValores->Reconstruir();
+  };
+}
+
+TPanelResultadosInstantaneos::~TPanelResultadosInstantaneos() {
+  modelo.AlCambiarFilas = nullptr;
+  // The grids' models read the state, which goes before the child widgets.
+  for (TPagina& P : paginas) {
+    P.Nombres->setModel(nullptr);
+    P.Valores->setModel(nullptr);
+  }
+}
+
+QWidget* TPanelResultadosInstantaneos::CrearPagina(TPaginaResultados Pagina) {
+  TPagina& P = paginas[Pagina];
+  const bool Puntos = Pagina == pagPuntos;
+  auto* Division = new TSplitter(Qt::Horizontal);
+  P.Variables = new QTreeWidget(Division);
+  P.Variables->setObjectName(Puntos ? "ArbolVariablesPuntos" : "ArbolVariablesEslabones");
+  P.Variables->setHeaderHidden(true);
+  P.Variables->setFocusPolicy(Qt::NoFocus);
+  LlenarSelector(Pagina);
+  connect(P.Variables, &QTreeWidget::itemChanged, this,
+          [this, Pagina](QTreeWidgetItem* I, int) { MarcaCambiada(Pagina, I); });
+
+  auto* Rejilla = new QWidget(Division);
+  auto* Fila = new QHBoxLayout(Rejilla);
+  Fila->setContentsMargins(0, 0, 0, 0);
+  Fila->setSpacing(0);
+  P.ModeloNombres = new TModeloResultadosInstantaneos(modelo, Pagina, true, this);
+  P.ModeloValores = new TModeloResultadosInstantaneos(modelo, Pagina, false, this);
+  P.Nombres = NuevaTabla(Rejilla, P.ModeloNombres);
+  P.Nombres->setObjectName(Puntos ? "ArbolNombresPuntos" : "ArbolNombresEslabones");
+  P.Nombres->horizontalHeader()->setStretchLastSection(true);
+  P.Nombres->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  P.Nombres->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  P.Nombres->setFixedWidth(120);
+  P.Valores = NuevaTabla(Rejilla, P.ModeloValores);
+  P.Valores->setObjectName(Puntos ? "ArbolResultadosPuntos" : "ArbolResultadosEslabones");
+  P.Valores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Fila->addWidget(P.Nombres);
+  Fila->addWidget(P.Valores, 1);
+  // One vertical scroll bar, the grid's, moves both.
+  QScrollBar* Barra = P.Valores->verticalScrollBar();
+  connect(Barra, &QScrollBar::valueChanged, P.Nombres->verticalScrollBar(), &QScrollBar::setValue);
+  connect(P.Nombres->verticalScrollBar(), &QScrollBar::valueChanged, Barra, &QScrollBar::setValue);
+  Division->setStretchFactor(1, 1);
+  Division->setSizes({150, 480});
+  return Division;
+}
+
+void TPanelResultadosInstantaneos::LlenarSelector(TPaginaResultados Pagina) {
+  QTreeWidget* T = paginas[Pagina].Variables;
+  for (int c = catCinematica; c <= catDinamica; ++c) {
+    QTreeWidgetItem* Categoria = NuevoItem(0, c, -1, -1, NombreCategoriaVariable(c));
+    T->addTopLevelItem(Categoria);
+    for (int v = 0; v < NumeroVariables(Pagina, c); ++v) {
+      const bool Vectorial = Pagina == pagPuntos ? EsVectorialVariablePunto(c, v)
+                                                 : EsVectorialVariableEslabon(c, v);
+      const std::string Nombre =
+          Pagina == pagPuntos ? NombreVariablePunto(c, v) : NombreVariableEslabon(c, v);
+      QTreeWidgetItem* Variable = NuevoItem(1, c, v, -1, Nombre);
+      Categoria->addChild(Variable);
+      if (!Vectorial) continue;
+      for (int k = compModulo; k <= compY; ++k)
+        Variable->addChild(NuevoItem(2, c, v, k, NombreComponente(k)));
+    }
+  }
+  T->expandAll();
+}
+
+QTreeWidgetItem* TPanelResultadosInstantaneos::ItemVariable(TPaginaResultados Pagina, int Categoria,
+                                                            int Variable, int Componente) const {
+  QTreeWidgetItem* I = paginas[Pagina].Variables->topLevelItem(Categoria);
+  if (I && Variable >= 0) I = I->child(Variable);
+  if (I && Componente >= 0) I = I->child(Componente);
+  return I;
+}
+
+void TPanelResultadosInstantaneos::MarcaCambiada(TPaginaResultados Pagina, QTreeWidgetItem* I) {
+  const bool Marcado = I->checkState(0) == Qt::Checked;
+  const int c = I->data(0, RolCategoria).toInt();
+  const int v = I->data(0, RolVariable).toInt();
+  TSelectorColumnas& S = modelo.Selectores[Pagina];
+  switch (I->data(0, RolNivel).toInt()) {
+    case 0:
+      S.SetCategoria(c, Marcado);
+      break;
+    case 1:
+      S.SetVariable(c, v, Marcado);
+      break;
+    default:
+      S.SetComponente(c, v, I->data(0, RolComponente).toInt(), Marcado);
+      break;
+  }
+  paginas[Pagina].ModeloValores->Reconstruir();
+}
+
+void TPanelResultadosInstantaneos::RepintarValores() {
+  for (TPagina& P : paginas) {
+    P.ModeloNombres->Repintar();
+    P.ModeloValores->Repintar();
+  }
+}
+
+void TPanelResultadosInstantaneos::MostrarPosicion(int Posicion) {
+  modelo.Posicion = Posicion;
+  RepintarValores();
+}
+
+void TPanelResultadosInstantaneos::EstablecerDecimales(int N) {
+  if (!modelo.EstablecerDecimales(N)) return;
+  const QSignalBlocker Bloqueo(SpinEditNDecimales);
+  SpinEditNDecimales->setValue(modelo.Decimales);
+  RepintarValores();
+}
+
+void TPanelResultadosInstantaneos::ActualizarTitulo(const TMovimientoRelativo& Movimiento) {
+  setWindowTitle(QString::fromStdString(TituloResultadosInstantaneos(Movimiento)));
+  Paginas->setTabVisible(pagPuntos, PaginaPuntosVisible(Movimiento));
+}
+
+void TPanelResultadosInstantaneos::ActualizarTitulo() { ActualizarTitulo(MovimientoRelativo()); }
+
+void TPanelResultadosInstantaneos::closeEvent(QCloseEvent* Evento) {
+  if (!AlCerrar) {
+    TVentanaHerramienta::closeEvent(Evento);
+    return;
+  }
+  Evento->ignore();
+  AlCerrar();
+}

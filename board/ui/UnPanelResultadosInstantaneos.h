@@ -1,0 +1,94 @@
+#pragma once
+// The tool window "Resultados Instantaneos": every result of every point and
+// link at the position shown on the board. Two pages, "Puntos" and
+// "Eslabones", each a splitter between the column chooser (a check-box tree
+// of categories, variables and components) and the names column beside the
+// value grid; "Nº Decimales" under them. A view of the state it owns
+// (TResultadosInstantaneos): the program feeds its rows through the panels'
+// observer and shows the position through MostrarPosicion.
+#include <array>
+#include <functional>
+
+#include "UnResultadosInstantaneos.h"
+#include "UnVentanaHerramienta.h"
+
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TModeloResultadosInstantaneos;
+class TMovimientoRelativo;
+
+class TPanelResultadosInstantaneos final : public TVentanaHerramienta {
+  Q_OBJECT
+
+public:
+  // Roles of the chooser's items: the level (0 category, 1 variable,
+  // 2 component) and the category, variable and component it stands for.
+  enum : int {
+    RolNivel = Qt::UserRole,
+    RolCategoria,
+    RolVariable,
+    RolComponente,
+  };
+
+  explicit TPanelResultadosInstantaneos(QWidget* Padre = nullptr);
+  ~TPanelResultadosInstantaneos() override;
+
+  TResultadosInstantaneos& Modelo() { return modelo; }
+  const TResultadosInstantaneos& Modelo() const { return modelo; }
+
+  // The close box: the program toggles the window through its action
+  // instead, so the menu and the toolbar stay in step. Empty: closes.
+  std::function<void()> AlCerrar;
+
+  void AgregarPunto(TEntidad* Punto) { modelo.AgregarPunto(Punto); }
+  void AgregarEslabon(TEntidad* Eslabon) { modelo.AgregarEslabon(Eslabon); }
+  void EliminarPunto(const TEntidad* Punto) { modelo.EliminarPunto(Punto); }
+  void EliminarEslabon(const TEntidad* Eslabon) { modelo.EliminarEslabon(Eslabon); }
+
+  // Posicion := i, and the names and values repainted.
+  void MostrarPosicion(int Posicion);
+  int ObtenerDecimales() const { return modelo.ObtenerDecimales(); }
+  // A different count updates the spin edit and the grids.
+  void EstablecerDecimales(int N);
+  // The caption and the "Puntos" page after the frame in force.
+  void ActualizarTitulo(const TMovimientoRelativo& Movimiento);
+  void ActualizarTitulo();
+  void Inicializar() { modelo.Inicializar(); }
+
+  QTabWidget* Paginas = nullptr;
+  QTreeWidget* ArbolVariablesPuntos = nullptr;
+  QTreeWidget* ArbolVariablesEslabones = nullptr;
+  QTableView* ArbolNombresPuntos = nullptr;
+  QTableView* ArbolNombresEslabones = nullptr;
+  QTableView* ArbolResultadosPuntos = nullptr;
+  QTableView* ArbolResultadosEslabones = nullptr;
+  QSpinBox* SpinEditNDecimales = nullptr;
+
+  // The chooser item of a category, variable or component (-1 for the
+  // levels above); nullptr when there is none.
+  QTreeWidgetItem* ItemVariable(TPaginaResultados Pagina, int Categoria, int Variable = -1,
+                                int Componente = -1) const;
+
+protected:
+  void closeEvent(QCloseEvent* Evento) override;
+
+private:
+  struct TPagina {
+    QTreeWidget* Variables = nullptr;
+    QTableView* Nombres = nullptr;
+    QTableView* Valores = nullptr;
+    TModeloResultadosInstantaneos* ModeloNombres = nullptr;
+    TModeloResultadosInstantaneos* ModeloValores = nullptr;
+  };
+
+  QWidget* CrearPagina(TPaginaResultados Pagina);
+  void LlenarSelector(TPaginaResultados Pagina);
+  void MarcaCambiada(TPaginaResultados Pagina, QTreeWidgetItem* Item);
+  void RepintarValores();
+
+  TResultadosInstantaneos modelo;
+  std::array<TPagina, 2> paginas;
+};
