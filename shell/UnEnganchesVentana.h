@@ -90,6 +90,14 @@ struct TEnganchesVentana {
   std::function<void(int Formulario, bool Visible)> BotonSintesis;
   std::function<void()> RedibujarVisualizacionTablas;
 
+  // --- Board interaction --------------------------------------------------------------
+  // The pending moving dyad attached between two nodes (Tipo 0: the dyad of
+  // the button that is down); the property editor opened ("&Datos"); the
+  // zoom box's text refreshed.
+  std::function<void(int Tipo, TNodoArbol* Seleccionado, TNodoArbol* Elegido)> AgregarDiada;
+  std::function<void()> MenuDatosClick;
+  std::function<void()> ActualizarTextoZoom;
+
   // --- Timers --------------------------------------------------------------------------
   // One tick of the auto-scroll timer.
   std::function<void()> AutoDesplazamiento;

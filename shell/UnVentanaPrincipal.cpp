@@ -246,6 +246,10 @@ void TVentanaPrincipal::CrearAcciones() {
   OpcionMetaPost = NuevaAccion(this, "OpcionMetaPost", "MetaPost");
   Provisional = new QMenu("Provisional", this);
   Provisional->setObjectName("Provisional");
+  SubMenuEntidades = new QMenu(this);
+  SubMenuEntidades->setObjectName("SubMenuEntidades");
+  ListaEVSeleccionables = new QMenu(this);
+  ListaEVSeleccionables->setObjectName("ListaEVSeleccionables");
 }
 
 void TVentanaPrincipal::CrearControles() {
@@ -328,8 +332,10 @@ void TVentanaPrincipal::CrearControles() {
     auto* rejilla = new QGridLayout(PanelCoordenadas);
     rejilla->setContentsMargins(8, 0, 8, 0);
     rejilla->setVerticalSpacing(0);
-    rejilla->addWidget(new QLabel("X:", PanelCoordenadas), 0, 0);
-    rejilla->addWidget(new QLabel("Y:", PanelCoordenadas), 1, 0);
+    LabelTituloX = new QLabel("X:", PanelCoordenadas);
+    LabelTituloY = new QLabel("Y:", PanelCoordenadas);
+    rejilla->addWidget(LabelTituloX, 0, 0);
+    rejilla->addWidget(LabelTituloY, 1, 0);
     LabelX = new QLabel(PanelCoordenadas);
     LabelY = new QLabel(PanelCoordenadas);
     for (QLabel* l : {LabelX, LabelY}) {

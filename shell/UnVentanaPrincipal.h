@@ -14,6 +14,7 @@
 
 #include "UnFormularios.h"
 #include "UnModuloRecursosImagenesBotones.h"
+#include "UnTVector.h"
 
 class QAction;
 class QCheckBox;
@@ -31,6 +32,12 @@ class TContenedorEntidades;
 class TGuardaCalculo;
 class TNodoArbol;
 class TPizarra;
+
+// Keys and buttons of the last mouse event on the board.
+struct TEstadoTeclas {
+  Qt::MouseButtons Botones;
+  Qt::KeyboardModifiers Teclas;
+};
 
 class TVentanaPrincipal : public QMainWindow {
   Q_OBJECT
@@ -80,6 +87,23 @@ public:
   bool ArrastreVista = false;     // the running drag pans the view
   bool ZoomActivo = false;        // the zoom gauge is drawn
   bool AutoDesplazamientoArmado = false;
+  // What the running entity drag edits: 0 none, 1 an angle, 2 a length, 3 a
+  // slider's displacement, 4 a point (cartesian), 5 a point (polar).
+  std::uint8_t TipoArrastre = 0;
+  // World offset of the last pointer position of a press or drag (diagram
+  // values in Diagramas); pixel, focus and zoom (or scale) of a right press.
+  TVector PuntoPulsado{};
+  TPuntoEntero PixelPulsado{};
+  TVector FocoInicial{};
+  Real ZoomInicial = 1;
+  // Pointer minus dragged handle, so that the entity keeps its distance to
+  // the pointer; for a line, the pointer's signed distance along its normal.
+  TVector DesplazamientoArrastre{};
+  Real DesplazamientoNormal = 0;
+  // Origin and base angle of the snapping grid of the running drag.
+  TVector PuntoReferencia{};
+  Real AnguloReferencia = 0;
+  TEstadoTeclas EstadoTeclas{};
 
   // From the model's cycle definition.
   int LongitudCiclo() const;
@@ -164,6 +188,40 @@ public:
   // takes input, and the timers' ticks do nothing.
   bool CalculoEnCurso() const { return guarda != nullptr; }
 
+  // --- Board interaction -------------------------------------------------------------
+  // Presses, moves, releases and the views' dispatch, pan, zoom drag,
+  // auto-scroll, read-out and cursors (UnVentanaPrincipalPizarra.cpp).
+  void PizarraMouseDown(Qt::MouseButton Boton, TEstadoTeclas Teclas, int X, int Y);
+  void PizarraMouseMove(TEstadoTeclas Teclas, int X, int Y);
+  void PizarraMouseUp(Qt::MouseButton Boton, TEstadoTeclas Teclas, int X, int Y);
+  void PizarraDblClick();
+  void PizarraMouseEnter();
+  void PizarraMouseLeave();
+  void IniciarArrastreVista();
+  void DesplazarVista(TPuntoEntero Punto);
+  void PulsarPoligonos(TEstadoTeclas Teclas);
+  void OrigenPoligonoClick(QAction* Item);
+  void MostrarCoordenadasCursor();
+  // One auto-scroll tick (the timer's, outside a computation).
+  void AutoDesplazamiento();
+  // Entity picking, drags, snapping and their overlays
+  // (UnVentanaPrincipalArrastre.cpp).
+  void PulsarEditor(TEstadoTeclas Teclas);
+  void PulsarSintesis(TEstadoTeclas Teclas);
+  void SeleccionarCandidatos(int Posicion, TEstadoTeclas Teclas, TVector Punto);
+  void CandidatoClick(QAction* Item);
+  void IniciarArrastreEntidad();
+  void ArrastrarEntidad();
+  void ArrastrarSintesis();
+  void RegistrarDesplazamiento();
+  // The board pixel as a world point (diagram values in Diagramas and
+  // Funcion), snapped to the running drag's grid when snapping is on.
+  TVector AjustarPunto(TPuntoEntero Pixel) const;
+  // The cursor with no button held in Editor and Sintesis.
+  void ActualizarCursor();
+  // Drag circles, zoom gauge and value labels, after every DibujarVista.
+  void DibujarSuperposiciones();
+
   // --- Handlers -----------------------------------------------------------------------
   void BotonPararCalculoClick();
   void CheckBoxCruzadoClick();
@@ -191,8 +249,10 @@ public:
   QToolButton* BotonCapturaImagen = nullptr;
   QToolButton* BotonAcumulacionPizarra = nullptr;
   QWidget* PanelCoordenadas = nullptr;
-  QLabel* LabelX = nullptr;
+  QLabel* LabelX = nullptr;  // the read-out's X and Y
   QLabel* LabelY = nullptr;
+  QLabel* LabelTituloX = nullptr;  // their "X:" and "Y:" captions
+  QLabel* LabelTituloY = nullptr;
   QWidget* PanelContenedorMovimientoRelativo = nullptr;
   QToolButton* BotonScriptMecanismo = nullptr;
   QWidget* PanelBotoneras = nullptr;  // its layout holds the docked toolbar
@@ -258,6 +318,10 @@ public:
   QAction* OpcionTikZ = nullptr;
   QAction* OpcionMetaPost = nullptr;
   QMenu* Provisional = nullptr;
+  // The entity pop-up of the board and the tree (its items come with the
+  // file operations); the pick menu of the entities under the pointer.
+  QMenu* SubMenuEntidades = nullptr;
+  QMenu* ListaEVSeleccionables = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* Evento) override;
