@@ -18,7 +18,6 @@
 #include "UnPanelSelectorCompVarEntidad.h"
 #include "UnParametrosPizarra.h"
 #include "UnTDiagrama.h"
-#include "UnTGeneradorCiclo.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
@@ -100,10 +99,11 @@ std::unique_ptr<QObject> CrearPanelDiagramas() {
   };
   D.Enganches.ActualizarTextoZoom = &RefrescarZoom;
 
+  // The board's edited axis and the generator's framing (set again, after
+  // whatever cleared the hooks since the diagram was created).
+  D.Instalar();
   TObservadorPaneles& O = TomarObservadorPaneles();
-  O.Diagrama = &D;
-  EnganchesPizarra().EjeEscala = [] { return static_cast<int>(Diagrama().EjeEscala); };
-  EnganchesGenerador().EncuadrarDiagramas = [] { Diagrama().Encuadrar(); };
+  O.Diagramas = &D;
   TEnganchesVentana& h = EnganchesVentana();
   h.DibujarDiagrama = [](int Posicion) { Diagrama().Dibujar(Posicion); };
   h.InicializarDiagramas = [P] {
@@ -122,13 +122,11 @@ std::unique_ptr<QObject> CrearPanelDiagramas() {
                      &SolapaEscalaCambiada);
 
   QObject::connect(P, &QObject::destroyed, [&O] {
-    if (O.Diagrama == &Diagrama()) O.Diagrama = nullptr;
+    if (O.Diagramas == &Diagrama()) O.Diagramas = nullptr;
     TEnganchesDiagrama& g = Diagrama().Enganches;
     g.SetPosicionActual = nullptr;
     g.Refrescar = nullptr;
     g.ActualizarTextoZoom = nullptr;
-    EnganchesPizarra().EjeEscala = nullptr;
-    EnganchesGenerador().EncuadrarDiagramas = nullptr;
     TEnganchesVentana& e = EnganchesVentana();
     e.DibujarDiagrama = nullptr;
     e.InicializarDiagramas = nullptr;

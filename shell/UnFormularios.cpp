@@ -1,6 +1,7 @@
 #include "UnFormularios.h"
 
 #include "UnBarraCicloCinematico.h"
+#include "UnEnlaceDiagramas.h"
 #include "UnEnlacePaneles.h"
 #include "UnEnlaceResultadosCiclo.h"
 #include "UnModuloRecursos.h"
@@ -73,6 +74,8 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelResultadosCiclo] = &CrearPanelResultadosCiclo;
   fabricas[frmPanelFormatoExportar] = &CrearPanelFormatoExportar;
   fabricas[frmPanelExportar] = &CrearPanelExportar;
+  fabricas[frmPanelDiagramas] = &CrearPanelDiagramas;
+  fabricas[frmBarraDiagramas] = &CrearBarraDiagramas;
 }
 
 void TFormularios::CrearFormularios() {
