@@ -18,6 +18,7 @@
 #include "UnPanelSelectorCompVarEntidad.h"
 #include "UnParametrosPizarra.h"
 #include "UnTDiagrama.h"
+#include "UnTEntidadMecanica.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
@@ -54,6 +55,18 @@ void SolapaEscalaCambiada(int Indice) {
   if (Eje >= 0) Diagrama().EjeEscala = static_cast<std::uint8_t>(Eje);
   RefrescarZoom();
   V->SolapasEscalas->update();
+}
+
+// The lists go with the window (FormDestroy): the entities that remain are
+// freed later without the observer, and the diagram outlives them all.
+void VaciarListas() {
+  TDiagrama& D = Diagrama();
+  for (bool DeEslabones : {false, true}) {
+    const std::vector<TEntidadMecanica*> Lista = D.Lista(DeEslabones);
+    for (TEntidadMecanica* E : Lista)
+      DeEslabones ? D.EliminarEslabon(E) : D.EliminarPunto(E);
+  }
+  D.DatosEjeX.Entidad = nullptr;
 }
 
 }  // namespace
@@ -123,6 +136,7 @@ std::unique_ptr<QObject> CrearPanelDiagramas() {
 
   QObject::connect(P, &QObject::destroyed, [&O] {
     if (O.Diagramas == &Diagrama()) O.Diagramas = nullptr;
+    VaciarListas();
     TEnganchesDiagrama& g = Diagrama().Enganches;
     g.SetPosicionActual = nullptr;
     g.Refrescar = nullptr;

@@ -179,8 +179,9 @@ TPanelDiagramas::TPanelDiagramas(QWidget* Padre) : TVentanaHerramienta(Padre) {
     Vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Vista->setFocusPolicy(Qt::NoFocus);
     Vista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Vista->verticalHeader()->setDefaultSectionSize(Lado);
+    // The minimum first: the default is kept at least as large as it.
     Vista->verticalHeader()->setMinimumSectionSize(Lado);
+    Vista->verticalHeader()->setDefaultSectionSize(Lado);
     Vista->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Vista->horizontalHeader()->setMinimumSectionSize(Lado);
     const TPaginaResultados Pag = Pagina(DeEslabones);

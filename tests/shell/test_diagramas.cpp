@@ -123,18 +123,21 @@ TEST(Diagramas, SlotsCreateTheWindowAndTheDockedToolbar) {
     EXPECT_EQ(I.size(), QSize(40, 40)) << Imagen;
     EXPECT_GT(Opacos(I), 160) << Imagen;
     EXPECT_EQ(B->icon().pixmap(40, 40).toImage(), I.toImage()) << Imagen;
-    for (const auto& [Otro, OtraImagen] : Botones)
-      if (OtraImagen != Imagen) EXPECT_NE(Lista.Imagenes[std::size_t(OtraImagen)].toImage(), I.toImage());
+    for (const auto& [Otro, OtraImagen] : Botones) {
+      if (OtraImagen == Imagen) continue;
+      EXPECT_NE(Lista.Imagenes[std::size_t(OtraImagen)].toImage(), I.toImage());
+    }
   }
   EXPECT_FALSE(Lista.Imagenes[8].isNull());  // the cycle toolbar's are still there
   EXPECT_EQ(P.Barra->BotonVisibilidadDiagramas->defaultAction(), P.V->AccionVisibilidadDiagramas);
   EXPECT_FALSE(P.Barra->BotonEncuadre->isCheckable());
 
-  // The tree factories register the four-bar's points and links in the diagram.
+  // The tree factories register the four-bar's end points and bars in the
+  // diagram (its supports have no curves).
   P.CuatroBarras();
-  EXPECT_EQ(Diagrama().Puntos().size(), 4u);
+  EXPECT_EQ(Diagrama().Puntos().size(), 2u);
   EXPECT_EQ(Diagrama().Eslabones().size(), 3u);
-  EXPECT_EQ(P.Panel->GridPuntos->model()->rowCount(), 5);
+  EXPECT_EQ(P.Panel->GridPuntos->model()->rowCount(), 3);
   EXPECT_EQ(P.Panel->GridEslabones->model()->rowCount(), 4);
   EXPECT_TRUE(EnganchesVentana().DibujarDiagrama && EnganchesVentana().InicializarDiagramas);
 }
@@ -234,8 +237,8 @@ TEST(Diagramas, ScaleTabsChooseTheAxisWhoseScaleTheBoardEdits) {
   P.CuatroBarras();
   // Y: "Velocidad" X of Punto A, picked in the grid.
   TPuntoExtremo* A = P.Punto(1);
-  ASSERT_EQ(Diagrama().Entidad(false, 2), A);
-  Diagrama().PulsarRejilla(false, 2, 3, 2 * 16 + 4);
+  ASSERT_EQ(Diagrama().Entidad(false, 1), A);
+  Diagrama().PulsarRejilla(false, 1, 3, 2 * 16 + 4);
   ASSERT_EQ(Diagrama().Ejes[1].Variable, 3);
   // Outside Diagramas the tabs leave the axis alone.
   P.SolapasDiagramas();
