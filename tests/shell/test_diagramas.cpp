@@ -13,17 +13,22 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "EntornoVentana.h"
+#include "FormulariosGuionizados.h"
 #include "MensajesGuionizados.h"
 #include "UnArbol.h"
 #include "UnBarraDiagramas.h"
 #include "UnEnganchesVentana.h"
 #include "UnEnlaceDiagramas.h"
 #include "UnModuloRecursosImagenesBotones.h"
+#include "UnPanelColores.h"
 #include "UnPanelDiagramas.h"
+#include "UnPanelExportar.h"
+#include "UnPanelResultadosCiclo.h"
 #include "UnPaletaColores.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTDefinicionCiclo.h"
@@ -312,6 +317,68 @@ TEST(Diagramas, NewCycleFramesTheDiagramWhichTheBoardDraws) {
   for (int y = 0; y < I.height(); ++y)
     for (int x = 0; x < I.width(); ++x) Rojos += I.pixelColor(x, y) == QColor(0xFF, 0, 0);
   EXPECT_GT(Rojos, 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Diagramas, GridClicksReachTheCycleResultsTheBoardAndTheAnimation) {
+  TPrograma P;
+  P.CuatroBarras();
+  P.GenerarCiclo();
+  TPuntoExtremo* B = P.Punto(2);
+  // The cycle results show B's position X (B is the third point of the
+  // selection, after O2 and A).
+  auto* Seleccion = Formularios().Obtener<TPanelExportar>(frmPanelExportar);
+  auto* Ciclo = Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo);
+  ASSERT_TRUE(Seleccion && Ciclo);
+  ASSERT_EQ(Seleccion->Seleccion().Entidad(pagPuntos, 2), B);
+  Seleccion->Seleccion().Establecer(pagPuntos, 2, 2, 2, true);
+  P.V->AccionVisibilidadResultadosCiclo->setEnabled(true);
+  P.V->AccionVisibilidadResultadosCiclo->trigger();
+  ASSERT_TRUE(P.V->VisibleResultadosCiclo);
+  ASSERT_EQ(Ciclo->Tabla(pagPuntos).NumeroColumnas(), 1);
+  int Dibujos = 0;
+  EnganchesVentana().DibujarCapas = [&Dibujos](int) { ++Dibujos; };
+
+  // B's swatch in the diagram grid: the picker answers colour 5, which the
+  // cycle table takes at once; the board redraws.
+  TFormulariosGuionizados Guion;
+  Guion.Esperar("TPanelColores", [](QDialog& D) {
+    QTest::mouseClick(static_cast<TPanelColores&>(D).Boton(5), Qt::LeftButton);
+  });
+  ASSERT_EQ(Diagrama().Entidad(false, 2), B);
+  P.Panel->GridMouseDown(false, 2, 0, 5, QPoint(40, 40));
+  EXPECT_EQ(B->ColorCurva, 5);
+  EXPECT_EQ(Ciclo->Tabla(pagPuntos).ColorColumna(0), 5);
+  EXPECT_EQ(Dibujos, 1);
+
+  // A component click lets a running animation go on, and leaves a stopped one stopped.
+  P.V->EstadoAnimacion = 2;
+  P.V->Temporizador->start();
+  P.Panel->GridMouseDown(false, 1, 2, 40, {});
+  EXPECT_TRUE(P.V->Temporizador->isActive());
+  P.V->EstadoAnimacion = 0;
+  P.Panel->GridMouseDown(false, 1, 2, 40, {});
+  EXPECT_FALSE(P.V->Temporizador->isActive());
+  EXPECT_EQ(Dibujos, 3);
+}
+
+TEST(Diagramas, ClosingTheMechanismEmptiesTheGridsAndTheXQuantity) {
+  TPrograma P;
+  P.CuatroBarras();
+  P.V->SetVisibilidadDiagramas(true);
+  ASSERT_FALSE(P.Panel->StaticTextEjeX->text().isEmpty());
+  P.V->CerrarMecanismo();
+  EXPECT_TRUE(Diagrama().Puntos().empty());
+  EXPECT_TRUE(Diagrama().Eslabones().empty());
+  EXPECT_EQ(Diagrama().DatosEjeX.Entidad, nullptr);
+  EXPECT_EQ(P.Panel->GridPuntos->model()->rowCount(), 2);
+  // The window keeps its state over the close; shown again, it is refreshed.
+  EXPECT_TRUE(P.V->VisibleDiagramas);
+  P.V->SetVisibilidadDiagramas(true);
+  EXPECT_TRUE(P.Panel->StaticTextEjeX->text().isEmpty());
 }
 
 }  // namespace
