@@ -29,6 +29,7 @@
 #include "UnPanelDiagramas.h"
 #include "UnPanelExportar.h"
 #include "UnPanelResultadosCiclo.h"
+#include "UnPanelResultadosInstantaneos.h"
 #include "UnPaletaColores.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTDefinicionCiclo.h"
@@ -145,6 +146,13 @@ TEST(Diagramas, SlotsCreateTheWindowAndTheDockedToolbar) {
   EXPECT_EQ(P.Panel->GridPuntos->model()->rowCount(), 3);
   EXPECT_EQ(P.Panel->GridEslabones->model()->rowCount(), 4);
   EXPECT_TRUE(EnganchesVentana().DibujarDiagrama && EnganchesVentana().InicializarDiagramas);
+  // Labels take the instantaneous results' decimals.
+  auto* Instantaneos = Formularios().Obtener<TPanelResultadosInstantaneos>(frmPanelResultadosInstantaneos);
+  ASSERT_NE(Instantaneos, nullptr);
+  Instantaneos->EstablecerDecimales(1);
+  EXPECT_EQ(Diagrama().TextoValor(1.26), "1.3");
+  Instantaneos->EstablecerDecimales(3);
+  EXPECT_EQ(Diagrama().TextoValor(1.26), "1.26");
 }
 
 TEST(Diagramas, VisibilityActionCloseBoxAndTheToolbarButtonAgree) {
