@@ -131,11 +131,7 @@ std::unique_ptr<QObject> CrearPanelDiagramas() {
     Diagrama().EjeEscala = 1;
     P->ActualizarPanel();
   };
-  h.MagnitudEjeDiagrama = [] {
-    const TDiagrama& d = Diagrama();
-    const TEjeDiagrama& e = d.Ejes[d.EjeEscala == 0 ? 0 : 1];
-    return static_cast<int>(d.ObtenerMagnitudColumna(e.DeEslabones, e.Variable));
-  };
+  h.MagnitudEjeDiagrama = [] { return static_cast<int>(Diagrama().MagnitudEje(Diagrama().EjeEscala)); };
   h.RefrescarDiagramas = [P] { P->ActualizarPanel(); };
   if (VentanaPrincipal)
     QObject::connect(VentanaPrincipal->SolapasEscalas, &QTabBar::currentChanged, P,

@@ -67,6 +67,7 @@ struct TVentana {
     for (TEntidad* E : {static_cast<TEntidad*>(F.Manivela), static_cast<TEntidad*>(F.Acoplador)})
       D.EliminarEslabon(E);
     D.Inicializar();
+    D.DatosEjeX.Entidad = nullptr;  // the crank goes with the mechanism
   }
 
   // A left press X pixels into the cell of a grid, through the view.
