@@ -39,8 +39,10 @@ TPaginaResultados Pagina(bool DeEslabones) { return DeEslabones ? pagEslabones :
 
 bool EjeValido(int Eje) { return Eje == EjeX || Eje == EjeY; }
 
+// Components 0..3 only: a stray code sets no bit.
 TConjuntoComponentes Bit(int Componente) {
-  return static_cast<TConjuntoComponentes>(1u << Componente);
+  return Componente >= 0 && Componente < Componentes ? static_cast<TConjuntoComponentes>(1u << Componente)
+                                                     : 0;
 }
 
 }  // namespace
@@ -119,11 +121,14 @@ int TDiagrama::NumeroFilas(bool DeEslabones) const {
 // --- Axes -----------------------------------------------------------------------------
 
 bool TDiagrama::DiagramaVacio() const {
-  const TEjeDiagrama& Y = Ejes[EjeY];
-  if (Y.Componente >= Componentes) return true;
-  for (const TEntidadMecanica* E : Lista(Y.DeEslabones))
-    if (E->GetComponentesDiagrama(Y.Variable) & Bit(Y.Componente)) return false;
+  for (const TEntidadMecanica* E : Lista(Ejes[EjeY].DeEslabones))
+    if (EnEjeY(*E)) return false;
   return true;
+}
+
+bool TDiagrama::EnEjeY(const TEntidadMecanica& Entidad) const {
+  const TEjeDiagrama& Y = Ejes[EjeY];
+  return (Entidad.GetComponentesDiagrama(Y.Variable) & Bit(Y.Componente)) != 0;
 }
 
 bool TDiagrama::EjeDeEslabones(int Eje) const {
@@ -221,7 +226,7 @@ void TDiagrama::EncuadrarEje(int Eje) {
   } else {
     const TMotorResultados Motor = MotorResultados();
     for (TEntidadMecanica* Ent : Lista(E.DeEslabones)) {
-      if (!(Ent->GetComponentesDiagrama(E.Variable) & Bit(E.Componente))) continue;
+      if (!EnEjeY(*Ent)) continue;
       const TColumnaCiclo C = ColumnaCiclo(Pagina(E.DeEslabones), Ent, E.Variable, E.Componente, Motor);
       for (int i = 1; i <= Longitud; ++i)
         if (CeldaCicloValida(C, i)) Reunir(ValorColumnaCiclo(C, i));

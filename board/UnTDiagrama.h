@@ -174,6 +174,8 @@ public:
   // --- Axes ---
   // No entity of the Y list has the Y component ticked in the Y column.
   bool DiagramaVacio() const;
+  // The entity has the Y axis's component ticked in the Y axis's column.
+  bool EnEjeY(const TEntidadMecanica& Entidad) const;
   bool EjeDeEslabones(int Eje) const;
   int ObtenerVariableEje(int Eje) const;
   // The scale magnitude of a result column; position for the name column and

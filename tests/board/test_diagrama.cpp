@@ -433,6 +433,12 @@ TEST_F(Diagrama, TickingAComponentPlotsItAndMakesItTheYQuantity) {
   EXPECT_TRUE(W.D.DiagramaVacio());
   EXPECT_EQ(W.D.Ejes[1].Variable, 3);  // the axis stays
   EXPECT_EQ(W.D.Ejes[1].Componente, compX);
+
+  // A stray component code names no tick.
+  TMundoDiagrama::Marcar(*W.F.A, 3, compX);
+  W.D.Ejes[1].Componente = 9;
+  EXPECT_TRUE(W.D.DiagramaVacio());
+  EXPECT_EQ(W.D.Celda(Puntos, 0, 3).Imagenes, (std::array<TImagenComponente, 4>{}));
 }
 
 TEST_F(Diagrama, GridPressesByCell) {
