@@ -370,36 +370,41 @@ TCeldaDiagrama TDiagrama::Celda(bool DeEslabones, int Fila, int Columna) const {
   return C;
 }
 
-TEfectoRejillaDiagrama TDiagrama::PulsarRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
-                                                int LadoImagen) {
+TEfectoRejillaDiagrama TDiagrama::EfectoRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
+                                                int LadoImagen) const {
   TEfectoRejillaDiagrama R;
   const TPaginaResultados Pag = Pagina(DeEslabones);
   if (Fila < 0 || Columna < 0 || Columna >= NumeroColumnasPagina(Pag) || LadoImagen <= 0) return R;
-  const TGeometriaSeleccion Geometria{LadoImagen};
-  const int Ancho = Geometria.AnchoColumna(Pag, Columna);
+  const int Ancho = TGeometriaSeleccion{LadoImagen}.AnchoColumna(Pag, Columna);
+  R.DeEslabones = DeEslabones;
+  R.Columna = Columna;
   R.Entidad = Fila > 0 ? Entidad(DeEslabones, Fila) : nullptr;
   if (Columna == 0) {
     if (!R.Entidad) return R;
-    if (XEnCelda >= 0 && XEnCelda < LadoImagen) {
-      R.Muestra = true;
-    } else if (XEnCelda >= Ancho - LadoImagen && XEnCelda < Ancho) {
-      R.Entidad->MarcarCurva = !R.Entidad->MarcarCurva;
-      R.Marca = true;
-    }
+    R.Muestra = XEnCelda >= 0 && XEnCelda < LadoImagen;
+    R.Marca = XEnCelda >= Ancho - LadoImagen && XEnCelda < Ancho;
     return R;
   }
   const int Imagenes = std::max(1, Ancho / LadoImagen);
   const int Componente = std::clamp(XEnCelda / LadoImagen, 0, Imagenes - 1);
   if (Componente >= Componentes) return R;
-  TEjeDiagrama& Y = Ejes[EjeY];
-  Y.DeEslabones = DeEslabones;
-  Y.Variable = Columna;
-  Y.Componente = static_cast<std::uint8_t>(Componente);
+  R.Componente = Componente;
   R.EjeY = true;
-  if (R.Entidad && ExisteResultado(Pag, Columna, R.Entidad, MotorResultados())) {
-    R.Entidad->SetComponentesDiagrama(Columna, R.Entidad->GetComponentesDiagrama(Columna) ^ Bit(Componente));
-    R.Alternado = true;
-  }
+  R.Alternado = R.Entidad && ExisteResultado(Pag, Columna, R.Entidad, MotorResultados());
+  return R;
+}
+
+TEfectoRejillaDiagrama TDiagrama::PulsarRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
+                                                int LadoImagen) {
+  const TEfectoRejillaDiagrama R = EfectoRejilla(DeEslabones, Fila, Columna, XEnCelda, LadoImagen);
+  if (R.Marca) R.Entidad->MarcarCurva = !R.Entidad->MarcarCurva;
+  if (!R.EjeY) return R;
+  TEjeDiagrama& Y = Ejes[EjeY];
+  Y.DeEslabones = R.DeEslabones;
+  Y.Variable = R.Columna;
+  Y.Componente = static_cast<std::uint8_t>(R.Componente);
+  if (R.Alternado)
+    R.Entidad->SetComponentesDiagrama(R.Columna, R.Entidad->GetComponentesDiagrama(R.Columna) ^ Bit(R.Componente));
   Encuadrar();
   return R;
 }

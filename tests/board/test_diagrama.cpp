@@ -464,7 +464,15 @@ TEST_F(Diagrama, GridPressesByCell) {
     SCOPED_TRACE(C.Que);
     W.EjeY(Eslabones, 2, 0);
     const TConjuntoComponentes Antes = W.F.A->GetComponentesDiagrama(C.Columna);
+    // Asking what the press does changes nothing.
+    const TEfectoRejillaDiagrama Previsto = W.D.EfectoRejilla(C.DeEslabones, C.Fila, C.Columna, C.X);
+    EXPECT_TRUE(W.D.Ejes[1].DeEslabones);
+    EXPECT_EQ(W.D.Ejes[1].Variable, 2);
+    EXPECT_EQ(W.F.A->GetComponentesDiagrama(C.Columna), Antes);
     const TEfectoRejillaDiagrama E = W.D.PulsarRejilla(C.DeEslabones, C.Fila, C.Columna, C.X);
+    EXPECT_EQ(Previsto.EjeY, E.EjeY);
+    EXPECT_EQ(Previsto.Alternado, E.Alternado);
+    EXPECT_EQ(Previsto.Componente, E.Componente);
     EXPECT_EQ(E.EjeY, C.EjeY);
     EXPECT_EQ(E.Alternado, C.Alternado);
     EXPECT_FALSE(E.Muestra || E.Marca);
