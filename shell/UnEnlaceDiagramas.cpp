@@ -15,10 +15,8 @@
 #include "UnPanelDiagramas.h"
 #include "UnPanelExportar.h"
 #include "UnPanelResultadosCiclo.h"
-#include "UnPanelResultadosInstantaneos.h"
 #include "UnPanelSelectorCompVarEntidad.h"
 #include "UnParametrosPizarra.h"
-#include "UnResultadosInstantaneos.h"
 #include "UnTDiagrama.h"
 #include "UnTEntidadMecanica.h"
 #include "UnVentanaPrincipal.h"
@@ -113,11 +111,6 @@ std::unique_ptr<QObject> CrearPanelDiagramas() {
     if (VentanaPrincipal) VentanaPrincipal->Refrescar();
   };
   D.Enganches.ActualizarTextoZoom = &RefrescarZoom;
-  // Labels with the instantaneous results' decimals.
-  D.Enganches.ObtenerDecimales = [] {
-    auto* R = Formularios().Obtener<TPanelResultadosInstantaneos>(frmPanelResultadosInstantaneos);
-    return R ? R->ObtenerDecimales() : TResultadosInstantaneos::DecimalesDefecto;
-  };
 
   // The board's edited axis and the generator's framing (set again, after
   // whatever cleared the hooks since the diagram was created).
@@ -144,7 +137,6 @@ std::unique_ptr<QObject> CrearPanelDiagramas() {
     g.SetPosicionActual = nullptr;
     g.Refrescar = nullptr;
     g.ActualizarTextoZoom = nullptr;
-    g.ObtenerDecimales = nullptr;
     TEnganchesVentana& e = EnganchesVentana();
     e.DibujarDiagrama = nullptr;
     e.InicializarDiagramas = nullptr;
