@@ -19,7 +19,7 @@ constexpr int Lado = TModuloRecursosImagenesBotones::LadoImagen;  // pixels
 
 const QColor Tinta(0x1f, 0x3a, 0x73);    // axes and frames
 const QColor Papel(0xfd, 0xfd, 0xf6);    // sheets
-const QColor Rejilla(0x8a, 0x9b, 0xb8);  // grid lines
+const QColor Rejilla(0x4a, 0x62, 0x94);  // grid lines
 const QColor Curva(0xc2, 0x3b, 0x22);    // the plotted curve
 const QColor Marca(0x1b, 0x8a, 0x3a);    // ticks and the origin mark
 
@@ -72,7 +72,9 @@ void DibujarVisibilidad(QPainter& p) {
 }
 
 void DibujarRejilla(QPainter& p, bool Verticales) {
-  p.setPen(QPen(Rejilla, 1, Qt::DotLine));
+  QPen Punteada(Rejilla, 1.4);
+  Punteada.setDashPattern({1.5, 1.5});
+  p.setPen(Punteada);
   for (int k = 1; k <= 3; ++k) {
     if (Verticales)
       p.drawLine(QPointF(8 + 7 * k, 31), QPointF(8 + 7 * k, 5));

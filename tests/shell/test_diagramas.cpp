@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QTabBar>
 #include <QTableView>
@@ -137,6 +138,7 @@ TEST(Diagramas, SlotsCreateTheWindowAndTheDockedToolbar) {
   EXPECT_FALSE(Lista.Imagenes[8].isNull());  // the cycle toolbar's are still there
   EXPECT_EQ(P.Barra->BotonVisibilidadDiagramas->defaultAction(), P.V->AccionVisibilidadDiagramas);
   EXPECT_FALSE(P.Barra->BotonEncuadre->isCheckable());
+  EXPECT_TRUE(P.Barra->grab().save(QString(KINETRA_IMAGENES) + "/barra_diagramas.png"));
 
   // The tree factories register the four-bar's end points and bars in the
   // diagram (its supports have no curves).
@@ -325,6 +327,17 @@ TEST(Diagramas, NewCycleFramesTheDiagramWhichTheBoardDraws) {
   for (int y = 0; y < I.height(); ++y)
     for (int x = 0; x < I.width(); ++x) Rojos += I.pixelColor(x, y) == QColor(0xFF, 0, 0);
   EXPECT_GT(Rojos, 100);
+
+  // Dragging the position line reaches the main window: position 10 of the
+  // cycle (the crank at 45 degrees) is current, solved, shown and redrawn.
+  int Dibujos = 0;
+  EnganchesVentana().DibujarDiagrama = [&Dibujos](int) { ++Dibujos; };
+  int X = 0;
+  ASSERT_TRUE(Diagrama().XLineaPosicion(10, X));
+  Diagrama().SeleccionarPosicion(X);
+  EXPECT_EQ(P.V->PosicionActual, 10);
+  EXPECT_EQ(P.V->EditMotor->text(), QString::fromUtf8("45 °"));
+  EXPECT_EQ(Dibujos, 1);
 }
 
 }  // namespace
