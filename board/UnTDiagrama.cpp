@@ -171,22 +171,24 @@ void TDiagrama::AlternarRejilla(int Eje) {
 
 // --- Values ---------------------------------------------------------------------------
 
+bool TDiagrama::ColumnaY(int Indice, TColumnaCiclo& Columna) const {
+  const TEjeDiagrama& Y = Ejes[EjeY];
+  TEntidadMecanica* E = Entidad(Y.DeEslabones, Indice);
+  if (!E) return false;
+  Columna = ColumnaCiclo(Pagina(Y.DeEslabones), E, Y.Variable, Y.Componente, MotorResultados());
+  return true;
+}
+
 Real TDiagrama::ValorEje(int Eje, int Posicion, int Indice) const {
   if (Eje == EjeX) return ValorDatosFuncion(DatosEjeX, Posicion);
-  const TEjeDiagrama& Y = Ejes[EjeY];
-  TEntidadMecanica* E = Eje == EjeY ? Entidad(Y.DeEslabones, Indice) : nullptr;
-  if (!E) return 0;
-  return ValorColumnaCiclo(ColumnaCiclo(Pagina(Y.DeEslabones), E, Y.Variable, Y.Componente, MotorResultados()),
-                           Posicion);
+  TColumnaCiclo C;
+  return Eje == EjeY && ColumnaY(Indice, C) ? ValorColumnaCiclo(C, Posicion) : 0;
 }
 
 bool TDiagrama::ValorEjeValido(int Eje, int Posicion, int Indice) const {
   if (Eje == EjeX) return DatosFuncionValido(DatosEjeX, Posicion);
-  const TEjeDiagrama& Y = Ejes[EjeY];
-  TEntidadMecanica* E = Eje == EjeY ? Entidad(Y.DeEslabones, Indice) : nullptr;
-  if (!E) return false;
-  return CeldaCicloValida(ColumnaCiclo(Pagina(Y.DeEslabones), E, Y.Variable, Y.Componente, MotorResultados()),
-                          Posicion);
+  TColumnaCiclo C;
+  return Eje == EjeY && ColumnaY(Indice, C) && CeldaCicloValida(C, Posicion);
 }
 
 // --- Framing --------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 
 class TEntidad;
 class TEntidadMecanica;
+struct TColumnaCiclo;
 
 struct TEjeDiagrama {
   // The axis takes its entities from the links page (else the points page).
@@ -260,6 +261,9 @@ public:
 
 private:
   static TPaginaResultados Pagina(bool DeEslabones) { return DeEslabones ? pagEslabones : pagPuntos; }
+  // The cycle-table column of the Y axis for entity Indice of its list
+  // (built once: its entity's class is looked up there); false for none.
+  bool ColumnaY(int Indice, TColumnaCiclo& Columna) const;
   // EncuadrarEje without the zoom text.
   void EncuadrarRango(int Eje);
   int Decimales() const;
