@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int EjeX = 0;
-constexpr int EjeY = 1;
+constexpr int EjeX = TDiagrama::EjeX;
+constexpr int EjeY = TDiagrama::EjeY;
 constexpr int LargoMarca = 8;        // pixels of a tick and of its label's gap
 constexpr int TamanoValorCurva = 6;  // points of the current values' label
 constexpr int RadioPosicion = 2;
@@ -41,8 +41,6 @@ void Linea(TLienzo& Lienzo, TPuntoEntero Desde, TPuntoEntero Hasta, TColores Col
   Lienzo.Pluma.Estilo = Estilo;
   DibujarLinea(Lienzo, Desde, Hasta, Color, Ancho);
 }
-
-TPaginaResultados Pagina(bool DeEslabones) { return DeEslabones ? pagEslabones : pagPuntos; }
 
 }  // namespace
 

@@ -166,6 +166,19 @@ TEST_F(Diagrama, FramesOnlyInTheDiagramsView) {
   EsperarCerca(ParametrosPizarra().Zooms[TMundoDiagrama::RanuraX], 1);
 }
 
+TEST_F(Diagrama, TheZoomTextFollowsTheFraming) {
+  PuntoAConstante({1, 2, 3});
+  ParametrosPizarra().Zooms[TMundoDiagrama::RanuraX] = 3;
+  std::vector<Real> Vistos;
+  W.D.Enganches.ActualizarTextoZoom = [&Vistos] {
+    Vistos.push_back(ParametrosPizarra().Zooms[TMundoDiagrama::RanuraX]);
+  };
+  W.D.Encuadrar();
+  EXPECT_EQ(Vistos, (std::vector<Real>{1}));  // once, with the new zoom
+  W.D.EncuadrarEje(1);
+  EXPECT_EQ(Vistos.size(), 2u);
+}
+
 TEST_F(Diagrama, AnAxisWithoutValuesKeepsScaleAndFocus) {
   W.Ciclo(3);  // nothing valid at any position
   W.D.DatosEjeX = TDatosFuncion{W.F.A, catCinematica, 0, compX};
