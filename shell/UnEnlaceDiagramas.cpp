@@ -34,7 +34,7 @@ void RefrescarZoom() {
 }
 
 // A change of the diagram's choice or colours: the result windows that show
-// the same colours and the board follow.
+// the same colours follow.
 void DiagramaCambiado() {
   if (!VentanaPrincipal) return;
   if (VentanaPrincipal->VisibleSelectorResultadosCiclo)
@@ -42,7 +42,6 @@ void DiagramaCambiado() {
   if (VentanaPrincipal->VisibleResultadosCiclo)
     if (auto* C = Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo))
       C->ActualizarColores();
-  Redibujar();
 }
 
 // In the Diagramas view the scale tabs choose the axis whose scales the
@@ -94,6 +93,7 @@ std::unique_ptr<QObject> CrearPanelDiagramas() {
     if (VentanaPrincipal && VentanaPrincipal->EstadoAnimacion == 2) VentanaPrincipal->Temporizador->start();
   };
   P->AlCambiar = &DiagramaCambiado;
+  P->Redibujar = &Redibujar;
   P->ObtenerPanelColores = [] { return Formularios().Obtener<TPanelColores>(frmPanelColores); };
   P->ObtenerSelector = [] {
     return Formularios().Obtener<TPanelSelectorCompVarEntidad>(frmPanelSelectorCompVarEntidad);

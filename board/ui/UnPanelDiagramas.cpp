@@ -226,6 +226,7 @@ void TPanelDiagramas::GridMouseDown(bool DeEslabones, int Fila, int Columna, int
     }
   if (AlCambiar) AlCambiar();
   ActualizarPanel();
+  if (Redibujar) Redibujar();
 }
 
 void TPanelDiagramas::BotonEjeXClick() {

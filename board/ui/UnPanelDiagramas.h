@@ -73,8 +73,10 @@ public:
   // when the animation runs.
   std::function<void()> PausarAnimacion;
   std::function<void()> ReanudarAnimacion;
-  // After a click in a grid: the visible result windows follow and the board redraws.
+  // After a click in a grid: the visible result windows follow; then, after
+  // the panel, the board redraws.
   std::function<void()> AlCambiar;
+  std::function<void()> Redibujar;
   // The colour picker and the result selector of the forms; empty: none.
   std::function<TPanelColores*()> ObtenerPanelColores;
   std::function<TPanelSelectorCompVarEntidad*()> ObtenerSelector;

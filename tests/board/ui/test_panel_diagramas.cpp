@@ -45,6 +45,7 @@ struct TVentana {
       ++Cambios;
       Orden.push_back("Cambio");
     };
+    P.Redibujar = [this] { Orden.push_back("Redibujar"); };
     P.AlCerrar = [this] { ++Cierres; };
     P.PausarAnimacion = [this] {
       ++Pausas;
@@ -122,8 +123,9 @@ TEST(PanelDiagramas, ComponentClickPicksTheYQuantityAndTicksIt) {
   EXPECT_EQ(Y.Componente, 2);
   EXPECT_EQ(V.F.A->GetComponentesDiagrama(3), 1u << 2);
   EXPECT_FALSE(Diagrama().DiagramaVacio());
-  // The animation waits while the click frames, then the panels follow.
-  EXPECT_EQ(V.Orden, (std::vector<std::string>{"Pausa", "Reanudacion", "Cambio"}));
+  // The animation waits while the click frames, then the result panels
+  // follow and the board redraws.
+  EXPECT_EQ(V.Orden, (std::vector<std::string>{"Pausa", "Reanudacion", "Cambio", "Redibujar"}));
   // Again: the curve goes, the axis stays.
   V.Pulsar(false, 1, 3, 2 * Lado + 12);
   EXPECT_EQ(V.F.A->GetComponentesDiagrama(3), 0u);
