@@ -250,6 +250,11 @@ TEST(PanelDiagramas, CloseBoxAsksTheMainWindowAndCellsPaint) {
   EXPECT_LT(Pintados(Blanca, 1), 20);  // the grid line at most
   // The highlighted image (the Y axis's component) differs from a tick.
   EXPECT_GT(Pintados(Blanca, 2), Pintados(Blanca, 0));
+  // The links page: the joint columns name the entity across the joint.
+  V.F.Acoplador->SetComponentesDiagrama(5, 0b0001);
+  V.P.Paginas->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(V.P.grab().save(QString(KINETRA_IMAGENES) + "/panel_diagramas_eslabones.png"));
   QCloseEvent Cierre;
   QCoreApplication::sendEvent(&V.P, &Cierre);
   EXPECT_EQ(V.Cierres, 1);
