@@ -71,8 +71,8 @@ bool FactorZoomArrastre(Real Inicial, int YPulsado, int YPuntero, int Altura, Re
   if (Altura <= 0) return false;
   const Real d = static_cast<Real>(YPulsado) - YPuntero;
   const Real h = Altura;
-  const Real Signo = d > 0 ? 1 : (d < 0 ? -1 : 0);
-  const Real Valor = Inicial * (1 + 12 * Signo * d * d / (h * h));
+  const Real Sentido = d > 0 ? 1 : (d < 0 ? -1 : 0);
+  const Real Valor = Inicial * (1 + 12 * Sentido * d * d / (h * h));
   if (!std::isfinite(Valor) || Valor <= 0) return false;
   Nuevo = Valor;
   return true;
