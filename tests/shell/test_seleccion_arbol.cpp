@@ -13,10 +13,12 @@
 #include "EntornoVentana.h"
 #include "UnArbol.h"
 #include "UnCodigoEntidad.h"
+#include "UnContextoDibujoVentana.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
 #include "UnModoManipulacion.h"
 #include "UnPanelArbolMecanismo.h"
+#include "UnPanelFiltrosGraficos.h"
 #include "UnPanelResultadosInstantaneos.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
@@ -110,6 +112,8 @@ TEST(SeleccionArbol, TheViewsWhereNothingIsEditedHideTheSelection) {
   for (TVistaPizarra v :
        {TVistaPizarra::vistaPoligonos, TVistaPizarra::vistaSintesis, TVistaPizarra::vistaFuncion})
     P.V->SolapasVisualizacion->addTab(QString::fromStdString(NombresVistas()[Vista(v)]));
+  auto* Capas = Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos);
+  ASSERT_NE(Capas, nullptr);
   ASSERT_TRUE(P.Arbol->SeleccionarNodo(P.B));
   const struct {
     TVistaPizarra Vista;
@@ -124,8 +128,11 @@ TEST(SeleccionArbol, TheViewsWhereNothingIsEditedHideTheSelection) {
     P.V->SetVistaActual(Vista(c.Vista));
     ASSERT_EQ(P.V->GetVistaActual(), Vista(c.Vista));
     EXPECT_EQ(P.Arbol->GetNodoSeleccionado(), c.Visible ? P.B : nullptr) << int(Vista(c.Vista));
-    // The main window and the layers read it through the hook.
+    // The main window and the layers read it through the hook: the board
+    // marks the selected entity only where the selection is given out.
     EXPECT_EQ(EnganchesVentana().GetNodoSeleccionado(), P.Arbol->GetNodoSeleccionado());
+    EXPECT_EQ(ContextoDibujoVentana(*P.V, Capas->Modelo(), 0).Seleccion,
+              c.Visible ? P.B->GetDatos() : nullptr);
     // Kept all along: the entity stays marked.
     EXPECT_EQ(P.Arbol->NodoSeleccionado, P.B);
     EXPECT_EQ(P.Estado(P.B), 2);
