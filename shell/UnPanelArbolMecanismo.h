@@ -12,7 +12,7 @@ class TNodoArbol;
 class TPanelArbolMecanismo final : public TVentanaHerramienta {
   Q_OBJECT
 
-public:
+ public:
   explicit TPanelArbolMecanismo(QWidget* Padre = nullptr);
   ~TPanelArbolMecanismo() override;
 
@@ -35,6 +35,6 @@ public:
   // The close box; empty: closes.
   std::function<void()> AlCerrar;
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* Evento) override;
 };
