@@ -32,9 +32,4 @@ class TPanelArbolMecanismo final : public TVentanaHerramienta {
 
   // The property editor's SetNodo; empty until the editor fills it.
   std::function<void(TNodoArbol* Nodo)> EditorSetNodo;
-  // The close box; empty: closes.
-  std::function<void()> AlCerrar;
-
- protected:
-  void closeEvent(QCloseEvent* Evento) override;
 };
