@@ -25,6 +25,6 @@ public:
   // Empty: the window just closes.
   std::function<void()> AlCerrar;
 
- protected:
+protected:
   void closeEvent(QCloseEvent* Evento) override;
 };
