@@ -6,6 +6,7 @@
 #include "UnEnlaceResultadosCiclo.h"
 #include "UnModuloRecursos.h"
 #include "UnModuloRecursosImagenesBotones.h"
+#include "UnPanelArbolMecanismo.h"
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
@@ -74,6 +75,7 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelResultadosCiclo] = &CrearPanelResultadosCiclo;
   fabricas[frmPanelFormatoExportar] = &CrearPanelFormatoExportar;
   fabricas[frmPanelExportar] = &CrearPanelExportar;
+  fabricas[frmPanelArbolMecanismo] = [] { return std::make_unique<TPanelArbolMecanismo>(); };
   fabricas[frmPanelDiagramas] = &CrearPanelDiagramas;
   fabricas[frmBarraDiagramas] = &CrearBarraDiagramas;
 }

@@ -1,6 +1,5 @@
 #include "UnPanelDiagramas.h"
 
-#include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -257,11 +256,6 @@ QPixmap TPanelDiagramas::ImagenComponenteDiagrama(int Indice) {
   P.setBrush(Qt::NoBrush);
   P.drawPolyline(QPolygonF{QPointF(4, 8.5), QPointF(7, 11.5), QPointF(12.5, 4.5)});
   return Imagen;
-}
-
-void TPanelDiagramas::closeEvent(QCloseEvent* Evento) {
-  if (AlCerrar) AlCerrar();
-  TVentanaHerramienta::closeEvent(Evento);
 }
 
 bool TPanelDiagramas::eventFilter(QObject* Objeto, QEvent* Evento) {

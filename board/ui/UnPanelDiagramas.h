@@ -66,9 +66,7 @@ public:
   explicit TPanelDiagramas(QWidget* Padre = nullptr);
   ~TPanelDiagramas() override;
 
-  // --- Hooks, installed by the program ---
-  // The close box (FormClose): the main window hides the window.
-  std::function<void()> AlCerrar;
+  // --- Hooks, installed by the program (the close box's, FormClose, is the base's) ---
   // Around a component click: the animation timer stops, and starts again
   // when the animation runs.
   std::function<void()> PausarAnimacion;
@@ -108,7 +106,6 @@ public:
   static QPixmap ImagenComponenteDiagrama(int Indice);
 
 protected:
-  void closeEvent(QCloseEvent* Evento) override;
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:

@@ -47,26 +47,10 @@ namespace {
 
 constexpr auto Diagramas = TVistaPizarra::vistaDiagramas;
 
-struct TPrograma {
-  TEntornoVentana Entorno;
-  TVentanaPrincipal* V = nullptr;
-  TPanelDiagramas* Panel = nullptr;
-  TBarraDiagramas* Barra = nullptr;
+struct TPrograma : TProgramaPrueba {
+  TPanelDiagramas* Panel = Formularios().Obtener<TPanelDiagramas>(frmPanelDiagramas);
+  TBarraDiagramas* Barra = Formularios().Obtener<TBarraDiagramas>(frmBarraDiagramas);
   TNodoArbol* Raiz = nullptr;
-
-  TPrograma() {
-    MovimientoRelativo().Inicializar();
-    auto Ventana = CrearVentana(true);
-    V = Ventana.get();
-    Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
-    Formularios().CrearFormularios();
-    Panel = Formularios().Obtener<TPanelDiagramas>(frmPanelDiagramas);
-    Barra = Formularios().Obtener<TBarraDiagramas>(frmBarraDiagramas);
-  }
-  ~TPrograma() {
-    Formularios().Liberar();
-    MovimientoRelativo().Inicializar();
-  }
 
   // The default four-bar, its motor at 60 degrees, the panels rebuilt.
   void CuatroBarras() {
