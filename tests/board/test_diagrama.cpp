@@ -321,6 +321,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoPosicion{{70, 52, 33}, 100, 1}));  // running left: the first position
                                                               // is already right of the pointer
 
+// The crank's cycle in steps of 10 degrees, framed: X runs 0..360, so its
+// scale is 736 / 396 px per degree and the focus -18; position i (at
+// 10 (i - 1) degrees) is pixel 64 + trunc(736 / 396 (10 (i - 1) + 18)):
+// 97, 116, 134 for the first three.
+TEST_F(Diagrama, FramedCrankCycleSelectsTheNearestPosition) {
+  W.CicloManivela(10);
+  W.D.Encuadrar();
+  EXPECT_NEAR(static_cast<double>(W.D.Ejes[0].Minimo), 0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(W.D.Ejes[0].Maximo), 360, 1e-9);
+  for (const auto& [Posicion, X] : {std::pair{1, 97}, std::pair{2, 116}, std::pair{3, 134}, std::pair{37, 766}}) {
+    int Pixel = 0;
+    ASSERT_TRUE(W.D.XLineaPosicion(Posicion, Pixel));
+    EXPECT_EQ(Pixel, X) << Posicion;
+  }
+  for (const auto& [Puntero, Posicion] : {std::pair{106, 1}, std::pair{107, 2}, std::pair{900, 37}}) {
+    W.D.SeleccionarPosicion(Puntero);
+    EXPECT_EQ(W.Posicion, Posicion) << Puntero;
+  }
+  EXPECT_EQ(W.Posiciones, 3);
+  EXPECT_EQ(W.Refrescos, 3);
+}
+
 TEST_F(Diagrama, PositionsWithoutAnXValueAreSkipped) {
   PuntoAConstante({33, 52, 70});
   W.F.A->MarcarResuelta(2, false, false, false);
