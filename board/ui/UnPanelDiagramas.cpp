@@ -204,8 +204,10 @@ TPanelDiagramas::~TPanelDiagramas() {
 bool TPanelDiagramas::PaginaEslabones() const { return Paginas->currentIndex() == 1; }
 
 void TPanelDiagramas::ActualizarPanel() {
+  // Rows are recounted when they come or go; here the cells repaint, and
+  // the view keeps its scroll position.
   const bool DeEslabones = PaginaEslabones();
-  Modelo(DeEslabones)->Reiniciar();
+  Modelo(DeEslabones)->Repintar();
   Grid(DeEslabones)->viewport()->update();
   StaticTextEjeX->setText(QString::fromStdString(Diagrama().TextoEjeX()));
 }

@@ -93,7 +93,7 @@ public:
   QTableView* Grid(bool DeEslabones) const { return DeEslabones ? GridEslabones : GridPuntos; }
   TModeloRejillaDiagrama* Modelo(bool DeEslabones) const { return modelos[DeEslabones ? 1 : 0]; }
 
-  // The active grid repainted (its rows recounted) and the X quantity shown.
+  // The active grid repainted and the X quantity shown.
   void ActualizarPanel();
   // A press in a grid: the cell at (Fila, Columna), X pixels from the
   // cell's left edge; Global is the pointer on the screen (for the picker).
