@@ -204,8 +204,7 @@ TPanelDiagramas::~TPanelDiagramas() {
 bool TPanelDiagramas::PaginaEslabones() const { return Paginas->currentIndex() == 1; }
 
 void TPanelDiagramas::ActualizarPanel() {
-  // Rows are recounted when they come or go; here the cells repaint, and
-  // the view keeps its scroll position.
+  // Rows are recounted when they come or go; here the cells only repaint.
   const bool DeEslabones = PaginaEslabones();
   Modelo(DeEslabones)->Repintar();
   Grid(DeEslabones)->viewport()->update();
