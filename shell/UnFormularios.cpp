@@ -1,6 +1,7 @@
 #include "UnFormularios.h"
 
 #include "UnBarraCicloCinematico.h"
+#include "UnEnlaceDiagramas.h"
 #include "UnEnlacePaneles.h"
 #include "UnEnlaceResultadosCiclo.h"
 #include "UnModuloRecursos.h"
@@ -75,6 +76,8 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelFormatoExportar] = &CrearPanelFormatoExportar;
   fabricas[frmPanelExportar] = &CrearPanelExportar;
   fabricas[frmPanelArbolMecanismo] = [] { return std::make_unique<TPanelArbolMecanismo>(); };
+  fabricas[frmPanelDiagramas] = &CrearPanelDiagramas;
+  fabricas[frmBarraDiagramas] = &CrearBarraDiagramas;
 }
 
 void TFormularios::CrearFormularios() {

@@ -239,6 +239,7 @@ void TVentanaPrincipal::CrearAcciones() {
   Conectar(AccionVisibilidadResultadosCiclo, &TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute);
   Conectar(AccionVisibilidadResultadosInst,
            &TVentanaPrincipal::AccionVisibilidadResultadosInstExecute);
+  Conectar(AccionVisibilidadDiagramas, &TVentanaPrincipal::AccionVisibilidadDiagramasExecute);
 
   SubMenuCaptura = new QMenu(this);
   SubMenuCaptura->setObjectName("SubMenuCaptura");
@@ -1198,6 +1199,10 @@ void TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute() {
 
 void TVentanaPrincipal::AccionVisibilidadResultadosInstExecute() {
   SetVisibilidadResultadosInst(!VisibleResultadosInst);
+}
+
+void TVentanaPrincipal::AccionVisibilidadDiagramasExecute() {
+  SetVisibilidadDiagramas(!VisibleDiagramas);
 }
 
 void TVentanaPrincipal::MenuAcercaDeClick() {

@@ -234,6 +234,8 @@ public:
   void AccionVisibilidadSelectorResultadosCicloExecute();
   void AccionVisibilidadResultadosCicloExecute();
   void AccionVisibilidadResultadosInstExecute();
+  // The diagrams toolbar's first button: the configuration window shown or hidden.
+  void AccionVisibilidadDiagramasExecute();
 
   // --- Controls -----------------------------------------------------------------------
   QWidget* PanelTodo = nullptr;  // the window's main panel (central widget)

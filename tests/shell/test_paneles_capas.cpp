@@ -84,9 +84,10 @@ TEST(PanelesCapas, PanelsTakeTheirSeamsBackWhenTheyGo) {
     CrearMecanismoArbol(P.V->ArbolMecanismo(), codigoMec4Barras);
     Formularios().Registrar(frmPanelFiltrosGraficos, nullptr);
     Formularios().Registrar(frmPanelMovimientoRelativo, nullptr);
-    // The selector, the cycle results' selection and the instantaneous
-    // results also listen; without them no panel is left.
+    // The selector, the cycle results' selection, the instantaneous
+    // results and the diagrams also listen; without them no panel is left.
     Formularios().Registrar(frmPanelSelectorCompVarEntidad, nullptr);
+    Formularios().Registrar(frmPanelDiagramas, nullptr);
     Formularios().Registrar(frmPanelExportar, nullptr);
     Formularios().Registrar(frmPanelResultadosInstantaneos, nullptr);
     const TEnganchesFicheroMecanismo& F = EnganchesFicheroMecanismo();
