@@ -160,12 +160,10 @@ void TEntidadDinamica::DibujarFuerzasElemento(TLienzo& Lienzo, int Posicion, boo
   for (std::size_t k = 0; k < Extremos.size(); ++k) {
     const TPunto* P = Extremos[k];
     if (!P) continue;
-    const TPuntoEntero Origen = VectorAPunto(MundoAPixel(P->GetPosicion(Posicion)));
-    const TVector Flecha = VectorModuloAngulo(F * EscalaFuerza(), k == 0 ? Phi : Phi + Pi);
-    DibujarFlecha(Lienzo, Origen, Flecha, Color);
-    if (ConEtiqueta && !Iguales(0, ModuloVector(Flecha)))
-      DibujarEtiqueta(Lienzo, PuntoEtiquetaFlecha(Origen, Flecha, true), 4, "F",
-                      GetLetra() + GetNombre() + "," + P->GetNombre(), AlturaTextoVector(), Color);
+    DibujarFlechaRotulada(Lienzo, VectorAPunto(MundoAPixel(P->GetPosicion(Posicion))),
+                          VectorModuloAngulo(F * EscalaFuerza(), k == 0 ? Phi : Phi + Pi), "F",
+                          GetLetra() + GetNombre() + "," + P->GetNombre(), Color, ConEtiqueta,
+                          AlturaTextoVector());
   }
 }
 

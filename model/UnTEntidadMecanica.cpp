@@ -62,16 +62,22 @@ TPuntoEntero PuntoEtiquetaFlecha(TPuntoEntero Origen, TVector Flecha, bool Izqui
   return VectorAPunto(Vector(Origen.X + o.X, Origen.Y - o.Y));
 }
 
-void TEntidadMecanica::DibujarFlechaFuerza(TLienzo& Lienzo, TVector Punto, TVector Fuerza,
-                                           const std::string& Texto, const std::string& Subindice,
-                                           TColores Color, bool ConEtiqueta, int Altura) const {
-  if (Iguales(0, ProductoEscalar(Fuerza, Fuerza))) return;
-  const TPuntoEntero Origen = VectorAPunto(MundoAPixel(Punto));
-  const TVector Flecha = MultiplicarVector(Fuerza, EscalaFuerza());
+void DibujarFlechaRotulada(TLienzo& Lienzo, TPuntoEntero Origen, TVector Flecha,
+                           const std::string& Texto, const std::string& Subindice, TColores Color,
+                           bool ConEtiqueta, int Altura) {
   DibujarFlecha(Lienzo, Origen, Flecha, Color);
   if (ConEtiqueta && !Iguales(0, ModuloVector(Flecha)))
     DibujarEtiqueta(Lienzo, PuntoEtiquetaFlecha(Origen, Flecha, true), 4, Texto, Subindice, Altura,
                     Color);
+}
+
+void TEntidadMecanica::DibujarFlechaFuerza(TLienzo& Lienzo, TVector Punto, TVector Fuerza,
+                                           const std::string& Texto, const std::string& Subindice,
+                                           TColores Color, bool ConEtiqueta, int Altura) const {
+  if (Iguales(0, ProductoEscalar(Fuerza, Fuerza))) return;
+  DibujarFlechaRotulada(Lienzo, VectorAPunto(MundoAPixel(Punto)),
+                        MultiplicarVector(Fuerza, EscalaFuerza()), Texto, Subindice, Color,
+                        ConEtiqueta, Altura);
 }
 
 void TEntidadMecanica::DibujarVectorFuerza(TLienzo& Lienzo, TVector Punto, TVector Fuerza,

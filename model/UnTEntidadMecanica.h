@@ -151,5 +151,10 @@ private:
 // The label point DistanciaEtiqueta pixels to the left (Izquierda) or right
 // of the middle of the pixel arrow Flecha (y up) drawn from Origen.
 TPuntoEntero PuntoEtiquetaFlecha(TPuntoEntero Origen, TVector Flecha, bool Izquierda);
+// The pixel arrow Flecha (y up) from Origen and, with ConEtiqueta and an
+// arrow of some length, its label Texto with Subindice to its left.
+void DibujarFlechaRotulada(TLienzo& Lienzo, TPuntoEntero Origen, TVector Flecha,
+                           const std::string& Texto, const std::string& Subindice, TColores Color,
+                           bool ConEtiqueta, int Altura);
 // Lower-case ASCII text (entity names in the velocity and acceleration polygons).
 std::string NombreMinusculas(const std::string& Nombre);
