@@ -187,6 +187,8 @@ TPanelEditorEntidades::TPanelEditorEntidades(QWidget* Padre) : TVentanaHerramien
   Disposicion->setContentsMargins(0, 0, 0, 0);
   GridEditor = new TRejillaEditor(*this, this);
   GridEditor->setObjectName("GridEditor");
+  // The window's height follows its rows, down to none.
+  GridEditor->setMinimumSize(1, 1);
   Disposicion->addWidget(GridEditor);
   modelo = new TModeloEditorEntidades(editor, this);
   GridEditor->setModel(modelo);
@@ -240,7 +242,7 @@ TPanelEditorEntidades::TPanelEditorEntidades(QWidget* Padre) : TVentanaHerramien
     };
 
   SituarEnPizarra();
-  Dimensionar();
+  GridEditor->setColumnWidth(0, AnchoColumnaTitulo);
 }
 
 TPanelEditorEntidades::~TPanelEditorEntidades() {
