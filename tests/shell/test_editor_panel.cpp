@@ -139,6 +139,11 @@ TEST(EditorPanel, UnaBarraDaAlturaCientoCincoYValoresEnAzulMarino) {
                                y * Imagen.height() / P.Editor->GridEditor->viewport()->height()) ==
              QColor(0, 0, 128);
   EXPECT_TRUE(Azul);
+  // A picture of the four-bar's root, with a coupler point's buttons, for a person to look at.
+  P.Editor->SetNodo(P.Raiz);
+  EXPECT_TRUE(P.Editor->grab().save(QString(KINETRA_IMAGENES) + "/editor_cuatro_barras.png"));
+  P.Editor->SetNodo(CrearPuntoAsociado(P.Barra3));
+  EXPECT_TRUE(P.Editor->grab().save(QString(KINETRA_IMAGENES) + "/editor_punto_asociado.png"));
 }
 
 TEST(EditorPanel, LongitudTecleadaConEnterMueveBYVuelveAConfirmarseAlDesactivar) {
