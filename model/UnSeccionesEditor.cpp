@@ -1,5 +1,7 @@
 #include "UnSeccionesEditor.h"
 
+#include <initializer_list>
+
 #include "UnCodigoEntidad.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEslabon.h"

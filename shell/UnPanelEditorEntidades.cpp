@@ -255,7 +255,9 @@ TPanelEditorEntidades::~TPanelEditorEntidades() {
 // --- Node and sections -----------------------------------------------------------------
 
 void TPanelEditorEntidades::SetNodo(TNodoArbol* Nodo) {
-  if (editor.NodoEditado && Nodo != editor.NodoEditado && GridEditor->hasFocus())
+  // The in-place editor is part of the grid: its focus is the grid's.
+  if (editor.NodoEditado && Nodo != editor.NodoEditado &&
+      (GridEditor->hasFocus() || EditorEnLinea->hasFocus()))
     ConfirmarEdicion();
   if (!Nodo) {
     SalirModoEdicion();
