@@ -340,3 +340,26 @@ TEST(EditorPanel, UnNodoQueSeVaDejaElEditorVacio) {
   EXPECT_EQ(P.Editor->GetNodoEditado(), nullptr);
   EXPECT_EQ(P.Editor->GridEditor->model()->rowCount(), 0);
 }
+
+// A typed text reaches the entity only through the commit: losing the focus
+// writes nothing, and a character typed on the grid opens the in-place
+// editor through the key filter.
+TEST(EditorPanel, SoloElCommitEscribeEnLaEntidad) {
+  TPrograma P;
+  QLineEdit& Campo = P.Editar(P.Barra3, 1);
+  Campo.setText("9");
+  Campo.clearFocus();
+  P.Editor->GridEditor->setFocus();
+  EXPECT_EQ(P.Longitud3(), 7);
+  EXPECT_FALSE(P.V->Modificado);
+  P.Editor->ConfirmarEdicion();
+  EXPECT_EQ(P.Longitud3(), 9);
+
+  P.Editor->SetNodo(P.Barra3);
+  P.Editor->GridEditor->setFocus();
+  QTest::keyClick(P.Editor->GridEditor, Qt::Key_Minus);  // refused in "Longitud"
+  EXPECT_EQ(P.Editor->EditorEnLinea->text(), QString(""));
+  QTest::keyClicks(P.Editor->EditorEnLinea, "6");
+  QTest::keyClick(P.Editor->EditorEnLinea, Qt::Key_Return);
+  EXPECT_EQ(P.Longitud3(), 6);
+}
