@@ -92,7 +92,7 @@ TEST(PizarraCursores, LaPizarraVaciaMuestraLaCruzOLasFlechasDelMovimientoRelativ
     if (C.Relativo)
       EnganchesPizarra().MarcoRelativo = [](int) { return TMarcoRelativo{true, TVector{}, 0}; };
     V.Pizarra->setCursor(Qt::WaitCursor);
-    QTest::mouseMove(V.Pizarra, C.Puntero);
+    V.PizarraMouseMove(Ninguno, C.Puntero.x(), C.Puntero.y());
     EXPECT_EQ(V.Pizarra->cursor().shape(), C.Cursor);
   }
 }

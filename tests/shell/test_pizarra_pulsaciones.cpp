@@ -84,6 +84,8 @@ TEST(PizarraPulsaciones, DobleClicSobreLaEntidadSeleccionadaAbreSusDatos) {
   int Datos = 0;
   EnganchesVentana().MenuDatosClick = [&] { ++Datos; };
   F.Seleccionado = F.Manivela->GetNodo();
+  // The first click of the two, then the double click.
+  QTest::mouseClick(V.Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(137, 335));
   QTest::mouseDClick(V.Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(137, 335));
   EXPECT_EQ(Datos, 1);
   // Off the entity the double click opens nothing.

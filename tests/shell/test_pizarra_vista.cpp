@@ -10,6 +10,7 @@
 
 #include "UnModoManipulacion.h"
 #include "UnParametrosPizarra.h"
+#include "UnTBarra.h"
 #include "UnTPizarra.h"
 #include "UnTPreferencias.h"
 #include "UnVentanaPrincipal.h"
