@@ -5,6 +5,7 @@
 
 #include "UnArbol.h"
 #include "UnModoManipulacion.h"
+#include "UnPanelArbolMecanismo.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
 #include "UnTEntidadMotora.h"
@@ -25,7 +26,7 @@ TVentanaPizarra::TVentanaPizarra() : parametros(ParametrosPizarra()), modo(ModoM
   Preferencias().SetManipulacionSnap(false);
   Preferencias().SetManipulacionDistanciaMax(16);
   V = CrearVentana(true);
-  EnganchesVentana().GetNodoSeleccionado = [this] { return Seleccionado; };
+  Formularios().Registrar(frmPanelArbolMecanismo, std::make_unique<TPanelArbolMecanismo>());
   TArbolMecanismo& Arbol = V->ArbolMecanismo();
   Raiz = CrearMecanismoArbol(Arbol, codigoMec4Barras);
   De<TMec4Barras>(Raiz)->AsignarGeometriaPorDefecto();
@@ -68,4 +69,12 @@ void TVentanaPizarra::Vista(std::uint8_t Vista) {
   for (int i = 0; i < Solapas.count(); ++i) Ofrecida |= Solapas.tabText(i).toStdString() == Nombre;
   if (!Ofrecida) Solapas.addTab(QString::fromStdString(Nombre));
   V->SetVistaActual(Vista);
+}
+
+bool TVentanaPizarra::Seleccionar(TNodoArbol* Nodo) {
+  return Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo)->SeleccionarNodo(Nodo);
+}
+
+TNodoArbol* TVentanaPizarra::Seleccionado() const {
+  return Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo)->NodoSeleccionado;
 }

@@ -3,7 +3,7 @@
 // four-bar open (O2 (0, 0), crank 3, coupler 7, rocker 5, O4 (8, 0); motor at
 // 60 degrees). The Editor slot is framed at focus (-2, 8), 50 pixels per
 // unit, zoom 1, so world (x, y) is pixel (50 (x + 2), 50 (8 - y)). Snapping
-// is off, the reach is 16 pixels, pop-ups are recorded. The board
+// is off, the reach is 16 pixels, pop-ups are recorded, the tree panel holds the selection. The board
 // parameters and the manipulation mode come back when it goes.
 #include <memory>
 
@@ -25,8 +25,10 @@ struct TVentanaPizarra {
   static TPuntoEntero Pixel(TVector Mundo);
   // A view offered as a tab (Polígonos, Síntesis and Función are not), then selected.
   void Vista(std::uint8_t Vista);
-  // The node the selection hook answers (nullptr: nothing selected).
-  TNodoArbol* Seleccionado = nullptr;
+  // Selects through the tree panel (nullptr: nothing); whether it took it.
+  bool Seleccionar(TNodoArbol* Nodo);
+  // The tree panel's selection, whatever the view.
+  TNodoArbol* Seleccionado() const;
 
   TEntornoVentana Entorno;
   TMenusGuionizados Menus;

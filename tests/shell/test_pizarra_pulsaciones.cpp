@@ -2,6 +2,7 @@
 // polygon's origin in the Polígonos view.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -49,7 +50,9 @@ TEST(PizarraPulsaciones, ElBotonDerechoAbreElMenuDeLaEntidadOEmpiezaElZoom) {
     TVentanaPrincipal& V = *F.V;
     V.SetCicloCalculado(true);
     F.Vista(C.Vista);
-    if (C.ConSeleccion) F.Seleccionado = F.Manivela->GetNodo();
+    if (C.ConSeleccion) {
+      ASSERT_TRUE(F.Seleccionar(F.Manivela->GetNodo()));
+    }
     const TVector Foco = ParametrosPizarra().Focos[0];
 
     QTest::mousePress(V.Pizarra, Qt::RightButton, C.Teclas, QPoint(300, 300));
@@ -78,26 +81,33 @@ TEST(PizarraPulsaciones, ElBotonDerechoAbreElMenuDeLaEntidadOEmpiezaElZoom) {
 
 // The crank of the fixture runs from (0, 0) to A (1.5, 2.598): its middle
 // (0.75, 1.299) is pixel (137, 335).
-TEST(PizarraPulsaciones, DobleClicSobreLaEntidadSeleccionadaAbreSusDatos) {
+TEST(PizarraPulsaciones, DobleClicSobreLaEntidadSeleccionadaAbreSusDatosYFueraLaDeselecciona) {
   TVentanaPizarra F;
   TVentanaPrincipal& V = *F.V;
   int Datos = 0;
   EnganchesVentana().MenuDatosClick = [&] { ++Datos; };
-  F.Seleccionado = F.Manivela->GetNodo();
+  ASSERT_TRUE(F.Seleccionar(F.Manivela->GetNodo()));
   // The first click of the two, then the double click.
   QTest::mouseClick(V.Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(137, 335));
   QTest::mouseDClick(V.Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(137, 335));
   EXPECT_EQ(Datos, 1);
-  // Off the entity the double click opens nothing.
+  EXPECT_EQ(F.Seleccionado(), F.Manivela->GetNodo());
+
   V.Pizarra->SetPosicionRaton(TPuntoEntero{600, 100});
   V.PizarraDblClick();
   EXPECT_EQ(Datos, 1);
-  // In Ciclo neither.
+  EXPECT_EQ(F.Seleccionado(), nullptr);
+  EXPECT_EQ(F.Manivela->GetEstado(), 0);
+  EXPECT_FALSE(V.CheckBoxCruzado->isVisible());
+
+  // In Ciclo a double click anywhere deselects.
+  ASSERT_TRUE(F.Seleccionar(F.Manivela->GetNodo()));
   V.SetCicloCalculado(true);
   F.Vista(Ciclo);
   V.Pizarra->SetPosicionRaton(TPuntoEntero{137, 335});
   V.PizarraDblClick();
   EXPECT_EQ(Datos, 1);
+  EXPECT_EQ(F.Seleccionado(), nullptr);
 }
 
 // --- The force polygon's origin ---------------------------------------------------------------

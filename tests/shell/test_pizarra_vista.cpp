@@ -216,7 +216,7 @@ TEST(PizarraVista, CadaTicDelTemporizadorDesplazaUnPasoEnElMargen) {
       V.IniciarArrastreVista();
     } else {
       // An entity drag as its start leaves it: a kind, the crank selected.
-      F.Seleccionado = F.Manivela->GetNodo();
+      ASSERT_TRUE(F.Seleccionar(F.Manivela->GetNodo()));
       V.ArrastreActivo = true;
       V.TipoArrastre = 1;
       V.Confinamiento = Rectangulo(0, 0, 800, 600);
