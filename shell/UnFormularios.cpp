@@ -5,6 +5,7 @@
 #include "UnEnlaceResultadosCiclo.h"
 #include "UnModuloRecursos.h"
 #include "UnModuloRecursosImagenesBotones.h"
+#include "UnPanelArbolMecanismo.h"
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
@@ -73,6 +74,7 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelResultadosCiclo] = &CrearPanelResultadosCiclo;
   fabricas[frmPanelFormatoExportar] = &CrearPanelFormatoExportar;
   fabricas[frmPanelExportar] = &CrearPanelExportar;
+  fabricas[frmPanelArbolMecanismo] = [] { return std::make_unique<TPanelArbolMecanismo>(); };
 }
 
 void TFormularios::CrearFormularios() {
