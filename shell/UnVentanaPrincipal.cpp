@@ -119,6 +119,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   CrearControles();
   FormCreate();
   InstalarEnganchesPizarra();
+  ConectarRatonPizarra();
 }
 
 TVentanaPrincipal::~TVentanaPrincipal() {
@@ -1165,7 +1166,7 @@ void TVentanaPrincipal::TemporizadorAnimacion() {
 
 void TVentanaPrincipal::TemporizadorAutoScrollTimer() {
   if (CalculoEnCurso()) return;
-  if (const auto& h = EnganchesVentana().AutoDesplazamiento) h();
+  AutoDesplazamiento();
 }
 
 void TVentanaPrincipal::EjecutarPaso() {

@@ -658,7 +658,8 @@ TEST(VentanaPrincipal, DuranteUnCalculoSoloAtiendeAlBotonDeParada) {
                    [&] { d.push_back("Acumulacion"); });
   v->SetEstadoAnimacion(2);
   v->PasoAnimacion = [&] { d.push_back("Paso"); };
-  EnganchesVentana().AutoDesplazamiento = [&] { d.push_back("AutoScroll"); };
+  // An auto-scroll tick arms the scroll first of all.
+  v->AutoDesplazamientoArmado = false;
 
   // A fake computation of 50 steps; at step 3 the user clicks everywhere,
   // ticks arrive, and at step 10 clicks the stop button.
@@ -684,6 +685,7 @@ TEST(VentanaPrincipal, DuranteUnCalculoSoloAtiendeAlBotonDeParada) {
   v->OcultarProgreso();
   EXPECT_EQ(pasos, 10);
   EXPECT_TRUE(d.empty()) << d.front();
+  EXPECT_FALSE(v->AutoDesplazamientoArmado);
   EXPECT_FALSE(v->BotonAcumulacionPizarra->isChecked());
   EXPECT_FALSE(v->Acumulacion);
   EXPECT_TRUE(v->isVisible());  // closing was refused
@@ -693,6 +695,8 @@ TEST(VentanaPrincipal, DuranteUnCalculoSoloAtiendeAlBotonDeParada) {
   EXPECT_EQ(d, TDiario{"Acumulacion"});
   v->TemporizadorAnimacion();
   EXPECT_EQ(d, (TDiario{"Acumulacion", "Paso"}));
+  v->TemporizadorAutoScrollTimer();
+  EXPECT_TRUE(v->AutoDesplazamientoArmado);
   v->SetEstadoAnimacion(0);
 }
 
