@@ -17,9 +17,9 @@
 #include "UnPanelArbolMecanismo.h"
 #include "UnPanelFiltrosGraficos.h"
 #include "UnPanelResultadosInstantaneos.h"
-#include "UnServicioMenus.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
+#include "UnTDiagrama.h"
 #include "UnTDeslizadera.h"
 #include "UnTDeslizaderaFija.h"
 #include "UnTEntidadMotora.h"
@@ -34,34 +34,11 @@ namespace {
 
 constexpr std::uint8_t Vista(TVistaPizarra V) { return static_cast<std::uint8_t>(V); }
 
-// Kinds that can be picked and edited on the board.
-bool EsCodigoManipulable(int Codigo) {
-  return Codigo == codigoBarra || Codigo == codigoExcentricidad || EnIntervalo(Codigo, 7, 14) ||
-         EnIntervalo(Codigo, 16, 18);
-}
-
 bool EsModoLongitud() {
   return ModoManipulacion == ManipulacionLongitud || ModoManipulacion == ManipulacionLongitudPrevia;
 }
 
-// The selected node, when its entity can be picked on the board.
-TNodoArbol* NodoManipulable() {
-  const auto& h = EnganchesVentana().GetNodoSeleccionado;
-  TNodoArbol* N = h ? h() : nullptr;
-  return N && N->GetDatos() && EsCodigoManipulable(N->GetCodigo()) ? N : nullptr;
-}
-
-// Every pickable kind is drawn on the board, so its entity is elemental.
-TEntidadElemental& Elemental(TNodoArbol* N) { return static_cast<TEntidadElemental&>(*N->GetDatos()); }
-
 TPunto* Punto(const TNodoArbol* N) { return N ? Como<TPunto>(N->GetDatos()) : nullptr; }
-
-// The hit test of "within reach": ManipulacionDistanciaMax pixels at the
-// view's position scale.
-bool AlAlcance(const TEntidadElemental* E, int Posicion, TVector P) {
-  return E && E->ContienePunto(Posicion, P, EscalaPosicion(),
-                               Preferencias().GetManipulacionDistanciaMax());
-}
 
 // The link before a bar or moving slider in its group, whose length the
 // handle at its joint drags (mode 2): the joint, and the end its length is
@@ -175,29 +152,24 @@ TColores ColorFlechas() {
                                      : 0);
 }
 
-// Provisional until the dispatch brings the confinement and the empty board's cursor.
-void ConfinarRaton(TVentanaPrincipal&) {}
-void LiberarRaton(TVentanaPrincipal&) {}
-void CursorVacio(TVentanaPrincipal& V) { V.Pizarra->setCursor(Qt::CrossCursor); }
-
 }  // namespace
 
 // --- Presses ------------------------------------------------------------------------------
 
 void TVentanaPrincipal::PulsarEditor(TEstadoTeclas Teclas) {
   const TPuntoEntero Pixel = Pizarra->GetPosicionRaton();
-  const TVector P = PixelAMundo(Pixel);
-  if (TNodoArbol* Nodo = NodoManipulable()) {
+  if (TEntidadElemental* Entidad = EntidadPulsable()) {
+    TNodoArbol* Nodo = Entidad->GetNodo();
     // A length handle first: the joint of the link before the selected one,
     // then the selected bar's far end (which wins when both are in reach).
     bool Asa = false;
-    if (TAsaPrevia Previa; BuscarAsaPrevia(Nodo, PosicionActual, Previa) &&
-                           AlAlcance(Previa.Junta, PosicionActual, P)) {
+    if (TAsaPrevia Previa;
+        BuscarAsaPrevia(Nodo, PosicionActual, Previa) && AlAlcance(*Previa.Junta, Pixel)) {
       ModoManipulacion = ManipulacionLongitudPrevia;
       IniciarArrastreEntidad();
       Asa = true;
     }
-    if (AlAlcance(ExtremoBarra(Nodo), PosicionActual, P)) {
+    if (const TPunto* Extremo = ExtremoBarra(Nodo); Extremo && AlAlcance(*Extremo, Pixel)) {
       ModoManipulacion = ManipulacionLongitud;
       IniciarArrastreEntidad();
       Asa = true;
@@ -206,21 +178,21 @@ void TVentanaPrincipal::PulsarEditor(TEstadoTeclas Teclas) {
       PizarraMouseMove(Teclas, Pixel.X, Pixel.Y);
       return;
     }
-    if (AlAlcance(&Elemental(Nodo), PosicionActual, P)) {
+    if (AlAlcance(*Entidad, Pixel)) {
       IniciarArrastreEntidad();
       return;
     }
   }
   // Nothing of the selection within reach, or nothing pickable selected.
-  SeleccionarCandidatos(PosicionActual, Teclas, P);
+  SeleccionarCandidatos(PosicionActual, Teclas, PixelAMundo(Pixel));
 }
 
 void TVentanaPrincipal::PulsarSintesis(TEstadoTeclas Teclas) {
-  const TVector P = PixelAMundo(Pizarra->GetPosicionRaton());
-  if (TNodoArbol* Nodo = NodoManipulable(); Nodo && AlAlcance(&Elemental(Nodo), PosicionActual, P))
+  const TPuntoEntero Pixel = Pizarra->GetPosicionRaton();
+  if (const TEntidadElemental* Entidad = EntidadPulsable(); Entidad && AlAlcance(*Entidad, Pixel))
     IniciarArrastreEntidad();
   else
-    SeleccionarCandidatos(PosicionActual, Teclas, P);
+    SeleccionarCandidatos(PosicionActual, Teclas, PixelAMundo(Pixel));
 }
 
 void TVentanaPrincipal::SeleccionarCandidatos(int Posicion, TEstadoTeclas Teclas, TVector Punto) {
@@ -241,9 +213,7 @@ void TVentanaPrincipal::SeleccionarCandidatos(int Posicion, TEstadoTeclas Teclas
   else if (Candidatos.size() == 1)
     CandidatoClick(Candidatos.front());
   else
-    MostrarMenuEmergente(*ListaEVSeleccionables,
-                         Pizarra->mapToGlobal(QPoint(Pizarra->GetPosicionRaton().X,
-                                                     Pizarra->GetPosicionRaton().Y)));
+    MostrarMenuPizarra(*ListaEVSeleccionables);
 }
 
 void TVentanaPrincipal::CandidatoClick(QAction* Item) {
@@ -258,7 +228,7 @@ void TVentanaPrincipal::CandidatoClick(QAction* Item) {
         Arbol->SeleccionarNodo(Elegido);
       Redibujar(PosicionActual);
       EstadoTeclas = {};
-      LiberarRaton(*this);
+      ConfinamientoActivo = false;
     }
   }
   RegistrarDesplazamiento();
@@ -269,7 +239,8 @@ void TVentanaPrincipal::CandidatoClick(QAction* Item) {
 void TVentanaPrincipal::IniciarArrastreEntidad() {
   Pizarra->setCursor(EsModoLongitud() ? Qt::UpArrowCursor : Qt::PointingHandCursor);
   RegistrarDesplazamiento();
-  TNodoArbol* Nodo = NodoManipulable();
+  const TEntidadElemental* Entidad = EntidadPulsable();
+  TNodoArbol* Nodo = Entidad ? Entidad->GetNodo() : nullptr;
   TipoArrastre = 0;
   if (!Nodo || EsVistaCiclo()) return;
   const std::uint8_t V = GetVistaActual();
@@ -301,7 +272,8 @@ void TVentanaPrincipal::IniciarArrastreEntidad() {
   if (TipoArrastre == 0) return;
   ArrastreActivo = true;
   ArrastreVista = false;
-  ConfinarRaton(*this);
+  Confinamiento = CajaPizarra(Pizarra->width(), Pizarra->height());
+  ConfinamientoActivo = true;
 }
 
 namespace {
@@ -383,8 +355,9 @@ static TVector ObjetivoConSnap(TVentanaPrincipal& V, TNodoArbol* Nodo, bool Sint
 }
 
 void TVentanaPrincipal::ArrastrarEntidad() {
-  TNodoArbol* Nodo = NodoManipulable();
-  if (!Nodo) return;
+  TEntidadElemental* Entidad = EntidadPulsable();
+  if (!Entidad) return;
+  TNodoArbol* Nodo = Entidad->GetNodo();
   const TVector Objetivo = ObjetivoConSnap(*this, Nodo, false);
   if (EsEslabonMotor(Nodo) && !EsModoLongitud()) {
     // Turning the driving link by hand moves the motor, not the mechanism.
@@ -392,7 +365,7 @@ void TVentanaPrincipal::ArrastrarEntidad() {
     MostrarPosicionMotor();
   } else {
     SetModificado(true);
-    Elemental(Nodo).Arrastrar(PosicionActual, Objetivo);
+    Entidad->Arrastrar(PosicionActual, Objetivo);
     if (Nodo->GetCodigo() == codigoPuntoAsociado)
       if (TEslabon* Portador = Como<TPunto>(Nodo->GetDatos())->GetPortador()) {
         ActualizarContornoEslabon(*Portador);
@@ -404,8 +377,9 @@ void TVentanaPrincipal::ArrastrarEntidad() {
 }
 
 void TVentanaPrincipal::ArrastrarSintesis() {
-  TNodoArbol* Nodo = NodoManipulable();
-  if (!Nodo) return;
+  const TEntidadElemental* Entidad = EntidadPulsable();
+  if (!Entidad) return;
+  TNodoArbol* Nodo = Entidad->GetNodo();
   const TVector Objetivo = ObjetivoConSnap(*this, Nodo, true);
   if (EsEslabonMotor(Nodo) && !EsModoLongitud()) {
     EntidadMotora().SetPosicionDesdePunto(Objetivo);
@@ -418,8 +392,9 @@ void TVentanaPrincipal::ArrastrarSintesis() {
 void TVentanaPrincipal::RegistrarDesplazamiento() {
   const TVector P = PixelAMundo(Pizarra->GetPosicionRaton());
   DesplazamientoArrastre = P;
-  TNodoArbol* Nodo = NodoManipulable();
-  if (!Nodo) return;
+  const TEntidadElemental* Entidad = EntidadPulsable();
+  if (!Entidad) return;
+  TNodoArbol* Nodo = Entidad->GetNodo();
   const int Codigo = Nodo->GetCodigo();
   const TPunto* Asa = nullptr;
   TAsaPrevia Previa;
@@ -441,25 +416,35 @@ void TVentanaPrincipal::RegistrarDesplazamiento() {
 }
 
 TVector TVentanaPrincipal::AjustarPunto(TPuntoEntero Pixel) const {
-  const TVector P = PixelAMundo(Pixel);
+  const std::uint8_t V = GetVistaActual();
+  const bool Valores = V == Vista(TVistaPizarra::vistaDiagramas) || V == Vista(TVistaPizarra::vistaFuncion);
+  const TVector P = Valores ? Diagrama().PixelAValor(Pixel.X, Pixel.Y) : PixelAMundo(Pixel);
   if (!AccionSnap->isChecked() || TipoArrastre == 0) return P;
-  const Real Escala = EscalaPosicion();
-  return AjustarPuntoArrastre(P, TipoArrastre, PuntoReferencia, AnguloReferencia, Escala, Escala);
+  Real EscalaX = EscalaPosicion();
+  Real EscalaY = EscalaX;
+  if (Valores) {
+    // The diagrams' axes, each at its own scale and the view's zoom.
+    const Real Zoom = ParametrosPizarra().ObtenerZoom(static_cast<TVistaPizarra>(V));
+    EscalaX = Diagrama().EscalaEje(0) * Zoom;
+    EscalaY = Diagrama().EscalaEje(1) * Zoom;
+  }
+  return AjustarPuntoArrastre(P, TipoArrastre, PuntoReferencia, AnguloReferencia, EscalaX, EscalaY);
 }
 
 // --- Cursor and overlays ---------------------------------------------------------------
 
 void TVentanaPrincipal::ActualizarCursor() {
-  TNodoArbol* Nodo = NodoManipulable();
-  const TVector P = PixelAMundo(Pizarra->GetPosicionRaton());
-  if (Nodo) {
-    if (TAsaPrevia Previa; (BuscarAsaPrevia(Nodo, PosicionActual, Previa) &&
-                            AlAlcance(Previa.Junta, PosicionActual, P)) ||
-                           AlAlcance(ExtremoBarra(Nodo), PosicionActual, P)) {
+  const TPuntoEntero Pixel = Pizarra->GetPosicionRaton();
+  if (const TEntidadElemental* Entidad = EntidadPulsable()) {
+    TNodoArbol* Nodo = Entidad->GetNodo();
+    const TPunto* Extremo = ExtremoBarra(Nodo);
+    if (TAsaPrevia Previa;
+        (BuscarAsaPrevia(Nodo, PosicionActual, Previa) && AlAlcance(*Previa.Junta, Pixel)) ||
+        (Extremo && AlAlcance(*Extremo, Pixel))) {
       Pizarra->setCursor(Qt::UpArrowCursor);
       return;
     }
-    if (AlAlcance(&Elemental(Nodo), PosicionActual, P)) {
+    if (AlAlcance(*Entidad, Pixel)) {
       const int Codigo = Nodo->GetCodigo();
       const bool Sintesis = GetVistaActual() == Vista(TVistaPizarra::vistaSintesis);
       bool Mano = true;
@@ -471,12 +456,13 @@ void TVentanaPrincipal::ActualizarCursor() {
       return;
     }
   }
-  CursorVacio(*this);
+  CursorPizarraVacia();
 }
 
 void TVentanaPrincipal::DibujarSuperposiciones() {
   TLienzo& L = Pizarra->ObtenerLienzo();
-  TNodoArbol* Nodo = NodoManipulable();
+  const TEntidadElemental* Entidad = EntidadPulsable();
+  TNodoArbol* Nodo = Entidad ? Entidad->GetNodo() : nullptr;
   if (Nodo && ModoManipulacion == ManipulacionLongitud) {
     if (auto* S = Como<TSegmento>(Nodo->GetDatos()); S && S->GetPuntoOrigen())
       DibujarCirculoLongitud(L, S->GetPuntoOrigen()->GetPosicion(0), S->GetLongitud());
