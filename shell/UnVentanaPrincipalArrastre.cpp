@@ -461,18 +461,22 @@ void TVentanaPrincipal::ActualizarCursor() {
 
 void TVentanaPrincipal::DibujarSuperposiciones() {
   TLienzo& L = Pizarra->ObtenerLienzo();
+  if (ModoManipulacion == ManipulacionZoom && ZoomActivo)
+    DibujarMedidorZoom(L, Pizarra->GetPosicionRaton().X, PixelPulsado.Y, Pizarra->height());
+  // A pan with the framing flag off runs with no drag kind: no label then.
+  const bool Etiqueta = ArrastreActivo && !ArrastreVista && TipoArrastre != 0;
+  if (!Etiqueta && !EsModoLongitud()) return;
   const TEntidadElemental* Entidad = EntidadPulsable();
   TNodoArbol* Nodo = Entidad ? Entidad->GetNodo() : nullptr;
-  if (Nodo && ModoManipulacion == ManipulacionLongitud) {
+  if (!Nodo) return;
+  if (ModoManipulacion == ManipulacionLongitud) {
     if (auto* S = Como<TSegmento>(Nodo->GetDatos()); S && S->GetPuntoOrigen())
       DibujarCirculoLongitud(L, S->GetPuntoOrigen()->GetPosicion(0), S->GetLongitud());
-  } else if (Nodo && ModoManipulacion == ManipulacionLongitudPrevia) {
+  } else if (ModoManipulacion == ManipulacionLongitudPrevia) {
     if (TAsaPrevia Previa; BuscarAsaPrevia(Nodo, 0, Previa))
       DibujarCirculoLongitud(L, Previa.Fijo->GetPosicion(0), Previa.Eslabon->GetLongitud());
-  } else if (ModoManipulacion == ManipulacionZoom && ZoomActivo) {
-    DibujarMedidorZoom(L, Pizarra->GetPosicionRaton().X, PixelPulsado.Y, Pizarra->height());
   }
-  if (!Nodo || !ArrastreActivo || ArrastreVista || TipoArrastre == 0) return;
+  if (!Etiqueta) return;
 
   // The value label of the running entity drag.
   const bool Snap = AccionSnap->isChecked();
