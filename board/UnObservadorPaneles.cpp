@@ -5,6 +5,7 @@
 #include "UnResultadosInstantaneos.h"
 #include "UnSeleccionResultados.h"
 #include "UnSelectorResultado.h"
+#include "UnTDiagrama.h"
 #include "UnTEslabon.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnTPunto.h"
@@ -23,6 +24,10 @@ void TObservadorPaneles::RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Re
   if (ResultadosInstantaneos && (Registro.Paneles & pnResultadosInstantaneos)) {
     if (Registro.Clase == TClaseRegistro::Punto) ResultadosInstantaneos->AgregarPunto(Entidad);
     if (Registro.Clase == TClaseRegistro::Eslabon) ResultadosInstantaneos->AgregarEslabon(Entidad);
+  }
+  if (Diagramas && (Registro.Paneles & pnDiagramas)) {
+    if (Registro.Clase == TClaseRegistro::Punto) Diagramas->AgregarPunto(Entidad);
+    if (Registro.Clase == TClaseRegistro::Eslabon) Diagramas->AgregarEslabon(Entidad);
   }
   if (Selector && (Registro.Paneles & pnSelectorResultados)) {
     if (Registro.Clase == TClaseRegistro::Eslabon) {
@@ -50,6 +55,10 @@ void TObservadorPaneles::DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles
   if (ResultadosInstantaneos) {
     ResultadosInstantaneos->EliminarPunto(Entidad);
     ResultadosInstantaneos->EliminarEslabon(Entidad);
+  }
+  if (Diagramas) {
+    Diagramas->EliminarPunto(Entidad);
+    Diagramas->EliminarEslabon(Entidad);
   }
   if (Selector && (Registro.Paneles & pnSelectorResultados)) {
     if (Registro.Clase == TClaseRegistro::Eslabon) Selector->EliminarEslabon(Entidad);

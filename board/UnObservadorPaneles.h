@@ -4,11 +4,13 @@
 // they list; the relative-motion frame hears the links and points that can be
 // a reference; the result selector lists its points and links (eccentricities
 // among them); the cycle results' selection its rows; the instantaneous
-// results the points and links of their pages; the designation registry hears
-// every entity that goes.
+// results the points and links of their pages; the diagram the points and
+// links of its grids; the designation registry hears every entity that goes
+// (the diagram's X quantity among its records).
 // Installed by the program at start-up; any part may be absent.
 #include "UnArbol.h"
 
+class TDiagrama;
 class TFiltrosGraficos;
 class TMovimientoRelativo;
 class TRegistroDatosFuncion;
@@ -25,6 +27,7 @@ public:
   TResultadosInstantaneos* ResultadosInstantaneos = nullptr;
   TSelectorResultado* Selector = nullptr;
   TSeleccionResultados* Seleccion = nullptr;  // the cycle results' selection
+  TDiagrama* Diagramas = nullptr;
 
   // Uninstalls itself when it is the observer in use.
   ~TObservadorPaneles() override;

@@ -234,15 +234,14 @@ public:
   int PosicionEnX(int X) const;
 
   // --- The grids ---
-  // The cell at a row and column of a page.
+  // The cell at a row and column of a page. Where a column applies to an
+  // entity is ExisteResultado's rule, as in the cycle results: elsewhere the
+  // cell is silver, a press toggles nothing and no curve is drawn.
   TCeldaDiagrama Celda(bool DeEslabones, int Fila, int Columna) const;
   // A press at XEnCelda pixels from the cell's left edge (LadoImagen: the
   // component images' side). Applies the change and frames the diagram.
   TEfectoRejillaDiagrama PulsarRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
                                        int LadoImagen = 16);
-  // Whether a result column applies to an entity (else the cell is silver,
-  // no tick is taken and no curve drawn).
-  static bool ColumnaAplicable(bool DeEslabones, int Columna, const TEntidad* Entidad);
   // "<full name> - <variable> ( <component> )"; empty without an X entity.
   std::string TextoEjeX() const;
 

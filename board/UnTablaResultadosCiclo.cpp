@@ -28,14 +28,21 @@ constexpr TDesignacionColumna DesignacionPunto[ColumnasResultadoPunto] = {
 constexpr TDesignacionColumna DesignacionEslabon[ColumnasResultadoEslabon] = {
     {-1, -1}, {0, 3}, {0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 4}};
 
-TColumnaCiclo Columna(TPaginaResultados Pagina, TEntidad* Entidad, int Col, int Componente,
-                      const TMotorResultados& Motor) {
+}  // namespace
+
+TColumnaCiclo ColumnaCiclo(TPaginaResultados Pagina, TEntidad* Entidad, int Col, int Componente,
+                           const TMotorResultados& Motor) {
   TColumnaCiclo C;
   C.Entidad = Entidad;
   C.Columna = Col;
   C.Componente = Componente;
   C.Vectorial = NumeroComponentesColumna(Pagina, Col) > 1;
   C.Existe = ExisteResultado(Pagina, Col, Entidad, Motor);
+  if (Col < 0 || Col >= NumeroColumnasPagina(Pagina)) {
+    C.Existe = false;
+    C.Categoria = C.Variable = -1;
+    return C;
+  }
   if (Pagina == pagPuntos) {
     C.Punto = Como<TPunto>(Entidad);
     C.Inercia = dynamic_cast<const InterfazFuerzaInercia*>(C.Punto);
@@ -50,6 +57,8 @@ TColumnaCiclo Columna(TPaginaResultados Pagina, TEntidad* Entidad, int Col, int 
   }
   return C;
 }
+
+namespace {
 
 char DigitoHex(int n) { return "0123456789ABCDEF"[n & 15]; }
 
@@ -111,7 +120,7 @@ std::vector<TColumnaCiclo> ColumnasCiclo(const TSeleccionResultados& Seleccion,
   const int Columnas = NumeroColumnasPagina(Pagina);
   auto Anadir = [&](int f, int c, int k) {
     if (Seleccion.Seleccionado(Pagina, f, c, k))
-      R.push_back(Columna(Pagina, Seleccion.Entidad(Pagina, f), c, k, Motor));
+      R.push_back(ColumnaCiclo(Pagina, Seleccion.Entidad(Pagina, f), c, k, Motor));
   };
   if (PorVariable) {
     for (int c = 1; c < Columnas; ++c)

@@ -40,6 +40,11 @@ struct TColumnaCiclo {
   int Categoria = 0, Variable = 0;
 };
 
+// One column of an entity; Col outside the page reads as a column that
+// does not exist for it.
+TColumnaCiclo ColumnaCiclo(TPaginaResultados Pagina, TEntidad* Entidad, int Col, int Componente,
+                           const TMotorResultados& Motor);
+
 // "Por Variable" (true) or "Por Entidad" (false).
 std::vector<TColumnaCiclo> ColumnasCiclo(const TSeleccionResultados& Seleccion,
                                          TPaginaResultados Pagina, bool PorVariable,
