@@ -151,6 +151,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   g.MostrarPosicionMotor = nullptr;
   g.Redibujar = nullptr;
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
+  EnganchesVentana().DibujarInteraccion = nullptr;
   TEnganchesFicheroMecanismo& f = EnganchesFicheroMecanismo();
   f.GetVistaActual = nullptr;
   f.SetVistaActual = nullptr;
@@ -576,6 +577,8 @@ void TVentanaPrincipal::InstalarEnganchesPizarra() {
   e.AlturaPizarra = [this] { return Pizarra->height(); };
   // Tool windows go to this board's corner.
   TVentanaHerramienta::OrigenPizarra = [this] { return GetOrigenPizarra(); };
+  // What the mouse is editing is drawn over every view.
+  EnganchesVentana().DibujarInteraccion = [this](int) { DibujarSuperposiciones(); };
 }
 
 void TVentanaPrincipal::Conectar(QAction* Accion, void (TVentanaPrincipal::*Manejador)()) {

@@ -103,8 +103,8 @@ TEST(VentanaPrincipal, SinMecanismoAbiertoRefrescarNoHaceNada) {
   motor.Nodo = reinterpret_cast<TNodoArbol*>(&d);
   auto& h = EnganchesVentana();
   h.DibujarCapas = [&](int) { d.push_back("Capas"); };
-  h.DibujarInteraccion = [&](int) { d.push_back("Interaccion"); };
   auto v = CrearVentana(false);
+  h.DibujarInteraccion = [&](int) { d.push_back("Interaccion"); };
   TPizarraGrabada g(*v);
   v->EditMotor->setText("x");
   v->Refrescar();
@@ -145,12 +145,13 @@ TEST(VentanaPrincipal, RedibujarAcumulaLasPosicionesDelCiclo) {
     TEntornoVentana entorno;
     std::vector<int> vistas, capas, diagramas;
     auto& h = EnganchesVentana();
-    h.DibujarInteraccion = [&](int P) { vistas.push_back(P); };
     h.DibujarCapas = [&](int P) { capas.push_back(P); };
     h.DibujarDiagrama = [&](int P) { diagramas.push_back(P); };
     DefinicionCiclo().NumeroPosiciones = 13;
     DefinicionCiclo().LongitudCiclo = 12;
     auto v = CrearVentana(true);
+    // In place of the window's own overlays, which it installs at creation.
+    h.DibujarInteraccion = [&](int P) { vistas.push_back(P); };
     v->SetCicloCalculado(c.Ciclo);
     v->SetVistaActual(c.Vista);
     v->SetAcumulacion(c.Acumulacion);

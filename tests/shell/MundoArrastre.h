@@ -1,0 +1,129 @@
+#pragma once
+// The world of the board-drag tests: every form of the program created as at
+// start-up, a scripted pop-up service, the default four-bar built by the tree
+// factories (O2 (0, 0), crank 3, coupler 7, rocker 5, O4 (8, 0)), motor at
+// 60 degrees, w 10, alfa 0, and an 800 x 600 board in the Editor view with
+// focus (-2, 8), position scale 50 and zoom 1, so that world (x, y) is board
+// pixel (50 (x + 2), 50 (8 - y)). Snapping is off and the reach is 16 pixels.
+// The refresh funnel's redraws and solves are counted.
+#include <QTest>
+#include <memory>
+
+#include "EntornoVentana.h"
+#include "MenusGuionizados.h"
+#include "UnArbol.h"
+#include "UnLienzoGrabador.h"
+#include "UnModoManipulacion.h"
+#include "UnPanelArbolMecanismo.h"
+#include "UnParametrosPizarra.h"
+#include "UnTApoyo.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTBarra.h"
+#include "UnTEntidadMotora.h"
+#include "UnTMec4Barras.h"
+#include "UnTMovimientoRelativo.h"
+#include "UnTPizarra.h"
+#include "UnTPreferencias.h"
+#include "UnTPuntoExtremo.h"
+#include "UnVentanaPrincipal.h"
+
+inline Real Rad(Real Grados) { return Grados * Pi / 180; }
+
+struct TMundoArrastre {
+  TEntornoVentana Entorno;
+  TMenusGuionizados Menus;
+  TVentanaPrincipal* V = nullptr;
+  TPanelArbolMecanismo* Arbol = nullptr;
+
+  TApoyo* O2 = nullptr;
+  TBarra* Manivela = nullptr;  // Barra 2
+  TPuntoExtremo* A = nullptr;
+  TBarra* Acoplador = nullptr;  // Barra 3
+  TPuntoExtremo* B = nullptr;
+  TBarra* Balancin = nullptr;  // Barra 4
+  TApoyo* O4 = nullptr;
+
+  // Redraws of the layers and solves (one per Refrescar in the Editor).
+  int Dibujos = 0;
+  int Refrescos = 0;
+
+  TMundoArrastre() {
+    MovimientoRelativo().Inicializar();
+    auto Ventana = CrearVentana(true);
+    V = Ventana.get();
+    Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
+    Formularios().CrearFormularios();
+    Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
+    V->Pizarra->resize(800, 600);
+    Preferencias().SetManipulacionDistanciaMax(16);
+
+    TArbolMecanismo& T = V->ArbolMecanismo();
+    TNodoArbol* R = CrearMecanismoArbol(T, codigoMec4Barras);
+    static_cast<TMec4Barras*>(R->GetDatos())->AsignarGeometriaPorDefecto();
+    ActualizarCdgEslabones(T);
+    O2 = De<TApoyo>(R->GetHijo(0));
+    Manivela = De<TBarra>(R->GetHijo(0)->GetPrimerHijo());
+    A = De<TPuntoExtremo>(R->GetHijo(1));
+    Acoplador = De<TBarra>(R->GetHijo(1)->GetPrimerHijo());
+    B = De<TPuntoExtremo>(R->GetHijo(2));
+    Balancin = De<TBarra>(R->GetHijo(2)->GetPrimerHijo());
+    O4 = De<TApoyo>(R->GetHijo(3));
+    EntidadMotora().DefectoRotativo.Posicion = Rad(60);
+    V->ReiniciarPaneles();
+    V->AccionSnap->setChecked(false);
+    TParametrosPizarra& P = ParametrosPizarra();
+    P.EstablecerFoco(TVistaPizarra::vistaEditor, Vector(-2, 8));
+    P.EstablecerEscala(TVistaPizarra::vistaEditor, TMagnitudEscala::magnitudPosicion, 50);
+    P.EstablecerZoom(TVistaPizarra::vistaEditor, 1);
+    V->Refrescar();
+
+    TEnganchesVentana& h = EnganchesVentana();
+    auto Dibujar = h.DibujarCapas;
+    h.DibujarCapas = [this, Dibujar](int Posicion) {
+      ++Dibujos;
+      if (Dibujar) Dibujar(Posicion);
+    };
+    auto Repintar = h.RepintarEstadosArbol;
+    h.RepintarEstadosArbol = [this, Repintar] {
+      ++Refrescos;
+      if (Repintar) Repintar();
+    };
+  }
+  ~TMundoArrastre() {
+    ModoManipulacion = ManipulacionNinguna;
+    Formularios().Liberar();
+    MovimientoRelativo().Inicializar();
+  }
+  TMundoArrastre(const TMundoArrastre&) = delete;
+  TMundoArrastre& operator=(const TMundoArrastre&) = delete;
+
+  template <typename T>
+  static T* De(TNodoArbol* N) {
+    return N ? dynamic_cast<T*>(N->GetDatos()) : nullptr;
+  }
+
+  void Seleccionar(TEntidad* E) { ASSERT_TRUE(Arbol->SeleccionarNodo(E ? E->GetNodo() : nullptr)); }
+  // The board's last pointer, as a press or a move stores it.
+  void Puntero(int X, int Y) { V->Pizarra->SetPosicionRaton(TPuntoEntero{X, Y}); }
+  void ContarDesdeCero() { Dibujos = Refrescos = 0; }
+};
+
+// The board draws on a recording canvas (the printer destination) while it lives.
+struct TPizarraGrabada {
+  explicit TPizarraGrabada(TVentanaPrincipal& V) : pizarra(*V.Pizarra) {
+    pizarra.EstablecerLienzoExterno(&Lienzo);
+    pizarra.EstablecerRectExterno(Rectangulo(0, 0, 800, 600));
+    pizarra.EstablecerDestino(TDestinoPizarra::destinoImpresora);
+  }
+  ~TPizarraGrabada() {
+    pizarra.EstablecerDestino(TDestinoPizarra::destinoPantalla);
+    pizarra.EstablecerLienzoExterno(nullptr);
+  }
+  TLienzoGrabador Lienzo;
+  TPizarra& pizarra;
+};
+
+// Keys and buttons of a mouse event.
+inline TEstadoTeclas Izquierdo(Qt::KeyboardModifiers Teclas = Qt::NoModifier) {
+  return TEstadoTeclas{Qt::LeftButton, Teclas};
+}

@@ -1,0 +1,205 @@
+// Dragging entities on the board: the driving crank turned by hand, a
+// support with its grab offset, a link's length, snapping to the grid, and
+// the value labels drawn beside the drag. Each move solves the position once
+// and redraws once.
+//
+// Worked values (the four-bar of MundoArrastre.h):
+// - Crank to 90 degrees: A = (0, 3); B is where the circles of radius 7 about
+//   A and 5 about O4 (8, 0) meet, upper branch: with d = |O4 - A| = sqrt(73),
+//   a = (49 - 25 + 73) / (2 d) = 97 / (2 sqrt 73) along A->O4, h = sqrt(49 - a^2)
+//   across: B = (6.753278, 4.842074).
+// - O4 moved to (9, 0) with A = (1.5, 2.598076): the same construction gives
+//   B = (8.104014, 4.919066).
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <cmath>
+
+#include "MundoArrastre.h"
+#include "UnTDiadaDinamica.h"
+#include "UnTPuntoFijo.h"
+
+namespace {
+
+void PulsarEn(TMundoArrastre& M, int X, int Y, Qt::KeyboardModifiers Teclas = Qt::NoModifier) {
+  M.Puntero(X, Y);
+  M.V->EstadoTeclas = Izquierdo(Teclas);
+  M.V->PulsarEditor(Izquierdo(Teclas));
+}
+
+void MoverA(TMundoArrastre& M, int X, int Y) {
+  M.Puntero(X, Y);
+  M.V->ArrastrarEntidad();
+}
+
+void EsperarPunto(TVector P, double X, double Y, double Tolerancia = 1e-6) {
+  EXPECT_NEAR(static_cast<double>(P.X), X, Tolerancia);
+  EXPECT_NEAR(static_cast<double>(P.Y), Y, Tolerancia);
+}
+
+// The texts drawn and the centres of the boxes drawn on the recording canvas.
+std::vector<std::string> Textos(const TLienzoGrabador& L) {
+  std::vector<std::string> t;
+  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olEscribirTexto)) t.push_back(C.Texto);
+  return t;
+}
+
+bool HayCajaCentradaEn(const TLienzoGrabador& L, int X, int Y) {
+  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olRectangulo))
+    if (std::abs((C.Rect.Izquierda + C.Rect.Derecha) / 2 - X) <= 1 &&
+        std::abs((C.Rect.Arriba + C.Rect.Abajo) / 2 - Y) <= 1)
+      return true;
+  return false;
+}
+
+bool Contiene(const std::vector<std::string>& V, const std::string& S) {
+  return std::find(V.begin(), V.end(), S) != V.end();
+}
+
+}  // namespace
+
+TEST(ArrastreEntidades, TheDrivingCrankTurnsWithThePointer) {
+  TMundoArrastre M;
+  M.Seleccionar(M.Manivela);
+  M.V->Modificado = false;
+  // World (0.74, 1.3): on the crank, 1.5 units from A, well off its end.
+  PulsarEn(M, 137, 335);
+  EXPECT_EQ(ModoManipulacion, ManipulacionNinguna);
+  EXPECT_EQ(M.V->TipoArrastre, 1);
+  EXPECT_TRUE(M.V->ArrastreActivo);
+  EXPECT_FALSE(M.V->ArrastreVista);
+
+  M.ContarDesdeCero();
+  MoverA(M, 100, 300);  // world (0, 2)
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2), 1e-12);
+  EXPECT_EQ(M.V->EditMotor->text().toStdString(), "90 °");
+  EsperarPunto(M.A->GetPosicion(0), 0, 3);
+  EsperarPunto(M.B->GetPosicion(0), 6.753278, 4.842074);
+  // Turning the motor by hand does not change the mechanism.
+  EXPECT_FALSE(M.V->Modificado);
+  EXPECT_EQ(M.Refrescos, 1);
+  EXPECT_EQ(M.Dibujos, 1);
+
+  TPizarraGrabada G(*M.V);
+  M.V->DibujarSuperposiciones();
+  EXPECT_TRUE(Contiene(Textos(G.Lienzo), "90°"));
+  // The label's box stands DistanciaEtiqueta (18) pixels above the pointer.
+  EXPECT_TRUE(HayCajaCentradaEn(G.Lienzo, 100, 300 - 18));
+}
+
+TEST(ArrastreEntidades, ASupportKeepsItsGrabOffset) {
+  struct TCaso {
+    Qt::KeyboardModifiers Teclas;
+    int Tipo;
+    const char* Etiqueta;
+  };
+  // O4 at (9, 0): cartesian "9 , 0"; polar about the origin, 9 at 0 degrees.
+  const TCaso Casos[] = {{Qt::NoModifier, 4, "9 , 0"}, {Qt::ShiftModifier, 5, "9 / 0°"}};
+  for (const TCaso& C : Casos) {
+    TMundoArrastre M;
+    M.Seleccionar(M.O4);
+    M.V->CicloCalculado = true;
+    // World (8.1, 0.04): 0.108 units (5.4 pixels) from the pin.
+    PulsarEn(M, 505, 398, C.Teclas);
+    EXPECT_EQ(M.V->TipoArrastre, C.Tipo);
+    EsperarPunto(M.V->DesplazamientoArrastre, 0.1, 0.04, 1e-9);
+
+    M.ContarDesdeCero();
+    MoverA(M, 555, 398);  // world (9.1, 0.04)
+    EsperarPunto(M.O4->GetPosicion(0), 9, 0, 1e-9);
+    EsperarPunto(M.B->GetPosicion(0), 8.104014, 4.919066);
+    EXPECT_TRUE(M.V->Modificado);
+    EXPECT_FALSE(M.V->CicloCalculado);
+    EXPECT_EQ(M.Refrescos, 1);
+    EXPECT_EQ(M.Dibujos, 1);
+
+    TPizarraGrabada G(*M.V);
+    M.V->DibujarSuperposiciones();
+    EXPECT_TRUE(Contiene(Textos(G.Lienzo), C.Etiqueta)) << C.Etiqueta;
+    // At the point, pixel (550, 400).
+    EXPECT_TRUE(HayCajaCentradaEn(G.Lienzo, 550, 400 - 18));
+  }
+}
+
+TEST(ArrastreEntidades, TheFarEndOfTheSelectedLinkDragsItsLength) {
+  TMundoArrastre M;
+  M.Seleccionar(M.Acoplador);
+  // B (8.075217, 4.999434) is pixel (503.76, 150.03).
+  PulsarEn(M, 504, 150);
+  EXPECT_EQ(ModoManipulacion, ManipulacionLongitud);
+  EXPECT_EQ(M.V->TipoArrastre, 2);
+  M.ContarDesdeCero();
+  MoverA(M, 554, 150);  // world (9.08, 5)
+  // |(9.08, 5) - A| = sqrt(7.58^2 + 2.401924^2).
+  EXPECT_NEAR(static_cast<double>(M.Acoplador->GetLongitud()), 7.951455, 1e-6);
+  EXPECT_TRUE(M.V->Modificado);
+  EXPECT_EQ(M.Refrescos, 1);
+  TPizarraGrabada G(*M.V);
+  M.V->DibujarSuperposiciones();
+  EXPECT_TRUE(Contiene(Textos(G.Lienzo), "7.95"));
+}
+
+TEST(ArrastreEntidades, TheJointOfThePreviousLinkDragsThatLinksLength) {
+  TMundoArrastre M;
+  M.Seleccionar(M.Acoplador);
+  // A (1.5, 2.598076) is pixel (175, 270.1): the crank's far end.
+  PulsarEn(M, 175, 270);
+  EXPECT_EQ(ModoManipulacion, ManipulacionLongitudPrevia);
+  EXPECT_EQ(M.V->TipoArrastre, 2);
+  MoverA(M, 200, 300);  // world (2, 2): the crank measures sqrt(8) from O2
+  EXPECT_NEAR(static_cast<double>(M.Manivela->GetLongitud()), std::sqrt(8.0), 1e-9);
+  EXPECT_NEAR(static_cast<double>(M.Acoplador->GetLongitud()), 7, 1e-12);
+}
+
+TEST(ArrastreEntidades, AFixedPointSnapsToTheGrid) {
+  TMundoArrastre M;
+  // A fixed spring dyad on B brings a fixed point.
+  TNodoArbol* Diada =
+      CrearDiadaArbol(codigoDiadaMuelleFija, M.V->ArbolMecanismo(), M.B->GetNodo(), nullptr);
+  auto* F = TMundoArrastre::De<TPuntoFijo>(Diada->GetHijo(1));
+  ASSERT_NE(F, nullptr);
+  F->SetPosicion(0, Vector(1, -0.5));
+  M.V->Refrescar();
+  M.Seleccionar(F);
+  M.V->AccionSnap->setChecked(true);
+  PulsarEn(M, 150, 425);  // the point itself
+  EXPECT_EQ(M.V->TipoArrastre, 4);
+  // World (1.12, -0.46). 8 pixels are 0.16 units at 50 pixels per unit: the
+  // step is 0.2, and 5.6 and -2.3 steps round to 6 and -2.
+  MoverA(M, 156, 423);
+  EsperarPunto(F->GetPosicion(0), 1.2, -0.4, 1e-9);
+  // The read-out shows the snapped point too.
+  EsperarPunto(M.V->AjustarPunto(TPuntoEntero{156, 423}), 1.2, -0.4, 1e-9);
+}
+
+TEST(ArrastreEntidades, TheDrivingCrankSnapsInStepsOfTwentyDegrees) {
+  TMundoArrastre M;
+  M.Seleccionar(M.Manivela);
+  M.V->AccionSnap->setChecked(true);
+  PulsarEn(M, 137, 335);
+  ASSERT_EQ(M.V->TipoArrastre, 1);
+  // World (0.14, 0.56): r = 0.577235, so a degree is 50 r pi/180 = 0.5037
+  // pixels; 8 pixels are 15.9 degrees and the step is 20. The pointer at
+  // 75.96 degrees turns the crank to 80.
+  MoverA(M, 107, 372);
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Rad(80)),
+              1e-9);
+  // On the pivot the angle has no grid: the motor stays finite.
+  MoverA(M, 100, 400);
+  EXPECT_TRUE(std::isfinite(static_cast<double>(EntidadMotora().GetPosicion(0))));
+  EXPECT_TRUE(std::isfinite(static_cast<double>(M.A->GetPosicion(0).X)));
+}
+
+TEST(ArrastreEntidades, NoLabelWithoutAnEntityDrag) {
+  TMundoArrastre M;
+  M.Seleccionar(M.Manivela);
+  TPizarraGrabada G(*M.V);
+  M.V->DibujarSuperposiciones();
+  EXPECT_TRUE(G.Lienzo.Llamadas().empty());
+  // A pan is no entity drag, whatever the framing flag says.
+  M.V->ArrastreActivo = true;
+  M.V->ArrastreVista = false;
+  M.V->TipoArrastre = 0;
+  M.V->DibujarSuperposiciones();
+  EXPECT_TRUE(G.Lienzo.Llamadas().empty());
+}
