@@ -16,7 +16,6 @@
 
 namespace {
 constexpr std::uint8_t Diagramas = 2;
-const TEstadoTeclas Izquierdo{Qt::LeftButton, Qt::NoModifier};
 const TEstadoTeclas Derecho{Qt::RightButton, Qt::NoModifier};
 const TEstadoTeclas Ninguno{Qt::NoButton, Qt::NoModifier};
 
@@ -93,10 +92,10 @@ TEST(PizarraDiagramas, LaLineaDePosicionSeTomaYSeArrastra) {
 TEST(PizarraDiagramas, FueraDeLaLineaSeDesplazaElDiagrama) {
   TMundoDiagramas W;
   TVentanaPrincipal& V = W.V;
-  V.PizarraMouseDown(Qt::LeftButton, Izquierdo, 300, 300);
+  V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 300, 300);
   EXPECT_TRUE(V.ArrastreActivo);
   EXPECT_TRUE(V.ArrastreVista);
-  V.PizarraMouseMove(Izquierdo, 350, 280);
+  V.PizarraMouseMove(Izquierdo(), 350, 280);
   EsperarVector(ParametrosPizarra().Focos[5], TVector{-50, -20});
   EXPECT_EQ(V.PosicionActual, 1);
   EXPECT_TRUE(V.CicloCalculado);

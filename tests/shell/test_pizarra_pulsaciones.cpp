@@ -16,7 +16,6 @@
 
 namespace {
 constexpr std::uint8_t Editor = 0, Ciclo = 1, Poligonos = 3;
-const TEstadoTeclas Izquierdo{Qt::LeftButton, Qt::NoModifier};
 const TEstadoTeclas Ninguno{Qt::NoButton, Qt::NoModifier};
 
 void EsperarVector(TVector Real_, TVector Esperado) {
@@ -51,7 +50,7 @@ TEST(PizarraPulsaciones, ElBotonDerechoAbreElMenuDeLaEntidadOEmpiezaElZoom) {
     V.SetCicloCalculado(true);
     F.Vista(C.Vista);
     if (C.ConSeleccion) {
-      ASSERT_TRUE(F.Seleccionar(F.Manivela->GetNodo()));
+      F.Seleccionar(F.Manivela);
     }
     const TVector Foco = ParametrosPizarra().Focos[0];
 
@@ -86,7 +85,7 @@ TEST(PizarraPulsaciones, DobleClicSobreLaEntidadSeleccionadaAbreSusDatosYFueraLa
   TVentanaPrincipal& V = *F.V;
   int Datos = 0;
   EnganchesVentana().MenuDatosClick = [&] { ++Datos; };
-  ASSERT_TRUE(F.Seleccionar(F.Manivela->GetNodo()));
+  F.Seleccionar(F.Manivela);
   // The first click of the two, then the double click.
   QTest::mouseClick(V.Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(137, 335));
   QTest::mouseDClick(V.Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(137, 335));
@@ -101,7 +100,7 @@ TEST(PizarraPulsaciones, DobleClicSobreLaEntidadSeleccionadaAbreSusDatosYFueraLa
   EXPECT_FALSE(V.CheckBoxCruzado->isVisible());
 
   // In Ciclo a double click anywhere deselects.
-  ASSERT_TRUE(F.Seleccionar(F.Manivela->GetNodo()));
+  F.Seleccionar(F.Manivela);
   V.SetCicloCalculado(true);
   F.Vista(Ciclo);
   V.Pizarra->SetPosicionRaton(TPuntoEntero{137, 335});
@@ -136,11 +135,11 @@ TEST(PizarraPulsaciones, EnPoligonosLaPulsacionJuntoAlOrigenLoArrastra) {
   TVector Origen{1, 1};
   ParametrosPizarra().OrigenPoligonoFuerzas = &Origen;
 
-  V.PizarraMouseDown(Qt::LeftButton, Izquierdo, 55, 450);
+  V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 55, 450);
   EXPECT_TRUE(V.ArrastreActivo);
   EXPECT_TRUE(V.ArrastreVista);
   EsperarVector(V.DesplazamientoArrastre, TVector{0.1, 0});
-  V.PizarraMouseMove(Izquierdo, 105, 450);
+  V.PizarraMouseMove(Izquierdo(), 105, 450);
   EsperarVector(Origen, TVector{0, 1});
   EsperarVector(ParametrosPizarra().FocoPoligonoFuerzas, TVector{-2, 8});
   V.PizarraMouseUp(Qt::LeftButton, Ninguno, 105, 450);
@@ -157,7 +156,7 @@ TEST(PizarraPulsaciones, EnPoligonosLejosDelOrigenYSinCandidatosSeDesplazaLaVist
   SubvistaFuerzas(F);
   TVector Origen{1, 1};
   ParametrosPizarra().OrigenPoligonoFuerzas = &Origen;
-  V.PizarraMouseDown(Qt::LeftButton, Izquierdo, 67, 450);  // 17 pixels away
+  V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 67, 450);  // 17 pixels away
   EXPECT_TRUE(F.Menus.Mostrados().empty());
   EXPECT_TRUE(V.ArrastreActivo);
   EXPECT_TRUE(V.ArrastreVista);
@@ -166,7 +165,7 @@ TEST(PizarraPulsaciones, EnPoligonosLejosDelOrigenYSinCandidatosSeDesplazaLaVist
   // Outside the force sub-view a press does nothing.
   V.PizarraMouseUp(Qt::LeftButton, Ninguno, 67, 450);
   V.EscalaActual = 1;
-  V.PizarraMouseDown(Qt::LeftButton, Izquierdo, 55, 450);
+  V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 55, 450);
   EXPECT_FALSE(V.ArrastreActivo);
   V.PizarraDblClick();
   EXPECT_EQ(ParametrosPizarra().OrigenPoligonoFuerzas, &Origen);
