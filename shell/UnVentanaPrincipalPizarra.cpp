@@ -198,8 +198,7 @@ void TVentanaPrincipal::IniciarArrastreVista() {
 
 void TVentanaPrincipal::PulsarPoligonos(TEstadoTeclas Teclas) {
   (void)Teclas;
-  if (GetVistaActual() != Poligonos || ParametrosPizarra().SolapaPoligonos != SubvistaFuerzas)
-    return;
+  if (GetVistaActual() != Poligonos || GetEscalaActual() != SubvistaFuerzas) return;
   const TPuntoEntero P = Pizarra->GetPosicionRaton();
   // With a polygon chosen, the view is framed on its offset, so its pole
   // shows at the world origin; its distance in pixels is the world distance
@@ -268,6 +267,9 @@ void TVentanaPrincipal::PizarraMouseMove(TEstadoTeclas Teclas, int X, int Y) {
       ConfinamientoActivo ? ConfinarPuntero(TPuntoEntero{X, Y}, Confinamiento) : TPuntoEntero{X, Y};
   EstadoTeclas = Teclas;
   Pizarra->SetPosicionRaton(P);
+  // Drawing the polygons leaves the board on the last one drawn; the pointer
+  // maps in the sub-view of the tabs.
+  ParametrosPizarra().SolapaPoligonos = GetEscalaActual();
   const std::uint8_t Vista = GetVistaActual();
   const bool Izquierdo = (Teclas.Botones & Qt::LeftButton) != 0;
   const int Ancho = Pizarra->width();
@@ -416,7 +418,9 @@ void TVentanaPrincipal::PizarraDblClick() {
       LimpiarSeleccion();
       break;
     case Poligonos:
-      if (ParametrosPizarra().SolapaPoligonos == SubvistaFuerzas) {
+      // The sub-view of the tabs: drawing leaves SolapaPoligonos at the last
+      // polygon drawn.
+      if (GetEscalaActual() == SubvistaFuerzas) {
         ParametrosPizarra().OrigenPoligonoFuerzas = nullptr;
         Redibujar(PosicionActual);
       }
