@@ -247,6 +247,7 @@ void TVentanaPrincipal::OrigenPoligonoClick(QAction* Item) {
   // Chosen from the pop-up the press is over; chosen at once, the press
   // goes on as a drag of that polygon, whose pole now shows at the origin.
   if (!(EstadoTeclas.Botones & Qt::LeftButton)) return;
+  ParametrosPizarra().SolapaPoligonos = GetEscalaActual();  // the drawing moved it
   DesplazamientoArrastre = PixelAMundo(Pizarra->GetPosicionRaton());
   IniciarArrastreVista();
 }
