@@ -4,7 +4,8 @@
 // factories (O2 (0, 0), crank 3, coupler 7, rocker 5, O4 (8, 0)), motor at
 // 60 degrees, w 10, alfa 0, and an 800 x 600 board in the Editor view with
 // focus (-2, 8), position scale 50 and zoom 1, so that world (x, y) is board
-// pixel (50 (x + 2), 50 (8 - y)). Snapping is off and the reach is 16 pixels.
+// pixel (50 (x + 2), 50 (8 - y)). Snapping is off and the reach is 16 pixels;
+// the window is shown offscreen, so QTest mouse events reach the board.
 // The refresh funnel's redraws and solves are counted.
 #include <QTest>
 #include <memory>
@@ -54,7 +55,12 @@ struct TMundoArrastre {
     Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
     Formularios().CrearFormularios();
     Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
-    V->Pizarra->resize(800, 600);
+    // A board of exactly 800 x 600, shown, so that mouse events reach it.
+    V->setWindowState(Qt::WindowNoState);
+    V->Pizarra->setFixedSize(800, 600);
+    V->resize(1400, 1000);
+    V->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(V));
     Preferencias().SetManipulacionDistanciaMax(16);
 
     TArbolMecanismo& T = V->ArbolMecanismo();
