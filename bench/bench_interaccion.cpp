@@ -15,6 +15,7 @@
 // to a temporary home that is removed at the end.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTimer>
@@ -172,7 +173,9 @@ void BM_SeleccionarCandidatos20Diadas(benchmark::State& Estado) {
   for (auto _ : Estado) v.SeleccionarCandidatos(0, Izquierdo, Vector(1.68, 2.66));
   InstalarServicioMenus(Anterior);
   if (Menus.Mostrados == 0) Estado.SkipWithError("no pop-up of two candidates");
-  Estado.counters["candidatos"] = static_cast<double>(v.ListaEVSeleccionables->actions().size());
+  int Candidatos = 0;
+  for (const QAction* A : v.ListaEVSeleccionables->actions()) Candidatos += A->isSeparator() ? 0 : 1;
+  Estado.counters["candidatos"] = Candidatos;
 }
 BENCHMARK(BM_SeleccionarCandidatos20Diadas)->Unit(benchmark::kMicrosecond);
 

@@ -100,3 +100,13 @@ TEST(ArrastreRaton, AReleaseEndsTheDragAndTheLengthMode) {
     EnganchesVentana().ActualizarAcciones = nullptr;
   }
 }
+
+TEST(ArrastreRaton, APressThatOpensTheCandidatesEndsThere) {
+  TMundoArrastre M;
+  QTest::mousePress(M.V->Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(184, 267));
+  ASSERT_EQ(M.Menus.Mostrados().size(), 1u);
+  EXPECT_FALSE(M.V->TemporizadorAutoScroll->isActive());
+  EXPECT_EQ(M.V->EstadoTeclas.Botones, Qt::NoButton);
+  EXPECT_FALSE(M.V->ConfinamientoActivo);
+  EXPECT_FALSE(M.V->ArrastreActivo);
+}
