@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "HogarTemporal.h"
+#include "BancosVentana.h"
 #include "ReferenciaCuatroBarrasDiada.h"
 #include "UnArbol.h"
 #include "UnCodigoEntidad.h"
@@ -192,24 +192,4 @@ BENCHMARK(BM_ReferenciaCuatroBarrasDiada)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  THogarTemporal Hogar;
-  if (!Hogar.Valido()) return 1;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  InicializarCarpetas();
-  TAplicacion Aplicacion(argc, argv);
-  Preferencias().CargarValoresPorDefecto();
-  Preferencias().EstablecerFichero({});
-  Preferencias().SetManipulacionDistanciaMax(16);
-  ProveedorPantalla() = [] { return TTamanoPantalla{1920, 1080}; };
-  {
-    TBancoInteraccion B;
-    Banco = &B;
-    benchmark::RunSpecifiedBenchmarks();
-    Banco = nullptr;
-  }
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EjecutarBancosVentana(argc, argv, Banco, [] { Preferencias().SetManipulacionDistanciaMax(16); }); }

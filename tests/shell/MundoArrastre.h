@@ -12,6 +12,7 @@
 
 #include "EntornoVentana.h"
 #include "MenusGuionizados.h"
+#include "PizarraGrabada.h"
 #include "UnArbol.h"
 #include "UnLienzoGrabador.h"
 #include "UnModoManipulacion.h"
@@ -112,21 +113,6 @@ struct TMundoArrastre {
   // The board's last pointer, as a press or a move stores it.
   void Puntero(int X, int Y) { V->Pizarra->SetPosicionRaton(TPuntoEntero{X, Y}); }
   void ContarDesdeCero() { Dibujos = Refrescos = 0; }
-};
-
-// The board draws on a recording canvas (the printer destination) while it lives.
-struct TPizarraGrabada {
-  explicit TPizarraGrabada(TVentanaPrincipal& V) : pizarra(*V.Pizarra) {
-    pizarra.EstablecerLienzoExterno(&Lienzo);
-    pizarra.EstablecerRectExterno(Rectangulo(0, 0, 800, 600));
-    pizarra.EstablecerDestino(TDestinoPizarra::destinoImpresora);
-  }
-  ~TPizarraGrabada() {
-    pizarra.EstablecerDestino(TDestinoPizarra::destinoPantalla);
-    pizarra.EstablecerLienzoExterno(nullptr);
-  }
-  TLienzoGrabador Lienzo;
-  TPizarra& pizarra;
 };
 
 // Keys and buttons of a mouse event.
