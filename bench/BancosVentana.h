@@ -17,7 +17,7 @@
 // folder), removed at the end, so that neither Qt nor the program's folders
 // touch the real one.
 class THogarTemporal {
-public:
+ public:
   THogarTemporal() {
     const char* tmp = std::getenv("TMPDIR");
     std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/kinetra-bench-XXXXXX";
@@ -39,10 +39,9 @@ public:
   THogarTemporal& operator=(const THogarTemporal&) = delete;
   bool Valido() const { return !ruta.empty(); }
 
-private:
+ private:
   std::string ruta;
 };
-
 
 // The benchmarks' main: the offscreen platform in a temporary home, the
 // folders and the application, default preferences without a file and a

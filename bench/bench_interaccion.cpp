@@ -48,7 +48,7 @@
 namespace {
 
 class TMenusSilenciosos final : public TServicioMenus {
-public:
+ public:
   void MostrarMenu(QMenu&, const QPoint&) override { ++Mostrados; }
   int Mostrados = 0;
 };
@@ -174,7 +174,8 @@ void BM_SeleccionarCandidatos20Diadas(benchmark::State& Estado) {
   InstalarServicioMenus(Anterior);
   if (Menus.Mostrados == 0) Estado.SkipWithError("no pop-up of two candidates");
   int Candidatos = 0;
-  for (const QAction* A : v.ListaEVSeleccionables->actions()) Candidatos += A->isSeparator() ? 0 : 1;
+  for (const QAction* A : v.ListaEVSeleccionables->actions())
+    Candidatos += A->isSeparator() ? 0 : 1;
   Estado.counters["candidatos"] = Candidatos;
 }
 BENCHMARK(BM_SeleccionarCandidatos20Diadas)->Unit(benchmark::kMicrosecond);
@@ -192,4 +193,7 @@ BENCHMARK(BM_ReferenciaCuatroBarrasDiada)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return EjecutarBancosVentana(argc, argv, Banco, [] { Preferencias().SetManipulacionDistanciaMax(16); }); }
+int main(int argc, char** argv) {
+  return EjecutarBancosVentana(argc, argv, Banco,
+                               [] { Preferencias().SetManipulacionDistanciaMax(16); });
+}

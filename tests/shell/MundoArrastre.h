@@ -29,7 +29,9 @@
 #include "UnTPuntoExtremo.h"
 #include "UnVentanaPrincipal.h"
 
-inline Real Rad(Real Grados) { return Grados * Pi / 180; }
+inline Real Rad(Real Grados) {
+  return Grados * Pi / 180;
+}
 
 struct TMundoArrastre {
   TEntornoVentana Entorno;

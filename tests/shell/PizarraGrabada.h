@@ -18,4 +18,3 @@ struct TPizarraGrabada {
   TLienzoGrabador Lienzo;
   TPizarra& pizarra;
 };
-

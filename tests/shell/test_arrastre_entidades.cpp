@@ -42,7 +42,8 @@ void EsperarPunto(TVector P, double X, double Y, double Tolerancia = 1e-6) {
 // The texts drawn and the centres of the boxes drawn on the recording canvas.
 std::vector<std::string> Textos(const TLienzoGrabador& L) {
   std::vector<std::string> t;
-  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olEscribirTexto)) t.push_back(C.Texto);
+  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olEscribirTexto))
+    t.push_back(C.Texto);
   return t;
 }
 
@@ -73,7 +74,8 @@ TEST(ArrastreEntidades, TheDrivingCrankTurnsWithThePointer) {
 
   M.ContarDesdeCero();
   MoverA(M, 100, 300);  // world (0, 2)
-  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2), 1e-12);
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2),
+              1e-12);
   EXPECT_EQ(M.V->EditMotor->text().toStdString(), "90 °");
   EsperarPunto(M.A->GetPosicion(0), 0, 3);
   EsperarPunto(M.B->GetPosicion(0), 6.753278, 4.842074);
@@ -255,7 +257,8 @@ TEST(ArrastreEntidades, InSintesisOnlyTheDrivingLinkMoves) {
   ASSERT_EQ(M.V->TipoArrastre, 1);
   M.Puntero(100, 300);
   M.V->ArrastrarSintesis();
-  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2), 1e-12);
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2),
+              1e-12);
   // A support is dragged in polar form there, but nothing but the motor moves.
   M.Seleccionar(M.O4);
   M.Puntero(505, 398);

@@ -25,15 +25,15 @@ TEST(ArrastreRaton, EachMoveOfTheCrankSolvesAndRedrawsOnce) {
   M.V->TemporizadorAutoScroll->stop();
   M.ContarDesdeCero();
   QTest::mouseMove(M.V->Pizarra, QPoint(100, 300));
-  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2), 1e-12);
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2),
+              1e-12);
   EsperarPunto(M.A->GetPosicion(0), 0, 3);
   EsperarPunto(M.B->GetPosicion(0), 6.753278, 4.842074);
   EXPECT_EQ(M.Refrescos, 1);
   EXPECT_EQ(M.Dibujos, 1);
   // Back to world (0.74, 1.3): 60.35 degrees.
   QTest::mouseMove(M.V->Pizarra, QPoint(137, 335));
-  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)),
-              std::atan2(1.3, 0.74), 1e-12);
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), std::atan2(1.3, 0.74), 1e-12);
   EXPECT_EQ(M.Refrescos, 2);
   EXPECT_EQ(M.Dibujos, 2);
   QTest::mouseRelease(M.V->Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(137, 335));
