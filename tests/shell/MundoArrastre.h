@@ -23,6 +23,7 @@
 #include "UnTBarra.h"
 #include "UnTEntidadMotora.h"
 #include "UnTMec4Barras.h"
+#include "UnTMecBielaManivela.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnTPizarra.h"
 #include "UnTPreferencias.h"
@@ -78,13 +79,7 @@ struct TMundoArrastre {
     Balancin = De<TBarra>(R->GetHijo(2)->GetPrimerHijo());
     O4 = De<TApoyo>(R->GetHijo(3));
     EntidadMotora().DefectoRotativo.Posicion = Rad(60);
-    V->ReiniciarPaneles();
-    V->AccionSnap->setChecked(false);
-    TParametrosPizarra& P = ParametrosPizarra();
-    P.EstablecerFoco(TVistaPizarra::vistaEditor, Vector(-2, 8));
-    P.EstablecerEscala(TVistaPizarra::vistaEditor, TMagnitudEscala::magnitudPosicion, 50);
-    P.EstablecerZoom(TVistaPizarra::vistaEditor, 1);
-    V->Refrescar();
+    Enmarcar();
 
     TEnganchesVentana& h = EnganchesVentana();
     auto Dibujar = h.DibujarCapas;
@@ -105,6 +100,37 @@ struct TMundoArrastre {
   }
   TMundoArrastre(const TMundoArrastre&) = delete;
   TMundoArrastre& operator=(const TMundoArrastre&) = delete;
+
+  // The panels reset as after a new mechanism, snapping off, the Editor framed.
+  void Enmarcar() {
+    V->ReiniciarPaneles();
+    V->AccionSnap->setChecked(false);
+    TParametrosPizarra& P = ParametrosPizarra();
+    P.EstablecerFoco(TVistaPizarra::vistaEditor, Vector(-2, 8));
+    P.EstablecerEscala(TVistaPizarra::vistaEditor, TMagnitudEscala::magnitudPosicion, 50);
+    P.EstablecerZoom(TVistaPizarra::vistaEditor, 1);
+    V->Refrescar();
+  }
+
+  // The four-bar replaced by the default slider-crank (O (0, 0), crank 3,
+  // coupler 7, null eccentricity, fixed point P (1.5, 0), guide at 0 degrees),
+  // crank at 60 degrees, framed as above. Its slider's node.
+  TNodoArbol* CambiarABielaManivela() {
+    Arbol->SeleccionarNodo(nullptr);
+    V->CerrarMecanismo();
+    O2 = O4 = nullptr;
+    Manivela = Acoplador = Balancin = nullptr;
+    A = B = nullptr;
+    V->SetModoEdicion(true);
+    TArbolMecanismo& T = V->ArbolMecanismo();
+    TNodoArbol* R = CrearMecanismoArbol(T, codigoMecBielaManivela);
+    auto* M = static_cast<TMecBielaManivela*>(R->GetDatos());
+    M->AsignarGeometriaPorDefecto();
+    ActualizarCdgEslabones(T);
+    EntidadMotora().DefectoRotativo.Posicion = Rad(60);
+    Enmarcar();
+    return M->GetNodoDeslizadera();
+  }
 
   template <typename T>
   static T* De(TNodoArbol* N) {
