@@ -131,8 +131,12 @@ bool MarcoAsociado(TNodoArbol* Nodo, int Posicion, TVector& Base, Real& Angulo) 
   return true;
 }
 
-// The guide of a moving slider: its origin point and its angle at position 0.
+// The guide of a moving slider that may drive its mechanism (a slider-crank
+// or a double slider): its origin point and its angle at position 0.
 bool GuiaDeslizadera(TNodoArbol* Nodo, TVector& Origen, Real& Angulo) {
+  const TNodoArbol* Raiz = NodoRaiz(Nodo);
+  const int Grupo = Raiz ? Raiz->GetCodigo() : 0;
+  if (Grupo != codigoMecBielaManivela && Grupo != codigoMecDobleDeslizadera) return false;
   auto* D = Como<TDeslizadera>(Nodo->GetDatos());
   const TPunto* O = D ? D->GetOrigenGuia() : nullptr;
   if (!O) return false;
