@@ -15,28 +15,13 @@
 #include "UnFormularios.h"
 #include "UnPanelResultadosInstantaneos.h"
 #include "UnTGeneradorCiclo.h"
-#include "UnTMovimientoRelativo.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
 
-struct TPrograma {
-  TEntornoVentana Entorno;
-  TVentanaPrincipal* V = nullptr;
-  TPanelResultadosInstantaneos* R = nullptr;
-
-  TPrograma() {
-    MovimientoRelativo().Inicializar();
-    auto Ventana = CrearVentana(true);
-    V = Ventana.get();
-    Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
-    Formularios().CrearFormularios();
-    R = Formularios().Obtener<TPanelResultadosInstantaneos>(frmPanelResultadosInstantaneos);
-  }
-  ~TPrograma() {
-    Formularios().Liberar();
-    MovimientoRelativo().Inicializar();
-  }
+struct TPrograma : TProgramaPrueba {
+  TPanelResultadosInstantaneos* R =
+      Formularios().Obtener<TPanelResultadosInstantaneos>(frmPanelResultadosInstantaneos);
 };
 
 }  // namespace
