@@ -148,7 +148,7 @@ void TDiagrama::Dibujar(int Posicion) {
   const TMotorResultados Motor = MotorResultados();
   const TPaginaResultados Pag = Pagina(Y.DeEslabones);
   for (TEntidadMecanica* E : Lista(Y.DeEslabones)) {
-    if (!(E->GetComponentesDiagrama(Y.Variable) & (1u << Y.Componente))) continue;
+    if (!EnEjeY(*E)) continue;
     const TColumnaCiclo C = ColumnaCiclo(Pag, E, Y.Variable, Y.Componente, Motor);
     if (!C.Existe) continue;
     for (int i = 1; i <= Longitud; ++i) {

@@ -89,21 +89,24 @@ struct TCeldaDiagrama {
   std::array<TImagenComponente, 4> Imagenes{icNinguna, icNinguna, icNinguna, icNinguna};
 };
 
-// What a press on a grid cell did; the window acts on what concerns it.
+// What a press on a grid cell does; the window acts on what concerns it.
 struct TEfectoRejillaDiagrama {
-  // A value cell's component 0..3: the Y axis took the page, the column and
-  // the component, and the diagram was framed (the window pauses the
+  // A value cell's component 0..3: the Y axis takes the page, the column and
+  // the component, and the diagram is framed (the window pauses the
   // animation around the press).
   bool EjeY = false;
-  // The component was toggled in the row's entity for the column.
+  // The component is toggled in the row's entity for the column.
   bool Alternado = false;
   // The colour swatch: the colour picker opens for Entidad; the window stores
   // the answer in its ColorCurva.
   bool Muestra = false;
-  // The ellipse: MarcarCurva of Entidad was toggled.
+  // The ellipse: MarcarCurva of Entidad is toggled.
   bool Marca = false;
   TEntidadMecanica* Entidad = nullptr;  // the row's entity; nullptr for none
-  // Anything changed: the window refreshes the result panels and redraws.
+  bool DeEslabones = false;
+  int Columna = -1;
+  int Componente = -1;  // the image under the pointer, for EjeY
+  // Anything changes: the window refreshes the result panels and redraws.
   bool Cambio() const { return EjeY || Alternado || Marca; }
 };
 
@@ -174,6 +177,8 @@ public:
   // --- Axes ---
   // No entity of the Y list has the Y component ticked in the Y column.
   bool DiagramaVacio() const;
+  // The entity has the Y axis's component ticked in the Y axis's column.
+  bool EnEjeY(const TEntidadMecanica& Entidad) const;
   bool EjeDeEslabones(int Eje) const;
   int ObtenerVariableEje(int Eje) const;
   // The scale magnitude of a result column; position for the name column and
@@ -238,8 +243,12 @@ public:
   // entity is ExisteResultado's rule, as in the cycle results: elsewhere the
   // cell is silver, a press toggles nothing and no curve is drawn.
   TCeldaDiagrama Celda(bool DeEslabones, int Fila, int Columna) const;
-  // A press at XEnCelda pixels from the cell's left edge (LadoImagen: the
-  // component images' side). Applies the change and frames the diagram.
+  // What a press at XEnCelda pixels from the cell's left edge does
+  // (LadoImagen: the component images' side): the component is the image
+  // under the pointer, clamped to the cell.
+  TEfectoRejillaDiagrama EfectoRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
+                                       int LadoImagen = 16) const;
+  // The same press made: the change applied and the diagram framed.
   TEfectoRejillaDiagrama PulsarRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
                                        int LadoImagen = 16);
   // "<full name> - <variable> ( <component> )"; empty without an X entity.

@@ -18,6 +18,7 @@
 #include "UnTGeneradorCiclo.h"
 #include "UnRegistroDatosFuncion.h"
 #include "UnTBarra.h"
+#include "UnTDiagrama.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnVentanaPrincipal.h"
 
@@ -157,12 +158,15 @@ std::unique_ptr<QObject> CrearPanelResultadosInstantaneos() {
   EnganchesGenerador().MostrarPosicionResultadosInstantaneos = [P](int Posicion) {
     if (P->isVisible()) P->MostrarPosicion(Posicion);
   };
+  // The diagram writes its values with these decimals.
+  Diagrama().Enganches.ObtenerDecimales = [P] { return P->ObtenerDecimales(); };
   QObject::connect(P, &QObject::destroyed, [M = &P->Modelo()] {
     if (Observador().ResultadosInstantaneos == M) Observador().ResultadosInstantaneos = nullptr;
     TEnganchesVentana& e = EnganchesVentana();
     e.RefrescarResultadosInst = nullptr;
     e.ReiniciarResultadosInst = nullptr;
     EnganchesGenerador().MostrarPosicionResultadosInstantaneos = nullptr;
+    Diagrama().Enganches.ObtenerDecimales = nullptr;
     PanelLiberado();
   });
   return Panel;
