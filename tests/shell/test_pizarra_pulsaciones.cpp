@@ -2,6 +2,7 @@
 // polygon's origin in the Polígonos view.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr std::uint8_t Editor = 0, Ciclo = 1, Poligonos = 3;
-const TEstadoTeclas Izquierdo{Qt::LeftButton, Qt::NoModifier};
 const TEstadoTeclas Ninguno{Qt::NoButton, Qt::NoModifier};
 
 void EsperarVector(TVector Real_, TVector Esperado) {
@@ -49,7 +49,9 @@ TEST(PizarraPulsaciones, ElBotonDerechoAbreElMenuDeLaEntidadOEmpiezaElZoom) {
     TVentanaPrincipal& V = *F.V;
     V.SetCicloCalculado(true);
     F.Vista(C.Vista);
-    if (C.ConSeleccion) F.Seleccionado = F.Manivela->GetNodo();
+    if (C.ConSeleccion) {
+      F.Seleccionar(F.Manivela);
+    }
     const TVector Foco = ParametrosPizarra().Focos[0];
 
     QTest::mousePress(V.Pizarra, Qt::RightButton, C.Teclas, QPoint(300, 300));
@@ -78,26 +80,33 @@ TEST(PizarraPulsaciones, ElBotonDerechoAbreElMenuDeLaEntidadOEmpiezaElZoom) {
 
 // The crank of the fixture runs from (0, 0) to A (1.5, 2.598): its middle
 // (0.75, 1.299) is pixel (137, 335).
-TEST(PizarraPulsaciones, DobleClicSobreLaEntidadSeleccionadaAbreSusDatos) {
+TEST(PizarraPulsaciones, DobleClicSobreLaEntidadSeleccionadaAbreSusDatosYFueraLaDeselecciona) {
   TVentanaPizarra F;
   TVentanaPrincipal& V = *F.V;
   int Datos = 0;
   EnganchesVentana().MenuDatosClick = [&] { ++Datos; };
-  F.Seleccionado = F.Manivela->GetNodo();
+  F.Seleccionar(F.Manivela);
   // The first click of the two, then the double click.
   QTest::mouseClick(V.Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(137, 335));
   QTest::mouseDClick(V.Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(137, 335));
   EXPECT_EQ(Datos, 1);
-  // Off the entity the double click opens nothing.
+  EXPECT_EQ(F.Seleccionado(), F.Manivela->GetNodo());
+
   V.Pizarra->SetPosicionRaton(TPuntoEntero{600, 100});
   V.PizarraDblClick();
   EXPECT_EQ(Datos, 1);
-  // In Ciclo neither.
+  EXPECT_EQ(F.Seleccionado(), nullptr);
+  EXPECT_EQ(F.Manivela->GetEstado(), 0);
+  EXPECT_FALSE(V.CheckBoxCruzado->isVisible());
+
+  // In Ciclo a double click anywhere deselects.
+  F.Seleccionar(F.Manivela);
   V.SetCicloCalculado(true);
   F.Vista(Ciclo);
   V.Pizarra->SetPosicionRaton(TPuntoEntero{137, 335});
   V.PizarraDblClick();
   EXPECT_EQ(Datos, 1);
+  EXPECT_EQ(F.Seleccionado(), nullptr);
 }
 
 // --- The force polygon's origin ---------------------------------------------------------------
@@ -126,11 +135,11 @@ TEST(PizarraPulsaciones, EnPoligonosLaPulsacionJuntoAlOrigenLoArrastra) {
   TVector Origen{1, 1};
   ParametrosPizarra().OrigenPoligonoFuerzas = &Origen;
 
-  V.PizarraMouseDown(Qt::LeftButton, Izquierdo, 55, 450);
+  V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 55, 450);
   EXPECT_TRUE(V.ArrastreActivo);
   EXPECT_TRUE(V.ArrastreVista);
   EsperarVector(V.DesplazamientoArrastre, TVector{0.1, 0});
-  V.PizarraMouseMove(Izquierdo, 105, 450);
+  V.PizarraMouseMove(Izquierdo(), 105, 450);
   EsperarVector(Origen, TVector{0, 1});
   EsperarVector(ParametrosPizarra().FocoPoligonoFuerzas, TVector{-2, 8});
   V.PizarraMouseUp(Qt::LeftButton, Ninguno, 105, 450);
@@ -147,7 +156,7 @@ TEST(PizarraPulsaciones, EnPoligonosLejosDelOrigenYSinCandidatosSeDesplazaLaVist
   SubvistaFuerzas(F);
   TVector Origen{1, 1};
   ParametrosPizarra().OrigenPoligonoFuerzas = &Origen;
-  V.PizarraMouseDown(Qt::LeftButton, Izquierdo, 67, 450);  // 17 pixels away
+  V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 67, 450);  // 17 pixels away
   EXPECT_TRUE(F.Menus.Mostrados().empty());
   EXPECT_TRUE(V.ArrastreActivo);
   EXPECT_TRUE(V.ArrastreVista);
@@ -156,7 +165,7 @@ TEST(PizarraPulsaciones, EnPoligonosLejosDelOrigenYSinCandidatosSeDesplazaLaVist
   // Outside the force sub-view a press does nothing.
   V.PizarraMouseUp(Qt::LeftButton, Ninguno, 67, 450);
   V.EscalaActual = 1;
-  V.PizarraMouseDown(Qt::LeftButton, Izquierdo, 55, 450);
+  V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 55, 450);
   EXPECT_FALSE(V.ArrastreActivo);
   V.PizarraDblClick();
   EXPECT_EQ(ParametrosPizarra().OrigenPoligonoFuerzas, &Origen);

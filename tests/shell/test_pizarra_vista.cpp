@@ -18,7 +18,6 @@
 
 namespace {
 constexpr std::uint8_t Editor = 0, Ciclo = 1;
-const TEstadoTeclas Izquierdo{Qt::LeftButton, Qt::NoModifier};
 const TEstadoTeclas Derecho{Qt::RightButton, Qt::NoModifier};
 const TEstadoTeclas Ninguno{Qt::NoButton, Qt::NoModifier};
 
@@ -67,12 +66,32 @@ TEST(PizarraVista, SinEncuadreLaPulsacionNoDesplazaLaVista) {
   V.SetCicloCalculado(true);
   F.Vista(Ciclo);
   ParametrosPizarra().Encuadre = false;
-  V.PizarraMouseDown(Qt::LeftButton, Izquierdo, 400, 300);
+  V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 400, 300);
   EXPECT_TRUE(V.ArrastreActivo);
   EXPECT_FALSE(V.ArrastreVista);
-  V.PizarraMouseMove(Izquierdo, 450, 300);
+  V.PizarraMouseMove(Izquierdo(), 450, 300);
   EsperarVector(FocoEditor(), TVector{-2, 8});
   EXPECT_FALSE(V.Modificado);
+}
+
+// In the Editor a press on empty board, world (10, 6), has no candidates:
+// it pans when the framing flag is set.
+TEST(PizarraVista, EnElEditorUnaPulsacionEnVacioDesplazaLaVista) {
+  for (const bool Encuadre : {true, false}) {
+    SCOPED_TRACE(Encuadre ? "framing on" : "framing off");
+    TVentanaPizarra F;
+    TVentanaPrincipal& V = *F.V;
+    ParametrosPizarra().Encuadre = Encuadre;
+    QTest::mousePress(V.Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(600, 100));
+    EXPECT_TRUE(F.Menus.Mostrados().empty());
+    EXPECT_TRUE(V.ArrastreActivo);
+    EXPECT_EQ(V.ArrastreVista, Encuadre);
+    EXPECT_EQ(V.TipoArrastre, 0);
+    QTest::mouseMove(V.Pizarra, QPoint(650, 100));
+    EsperarVector(FocoEditor(), Encuadre ? TVector{-3, 8} : TVector{-2, 8});
+    QTest::mouseRelease(V.Pizarra, Qt::LeftButton, Qt::NoModifier, QPoint(650, 100));
+    EXPECT_FALSE(V.ArrastreActivo);
+  }
 }
 
 // The relative frame turns the drawing: the pan follows the pointer on the screen.
@@ -82,7 +101,7 @@ TEST(PizarraVista, ConMovimientoRelativoElDesplazamientoSigueAlPuntero) {
   EnganchesPizarra().MarcoRelativo = [](int) { return TMarcoRelativo{true, TVector{1, 1}, Pi / 2}; };
   V.IniciarArrastreVista();
   V.PuntoPulsado = VectorPixelAMundo(TPuntoEntero{400, 300});
-  V.PizarraMouseMove(Izquierdo, 450, 300);
+  V.PizarraMouseMove(Izquierdo(), 450, 300);
   // In the frame, the pointer went 1 unit along x: the frame's focus goes back by 1.
   EsperarVector(FocoEditor(), TVector{-3, 8});
 }
@@ -94,8 +113,8 @@ TEST(PizarraVista, DuranteUnArrastreElPunteroQuedaDentroDeLaPizarra) {
   TVentanaPrincipal& V = *F.V;
   V.SetCicloCalculado(true);
   F.Vista(Ciclo);
-  V.PizarraMouseDown(Qt::LeftButton, Izquierdo, 400, 300);
-  V.PizarraMouseMove(Izquierdo, -50, 900);
+  V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 400, 300);
+  V.PizarraMouseMove(Izquierdo(), -50, 900);
   EXPECT_EQ(V.Pizarra->GetPosicionRaton(), (TPuntoEntero{0, 599}));
   // As a move to (0, 599): (-400, 299) pixels, (-8, -5.98) units.
   EsperarVector(FocoEditor(), TVector{6, 13.98});
@@ -216,13 +235,13 @@ TEST(PizarraVista, CadaTicDelTemporizadorDesplazaUnPasoEnElMargen) {
       V.IniciarArrastreVista();
     } else {
       // An entity drag as its start leaves it: a kind, the crank selected.
-      F.Seleccionado = F.Manivela->GetNodo();
+      F.Seleccionar(F.Manivela);
       V.ArrastreActivo = true;
       V.TipoArrastre = 1;
       V.Confinamiento = Rectangulo(0, 0, 800, 600);
       V.ConfinamientoActivo = true;
     }
-    V.EstadoTeclas = Izquierdo;
+    V.EstadoTeclas = Izquierdo();
     V.Pizarra->SetPosicionRaton(C.Puntero);
     V.PuntoPulsado = VectorPixelAMundo(C.Puntero);
     V.AutoDesplazamientoArmado = false;
@@ -230,7 +249,7 @@ TEST(PizarraVista, CadaTicDelTemporizadorDesplazaUnPasoEnElMargen) {
     V.TemporizadorAutoScrollTimer();
     EsperarVector(VectorEntrePuntos(TVector{-2, 8}, FocoEditor()), C.Cambio, 1e-6);
     // One step per tick: a move without a tick scrolls no further.
-    V.PizarraMouseMove(Izquierdo, C.Puntero.X, C.Puntero.Y);
+    V.PizarraMouseMove(Izquierdo(), C.Puntero.X, C.Puntero.Y);
     EsperarVector(VectorEntrePuntos(TVector{-2, 8}, FocoEditor()), C.Cambio, 1e-6);
   }
 }
@@ -242,8 +261,6 @@ TEST(PizarraVista, LaLiberacionLoDejaTodoEnReposo) {
     SCOPED_TRACE(BotonDiada ? "a moving-dyad button down" : "no button down");
     TVentanaPizarra F;
     TVentanaPrincipal& V = *F.V;
-    int Dibujos = 0;
-    EnganchesVentana().DibujarCapas = [&](int) { ++Dibujos; };
     EnganchesVentana().ActualizarAcciones = [&] {
       if (BotonDiada) ModoManipulacion = ManipulacionAgregar;
     };
@@ -256,7 +273,7 @@ TEST(PizarraVista, LaLiberacionLoDejaTodoEnReposo) {
     ASSERT_TRUE(V.ZoomActivo);
     ASSERT_TRUE(V.ConfinamientoActivo);
     ASSERT_TRUE(V.TemporizadorAutoScroll->isActive());
-    Dibujos = 0;
+    F.ContarDesdeCero();
 
     V.PizarraMouseUp(Qt::RightButton, Ninguno, 310, 320);
     EXPECT_EQ(ModoManipulacion, BotonDiada ? ManipulacionAgregar : ManipulacionNinguna);
@@ -269,7 +286,8 @@ TEST(PizarraVista, LaLiberacionLoDejaTodoEnReposo) {
     EXPECT_FALSE(V.TemporizadorAutoScroll->isActive());
     EXPECT_EQ(V.Pizarra->GetPosicionRaton(), (TPuntoEntero{310, 320}));
     EXPECT_EQ(V.EstadoTeclas.Botones, Qt::NoButton);
-    EXPECT_EQ(Dibujos, 1);  // one Refrescar
+    EXPECT_EQ(F.Dibujos, 1);  // one Refrescar
+    EXPECT_EQ(F.Refrescos, 1);
   }
 }
 
@@ -282,7 +300,7 @@ TEST(PizarraVista, SinMecanismoAbiertoElRatonNoHaceNada) {
   V->PizarraMouseMove(Derecho, 300, 0);
   EXPECT_EQ(ModoManipulacion, ManipulacionNinguna);
   EXPECT_FALSE(V->TemporizadorAutoScroll->isActive());
-  V->PizarraMouseDown(Qt::LeftButton, Izquierdo, 300, 300);
+  V->PizarraMouseDown(Qt::LeftButton, Izquierdo(), 300, 300);
   EXPECT_FALSE(V->ArrastreActivo);
   V->PizarraMouseUp(Qt::LeftButton, Ninguno, 300, 300);
   EsperarVector(FocoEditor(), Foco);
