@@ -15,12 +15,13 @@
 // to a temporary home that is removed at the end.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTimer>
 #include <memory>
 
-#include "HogarTemporal.h"
+#include "BancosVentana.h"
 #include "ReferenciaCuatroBarrasDiada.h"
 #include "UnArbol.h"
 #include "UnCodigoEntidad.h"
@@ -47,7 +48,7 @@
 namespace {
 
 class TMenusSilenciosos final : public TServicioMenus {
-public:
+ public:
   void MostrarMenu(QMenu&, const QPoint&) override { ++Mostrados; }
   int Mostrados = 0;
 };
@@ -172,7 +173,10 @@ void BM_SeleccionarCandidatos20Diadas(benchmark::State& Estado) {
   for (auto _ : Estado) v.SeleccionarCandidatos(0, Izquierdo, Vector(1.68, 2.66));
   InstalarServicioMenus(Anterior);
   if (Menus.Mostrados == 0) Estado.SkipWithError("no pop-up of two candidates");
-  Estado.counters["candidatos"] = static_cast<double>(v.ListaEVSeleccionables->actions().size());
+  int Candidatos = 0;
+  for (const QAction* A : v.ListaEVSeleccionables->actions())
+    Candidatos += A->isSeparator() ? 0 : 1;
+  Estado.counters["candidatos"] = Candidatos;
 }
 BENCHMARK(BM_SeleccionarCandidatos20Diadas)->Unit(benchmark::kMicrosecond);
 
@@ -190,23 +194,6 @@ BENCHMARK(BM_ReferenciaCuatroBarrasDiada)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  THogarTemporal Hogar;
-  if (!Hogar.Valido()) return 1;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  InicializarCarpetas();
-  TAplicacion Aplicacion(argc, argv);
-  Preferencias().CargarValoresPorDefecto();
-  Preferencias().EstablecerFichero({});
-  Preferencias().SetManipulacionDistanciaMax(16);
-  ProveedorPantalla() = [] { return TTamanoPantalla{1920, 1080}; };
-  {
-    TBancoInteraccion B;
-    Banco = &B;
-    benchmark::RunSpecifiedBenchmarks();
-    Banco = nullptr;
-  }
-  benchmark::Shutdown();
-  return 0;
+  return EjecutarBancosVentana(argc, argv, Banco,
+                               [] { Preferencias().SetManipulacionDistanciaMax(16); });
 }

@@ -20,7 +20,7 @@
 #include <string>
 #include <system_error>
 
-#include "HogarTemporal.h"
+#include "BancosVentana.h"
 #include "UnArbol.h"
 #include "UnCIRs.h"
 #include "UnCodigoEntidad.h"
@@ -211,24 +211,4 @@ BENCHMARK(BM_RedibujarAcumulacionCiclo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  THogarTemporal Hogar;
-  if (!Hogar.Valido()) return 1;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  InicializarCarpetas();
-  TAplicacion Aplicacion(argc, argv);
-  // Default preferences, no file; the window sized for a 1920 x 1080 screen.
-  Preferencias().CargarValoresPorDefecto();
-  Preferencias().EstablecerFichero({});
-  ProveedorPantalla() = [] { return TTamanoPantalla{1920, 1080}; };
-  {
-    TBancoVentana B;
-    Banco = &B;
-    benchmark::RunSpecifiedBenchmarks();
-    Banco = nullptr;
-  }
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EjecutarBancosVentana(argc, argv, Banco, [] {}); }

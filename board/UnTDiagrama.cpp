@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int EjeX = 0;
-constexpr int EjeY = 1;
+constexpr int EjeX = TDiagrama::EjeX;
+constexpr int EjeY = TDiagrama::EjeY;
 constexpr int ColumnaPosicion = 2;
 constexpr int Componentes = 4;
 
@@ -35,12 +35,12 @@ constexpr TMagnitudEscala MagnitudesPunto[ColumnasResultadoPunto] = {P, P, P, V,
 constexpr TMagnitudEscala MagnitudesEslabon[ColumnasResultadoEslabon] = {P, P, P, V, A, F,
                                                                          F, F, F, F, F};
 
-TPaginaResultados Pagina(bool DeEslabones) { return DeEslabones ? pagEslabones : pagPuntos; }
-
 bool EjeValido(int Eje) { return Eje == EjeX || Eje == EjeY; }
 
+// Components 0..3 only: a stray code sets no bit.
 TConjuntoComponentes Bit(int Componente) {
-  return static_cast<TConjuntoComponentes>(1u << Componente);
+  return Componente >= 0 && Componente < Componentes ? static_cast<TConjuntoComponentes>(1u << Componente)
+                                                     : 0;
 }
 
 }  // namespace
@@ -119,11 +119,14 @@ int TDiagrama::NumeroFilas(bool DeEslabones) const {
 // --- Axes -----------------------------------------------------------------------------
 
 bool TDiagrama::DiagramaVacio() const {
-  const TEjeDiagrama& Y = Ejes[EjeY];
-  if (Y.Componente >= Componentes) return true;
-  for (const TEntidadMecanica* E : Lista(Y.DeEslabones))
-    if (E->GetComponentesDiagrama(Y.Variable) & Bit(Y.Componente)) return false;
+  for (const TEntidadMecanica* E : Lista(Ejes[EjeY].DeEslabones))
+    if (EnEjeY(*E)) return false;
   return true;
+}
+
+bool TDiagrama::EnEjeY(const TEntidadMecanica& Entidad) const {
+  const TEjeDiagrama& Y = Ejes[EjeY];
+  return (Entidad.GetComponentesDiagrama(Y.Variable) & Bit(Y.Componente)) != 0;
 }
 
 bool TDiagrama::EjeDeEslabones(int Eje) const {
@@ -168,31 +171,35 @@ void TDiagrama::AlternarRejilla(int Eje) {
 
 // --- Values ---------------------------------------------------------------------------
 
+bool TDiagrama::ColumnaY(int Indice, TColumnaCiclo& Columna) const {
+  const TEjeDiagrama& Y = Ejes[EjeY];
+  TEntidadMecanica* E = Entidad(Y.DeEslabones, Indice);
+  if (!E) return false;
+  Columna = ColumnaCiclo(Pagina(Y.DeEslabones), E, Y.Variable, Y.Componente, MotorResultados());
+  return true;
+}
+
 Real TDiagrama::ValorEje(int Eje, int Posicion, int Indice) const {
   if (Eje == EjeX) return ValorDatosFuncion(DatosEjeX, Posicion);
-  const TEjeDiagrama& Y = Ejes[EjeY];
-  TEntidadMecanica* E = Eje == EjeY ? Entidad(Y.DeEslabones, Indice) : nullptr;
-  if (!E) return 0;
-  return ValorColumnaCiclo(ColumnaCiclo(Pagina(Y.DeEslabones), E, Y.Variable, Y.Componente, MotorResultados()),
-                           Posicion);
+  TColumnaCiclo C;
+  return Eje == EjeY && ColumnaY(Indice, C) ? ValorColumnaCiclo(C, Posicion) : 0;
 }
 
 bool TDiagrama::ValorEjeValido(int Eje, int Posicion, int Indice) const {
   if (Eje == EjeX) return DatosFuncionValido(DatosEjeX, Posicion);
-  const TEjeDiagrama& Y = Ejes[EjeY];
-  TEntidadMecanica* E = Eje == EjeY ? Entidad(Y.DeEslabones, Indice) : nullptr;
-  if (!E) return false;
-  return CeldaCicloValida(ColumnaCiclo(Pagina(Y.DeEslabones), E, Y.Variable, Y.Componente, MotorResultados()),
-                          Posicion);
+  TColumnaCiclo C;
+  return Eje == EjeY && ColumnaY(Indice, C) && CeldaCicloValida(C, Posicion);
 }
 
 // --- Framing --------------------------------------------------------------------------
 
 void TDiagrama::Encuadrar() {
   if (VistaActual() != TVistaPizarra::vistaDiagramas) return;
-  EncuadrarEje(EjeX);
-  EncuadrarEje(EjeY);
+  EncuadrarRango(EjeX);
+  EncuadrarRango(EjeY);
   ParametrosPizarra().EstablecerZoom(TVistaPizarra::vistaDiagramas, 1);
+  // Once, with the zoom it now shows.
+  if (Enganches.ActualizarTextoZoom) Enganches.ActualizarTextoZoom();
 }
 
 Real TDiagrama::LongitudDisponible(int Eje) const {
@@ -203,6 +210,11 @@ Real TDiagrama::LongitudDisponible(int Eje) const {
 }
 
 void TDiagrama::EncuadrarEje(int Eje) {
+  EncuadrarRango(Eje);
+  if (Enganches.ActualizarTextoZoom) Enganches.ActualizarTextoZoom();
+}
+
+void TDiagrama::EncuadrarRango(int Eje) {
   if (!EjeValido(Eje)) return;
   TEjeDiagrama& E = Ejes[static_cast<std::size_t>(Eje)];
   E.Minimo = std::numeric_limits<Real>::max();
@@ -221,7 +233,7 @@ void TDiagrama::EncuadrarEje(int Eje) {
   } else {
     const TMotorResultados Motor = MotorResultados();
     for (TEntidadMecanica* Ent : Lista(E.DeEslabones)) {
-      if (!(Ent->GetComponentesDiagrama(E.Variable) & Bit(E.Componente))) continue;
+      if (!EnEjeY(*Ent)) continue;
       const TColumnaCiclo C = ColumnaCiclo(Pagina(E.DeEslabones), Ent, E.Variable, E.Componente, Motor);
       for (int i = 1; i <= Longitud; ++i)
         if (CeldaCicloValida(C, i)) Reunir(ValorColumnaCiclo(C, i));
@@ -242,7 +254,6 @@ void TDiagrama::EncuadrarEje(int Eje) {
       ParametrosPizarra().EstablecerFoco(Vista, Foco);
     }
   }
-  if (Enganches.ActualizarTextoZoom) Enganches.ActualizarTextoZoom();
 }
 
 // --- Mapping --------------------------------------------------------------------------
@@ -365,36 +376,41 @@ TCeldaDiagrama TDiagrama::Celda(bool DeEslabones, int Fila, int Columna) const {
   return C;
 }
 
-TEfectoRejillaDiagrama TDiagrama::PulsarRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
-                                                int LadoImagen) {
+TEfectoRejillaDiagrama TDiagrama::EfectoRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
+                                                int LadoImagen) const {
   TEfectoRejillaDiagrama R;
   const TPaginaResultados Pag = Pagina(DeEslabones);
   if (Fila < 0 || Columna < 0 || Columna >= NumeroColumnasPagina(Pag) || LadoImagen <= 0) return R;
-  const TGeometriaSeleccion Geometria{LadoImagen};
-  const int Ancho = Geometria.AnchoColumna(Pag, Columna);
+  const int Ancho = TGeometriaSeleccion{LadoImagen}.AnchoColumna(Pag, Columna);
+  R.DeEslabones = DeEslabones;
+  R.Columna = Columna;
   R.Entidad = Fila > 0 ? Entidad(DeEslabones, Fila) : nullptr;
   if (Columna == 0) {
     if (!R.Entidad) return R;
-    if (XEnCelda >= 0 && XEnCelda < LadoImagen) {
-      R.Muestra = true;
-    } else if (XEnCelda >= Ancho - LadoImagen && XEnCelda < Ancho) {
-      R.Entidad->MarcarCurva = !R.Entidad->MarcarCurva;
-      R.Marca = true;
-    }
+    R.Muestra = XEnCelda >= 0 && XEnCelda < LadoImagen;
+    R.Marca = XEnCelda >= Ancho - LadoImagen && XEnCelda < Ancho;
     return R;
   }
   const int Imagenes = std::max(1, Ancho / LadoImagen);
   const int Componente = std::clamp(XEnCelda / LadoImagen, 0, Imagenes - 1);
   if (Componente >= Componentes) return R;
-  TEjeDiagrama& Y = Ejes[EjeY];
-  Y.DeEslabones = DeEslabones;
-  Y.Variable = Columna;
-  Y.Componente = static_cast<std::uint8_t>(Componente);
+  R.Componente = Componente;
   R.EjeY = true;
-  if (R.Entidad && ExisteResultado(Pag, Columna, R.Entidad, MotorResultados())) {
-    R.Entidad->SetComponentesDiagrama(Columna, R.Entidad->GetComponentesDiagrama(Columna) ^ Bit(Componente));
-    R.Alternado = true;
-  }
+  R.Alternado = R.Entidad && ExisteResultado(Pag, Columna, R.Entidad, MotorResultados());
+  return R;
+}
+
+TEfectoRejillaDiagrama TDiagrama::PulsarRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
+                                                int LadoImagen) {
+  const TEfectoRejillaDiagrama R = EfectoRejilla(DeEslabones, Fila, Columna, XEnCelda, LadoImagen);
+  if (R.Marca) R.Entidad->MarcarCurva = !R.Entidad->MarcarCurva;
+  if (!R.EjeY) return R;
+  TEjeDiagrama& Y = Ejes[EjeY];
+  Y.DeEslabones = R.DeEslabones;
+  Y.Variable = R.Columna;
+  Y.Componente = static_cast<std::uint8_t>(R.Componente);
+  if (R.Alternado)
+    R.Entidad->SetComponentesDiagrama(R.Columna, R.Entidad->GetComponentesDiagrama(R.Columna) ^ Bit(R.Componente));
   Encuadrar();
   return R;
 }

@@ -28,6 +28,7 @@
 
 class TEntidad;
 class TEntidadMecanica;
+struct TColumnaCiclo;
 
 struct TEjeDiagrama {
   // The axis takes its entities from the links page (else the points page).
@@ -89,21 +90,24 @@ struct TCeldaDiagrama {
   std::array<TImagenComponente, 4> Imagenes{icNinguna, icNinguna, icNinguna, icNinguna};
 };
 
-// What a press on a grid cell did; the window acts on what concerns it.
+// What a press on a grid cell does; the window acts on what concerns it.
 struct TEfectoRejillaDiagrama {
-  // A value cell's component 0..3: the Y axis took the page, the column and
-  // the component, and the diagram was framed (the window pauses the
+  // A value cell's component 0..3: the Y axis takes the page, the column and
+  // the component, and the diagram is framed (the window pauses the
   // animation around the press).
   bool EjeY = false;
-  // The component was toggled in the row's entity for the column.
+  // The component is toggled in the row's entity for the column.
   bool Alternado = false;
   // The colour swatch: the colour picker opens for Entidad; the window stores
   // the answer in its ColorCurva.
   bool Muestra = false;
-  // The ellipse: MarcarCurva of Entidad was toggled.
+  // The ellipse: MarcarCurva of Entidad is toggled.
   bool Marca = false;
   TEntidadMecanica* Entidad = nullptr;  // the row's entity; nullptr for none
-  // Anything changed: the window refreshes the result panels and redraws.
+  bool DeEslabones = false;
+  int Columna = -1;
+  int Componente = -1;  // the image under the pointer, for EjeY
+  // Anything changes: the window refreshes the result panels and redraws.
   bool Cambio() const { return EjeY || Alternado || Marca; }
 };
 
@@ -126,6 +130,8 @@ public:
   static constexpr int MargenInferior = 32;   // pixels from the bottom edge to the X axis
   // The press grabs the position line within this many pixels of it.
   static constexpr int DistanciaLineaPosicion = 4;
+  static constexpr int EjeX = 0;
+  static constexpr int EjeY = 1;
   static constexpr int NumeroEjes = 2;
 
   // Keeps DatosEjeX in the designation registry, so that it is cleared when
@@ -174,6 +180,8 @@ public:
   // --- Axes ---
   // No entity of the Y list has the Y component ticked in the Y column.
   bool DiagramaVacio() const;
+  // The entity has the Y axis's component ticked in the Y axis's column.
+  bool EnEjeY(const TEntidadMecanica& Entidad) const;
   bool EjeDeEslabones(int Eje) const;
   int ObtenerVariableEje(int Eje) const;
   // The scale magnitude of a result column; position for the name column and
@@ -198,11 +206,13 @@ public:
   bool ValorEjeValido(int Eje, int Posicion, int Entidad) const;
 
   // --- Framing and ticks ---
-  // Only in the Diagramas view: both axes, then the view's zoom 1.
+  // Only in the Diagramas view: both axes, then the view's zoom 1, then the
+  // zoom text once.
   void Encuadrar();
   // The range of the axis's values over the cycle, and from it the slot's
   // scale and the focus coordinate that show it with 5 % margins. With no
   // valid value, or a board too small, neither scale nor focus changes.
+  // Then the zoom text.
   void EncuadrarEje(int Eje);
   void CalcularMarcas(int Eje);
 
@@ -238,14 +248,24 @@ public:
   // entity is ExisteResultado's rule, as in the cycle results: elsewhere the
   // cell is silver, a press toggles nothing and no curve is drawn.
   TCeldaDiagrama Celda(bool DeEslabones, int Fila, int Columna) const;
-  // A press at XEnCelda pixels from the cell's left edge (LadoImagen: the
-  // component images' side). Applies the change and frames the diagram.
+  // What a press at XEnCelda pixels from the cell's left edge does
+  // (LadoImagen: the component images' side): the component is the image
+  // under the pointer, clamped to the cell.
+  TEfectoRejillaDiagrama EfectoRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
+                                       int LadoImagen = 16) const;
+  // The same press made: the change applied and the diagram framed.
   TEfectoRejillaDiagrama PulsarRejilla(bool DeEslabones, int Fila, int Columna, int XEnCelda,
                                        int LadoImagen = 16);
   // "<full name> - <variable> ( <component> )"; empty without an X entity.
   std::string TextoEjeX() const;
 
 private:
+  static TPaginaResultados Pagina(bool DeEslabones) { return DeEslabones ? pagEslabones : pagPuntos; }
+  // The cycle-table column of the Y axis for entity Indice of its list
+  // (built once: its entity's class is looked up there); false for none.
+  bool ColumnaY(int Indice, TColumnaCiclo& Columna) const;
+  // EncuadrarEje without the zoom text.
+  void EncuadrarRango(int Eje);
   int Decimales() const;
   Real LongitudDisponible(int Eje) const;
   std::vector<TEntidadMecanica*>& ListaEditable(bool DeEslabones) {

@@ -31,7 +31,6 @@ TObservadorPaneles& Observador() {
     auto* Nuevo = new TObservadorPaneles;
     Nuevo->Movimiento = &MovimientoRelativo();
     Nuevo->Designaciones = &RegistroDatosFuncion();
-    Nuevo->Diagramas = &Diagrama();
     return Nuevo;
   }();
   return *O;

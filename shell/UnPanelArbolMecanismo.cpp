@@ -1,7 +1,5 @@
 #include "UnPanelArbolMecanismo.h"
 
-#include <QCloseEvent>
-
 #include "UnEnganchesVentana.h"
 #include "UnModoManipulacion.h"
 #include "UnParametrosPizarra.h"
@@ -76,13 +74,4 @@ void TPanelArbolMecanismo::ActualizarSeleccion() {
 TNodoArbol* TPanelArbolMecanismo::GetNodoSeleccionado() const {
   if (VentanaPrincipal && VistaSinSeleccion(VentanaPrincipal->GetVistaActual())) return nullptr;
   return NodoSeleccionado;
-}
-
-void TPanelArbolMecanismo::closeEvent(QCloseEvent* Evento) {
-  if (!AlCerrar) {
-    TVentanaHerramienta::closeEvent(Evento);
-    return;
-  }
-  Evento->ignore();
-  AlCerrar();
 }

@@ -12,7 +12,7 @@ class TNodoArbol;
 class TPanelArbolMecanismo final : public TVentanaHerramienta {
   Q_OBJECT
 
-public:
+ public:
   explicit TPanelArbolMecanismo(QWidget* Padre = nullptr);
   ~TPanelArbolMecanismo() override;
 
@@ -32,9 +32,4 @@ public:
 
   // The property editor's SetNodo; empty until the editor fills it.
   std::function<void(TNodoArbol* Nodo)> EditorSetNodo;
-  // The close box; empty: closes.
-  std::function<void()> AlCerrar;
-
-protected:
-  void closeEvent(QCloseEvent* Evento) override;
 };

@@ -19,9 +19,9 @@
 #include "UnPanelResultadosInstantaneos.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
-#include "UnTDiagrama.h"
 #include "UnTDeslizadera.h"
 #include "UnTDeslizaderaFija.h"
+#include "UnTDiagrama.h"
 #include "UnTEntidadMotora.h"
 #include "UnTPizarra.h"
 #include "UnTPreferencias.h"
@@ -32,13 +32,17 @@
 
 namespace {
 
-constexpr std::uint8_t Vista(TVistaPizarra V) { return static_cast<std::uint8_t>(V); }
+constexpr std::uint8_t Vista(TVistaPizarra V) {
+  return static_cast<std::uint8_t>(V);
+}
 
 bool EsModoLongitud() {
   return ModoManipulacion == ManipulacionLongitud || ModoManipulacion == ManipulacionLongitudPrevia;
 }
 
-TPunto* Punto(const TNodoArbol* N) { return N ? Como<TPunto>(N->GetDatos()) : nullptr; }
+TPunto* Punto(const TNodoArbol* N) {
+  return N ? Como<TPunto>(N->GetDatos()) : nullptr;
+}
 
 // The link before a bar or moving slider in its group, whose length the
 // handle at its joint drags (mode 2): the joint, and the end its length is
@@ -86,7 +90,9 @@ TPunto* ExtremoBarra(TNodoArbol* Nodo) {
   return S ? S->GetPuntoExtremo() : nullptr;
 }
 
-bool EsEslabonMotor(const TNodoArbol* Nodo) { return Nodo && EntidadMotora().GetNodo() == Nodo; }
+bool EsEslabonMotor(const TNodoArbol* Nodo) {
+  return Nodo && EntidadMotora().GetNodo() == Nodo;
+}
 
 // The origin point and the angle (radians, at position 0) of a support line
 // or of a fixed slider's guide, the line a drag turns about its origin.
@@ -117,16 +123,20 @@ bool MarcoAsociado(TNodoArbol* Nodo, int Posicion, TVector& Base, Real& Angulo) 
   auto* P = static_cast<TPuntoAsociado*>(Como<TPunto>(Nodo->GetDatos()));
   const TEslabon* Portador = P ? P->GetPortador() : nullptr;
   const bool Extremo = P && P->PuntoBase == 1 && P->PortadorEsBarra();
-  const TPunto* B = P ? Punto(Extremo ? P->GetNodoFinalPortador() : P->GetNodoOrigenPortador())
-                      : nullptr;
+  const TPunto* B =
+      P ? Punto(Extremo ? P->GetNodoFinalPortador() : P->GetNodoOrigenPortador()) : nullptr;
   if (!Portador || !B) return false;
   Base = B->GetPosicion(Posicion);
   Angulo = Portador->GetAngulo(Posicion) + (Extremo ? Pi : 0);
   return true;
 }
 
-// The guide of a moving slider: its origin point and its angle at position 0.
+// The guide of a moving slider that may drive its mechanism (a slider-crank
+// or a double slider): its origin point and its angle at position 0.
 bool GuiaDeslizadera(TNodoArbol* Nodo, TVector& Origen, Real& Angulo) {
+  const TNodoArbol* Raiz = NodoRaiz(Nodo);
+  const int Grupo = Raiz ? Raiz->GetCodigo() : 0;
+  if (Grupo != codigoMecBielaManivela && Grupo != codigoMecDobleDeslizadera) return false;
   auto* D = Como<TDeslizadera>(Nodo->GetDatos());
   const TPunto* O = D ? D->GetOrigenGuia() : nullptr;
   if (!O) return false;
@@ -136,13 +146,18 @@ bool GuiaDeslizadera(TNodoArbol* Nodo, TVector& Origen, Real& Angulo) {
 }
 
 int Decimales() {
-  const auto* R = Formularios().Obtener<TPanelResultadosInstantaneos>(frmPanelResultadosInstantaneos);
+  const auto* R =
+      Formularios().Obtener<TPanelResultadosInstantaneos>(frmPanelResultadosInstantaneos);
   return R ? R->ObtenerDecimales() : TResultadosInstantaneos::DecimalesDefecto;
 }
 
-std::string Grados(Real Radianes) { return RealATexto(Decimales(), Radianes * 180 / Pi) + "°"; }
+std::string Grados(Real Radianes) {
+  return RealATexto(Decimales(), Radianes * 180 / Pi) + "°";
+}
 
-TPuntoEntero PixelDe(TVector Mundo) { return VectorAPunto(MundoAPixel(Mundo)); }
+TPuntoEntero PixelDe(TVector Mundo) {
+  return VectorAPunto(MundoAPixel(Mundo));
+}
 
 // The arrows of a dragged quantity's frame take the colour of the relative
 // reference frames' layer.
@@ -307,8 +322,8 @@ TObjetivoArrastre CalcularObjetivo(TNodoArbol* Nodo, TVector Puntero, TVector De
   switch (Codigo) {
     case codigoBarra:
     case codigoDeslizaderaMovil:
-      if (TAsaPrevia Previa; ModoManipulacion == ManipulacionLongitudPrevia &&
-                             BuscarAsaPrevia(Nodo, 0, Previa)) {
+      if (TAsaPrevia Previa;
+          ModoManipulacion == ManipulacionLongitudPrevia && BuscarAsaPrevia(Nodo, 0, Previa)) {
         // The length of the link before it, measured from its fixed end.
         O = ConReferencia(Previa.Fijo->GetPosicion(0), 0, Puntero);
       } else if (Codigo == codigoDeslizaderaMovil) {
@@ -339,10 +354,8 @@ TObjetivoArrastre CalcularObjetivo(TNodoArbol* Nodo, TVector Puntero, TVector De
   return O;
 }
 
-}  // namespace
-
 // The drag's target and, with snapping on, its grid reference and the snapped pointer.
-static TVector ObjetivoConSnap(TVentanaPrincipal& V, TNodoArbol* Nodo, bool Sintesis) {
+TVector ObjetivoConSnap(TVentanaPrincipal& V, TNodoArbol* Nodo, bool Sintesis) {
   const TPuntoEntero Pixel = V.Pizarra->GetPosicionRaton();
   const TObjetivoArrastre O = CalcularObjetivo(Nodo, PixelAMundo(Pixel), V.DesplazamientoArrastre,
                                                V.DesplazamientoNormal, Sintesis);
@@ -353,6 +366,8 @@ static TVector ObjetivoConSnap(TVentanaPrincipal& V, TNodoArbol* Nodo, bool Sint
   }
   return V.AjustarPunto(Pixel);
 }
+
+}  // namespace
 
 void TVentanaPrincipal::ArrastrarEntidad() {
   TEntidadElemental* Entidad = EntidadPulsable();
@@ -405,7 +420,8 @@ void TVentanaPrincipal::RegistrarDesplazamiento() {
   else if (Codigo == codigoDeslizaderaMovil) {
     TVector Origen{};
     Real Angulo = 0;
-    if (GuiaDeslizadera(Nodo, Origen, Angulo)) DesplazamientoArrastre = VectorEntrePuntos(Origen, P);
+    if (GuiaDeslizadera(Nodo, Origen, Angulo))
+      DesplazamientoArrastre = VectorEntrePuntos(Origen, P);
   } else if (EsPuntoArrastrado(Codigo))
     Asa = Como<TPunto>(Nodo->GetDatos());
   if (Asa) DesplazamientoArrastre = VectorEntrePuntos(Asa->GetPosicion(0), P);
@@ -417,7 +433,8 @@ void TVentanaPrincipal::RegistrarDesplazamiento() {
 
 TVector TVentanaPrincipal::AjustarPunto(TPuntoEntero Pixel) const {
   const std::uint8_t V = GetVistaActual();
-  const bool Valores = V == Vista(TVistaPizarra::vistaDiagramas) || V == Vista(TVistaPizarra::vistaFuncion);
+  const bool Valores =
+      V == Vista(TVistaPizarra::vistaDiagramas) || V == Vista(TVistaPizarra::vistaFuncion);
   const TVector P = Valores ? Diagrama().PixelAValor(Pixel.X, Pixel.Y) : PixelAMundo(Pixel);
   if (!AccionSnap->isChecked() || TipoArrastre == 0) return P;
   Real EscalaX = EscalaPosicion();
@@ -490,7 +507,8 @@ void TVentanaPrincipal::DibujarSuperposiciones() {
   } else if (ModoManipulacion == ManipulacionLongitud && Eslabon) {
     DibujarEtiquetaValor(L, Puntero, RealATexto(d, Eslabon->GetLongitud()), Snap);
   } else if (Codigo == codigoBarra || Codigo == codigoRecta || Codigo == codigoDeslizaderaFija) {
-    DibujarEtiquetaValor(L, Puntero, Grados(Como<TDireccion>(Nodo->GetDatos())->GetAngulo(PosicionActual)), Snap);
+    DibujarEtiquetaValor(
+        L, Puntero, Grados(Como<TDireccion>(Nodo->GetDatos())->GetAngulo(PosicionActual)), Snap);
   } else if (Codigo == codigoDeslizaderaMovil) {
     TVector Origen{};
     Real Angulo = 0;

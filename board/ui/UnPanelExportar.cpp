@@ -1,6 +1,5 @@
 #include "UnPanelExportar.h"
 
-#include <QCloseEvent>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QPainter>
@@ -285,9 +284,4 @@ void TPanelExportar::PulsarCabecera(TPaginaResultados Pagina, int X, TBotonRaton
   seleccion.PulsarCabecera(Pagina, Columna, Slot, Boton);
   Rejillas[Pagina]->update();
   if (AlCambiarSeleccion) AlCambiarSeleccion();
-}
-
-void TPanelExportar::closeEvent(QCloseEvent* Evento) {
-  if (AlCerrar) AlCerrar();
-  TVentanaHerramienta::closeEvent(Evento);
 }

@@ -53,8 +53,6 @@ public:
   const TGeometriaSeleccion& Geometria() const { return geometria; }
 
   // --- Hooks, installed by the program ---
-  // The close box: the main window toggles the window through its action.
-  std::function<void()> AlCerrar;
   // The selection changed: the visible cycle results refill and repaint.
   std::function<void()> AlCambiarSeleccion;
   // A colour changed: the visible cycle results take the new colours and the
@@ -88,9 +86,6 @@ public:
   void PulsarRejilla(TPaginaResultados Pagina, QPoint Punto, TBotonRaton Boton, QPoint Global);
   void ArrastrarRejilla(TPaginaResultados Pagina, QPoint Punto, TBotonRaton Boton);
   void PulsarCabecera(TPaginaResultados Pagina, int X, TBotonRaton Boton);
-
-protected:
-  void closeEvent(QCloseEvent* Evento) override;
 
 private:
   void FilasCambiadas(TPaginaResultados Pagina);

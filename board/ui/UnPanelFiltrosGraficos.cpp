@@ -1,6 +1,5 @@
 #include "UnPanelFiltrosGraficos.h"
 
-#include <QCloseEvent>
 #include <QMenu>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -273,10 +272,6 @@ void TPanelFiltrosGraficos::showEvent(QShowEvent* Evento) {
   ActualizarBotones();
 }
 
-void TPanelFiltrosGraficos::closeEvent(QCloseEvent* Evento) {
-  if (AlCerrar) AlCerrar();
-  TVentanaHerramienta::closeEvent(Evento);
-}
 
 // --- The model's changes ----------------------------------------------------------------
 

@@ -32,8 +32,6 @@ public:
   const TFiltrosGraficos& Modelo() const { return modelo; }
 
   // --- Hooks, installed by the program ---
-  // The close box (the main window toggles the window through its action).
-  std::function<void()> AlCerrar;
   // The colour picker of the forms; empty: the window's own.
   std::function<TPanelColores*()> ObtenerPanelColores;
   // Runs first when the window goes: what was installed on its model is taken back.
@@ -89,7 +87,6 @@ public:
 
 protected:
   void showEvent(QShowEvent* Evento) override;
-  void closeEvent(QCloseEvent* Evento) override;
 
 private:
   // --- TOyenteFiltrosGraficos ---

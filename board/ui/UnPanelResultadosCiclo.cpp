@@ -1,6 +1,5 @@
 #include "UnPanelResultadosCiclo.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -281,9 +280,4 @@ void TPanelResultadosCiclo::Guardar(bool Texto) {
   const TTablaResultadosCiclo& T = tablas[PaginaActual()];
   const TResultadoGuardado R = Texto ? GuardarTextoCiclo(T, *Formato, *Nombre) : GuardarXLSCiclo(T, *Nombre);
   if (!R) ServicioMensajes().Error(MensajeNoGuardado(*Nombre, R));
-}
-
-void TPanelResultadosCiclo::closeEvent(QCloseEvent* Evento) {
-  if (AlCerrar) AlCerrar();
-  TVentanaHerramienta::closeEvent(Evento);
 }

@@ -73,8 +73,6 @@ public:
   // Shows the page in the selection window and opens that window when the
   // page has nothing selected and it is hidden.
   std::function<void(TPaginaResultados)> AlSincronizarSelector;
-  // The close box: the main window toggles the window through its action.
-  std::function<void()> AlCerrar;
 
   // --- Controls ---
   QTabWidget* Paginas = nullptr;
@@ -106,9 +104,6 @@ public:
   // The exports of the active page (the buttons' handlers).
   void ExportarTexto();
   void ExportarXLS();
-
-protected:
-  void closeEvent(QCloseEvent* Evento) override;
 
 private:
   TMotorResultados Motor() const;

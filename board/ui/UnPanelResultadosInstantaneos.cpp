@@ -1,6 +1,5 @@
 #include "UnPanelResultadosInstantaneos.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -211,12 +210,3 @@ void TPanelResultadosInstantaneos::ActualizarTitulo(const TMovimientoRelativo& M
 }
 
 void TPanelResultadosInstantaneos::ActualizarTitulo() { ActualizarTitulo(MovimientoRelativo()); }
-
-void TPanelResultadosInstantaneos::closeEvent(QCloseEvent* Evento) {
-  if (!AlCerrar) {
-    TVentanaHerramienta::closeEvent(Evento);
-    return;
-  }
-  Evento->ignore();
-  AlCerrar();
-}

@@ -39,10 +39,6 @@ public:
   TResultadosInstantaneos& Modelo() { return modelo; }
   const TResultadosInstantaneos& Modelo() const { return modelo; }
 
-  // The close box: the program toggles the window through its action
-  // instead, so the menu and the toolbar stay in step. Empty: closes.
-  std::function<void()> AlCerrar;
-
   void AgregarPunto(TEntidad* Punto) { modelo.AgregarPunto(Punto); }
   void AgregarEslabon(TEntidad* Eslabon) { modelo.AgregarEslabon(Eslabon); }
   void EliminarPunto(const TEntidad* Punto) { modelo.EliminarPunto(Punto); }
@@ -71,9 +67,6 @@ public:
   // levels above); nullptr when there is none.
   QTreeWidgetItem* ItemVariable(TPaginaResultados Pagina, int Categoria, int Variable = -1,
                                 int Componente = -1) const;
-
-protected:
-  void closeEvent(QCloseEvent* Evento) override;
 
 private:
   struct TPagina {

@@ -1,5 +1,7 @@
 #include "UnVentanaHerramienta.h"
 
+#include <QCloseEvent>
+
 std::function<QPoint()> TVentanaHerramienta::OrigenPizarra;
 
 TVentanaHerramienta::TVentanaHerramienta(QWidget* Padre)
@@ -7,4 +9,13 @@ TVentanaHerramienta::TVentanaHerramienta(QWidget* Padre)
 
 void TVentanaHerramienta::SituarEnPizarra() {
   if (OrigenPizarra) move(OrigenPizarra());
+}
+
+void TVentanaHerramienta::closeEvent(QCloseEvent* Evento) {
+  if (!AlCerrar) {
+    QWidget::closeEvent(Evento);
+    return;
+  }
+  Evento->ignore();
+  AlCerrar();
 }

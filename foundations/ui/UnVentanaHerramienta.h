@@ -19,4 +19,12 @@ public:
 
   // Moves the window to that corner; nothing without a main window.
   virtual void SituarEnPizarra();
+
+  // The close box: the program hides the window through its visibility
+  // action instead, so that the flag, the menu and the toolbar stay in step.
+  // Empty: the window just closes.
+  std::function<void()> AlCerrar;
+
+protected:
+  void closeEvent(QCloseEvent* Evento) override;
 };

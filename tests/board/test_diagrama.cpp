@@ -166,6 +166,19 @@ TEST_F(Diagrama, FramesOnlyInTheDiagramsView) {
   EsperarCerca(ParametrosPizarra().Zooms[TMundoDiagrama::RanuraX], 1);
 }
 
+TEST_F(Diagrama, TheZoomTextFollowsTheFraming) {
+  PuntoAConstante({1, 2, 3});
+  ParametrosPizarra().Zooms[TMundoDiagrama::RanuraX] = 3;
+  std::vector<Real> Vistos;
+  W.D.Enganches.ActualizarTextoZoom = [&Vistos] {
+    Vistos.push_back(ParametrosPizarra().Zooms[TMundoDiagrama::RanuraX]);
+  };
+  W.D.Encuadrar();
+  EXPECT_EQ(Vistos, (std::vector<Real>{1}));  // once, with the new zoom
+  W.D.EncuadrarEje(1);
+  EXPECT_EQ(Vistos.size(), 2u);
+}
+
 TEST_F(Diagrama, AnAxisWithoutValuesKeepsScaleAndFocus) {
   W.Ciclo(3);  // nothing valid at any position
   W.D.DatosEjeX = TDatosFuncion{W.F.A, catCinematica, 0, compX};
@@ -308,6 +321,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoPosicion{{70, 52, 33}, 100, 1}));  // running left: the first position
                                                               // is already right of the pointer
 
+// The crank's cycle in steps of 10 degrees, framed: X runs 0..360, so its
+// scale is 736 / 396 px per degree and the focus -18; position i (at
+// 10 (i - 1) degrees) is pixel 64 + trunc(736 / 396 (10 (i - 1) + 18)):
+// 97, 116, 134 for the first three.
+TEST_F(Diagrama, FramedCrankCycleSelectsTheNearestPosition) {
+  W.CicloManivela(10);
+  W.D.Encuadrar();
+  EXPECT_NEAR(static_cast<double>(W.D.Ejes[0].Minimo), 0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(W.D.Ejes[0].Maximo), 360, 1e-9);
+  for (const auto& [Posicion, X] : {std::pair{1, 97}, std::pair{2, 116}, std::pair{3, 134}, std::pair{37, 766}}) {
+    int Pixel = 0;
+    ASSERT_TRUE(W.D.XLineaPosicion(Posicion, Pixel));
+    EXPECT_EQ(Pixel, X) << Posicion;
+  }
+  for (const auto& [Puntero, Posicion] : {std::pair{106, 1}, std::pair{107, 2}, std::pair{900, 37}}) {
+    W.D.SeleccionarPosicion(Puntero);
+    EXPECT_EQ(W.Posicion, Posicion) << Puntero;
+  }
+  EXPECT_EQ(W.Posiciones, 3);
+  EXPECT_EQ(W.Refrescos, 3);
+}
+
 TEST_F(Diagrama, PositionsWithoutAnXValueAreSkipped) {
   PuntoAConstante({33, 52, 70});
   W.F.A->MarcarResuelta(2, false, false, false);
@@ -433,6 +468,12 @@ TEST_F(Diagrama, TickingAComponentPlotsItAndMakesItTheYQuantity) {
   EXPECT_TRUE(W.D.DiagramaVacio());
   EXPECT_EQ(W.D.Ejes[1].Variable, 3);  // the axis stays
   EXPECT_EQ(W.D.Ejes[1].Componente, compX);
+
+  // A stray component code names no tick.
+  TMundoDiagrama::Marcar(*W.F.A, 3, compX);
+  W.D.Ejes[1].Componente = 9;
+  EXPECT_TRUE(W.D.DiagramaVacio());
+  EXPECT_EQ(W.D.Celda(Puntos, 0, 3).Imagenes, (std::array<TImagenComponente, 4>{}));
 }
 
 TEST_F(Diagrama, GridPressesByCell) {
@@ -458,7 +499,15 @@ TEST_F(Diagrama, GridPressesByCell) {
     SCOPED_TRACE(C.Que);
     W.EjeY(Eslabones, 2, 0);
     const TConjuntoComponentes Antes = W.F.A->GetComponentesDiagrama(C.Columna);
+    // Asking what the press does changes nothing.
+    const TEfectoRejillaDiagrama Previsto = W.D.EfectoRejilla(C.DeEslabones, C.Fila, C.Columna, C.X);
+    EXPECT_TRUE(W.D.Ejes[1].DeEslabones);
+    EXPECT_EQ(W.D.Ejes[1].Variable, 2);
+    EXPECT_EQ(W.F.A->GetComponentesDiagrama(C.Columna), Antes);
     const TEfectoRejillaDiagrama E = W.D.PulsarRejilla(C.DeEslabones, C.Fila, C.Columna, C.X);
+    EXPECT_EQ(Previsto.EjeY, E.EjeY);
+    EXPECT_EQ(Previsto.Alternado, E.Alternado);
+    EXPECT_EQ(Previsto.Componente, E.Componente);
     EXPECT_EQ(E.EjeY, C.EjeY);
     EXPECT_EQ(E.Alternado, C.Alternado);
     EXPECT_FALSE(E.Muestra || E.Marca);

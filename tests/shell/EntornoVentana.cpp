@@ -10,6 +10,7 @@
 #include "UnTArbolMecanismo.h"
 #include "UnTDefinicionCiclo.h"
 #include "UnTEntidadMotora.h"
+#include "UnTMovimientoRelativo.h"
 #include "UnTPreferencias.h"
 #include "UnTServidorFormas.h"
 #include "UnVentanaPrincipal.h"
@@ -76,4 +77,17 @@ std::unique_ptr<TVentanaPrincipal> CrearVentana(bool Abierto) {
   v->CargarSolapasVisualizacion();
   if (Abierto) v->SetModoEdicion(true);
   return v;
+}
+
+TProgramaPrueba::TProgramaPrueba() {
+  MovimientoRelativo().Inicializar();
+  auto Ventana = CrearVentana(true);
+  V = Ventana.get();
+  Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
+  Formularios().CrearFormularios();
+}
+
+TProgramaPrueba::~TProgramaPrueba() {
+  Formularios().Liberar();
+  MovimientoRelativo().Inicializar();
 }

@@ -112,3 +112,17 @@ void Anotar(std::function<void()>& Enganche, TDiario& Diario, const std::string&
 // The main window, with the view tabs loaded (as the start-up does) and, with
 // Abierto, a mechanism open (edit mode), as a new mechanism leaves it.
 std::unique_ptr<TVentanaPrincipal> CrearVentana(bool Abierto);
+
+// The program as the start-up leaves it, in one test's world: the main
+// window in its slot with a mechanism open, then every form of the registry
+// created in table order. The forms are freed before the world goes.
+class TProgramaPrueba {
+public:
+  TProgramaPrueba();
+  ~TProgramaPrueba();
+  TProgramaPrueba(const TProgramaPrueba&) = delete;
+  TProgramaPrueba& operator=(const TProgramaPrueba&) = delete;
+
+  TEntornoVentana Entorno;
+  TVentanaPrincipal* V = nullptr;
+};

@@ -4,13 +4,15 @@
 // factories (O2 (0, 0), crank 3, coupler 7, rocker 5, O4 (8, 0)), motor at
 // 60 degrees, w 10, alfa 0, and an 800 x 600 board in the Editor view with
 // focus (-2, 8), position scale 50 and zoom 1, so that world (x, y) is board
-// pixel (50 (x + 2), 50 (8 - y)). Snapping is off and the reach is 16 pixels.
+// pixel (50 (x + 2), 50 (8 - y)). Snapping is off and the reach is 16 pixels;
+// the window is shown offscreen, so QTest mouse events reach the board.
 // The refresh funnel's redraws and solves are counted.
 #include <QTest>
 #include <memory>
 
 #include "EntornoVentana.h"
 #include "MenusGuionizados.h"
+#include "PizarraGrabada.h"
 #include "UnArbol.h"
 #include "UnLienzoGrabador.h"
 #include "UnModoManipulacion.h"
@@ -21,13 +23,16 @@
 #include "UnTBarra.h"
 #include "UnTEntidadMotora.h"
 #include "UnTMec4Barras.h"
+#include "UnTMecBielaManivela.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnTPizarra.h"
 #include "UnTPreferencias.h"
 #include "UnTPuntoExtremo.h"
 #include "UnVentanaPrincipal.h"
 
-inline Real Rad(Real Grados) { return Grados * Pi / 180; }
+inline Real Rad(Real Grados) {
+  return Grados * Pi / 180;
+}
 
 struct TMundoArrastre {
   TEntornoVentana Entorno;
@@ -54,7 +59,12 @@ struct TMundoArrastre {
     Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
     Formularios().CrearFormularios();
     Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
-    V->Pizarra->resize(800, 600);
+    // A board of exactly 800 x 600, shown, so that mouse events reach it.
+    V->setWindowState(Qt::WindowNoState);
+    V->Pizarra->setFixedSize(800, 600);
+    V->resize(1400, 1000);
+    V->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(V));
     Preferencias().SetManipulacionDistanciaMax(16);
 
     TArbolMecanismo& T = V->ArbolMecanismo();
@@ -69,13 +79,7 @@ struct TMundoArrastre {
     Balancin = De<TBarra>(R->GetHijo(2)->GetPrimerHijo());
     O4 = De<TApoyo>(R->GetHijo(3));
     EntidadMotora().DefectoRotativo.Posicion = Rad(60);
-    V->ReiniciarPaneles();
-    V->AccionSnap->setChecked(false);
-    TParametrosPizarra& P = ParametrosPizarra();
-    P.EstablecerFoco(TVistaPizarra::vistaEditor, Vector(-2, 8));
-    P.EstablecerEscala(TVistaPizarra::vistaEditor, TMagnitudEscala::magnitudPosicion, 50);
-    P.EstablecerZoom(TVistaPizarra::vistaEditor, 1);
-    V->Refrescar();
+    Enmarcar();
 
     TEnganchesVentana& h = EnganchesVentana();
     auto Dibujar = h.DibujarCapas;
@@ -97,6 +101,37 @@ struct TMundoArrastre {
   TMundoArrastre(const TMundoArrastre&) = delete;
   TMundoArrastre& operator=(const TMundoArrastre&) = delete;
 
+  // The panels reset as after a new mechanism, snapping off, the Editor framed.
+  void Enmarcar() {
+    V->ReiniciarPaneles();
+    V->AccionSnap->setChecked(false);
+    TParametrosPizarra& P = ParametrosPizarra();
+    P.EstablecerFoco(TVistaPizarra::vistaEditor, Vector(-2, 8));
+    P.EstablecerEscala(TVistaPizarra::vistaEditor, TMagnitudEscala::magnitudPosicion, 50);
+    P.EstablecerZoom(TVistaPizarra::vistaEditor, 1);
+    V->Refrescar();
+  }
+
+  // The four-bar replaced by the default slider-crank (O (0, 0), crank 3,
+  // coupler 7, null eccentricity, fixed point P (1.5, 0), guide at 0 degrees),
+  // crank at 60 degrees, framed as above. Its slider's node.
+  TNodoArbol* CambiarABielaManivela() {
+    Arbol->SeleccionarNodo(nullptr);
+    V->CerrarMecanismo();
+    O2 = O4 = nullptr;
+    Manivela = Acoplador = Balancin = nullptr;
+    A = B = nullptr;
+    V->SetModoEdicion(true);
+    TArbolMecanismo& T = V->ArbolMecanismo();
+    TNodoArbol* R = CrearMecanismoArbol(T, codigoMecBielaManivela);
+    auto* M = static_cast<TMecBielaManivela*>(R->GetDatos());
+    M->AsignarGeometriaPorDefecto();
+    ActualizarCdgEslabones(T);
+    EntidadMotora().DefectoRotativo.Posicion = Rad(60);
+    Enmarcar();
+    return M->GetNodoDeslizadera();
+  }
+
   template <typename T>
   static T* De(TNodoArbol* N) {
     return N ? dynamic_cast<T*>(N->GetDatos()) : nullptr;
@@ -106,21 +141,6 @@ struct TMundoArrastre {
   // The board's last pointer, as a press or a move stores it.
   void Puntero(int X, int Y) { V->Pizarra->SetPosicionRaton(TPuntoEntero{X, Y}); }
   void ContarDesdeCero() { Dibujos = Refrescos = 0; }
-};
-
-// The board draws on a recording canvas (the printer destination) while it lives.
-struct TPizarraGrabada {
-  explicit TPizarraGrabada(TVentanaPrincipal& V) : pizarra(*V.Pizarra) {
-    pizarra.EstablecerLienzoExterno(&Lienzo);
-    pizarra.EstablecerRectExterno(Rectangulo(0, 0, 800, 600));
-    pizarra.EstablecerDestino(TDestinoPizarra::destinoImpresora);
-  }
-  ~TPizarraGrabada() {
-    pizarra.EstablecerDestino(TDestinoPizarra::destinoPantalla);
-    pizarra.EstablecerLienzoExterno(nullptr);
-  }
-  TLienzoGrabador Lienzo;
-  TPizarra& pizarra;
 };
 
 // Keys and buttons of a mouse event.

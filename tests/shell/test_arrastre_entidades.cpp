@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTabBar>
 #include <cmath>
 
 #include "MundoArrastre.h"
 #include "UnTDiadaDinamica.h"
+#include "UnTPuntoAsociado.h"
 #include "UnTPuntoFijo.h"
 
 namespace {
@@ -40,7 +42,8 @@ void EsperarPunto(TVector P, double X, double Y, double Tolerancia = 1e-6) {
 // The texts drawn and the centres of the boxes drawn on the recording canvas.
 std::vector<std::string> Textos(const TLienzoGrabador& L) {
   std::vector<std::string> t;
-  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olEscribirTexto)) t.push_back(C.Texto);
+  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olEscribirTexto))
+    t.push_back(C.Texto);
   return t;
 }
 
@@ -71,7 +74,8 @@ TEST(ArrastreEntidades, TheDrivingCrankTurnsWithThePointer) {
 
   M.ContarDesdeCero();
   MoverA(M, 100, 300);  // world (0, 2)
-  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2), 1e-12);
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2),
+              1e-12);
   EXPECT_EQ(M.V->EditMotor->text().toStdString(), "90 °");
   EsperarPunto(M.A->GetPosicion(0), 0, 3);
   EsperarPunto(M.B->GetPosicion(0), 6.753278, 4.842074);
@@ -202,4 +206,65 @@ TEST(ArrastreEntidades, NoLabelWithoutAnEntityDrag) {
   M.V->TipoArrastre = 0;
   M.V->DibujarSuperposiciones();
   EXPECT_TRUE(G.Lienzo.Llamadas().empty());
+}
+
+TEST(ArrastreEntidades, ACouplerPointShowsItsPlaceInTheLinksFrame) {
+  TMundoArrastre M;
+  // On the coupler 2 units from A: the coupler's direction is
+  // (B - A) / 7 = (0.939317, 0.343051), so the point is (3.378634, 3.284178).
+  TNodoArbol* N = CrearPuntoAsociado(M.Acoplador->GetNodo());
+  auto* P = TMundoArrastre::De<TPuntoAsociado>(N);
+  ASSERT_NE(P, nullptr);
+  P->SetPosicionRelativa(0, Vector(2, 0));
+  ActualizarContornoEslabon(*M.Acoplador);
+  M.V->Refrescar();
+  EsperarPunto(P->GetPosicion(0), 3.378634, 3.284178);
+  M.Seleccionar(P);
+  PulsarEn(M, 269, 236);  // world (3.38, 3.28), beside the point
+  ASSERT_EQ(M.V->TipoArrastre, 4);
+  // One unit to the right keeps the grab offset: the point goes to
+  // (4.378634, 3.284178), (2 + 0.939317, -0.343051) in the coupler's frame.
+  MoverA(M, 319, 236);
+  EsperarPunto(P->GetPosicion(0), 4.378634, 3.284178);
+  EXPECT_NEAR(static_cast<double>(P->PosicionRelativa.X), std::hypot(2.939317, 0.343051), 1e-6);
+  EXPECT_TRUE(M.V->Modificado);
+  // The coupler's outline was rebuilt through the point's new place.
+  bool EnContorno = false;
+  for (const VerticeContorno& C : M.Acoplador->Contorno)
+    if (C.Punto == P)
+      EnContorno = std::fabs(static_cast<double>(C.Local.X) - 2.939317) < 1e-6 &&
+                   std::fabs(static_cast<double>(C.Local.Y) + 0.343051) < 1e-6;
+  EXPECT_TRUE(EnContorno);
+  TPizarraGrabada G(*M.V);
+  M.V->DibujarSuperposiciones();
+  const std::vector<std::string> T = Textos(G.Lienzo);
+  EXPECT_TRUE(Contiene(T, "2.94 , -0.34"));
+  // The frame's arrows.
+  EXPECT_TRUE(Contiene(T, "X"));
+  EXPECT_TRUE(Contiene(T, "Y"));
+}
+
+TEST(ArrastreEntidades, InSintesisOnlyTheDrivingLinkMoves) {
+  TMundoArrastre M;
+  M.V->SolapasVisualizacion->addTab("Síntesis");
+  M.V->SetVistaActual(static_cast<std::uint8_t>(TVistaPizarra::vistaSintesis));
+  ASSERT_EQ(M.V->GetVistaActual(), static_cast<std::uint8_t>(TVistaPizarra::vistaSintesis));
+  // The Síntesis view shares the Editor's framing.
+  M.Seleccionar(M.Manivela);
+  M.Puntero(137, 335);
+  M.V->EstadoTeclas = Izquierdo();
+  M.V->PulsarSintesis(Izquierdo());
+  ASSERT_EQ(M.V->TipoArrastre, 1);
+  M.Puntero(100, 300);
+  M.V->ArrastrarSintesis();
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2),
+              1e-12);
+  // A support is dragged in polar form there, but nothing but the motor moves.
+  M.Seleccionar(M.O4);
+  M.Puntero(505, 398);
+  M.V->PulsarSintesis(Izquierdo());
+  EXPECT_EQ(M.V->TipoArrastre, 5);
+  M.Puntero(555, 398);
+  M.V->ArrastrarSintesis();
+  EsperarPunto(M.O4->GetPosicion(0), 8, 0, 1e-12);
 }

@@ -29,15 +29,27 @@ std::vector<std::string> Items(const QMenu& Menu) {
   return r;
 }
 
-TNodoArbol* Seleccionado(const TMundoArrastre& M) { return M.Arbol->NodoSeleccionado; }
+TNodoArbol* Seleccionado(const TMundoArrastre& M) {
+  return M.Arbol->NodoSeleccionado;
+}
 
 // An entity of the world, for tables of cases.
 using TEleccion = TEntidad* (*)(const TMundoArrastre&);
-TEntidad* Manivela(const TMundoArrastre& M) { return M.Manivela; }
-TEntidad* Acoplador(const TMundoArrastre& M) { return M.Acoplador; }
-TEntidad* Balancin(const TMundoArrastre& M) { return M.Balancin; }
-TEntidad* PuntoA(const TMundoArrastre& M) { return M.A; }
-TEntidad* ApoyoO4(const TMundoArrastre& M) { return M.O4; }
+TEntidad* Manivela(const TMundoArrastre& M) {
+  return M.Manivela;
+}
+TEntidad* Acoplador(const TMundoArrastre& M) {
+  return M.Acoplador;
+}
+TEntidad* Balancin(const TMundoArrastre& M) {
+  return M.Balancin;
+}
+TEntidad* PuntoA(const TMundoArrastre& M) {
+  return M.A;
+}
+TEntidad* ApoyoO4(const TMundoArrastre& M) {
+  return M.O4;
+}
 
 }  // namespace
 
@@ -130,12 +142,9 @@ TEST(ArrastreSeleccion, TheCursorFollowsWhatLiesUnderThePointer) {
     Qt::CursorShape Cursor;
   };
   const TCaso Casos[] = {
-      {"driving crank", Manivela, 137, 335,
-       Qt::PointingHandCursor},
-      {"coupler's far end B", Acoplador, 504, 150,
-       Qt::UpArrowCursor},
-      {"crank's joint A, coupler selected", Acoplador, 175,
-       270, Qt::UpArrowCursor},
+      {"driving crank", Manivela, 137, 335, Qt::PointingHandCursor},
+      {"coupler's far end B", Acoplador, 504, 150, Qt::UpArrowCursor},
+      {"crank's joint A, coupler selected", Acoplador, 175, 270, Qt::UpArrowCursor},
       // The rocker's middle (8.037609, 2.499717): a link that does not drive.
       {"rocker", Balancin, 502, 275, Qt::ArrowCursor},
       {"end point A", PuntoA, 175, 270, Qt::ArrowCursor},

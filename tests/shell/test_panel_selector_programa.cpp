@@ -11,27 +11,13 @@
 #include "UnObservadorPaneles.h"
 #include "UnPanelSelectorCompVarEntidad.h"
 #include "UnTArbolMecanismo.h"
-#include "UnTMovimientoRelativo.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
 
-struct TProgramaSelector {
-  TEntornoVentana Entorno;
-  TVentanaPrincipal* V = nullptr;
-  TPanelSelectorCompVarEntidad* S = nullptr;
-  TProgramaSelector() {
-    MovimientoRelativo().Inicializar();
-    auto Ventana = CrearVentana(true);
-    V = Ventana.get();
-    Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
-    Formularios().CrearFormularios();
-    S = Formularios().Obtener<TPanelSelectorCompVarEntidad>(frmPanelSelectorCompVarEntidad);
-  }
-  ~TProgramaSelector() {
-    Formularios().Liberar();
-    MovimientoRelativo().Inicializar();
-  }
+struct TProgramaSelector : TProgramaPrueba {
+  TPanelSelectorCompVarEntidad* S =
+      Formularios().Obtener<TPanelSelectorCompVarEntidad>(frmPanelSelectorCompVarEntidad);
 };
 
 }  // namespace

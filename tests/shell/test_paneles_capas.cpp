@@ -32,25 +32,11 @@ namespace {
 
 // The main window in its slot (a mechanism open), then every form of the
 // program created as at start-up.
-struct TPrograma {
-  TEntornoVentana Entorno;
-  TVentanaPrincipal* V = nullptr;
-  TPanelFiltrosGraficos* Capas = nullptr;
-  TPanelMovimientoRelativo* Movimiento = nullptr;
-
-  TPrograma() {
-    MovimientoRelativo().Inicializar();
-    auto Ventana = CrearVentana(true);
-    V = Ventana.get();
-    Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
-    Formularios().CrearFormularios();
-    Capas = Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos);
-    Movimiento = Formularios().Obtener<TPanelMovimientoRelativo>(frmPanelMovimientoRelativo);
-  }
-  ~TPrograma() {
-    Formularios().Liberar();
-    MovimientoRelativo().Inicializar();
-  }
+struct TPrograma : TProgramaPrueba {
+  TPanelFiltrosGraficos* Capas =
+      Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos);
+  TPanelMovimientoRelativo* Movimiento =
+      Formularios().Obtener<TPanelMovimientoRelativo>(frmPanelMovimientoRelativo);
 
   std::vector<std::string> Hijos(TCapaGrafica Capa) const {
     std::vector<std::string> r;

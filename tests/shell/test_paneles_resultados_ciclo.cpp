@@ -15,30 +15,14 @@
 #include "UnPanelFormatoExportar.h"
 #include "UnPanelResultadosCiclo.h"
 #include "UnTGeneradorCiclo.h"
-#include "UnTMovimientoRelativo.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
 
-struct TPrograma {
-  TEntornoVentana Entorno;
-  TVentanaPrincipal* V = nullptr;
-  TPanelExportar* Seleccion = nullptr;
-  TPanelResultadosCiclo* Ciclo = nullptr;
-
-  TPrograma() {
-    MovimientoRelativo().Inicializar();
-    auto Ventana = CrearVentana(true);
-    V = Ventana.get();
-    Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
-    Formularios().CrearFormularios();
-    Seleccion = Formularios().Obtener<TPanelExportar>(frmPanelExportar);
-    Ciclo = Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo);
-  }
-  ~TPrograma() {
-    Formularios().Liberar();
-    MovimientoRelativo().Inicializar();
-  }
+struct TPrograma : TProgramaPrueba {
+  TPanelExportar* Seleccion = Formularios().Obtener<TPanelExportar>(frmPanelExportar);
+  TPanelResultadosCiclo* Ciclo =
+      Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo);
 };
 
 TEST(PanelesResultadosCiclo, SlotsCreateTheWindowsFedByTheFactories) {

@@ -24,42 +24,26 @@
 #include "UnTArbolMecanismo.h"
 #include "UnTGeneradorCiclo.h"
 #include "UnTMec4Barras.h"
-#include "UnTMovimientoRelativo.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
 
-struct TPrograma {
-  TEntornoVentana Entorno;
-  TVentanaPrincipal* V = nullptr;
-  TPanelArbolMecanismo* Arbol = nullptr;
+struct TPrograma : TProgramaPrueba {
+  TPanelArbolMecanismo* Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
   // The four-bar's root, its crank's support and its points A and B.
-  TNodoArbol* Raiz = nullptr;
-  TNodoArbol* O2 = nullptr;
-  TNodoArbol* A = nullptr;
-  TNodoArbol* B = nullptr;
+  TNodoArbol* Raiz = CrearMecanismoArbol(V->ArbolMecanismo(), codigoMec4Barras);
+  TNodoArbol* O2 = Raiz->GetHijo(0);
+  TNodoArbol* A = Raiz->GetHijo(1);
+  TNodoArbol* B = Raiz->GetHijo(2);
 
-  TPrograma() {
-    MovimientoRelativo().Inicializar();
-    auto Ventana = CrearVentana(true);
-    V = Ventana.get();
-    Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
-    Formularios().CrearFormularios();
-    Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
-    Raiz = CrearMecanismoArbol(V->ArbolMecanismo(), codigoMec4Barras);
-    O2 = Raiz->GetHijo(0);
-    A = Raiz->GetHijo(1);
-    B = Raiz->GetHijo(2);
-  }
-  ~TPrograma() {
-    ModoManipulacion = ManipulacionNinguna;
-    Formularios().Liberar();
-    MovimientoRelativo().Inicializar();
-  }
+  ~TPrograma() { ModoManipulacion = ManipulacionNinguna; }
+
   int Estado(TNodoArbol* N) const { return N->GetDatos()->GetEstado(); }
 };
 
-std::uint8_t Vista(TVistaPizarra V) { return static_cast<std::uint8_t>(V); }
+std::uint8_t Vista(TVistaPizarra V) {
+  return static_cast<std::uint8_t>(V);
+}
 
 }  // namespace
 
@@ -90,7 +74,8 @@ TEST(SeleccionArbol, SelectingMovesTheSelectedStateAndRefusesReferences) {
   EXPECT_EQ(P.Estado(P.O2), 2);
 
   // A reference to A (a point hung under another group) is not taken.
-  TNodoArbol* Referencia = P.V->ArbolMecanismo().Agregar(P.B, codigoReferenciaPunto, P.A->GetDatos());
+  TNodoArbol* Referencia =
+      P.V->ArbolMecanismo().Agregar(P.B, codigoReferenciaPunto, P.A->GetDatos());
   EXPECT_FALSE(P.Arbol->SeleccionarNodo(Referencia));
   EXPECT_EQ(P.Arbol->NodoSeleccionado, P.O2);
   EXPECT_EQ(P.Estado(P.O2), 2);
@@ -156,7 +141,8 @@ TEST(SeleccionArbol, TheEditorAndTheVisibleResultsFollowTheSelection) {
   EXPECT_EQ(Editados, (std::vector<TNodoArbol*>{P.A}));
   // A refused node refreshes nothing.
   R->MostrarPosicion(4);
-  TNodoArbol* Referencia = P.V->ArbolMecanismo().Agregar(P.B, codigoReferenciaPunto, P.A->GetDatos());
+  TNodoArbol* Referencia =
+      P.V->ArbolMecanismo().Agregar(P.B, codigoReferenciaPunto, P.A->GetDatos());
   EXPECT_FALSE(P.Arbol->SeleccionarNodo(Referencia));
   EXPECT_EQ(R->Modelo().Posicion, 4);
   EXPECT_EQ(Editados.size(), 1u);

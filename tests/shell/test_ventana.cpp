@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "EntornoVentana.h"
+#include "PizarraGrabada.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
 #include "UnLienzoGrabador.h"
@@ -31,21 +32,6 @@
 
 namespace {
 constexpr std::uint8_t Editor = 0, Ciclo = 1, Diagramas = 2;
-
-// The board draws on a recording canvas (the printer destination).
-struct TPizarraGrabada {
-  explicit TPizarraGrabada(TVentanaPrincipal& V) : pizarra(*V.Pizarra) {
-    pizarra.EstablecerLienzoExterno(&Lienzo);
-    pizarra.EstablecerRectExterno(Rectangulo(0, 0, 800, 600));
-    pizarra.EstablecerDestino(TDestinoPizarra::destinoImpresora);
-  }
-  ~TPizarraGrabada() {
-    pizarra.EstablecerDestino(TDestinoPizarra::destinoPantalla);
-    pizarra.EstablecerLienzoExterno(nullptr);
-  }
-  TLienzoGrabador Lienzo;
-  TPizarra& pizarra;
-};
 
 std::string Texto(const QString& S) { return S.toStdString(); }
 }  // namespace
