@@ -79,6 +79,12 @@ Real EscalaDeMagnitud(TMagnitudEscala M) {
   return EscalaPosicion();
 }
 
+// The scale tab "Todo" edits the view's zoom rather than a scale.
+bool SolapaTodo(const QTabBar& Solapas) {
+  const int i = Solapas.currentIndex();
+  return i >= 0 && Solapas.tabText(i).trimmed() == "Todo";
+}
+
 int NumeroElementos(const QMenu& Menu) {
   int n = 0;
   for (const QAction* a : Menu.actions())
@@ -175,9 +181,7 @@ void TVentanaPrincipal::PizarraMouseDown(Qt::MouseButton Boton, TEstadoTeclas Te
   ModoManipulacion = ManipulacionZoom;
   FocoInicial = Parametros.ObtenerFoco(V);
   PixelPulsado = P;
-  const bool Todo = SolapasEscalas->currentIndex() >= 0 &&
-                    SolapasEscalas->tabText(SolapasEscalas->currentIndex()).trimmed() == "Todo";
-  if (Todo)
+  if (SolapaTodo(*SolapasEscalas))
     ZoomInicial = Parametros.ObtenerZoom(V);
   else if (Vista == Diagramas)
     ZoomInicial = Diagrama().EscalaEje(Diagrama().EjeEscala);
@@ -317,9 +321,7 @@ void TVentanaPrincipal::PizarraMouseMove(TEstadoTeclas Teclas, int X, int Y) {
       if (FactorZoomArrastre(ZoomInicial, PixelPulsado.Y, P.Y, Alto, Nuevo)) {
         TParametrosPizarra& Parametros = ParametrosPizarra();
         const TVistaPizarra V = ComoVista(Vista);
-        const bool Todo =
-            SolapasEscalas->currentIndex() >= 0 &&
-            SolapasEscalas->tabText(SolapasEscalas->currentIndex()).trimmed() == "Todo";
+        const bool Todo = SolapaTodo(*SolapasEscalas);
         const TMagnitudEscala M = Magnitud(GetEscalaActual());
         if (Todo) {
           Parametros.EstablecerZoom(V, Nuevo);
