@@ -47,6 +47,12 @@ TVector DesplazamientoPuntero(std::uint8_t Vista, TPuntoEntero P) {
   return ConDiagrama(Vista) ? Diagrama().PixelAValorOrigen(P.X, P.Y) : VectorPixelAMundo(P);
 }
 
+// The pointer as the running drag's confinement leaves it.
+TPuntoEntero PunteroConfinado(const TVentanaPrincipal& V, int X, int Y) {
+  const TPuntoEntero P{X, Y};
+  return V.ConfinamientoActivo ? ConfinarPuntero(P, V.Confinamiento) : P;
+}
+
 // The relative-motion frame's angle where the mapping applies it (Editor
 // and Ciclo), else 0.
 Real AnguloMarcoVista(std::uint8_t Vista, int Posicion) {
@@ -126,38 +132,34 @@ void TVentanaPrincipal::PizarraMouseDown(Qt::MouseButton Boton, TEstadoTeclas Te
   TemporizadorAutoScroll->start();
   EstadoTeclas = Teclas;
   DarFoco();
-  const TPuntoEntero P =
-      ConfinamientoActivo ? ConfinarPuntero(TPuntoEntero{X, Y}, Confinamiento) : TPuntoEntero{X, Y};
+  const TPuntoEntero P = PunteroConfinado(*this, X, Y);
   Pizarra->SetPosicionRaton(P);
   ParametrosPizarra().SolapaPoligonos = GetEscalaActual();
   const std::uint8_t Vista = GetVistaActual();
 
   if (Boton == Qt::LeftButton) {
+    if (Vista == Funcion) return;
+    PuntoPulsado = DesplazamientoPuntero(Vista, P);
     switch (Vista) {
       case Editor:
-        PuntoPulsado = VectorPixelAMundo(P);
         ArrastreActivo = false;
         ArrastreVista = false;
         TipoArrastre = 0;
         PulsarEditor(Teclas);
         break;
       case Ciclo:
-        PuntoPulsado = VectorPixelAMundo(P);
         IniciarArrastreVista();
         break;
       case Diagramas:
-        PuntoPulsado = Diagrama().PixelAValorOrigen(P.X, P.Y);
         if (Diagrama().PulsarRaton(P.X))
           Pizarra->setCursor(Qt::PointingHandCursor);
         else
           IniciarArrastreVista();
         break;
       case Poligonos:
-        PuntoPulsado = VectorPixelAMundo(P);
         PulsarPoligonos(Teclas);
         break;
       case Sintesis:
-        PuntoPulsado = VectorPixelAMundo(P);
         PulsarSintesis(Teclas);
         break;
       default:
@@ -268,8 +270,7 @@ void TVentanaPrincipal::MostrarMenuPizarra(QMenu& Menu) {
 
 void TVentanaPrincipal::PizarraMouseMove(TEstadoTeclas Teclas, int X, int Y) {
   if (!MecanismoAbierto) return;
-  const TPuntoEntero P =
-      ConfinamientoActivo ? ConfinarPuntero(TPuntoEntero{X, Y}, Confinamiento) : TPuntoEntero{X, Y};
+  const TPuntoEntero P = PunteroConfinado(*this, X, Y);
   EstadoTeclas = Teclas;
   Pizarra->SetPosicionRaton(P);
   // Drawing the polygons leaves the board on the last one drawn; the pointer
@@ -383,8 +384,7 @@ void TVentanaPrincipal::PizarraMouseUp(Qt::MouseButton Boton, TEstadoTeclas Tecl
   if (!MecanismoAbierto) return;
   ModoManipulacion = ManipulacionNinguna;
   TipoArrastre = 0;
-  const TPuntoEntero P =
-      ConfinamientoActivo ? ConfinarPuntero(TPuntoEntero{X, Y}, Confinamiento) : TPuntoEntero{X, Y};
+  const TPuntoEntero P = PunteroConfinado(*this, X, Y);
   Pizarra->SetPosicionRaton(P);
   ConfinamientoActivo = false;
   ArrastreActivo = false;
