@@ -688,6 +688,7 @@ void TVentanaPrincipal::ReiniciarPaneles() {
   SetEstadoAnimacion(0);
   ArrastreActivo = false;
   ArrastreVista = false;
+  ConfinamientoActivo = false;
   // 4.
   AccionSnap->setChecked(Preferencias().GetManipulacionSnap());
   // 5.

@@ -15,7 +15,7 @@
 #include "VentanaPizarra.h"
 
 namespace {
-constexpr std::uint8_t Editor = 0, Ciclo = 1, Poligonos = 3;
+constexpr std::uint8_t Editor = 0, Ciclo = 1, Poligonos = 3, Sintesis = 4;
 const TEstadoTeclas Ninguno{Qt::NoButton, Qt::NoModifier};
 
 void EsperarVector(TVector Real_, TVector Esperado) {
@@ -98,6 +98,17 @@ TEST(PizarraPulsaciones, DobleClicSobreLaEntidadSeleccionadaAbreSusDatosYFueraLa
   EXPECT_EQ(F.Seleccionado(), nullptr);
   EXPECT_EQ(F.Manivela->GetEstado(), 0);
   EXPECT_FALSE(V.CheckBoxCruzado->isVisible());
+
+  // In Síntesis only off the selection, and nothing opens.
+  F.Vista(Sintesis);
+  F.Seleccionar(F.Manivela);
+  V.Pizarra->SetPosicionRaton(TPuntoEntero{137, 335});
+  V.PizarraDblClick();
+  EXPECT_EQ(F.Seleccionado(), F.Manivela->GetNodo());
+  V.Pizarra->SetPosicionRaton(TPuntoEntero{600, 100});
+  V.PizarraDblClick();
+  EXPECT_EQ(F.Seleccionado(), nullptr);
+  EXPECT_EQ(Datos, 1);
 
   // In Ciclo a double click anywhere deselects.
   F.Seleccionar(F.Manivela);

@@ -291,6 +291,21 @@ TEST(PizarraVista, LaLiberacionLoDejaTodoEnReposo) {
   }
 }
 
+TEST(PizarraVista, ReiniciarLosPanelesTerminaElArrastre) {
+  TVentanaPizarra F;
+  TVentanaPrincipal& V = *F.V;
+  V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 600, 100);
+  ASSERT_TRUE(V.ArrastreActivo);
+  ASSERT_TRUE(V.ConfinamientoActivo);
+  V.ReiniciarPaneles();
+  EXPECT_FALSE(V.ArrastreActivo);
+  EXPECT_FALSE(V.ArrastreVista);
+  EXPECT_FALSE(V.ConfinamientoActivo);
+  EXPECT_FALSE(V.TemporizadorAutoScroll->isActive());
+  V.PizarraMouseMove(Ninguno, -50, 900);
+  EXPECT_EQ(V.Pizarra->GetPosicionRaton(), (TPuntoEntero{-50, 900}));
+}
+
 TEST(PizarraVista, SinMecanismoAbiertoElRatonNoHaceNada) {
   TEntornoVentana Entorno;
   auto V = CrearVentana(false);
