@@ -6,6 +6,12 @@
 
 #include "MundoArrastre.h"
 
+// A world point or vector, each coordinate within Tolerancia.
+inline void EsperarVector(TVector Real_, TVector Esperado, double Tolerancia = 1e-9) {
+  EXPECT_NEAR(static_cast<double>(Real_.X), static_cast<double>(Esperado.X), Tolerancia);
+  EXPECT_NEAR(static_cast<double>(Real_.Y), static_cast<double>(Esperado.Y), Tolerancia);
+}
+
 // Taken before the world frames the board, put back after it is gone.
 struct TGuardaParametrosPizarra {
   TGuardaParametrosPizarra() : parametros(ParametrosPizarra()) {}

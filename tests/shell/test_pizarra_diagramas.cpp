@@ -58,10 +58,6 @@ struct TMundoDiagramas {
   }
 };
 
-void EsperarVector(TVector Real_, TVector Esperado) {
-  EXPECT_NEAR(static_cast<double>(Real_.X), static_cast<double>(Esperado.X), 1e-9);
-  EXPECT_NEAR(static_cast<double>(Real_.Y), static_cast<double>(Esperado.Y), 1e-9);
-}
 }  // namespace
 
 // Pressed 2 pixels from the line at 97, then dragged to 110 (nearer 116 by

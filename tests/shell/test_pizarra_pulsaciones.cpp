@@ -18,10 +18,6 @@ namespace {
 constexpr std::uint8_t Editor = 0, Ciclo = 1, Poligonos = 3, Sintesis = 4;
 const TEstadoTeclas Ninguno{Qt::NoButton, Qt::NoModifier};
 
-void EsperarVector(TVector Real_, TVector Esperado) {
-  EXPECT_NEAR(static_cast<double>(Real_.X), static_cast<double>(Esperado.X), 1e-9);
-  EXPECT_NEAR(static_cast<double>(Real_.Y), static_cast<double>(Esperado.Y), 1e-9);
-}
 
 struct TCasoDerecho {
   const char* Nombre;

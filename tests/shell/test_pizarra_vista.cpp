@@ -21,10 +21,6 @@ constexpr std::uint8_t Editor = 0, Ciclo = 1;
 const TEstadoTeclas Derecho{Qt::RightButton, Qt::NoModifier};
 const TEstadoTeclas Ninguno{Qt::NoButton, Qt::NoModifier};
 
-void EsperarVector(TVector Real_, TVector Esperado, double Tolerancia = 1e-9) {
-  EXPECT_NEAR(static_cast<double>(Real_.X), static_cast<double>(Esperado.X), Tolerancia);
-  EXPECT_NEAR(static_cast<double>(Real_.Y), static_cast<double>(Esperado.Y), Tolerancia);
-}
 
 TVector FocoEditor() { return ParametrosPizarra().Focos[0]; }
 }  // namespace
