@@ -37,9 +37,13 @@ constexpr std::uint8_t Sintesis = static_cast<std::uint8_t>(TVistaPizarra::vista
 constexpr std::uint8_t Funcion = static_cast<std::uint8_t>(TVistaPizarra::vistaFuncion);
 constexpr int SubvistaFuerzas = static_cast<int>(TMagnitudEscala::magnitudFuerza);
 
-TVistaPizarra ComoVista(std::uint8_t V) { return static_cast<TVistaPizarra>(V); }
+TVistaPizarra ComoVista(std::uint8_t V) {
+  return static_cast<TVistaPizarra>(V);
+}
 
-bool ConDiagrama(std::uint8_t Vista) { return Vista == Diagramas || Vista == Funcion; }
+bool ConDiagrama(std::uint8_t Vista) {
+  return Vista == Diagramas || Vista == Funcion;
+}
 
 // The pointer as an offset from the view's focus: world units, or diagram
 // values in the views that plot values.
@@ -77,10 +81,14 @@ TMagnitudEscala Magnitud(std::uint8_t Escala) {
 
 Real EscalaDeMagnitud(TMagnitudEscala M) {
   switch (M) {
-    case TMagnitudEscala::magnitudVelocidad: return EscalaVelocidad();
-    case TMagnitudEscala::magnitudAceleracion: return EscalaAceleracion();
-    case TMagnitudEscala::magnitudFuerza: return EscalaFuerza();
-    case TMagnitudEscala::magnitudPosicion: break;
+    case TMagnitudEscala::magnitudVelocidad:
+      return EscalaVelocidad();
+    case TMagnitudEscala::magnitudAceleracion:
+      return EscalaAceleracion();
+    case TMagnitudEscala::magnitudFuerza:
+      return EscalaFuerza();
+    case TMagnitudEscala::magnitudPosicion:
+      break;
   }
   return EscalaPosicion();
 }
@@ -117,7 +125,9 @@ void TVentanaPrincipal::ConectarRatonPizarra() {
     PizarraMouseUp(Boton, TEstadoTeclas{Botones, Teclas}, X, Y);
   };
   Pizarra->OnMouseMove = [this](Qt::MouseButtons Botones, Qt::KeyboardModifiers Teclas, int X,
-                                int Y) { PizarraMouseMove(TEstadoTeclas{Botones, Teclas}, X, Y); };
+                                int Y) {
+    PizarraMouseMove(TEstadoTeclas{Botones, Teclas}, X, Y);
+  };
   Pizarra->OnDblClick = [this] { PizarraDblClick(); };
   Pizarra->OnMouseEnter = [this] { PizarraMouseEnter(); };
   Pizarra->OnMouseLeave = [this] { PizarraMouseLeave(); };
@@ -333,7 +343,8 @@ void TVentanaPrincipal::PizarraMouseMove(TEstadoTeclas Teclas, int X, int Y) {
         }
         // The pressed point stays under the pointer.
         if (Todo || (Vista != Diagramas && M == TMagnitudEscala::magnitudPosicion))
-          Parametros.EstablecerFoco(V, AjustarFocoZoom(FocoInicial, PuntoPulsado, Nuevo, ZoomInicial));
+          Parametros.EstablecerFoco(V,
+                                    AjustarFocoZoom(FocoInicial, PuntoPulsado, Nuevo, ZoomInicial));
       }
       if (const auto& h = EnganchesVentana().ActualizarTextoZoom) h();
       Redibujar(PosicionActual);
@@ -438,7 +449,9 @@ void TVentanaPrincipal::PizarraDblClick() {
 
 // --- Enter, leave, read-out and cursors -------------------------------------------------------
 
-void TVentanaPrincipal::PizarraMouseEnter() { RatonEnPizarra = true; }
+void TVentanaPrincipal::PizarraMouseEnter() {
+  RatonEnPizarra = true;
+}
 
 void TVentanaPrincipal::PizarraMouseLeave() {
   RatonEnPizarra = false;
@@ -466,11 +479,20 @@ void TVentanaPrincipal::CursorPizarraVacia() {
   Qt::CursorShape Cursor = Qt::CrossCursor;
   if (MarcoRelativo(PosicionActual).Activo) {
     switch (SectorRedimension(Pizarra->GetPosicionRaton(), Pizarra->width(), Pizarra->height())) {
-      case TSectorRedimension::srVertical: Cursor = Qt::SizeVerCursor; break;
-      case TSectorRedimension::srHorizontal: Cursor = Qt::SizeHorCursor; break;
-      case TSectorRedimension::srDiagonalAscendente: Cursor = Qt::SizeBDiagCursor; break;
-      case TSectorRedimension::srDiagonalDescendente: Cursor = Qt::SizeFDiagCursor; break;
-      case TSectorRedimension::srNinguno: break;
+      case TSectorRedimension::srVertical:
+        Cursor = Qt::SizeVerCursor;
+        break;
+      case TSectorRedimension::srHorizontal:
+        Cursor = Qt::SizeHorCursor;
+        break;
+      case TSectorRedimension::srDiagonalAscendente:
+        Cursor = Qt::SizeBDiagCursor;
+        break;
+      case TSectorRedimension::srDiagonalDescendente:
+        Cursor = Qt::SizeFDiagCursor;
+        break;
+      case TSectorRedimension::srNinguno:
+        break;
     }
   }
   Pizarra->setCursor(Cursor);

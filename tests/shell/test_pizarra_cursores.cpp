@@ -14,7 +14,9 @@ namespace {
 constexpr std::uint8_t Editor = 0, Ciclo = 1, Poligonos = 3;
 const TEstadoTeclas Ninguno{Qt::NoButton, Qt::NoModifier};
 
-std::string Texto(const QLabel* L) { return L->text().toStdString(); }
+std::string Texto(const QLabel* L) {
+  return L->text().toStdString();
+}
 }  // namespace
 
 // Pixel (300, 300) is world (4, 2).

@@ -18,7 +18,6 @@ namespace {
 constexpr std::uint8_t Editor = 0, Ciclo = 1, Poligonos = 3, Sintesis = 4;
 const TEstadoTeclas Ninguno{Qt::NoButton, Qt::NoModifier};
 
-
 struct TCasoDerecho {
   const char* Nombre;
   std::uint8_t Vista;

@@ -21,8 +21,9 @@ constexpr std::uint8_t Editor = 0, Ciclo = 1;
 const TEstadoTeclas Derecho{Qt::RightButton, Qt::NoModifier};
 const TEstadoTeclas Ninguno{Qt::NoButton, Qt::NoModifier};
 
-
-TVector FocoEditor() { return ParametrosPizarra().Focos[0]; }
+TVector FocoEditor() {
+  return ParametrosPizarra().Focos[0];
+}
 }  // namespace
 
 // --- Pan ----------------------------------------------------------------------------------
@@ -94,7 +95,9 @@ TEST(PizarraVista, EnElEditorUnaPulsacionEnVacioDesplazaLaVista) {
 TEST(PizarraVista, ConMovimientoRelativoElDesplazamientoSigueAlPuntero) {
   TVentanaPizarra F;
   TVentanaPrincipal& V = *F.V;
-  EnganchesPizarra().MarcoRelativo = [](int) { return TMarcoRelativo{true, TVector{1, 1}, Pi / 2}; };
+  EnganchesPizarra().MarcoRelativo = [](int) {
+    return TMarcoRelativo{true, TVector{1, 1}, Pi / 2};
+  };
   V.IniciarArrastreVista();
   V.PuntoPulsado = VectorPixelAMundo(TPuntoEntero{400, 300});
   V.PizarraMouseMove(Izquierdo(), 450, 300);
@@ -128,10 +131,10 @@ TEST(PizarraVista, DuranteUnArrastreElPunteroQuedaDentroDeLaPizarra) {
 namespace {
 struct TCasoZoom {
   const char* Nombre;
-  int Solapa;           // scale tab: 0 "Todo", 1 position, 2 velocity
-  Real Zoom;            // Editor slot after the drag
-  Real EscalaPosicion;  // its position scale
-  Real FactorVelocidad; // its velocity scale over the one before
+  int Solapa;            // scale tab: 0 "Todo", 1 position, 2 velocity
+  Real Zoom;             // Editor slot after the drag
+  Real EscalaPosicion;   // its position scale
+  Real FactorVelocidad;  // its velocity scale over the one before
   TVector Foco;
 };
 }  // namespace
