@@ -24,6 +24,7 @@
 #include "UnTDiagrama.h"
 #include "UnTEntidadElemental.h"
 #include "UnTEntidadMecanica.h"
+#include "UnTMovimientoRelativo.h"
 #include "UnTPizarra.h"
 #include "UnTPreferencias.h"
 #include "UnVentanaPrincipal.h"
@@ -477,7 +478,7 @@ void TVentanaPrincipal::MostrarCoordenadasCursor() {
 
 void TVentanaPrincipal::CursorPizarraVacia() {
   Qt::CursorShape Cursor = Qt::CrossCursor;
-  if (MarcoRelativo(PosicionActual).Activo) {
+  if (MovimientoRelativo().ObtenerModo() != movimientoNinguno) {
     switch (SectorRedimension(Pizarra->GetPosicionRaton(), Pizarra->width(), Pizarra->height())) {
       case TSectorRedimension::srVertical:
         Cursor = Qt::SizeVerCursor;

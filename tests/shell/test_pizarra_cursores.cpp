@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "UnParametrosPizarra.h"
+#include "UnTMovimientoRelativo.h"
 #include "UnTPizarra.h"
 #include "UnVentanaPrincipal.h"
 #include "VentanaPizarra.h"
@@ -110,8 +111,10 @@ TEST(PizarraCursores, LaPizarraVaciaMuestraLaCruzOLasFlechasDelMovimientoRelativ
     TVentanaPrincipal& V = *F.V;
     V.SetCicloCalculado(true);
     F.Vista(C.Vista);
-    if (C.Relativo)
-      EnganchesPizarra().MarcoRelativo = [](int) { return TMarcoRelativo{true, TVector{}, 0}; };
+    // Switched on in the "Punto" mode, with no point chosen: the drawing
+    // stays as it is.
+    MovimientoRelativo().Activo = C.Relativo;
+    MovimientoRelativo().Modo = movimientoPunto;
     V.Pizarra->setCursor(Qt::WaitCursor);
     V.PizarraMouseMove(Ninguno, C.Puntero.x(), C.Puntero.y());
     EXPECT_EQ(V.Pizarra->cursor().shape(), C.Cursor);
