@@ -24,7 +24,6 @@
 #include "UnTEntidadMotora.h"
 #include "UnTMec4Barras.h"
 #include "UnTMecBielaManivela.h"
-#include "UnTMovimientoRelativo.h"
 #include "UnTPizarra.h"
 #include "UnTPreferencias.h"
 #include "UnTPuntoExtremo.h"
@@ -35,9 +34,9 @@ inline Real Rad(Real Grados) {
 }
 
 struct TMundoArrastre {
-  TEntornoVentana Entorno;
+  TProgramaPrueba Programa;
   TMenusGuionizados Menus;
-  TVentanaPrincipal* V = nullptr;
+  TVentanaPrincipal* V = Programa.V;
   TPanelArbolMecanismo* Arbol = nullptr;
 
   TApoyo* O2 = nullptr;
@@ -53,11 +52,6 @@ struct TMundoArrastre {
   int Refrescos = 0;
 
   TMundoArrastre() {
-    MovimientoRelativo().Inicializar();
-    auto Ventana = CrearVentana(true);
-    V = Ventana.get();
-    Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
-    Formularios().CrearFormularios();
     Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
     // A board of exactly 800 x 600, shown, so that mouse events reach it.
     V->setWindowState(Qt::WindowNoState);
@@ -93,11 +87,7 @@ struct TMundoArrastre {
       if (Repintar) Repintar();
     };
   }
-  ~TMundoArrastre() {
-    ModoManipulacion = ManipulacionNinguna;
-    Formularios().Liberar();
-    MovimientoRelativo().Inicializar();
-  }
+  ~TMundoArrastre() { ModoManipulacion = ManipulacionNinguna; }
   TMundoArrastre(const TMundoArrastre&) = delete;
   TMundoArrastre& operator=(const TMundoArrastre&) = delete;
 
