@@ -71,6 +71,7 @@ TEST(ArrastreEntidades, TheDrivingCrankTurnsWithThePointer) {
   EXPECT_EQ(M.V->TipoArrastre, 1);
   EXPECT_TRUE(M.V->ArrastreActivo);
   EXPECT_FALSE(M.V->ArrastreVista);
+  EXPECT_EQ(M.V->Pizarra->cursor().shape(), Qt::PointingHandCursor);
 
   M.ContarDesdeCero();
   MoverA(M, 100, 300);  // world (0, 2)
@@ -132,6 +133,7 @@ TEST(ArrastreEntidades, TheFarEndOfTheSelectedLinkDragsItsLength) {
   PulsarEn(M, 504, 150);
   EXPECT_EQ(ModoManipulacion, ManipulacionLongitud);
   EXPECT_EQ(M.V->TipoArrastre, 2);
+  EXPECT_EQ(M.V->Pizarra->cursor().shape(), Qt::UpArrowCursor);
   M.ContarDesdeCero();
   MoverA(M, 554, 150);  // world (9.08, 5)
   // |(9.08, 5) - A| = sqrt(7.58^2 + 2.401924^2).
