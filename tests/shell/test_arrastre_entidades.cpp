@@ -55,6 +55,16 @@ bool HayCajaCentradaEn(const TLienzoGrabador& L, int X, int Y) {
   return false;
 }
 
+// A circle (an ellipse in its square box) of radius R and centre (X, Y),
+// within a pixel: a world coordinate on a pixel boundary may truncate either way.
+bool HayCirculo(const TLienzoGrabador& L, int X, int Y, int R) {
+  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olElipse))
+    if (C.Rect.Ancho() == 2 * R && C.Rect.Alto() == 2 * R &&
+        std::abs(C.Rect.Izquierda + R - X) <= 1 && std::abs(C.Rect.Arriba + R - Y) <= 1)
+      return true;
+  return false;
+}
+
 bool Contiene(const std::vector<std::string>& V, const std::string& S) {
   return std::find(V.begin(), V.end(), S) != V.end();
 }
@@ -143,6 +153,8 @@ TEST(ArrastreEntidades, TheFarEndOfTheSelectedLinkDragsItsLength) {
   TPizarraGrabada G(*M.V);
   M.V->DibujarSuperposiciones();
   EXPECT_TRUE(Contiene(Textos(G.Lienzo), "7.95"));
+  // The reach of the far end: about A, pixel (175, 270), 50 x 7.951455 pixels.
+  EXPECT_TRUE(HayCirculo(G.Lienzo, 175, 270, 397));
 }
 
 TEST(ArrastreEntidades, TheJointOfThePreviousLinkDragsThatLinksLength) {
@@ -155,6 +167,12 @@ TEST(ArrastreEntidades, TheJointOfThePreviousLinkDragsThatLinksLength) {
   MoverA(M, 200, 300);  // world (2, 2): the crank measures sqrt(8) from O2
   EXPECT_NEAR(static_cast<double>(M.Manivela->GetLongitud()), std::sqrt(8.0), 1e-9);
   EXPECT_NEAR(static_cast<double>(M.Acoplador->GetLongitud()), 7, 1e-12);
+  // The crank's length at the pointer, and its reach about the end it turns
+  // about, O2 at pixel (100, 400): 50 sqrt(8) = 141.4 pixels.
+  TPizarraGrabada G(*M.V);
+  M.V->DibujarSuperposiciones();
+  EXPECT_TRUE(Contiene(Textos(G.Lienzo), "2.83"));
+  EXPECT_TRUE(HayCirculo(G.Lienzo, 100, 400, 141));
 }
 
 TEST(ArrastreEntidades, AFixedPointSnapsToTheGrid) {
