@@ -131,7 +131,31 @@ struct TMundoArrastre {
   // The board's last pointer, as a press or a move stores it.
   void Puntero(int X, int Y) { V->Pizarra->SetPosicionRaton(TPuntoEntero{X, Y}); }
   void ContarDesdeCero() { Dibujos = Refrescos = 0; }
+
+  // A left press in the Editor as the dispatch hands it on (keys stored,
+  // pointer on the board), and a move of a running entity drag.
+  void PulsarEn(int X, int Y, Qt::KeyboardModifiers Teclas = Qt::NoModifier) {
+    Puntero(X, Y);
+    V->EstadoTeclas = TEstadoTeclas{Qt::LeftButton, Teclas};
+    V->PulsarEditor(V->EstadoTeclas);
+  }
+  void MoverA(int X, int Y) {
+    Puntero(X, Y);
+    V->ArrastrarEntidad();
+  }
 };
+
+inline void EsperarPunto(TVector P, double X, double Y, double Tolerancia = 1e-6) {
+  EXPECT_NEAR(static_cast<double>(P.X), X, Tolerancia);
+  EXPECT_NEAR(static_cast<double>(P.Y), Y, Tolerancia);
+}
+
+// Whether the recording canvas wrote Texto.
+inline bool TextoDibujado(const TLienzoGrabador& L, const std::string& Texto) {
+  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olEscribirTexto))
+    if (C.Texto == Texto) return true;
+  return false;
+}
 
 // Keys and buttons of a mouse event.
 inline TEstadoTeclas Izquierdo(Qt::KeyboardModifiers Teclas = Qt::NoModifier) {
