@@ -13,11 +13,13 @@
 
 namespace {
 
-constexpr int EjeX = 0;
-constexpr int EjeY = 1;
+constexpr int EjeX = TDiagrama::EjeX;
+constexpr int EjeY = TDiagrama::EjeY;
 constexpr int LargoMarca = 8;        // pixels of a tick and of its label's gap
 constexpr int TamanoValorCurva = 6;  // points of the current values' label
 constexpr int RadioPosicion = 2;
+// The tick count leaves this many pixels of the board's width (X) or height (Y).
+constexpr int PixelesSinMarcas = 32;
 
 // Alignments of EsquinaAlineada: the X labels hang below their point, the Y
 // labels end at theirs, the current values are centred on theirs.
@@ -42,8 +44,6 @@ void Linea(TLienzo& Lienzo, TPuntoEntero Desde, TPuntoEntero Hasta, TColores Col
   DibujarLinea(Lienzo, Desde, Hasta, Color, Ancho);
 }
 
-TPaginaResultados Pagina(bool DeEslabones) { return DeEslabones ? pagEslabones : pagPuntos; }
-
 }  // namespace
 
 void TDiagrama::CalcularMarcas(int Eje) {
@@ -59,8 +59,8 @@ void TDiagrama::CalcularMarcas(int Eje) {
   TLienzo& Lienzo = Board->ObtenerLienzo();
   const TRectangulo R = Board->ObtenerRectanguloDibujo();
   Fuente(Lienzo, TamanoTextoDiagrama(), 0);
-  // Only finite bounds have a label: an axis with no value keeps its
-  // unreachable bounds, which measure nothing.
+  // Only finite bounds are measured: an axis framed without any value keeps
+  // the largest real and minus infinity.
   int Extension = 0;
   for (const Real Limite : {E.Minimo, E.Maximo}) {
     if (!std::isfinite(Limite)) continue;
@@ -73,7 +73,7 @@ void TDiagrama::CalcularMarcas(int Eje) {
   if (!CalcularPasoEje(DistanciaEtiqueta() + Extension, true, E.PrimeraMarca, Eje == EjeX ? Foco.X : Foco.Y,
                        PixelesPorUnidad, E.PasoMarcas))
     return;
-  const int Lado = (Eje == EjeX ? R.Ancho() : R.Alto()) - 32;
+  const int Lado = (Eje == EjeX ? R.Ancho() : R.Alto()) - PixelesSinMarcas;
   const Real Marcas = std::ceil(Lado / (PixelesPorUnidad * E.PasoMarcas));
   // The step keeps marks MinPixeles apart, so the count is bounded by the board.
   E.NumMarcas = std::isfinite(Marcas) && Marcas > 0 ? static_cast<int>(std::min<Real>(Marcas, Lado)) : 0;

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int EjeX = 0;
-constexpr int EjeY = 1;
+constexpr int EjeX = TDiagrama::EjeX;
+constexpr int EjeY = TDiagrama::EjeY;
 constexpr int ColumnaPosicion = 2;
 constexpr int Componentes = 4;
 
@@ -34,8 +34,6 @@ constexpr TMagnitudEscala F = TMagnitudEscala::magnitudFuerza;
 constexpr TMagnitudEscala MagnitudesPunto[ColumnasResultadoPunto] = {P, P, P, V, A, A, A, F, F};
 constexpr TMagnitudEscala MagnitudesEslabon[ColumnasResultadoEslabon] = {P, P, P, V, A, F,
                                                                          F, F, F, F, F};
-
-TPaginaResultados Pagina(bool DeEslabones) { return DeEslabones ? pagEslabones : pagPuntos; }
 
 bool EjeValido(int Eje) { return Eje == EjeX || Eje == EjeY; }
 
@@ -173,31 +171,35 @@ void TDiagrama::AlternarRejilla(int Eje) {
 
 // --- Values ---------------------------------------------------------------------------
 
+bool TDiagrama::ColumnaY(int Indice, TColumnaCiclo& Columna) const {
+  const TEjeDiagrama& Y = Ejes[EjeY];
+  TEntidadMecanica* E = Entidad(Y.DeEslabones, Indice);
+  if (!E) return false;
+  Columna = ColumnaCiclo(Pagina(Y.DeEslabones), E, Y.Variable, Y.Componente, MotorResultados());
+  return true;
+}
+
 Real TDiagrama::ValorEje(int Eje, int Posicion, int Indice) const {
   if (Eje == EjeX) return ValorDatosFuncion(DatosEjeX, Posicion);
-  const TEjeDiagrama& Y = Ejes[EjeY];
-  TEntidadMecanica* E = Eje == EjeY ? Entidad(Y.DeEslabones, Indice) : nullptr;
-  if (!E) return 0;
-  return ValorColumnaCiclo(ColumnaCiclo(Pagina(Y.DeEslabones), E, Y.Variable, Y.Componente, MotorResultados()),
-                           Posicion);
+  TColumnaCiclo C;
+  return Eje == EjeY && ColumnaY(Indice, C) ? ValorColumnaCiclo(C, Posicion) : 0;
 }
 
 bool TDiagrama::ValorEjeValido(int Eje, int Posicion, int Indice) const {
   if (Eje == EjeX) return DatosFuncionValido(DatosEjeX, Posicion);
-  const TEjeDiagrama& Y = Ejes[EjeY];
-  TEntidadMecanica* E = Eje == EjeY ? Entidad(Y.DeEslabones, Indice) : nullptr;
-  if (!E) return false;
-  return CeldaCicloValida(ColumnaCiclo(Pagina(Y.DeEslabones), E, Y.Variable, Y.Componente, MotorResultados()),
-                          Posicion);
+  TColumnaCiclo C;
+  return Eje == EjeY && ColumnaY(Indice, C) && CeldaCicloValida(C, Posicion);
 }
 
 // --- Framing --------------------------------------------------------------------------
 
 void TDiagrama::Encuadrar() {
   if (VistaActual() != TVistaPizarra::vistaDiagramas) return;
-  EncuadrarEje(EjeX);
-  EncuadrarEje(EjeY);
+  EncuadrarRango(EjeX);
+  EncuadrarRango(EjeY);
   ParametrosPizarra().EstablecerZoom(TVistaPizarra::vistaDiagramas, 1);
+  // Once, with the zoom it now shows.
+  if (Enganches.ActualizarTextoZoom) Enganches.ActualizarTextoZoom();
 }
 
 Real TDiagrama::LongitudDisponible(int Eje) const {
@@ -208,6 +210,11 @@ Real TDiagrama::LongitudDisponible(int Eje) const {
 }
 
 void TDiagrama::EncuadrarEje(int Eje) {
+  EncuadrarRango(Eje);
+  if (Enganches.ActualizarTextoZoom) Enganches.ActualizarTextoZoom();
+}
+
+void TDiagrama::EncuadrarRango(int Eje) {
   if (!EjeValido(Eje)) return;
   TEjeDiagrama& E = Ejes[static_cast<std::size_t>(Eje)];
   E.Minimo = std::numeric_limits<Real>::max();
@@ -247,7 +254,6 @@ void TDiagrama::EncuadrarEje(int Eje) {
       ParametrosPizarra().EstablecerFoco(Vista, Foco);
     }
   }
-  if (Enganches.ActualizarTextoZoom) Enganches.ActualizarTextoZoom();
 }
 
 // --- Mapping --------------------------------------------------------------------------

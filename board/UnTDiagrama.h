@@ -28,6 +28,7 @@
 
 class TEntidad;
 class TEntidadMecanica;
+struct TColumnaCiclo;
 
 struct TEjeDiagrama {
   // The axis takes its entities from the links page (else the points page).
@@ -129,6 +130,8 @@ public:
   static constexpr int MargenInferior = 32;   // pixels from the bottom edge to the X axis
   // The press grabs the position line within this many pixels of it.
   static constexpr int DistanciaLineaPosicion = 4;
+  static constexpr int EjeX = 0;
+  static constexpr int EjeY = 1;
   static constexpr int NumeroEjes = 2;
 
   // Keeps DatosEjeX in the designation registry, so that it is cleared when
@@ -203,11 +206,13 @@ public:
   bool ValorEjeValido(int Eje, int Posicion, int Entidad) const;
 
   // --- Framing and ticks ---
-  // Only in the Diagramas view: both axes, then the view's zoom 1.
+  // Only in the Diagramas view: both axes, then the view's zoom 1, then the
+  // zoom text once.
   void Encuadrar();
   // The range of the axis's values over the cycle, and from it the slot's
   // scale and the focus coordinate that show it with 5 % margins. With no
   // valid value, or a board too small, neither scale nor focus changes.
+  // Then the zoom text.
   void EncuadrarEje(int Eje);
   void CalcularMarcas(int Eje);
 
@@ -255,6 +260,12 @@ public:
   std::string TextoEjeX() const;
 
 private:
+  static TPaginaResultados Pagina(bool DeEslabones) { return DeEslabones ? pagEslabones : pagPuntos; }
+  // The cycle-table column of the Y axis for entity Indice of its list
+  // (built once: its entity's class is looked up there); false for none.
+  bool ColumnaY(int Indice, TColumnaCiclo& Columna) const;
+  // EncuadrarEje without the zoom text.
+  void EncuadrarRango(int Eje);
   int Decimales() const;
   Real LongitudDisponible(int Eje) const;
   std::vector<TEntidadMecanica*>& ListaEditable(bool DeEslabones) {

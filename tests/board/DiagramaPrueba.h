@@ -5,8 +5,8 @@
 // quantity), and the default four-bar (O2 (0, 0), crank 3, coupler 7, rocker
 // 5, O4 (8, 0)) whose crank is the motor.
 //
-// Ciclo73 solves the four-bar at the 73 positions of a cycle from 0 to 360
-// degrees in steps of 5 (position i at 5 (i - 1) degrees), omega 10, alpha 0.
+// CicloManivela solves the four-bar over a cycle of the crank from 0 to 360
+// degrees, omega 10, alpha 0; Ciclo73 in steps of 5 degrees.
 #include <memory>
 
 #include "../model/MecanismosPrueba.h"
@@ -72,13 +72,16 @@ public:
     M->SetNumeroPosiciones(N + 1);
     DefinicionCiclo().LongitudCiclo = N;
   }
-  void Ciclo73() {
-    Ciclo(73);
-    for (int i = 1; i <= 73; ++i) {
-      TMontaje::Motor(i, (i - 1) * 5 * Pi / 180, 10, 0);
+  // The crank from 0 to 360 degrees in steps of Paso (position i at Paso (i - 1)).
+  void CicloManivela(int Paso) {
+    const int N = 360 / Paso + 1;
+    Ciclo(N);
+    for (int i = 1; i <= N; ++i) {
+      TMontaje::Motor(i, (i - 1) * Paso * Pi / 180, 10, 0);
       M->ResolverPosicion(i);
     }
   }
+  void Ciclo73() { CicloManivela(5); }
   // Valid position and kinematics at a position, forces done, not blocked.
   static void Valida(TEntidad& E, int i) {
     E.MarcarResuelta(i, true, true, false);

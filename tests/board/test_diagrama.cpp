@@ -166,6 +166,19 @@ TEST_F(Diagrama, FramesOnlyInTheDiagramsView) {
   EsperarCerca(ParametrosPizarra().Zooms[TMundoDiagrama::RanuraX], 1);
 }
 
+TEST_F(Diagrama, TheZoomTextFollowsTheFraming) {
+  PuntoAConstante({1, 2, 3});
+  ParametrosPizarra().Zooms[TMundoDiagrama::RanuraX] = 3;
+  std::vector<Real> Vistos;
+  W.D.Enganches.ActualizarTextoZoom = [&Vistos] {
+    Vistos.push_back(ParametrosPizarra().Zooms[TMundoDiagrama::RanuraX]);
+  };
+  W.D.Encuadrar();
+  EXPECT_EQ(Vistos, (std::vector<Real>{1}));  // once, with the new zoom
+  W.D.EncuadrarEje(1);
+  EXPECT_EQ(Vistos.size(), 2u);
+}
+
 TEST_F(Diagrama, AnAxisWithoutValuesKeepsScaleAndFocus) {
   W.Ciclo(3);  // nothing valid at any position
   W.D.DatosEjeX = TDatosFuncion{W.F.A, catCinematica, 0, compX};
@@ -307,6 +320,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoPosicion{{33, 53, 70}, 107, 2},   // pixels 97 and 117: a tie takes the later
                       TCasoPosicion{{70, 52, 33}, 100, 1}));  // running left: the first position
                                                               // is already right of the pointer
+
+// The crank's cycle in steps of 10 degrees, framed: X runs 0..360, so its
+// scale is 736 / 396 px per degree and the focus -18; position i (at
+// 10 (i - 1) degrees) is pixel 64 + trunc(736 / 396 (10 (i - 1) + 18)):
+// 97, 116, 134 for the first three.
+TEST_F(Diagrama, FramedCrankCycleSelectsTheNearestPosition) {
+  W.CicloManivela(10);
+  W.D.Encuadrar();
+  EXPECT_NEAR(static_cast<double>(W.D.Ejes[0].Minimo), 0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(W.D.Ejes[0].Maximo), 360, 1e-9);
+  for (const auto& [Posicion, X] : {std::pair{1, 97}, std::pair{2, 116}, std::pair{3, 134}, std::pair{37, 766}}) {
+    int Pixel = 0;
+    ASSERT_TRUE(W.D.XLineaPosicion(Posicion, Pixel));
+    EXPECT_EQ(Pixel, X) << Posicion;
+  }
+  for (const auto& [Puntero, Posicion] : {std::pair{106, 1}, std::pair{107, 2}, std::pair{900, 37}}) {
+    W.D.SeleccionarPosicion(Puntero);
+    EXPECT_EQ(W.Posicion, Posicion) << Puntero;
+  }
+  EXPECT_EQ(W.Posiciones, 3);
+  EXPECT_EQ(W.Refrescos, 3);
+}
 
 TEST_F(Diagrama, PositionsWithoutAnXValueAreSkipped) {
   PuntoAConstante({33, 52, 70});

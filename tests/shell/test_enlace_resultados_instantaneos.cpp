@@ -14,6 +14,7 @@
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
 #include "UnPanelResultadosInstantaneos.h"
+#include "UnTDiagrama.h"
 #include "UnTGeneradorCiclo.h"
 #include "UnVentanaPrincipal.h"
 
@@ -63,9 +64,20 @@ TEST(EnlaceResultadosInstantaneos, RowsHooksActionAndCloseBox) {
             P.R);
 }
 
+TEST(EnlaceResultadosInstantaneos, TheDiagramWritesItsValuesWithTheseDecimals) {
+  TPrograma P;
+  ASSERT_NE(P.R, nullptr);
+  P.R->EstablecerDecimales(3);
+  EXPECT_EQ(Diagrama().TextoValor(1.23456L), "1.235");
+  EXPECT_EQ(Diagrama().TextoValor(20), "20");  // at most that many
+  P.R->EstablecerDecimales(0);
+  EXPECT_EQ(Diagrama().TextoValor(1.5L), "2");
+}
+
 TEST(EnlaceResultadosInstantaneos, SeamsTakenBackWhenItGoes) {
   TPrograma P;
   Formularios().Registrar(frmPanelResultadosInstantaneos, nullptr);
+  EXPECT_FALSE(Diagrama().Enganches.ObtenerDecimales);
   const TEnganchesVentana& h = EnganchesVentana();
   EXPECT_FALSE(h.RefrescarResultadosInst || h.ReiniciarResultadosInst);
   EXPECT_FALSE(EnganchesGenerador().MostrarPosicionResultadosInstantaneos);
