@@ -47,6 +47,12 @@ TVector DesplazamientoPuntero(std::uint8_t Vista, TPuntoEntero P) {
   return ConDiagrama(Vista) ? Diagrama().PixelAValorOrigen(P.X, P.Y) : VectorPixelAMundo(P);
 }
 
+// The pointer as the running drag's confinement leaves it.
+TPuntoEntero PunteroConfinado(const TVentanaPrincipal& V, int X, int Y) {
+  const TPuntoEntero P{X, Y};
+  return V.ConfinamientoActivo ? ConfinarPuntero(P, V.Confinamiento) : P;
+}
+
 // The relative-motion frame's angle where the mapping applies it (Editor
 // and Ciclo), else 0.
 Real AnguloMarcoVista(std::uint8_t Vista, int Posicion) {
@@ -77,6 +83,12 @@ Real EscalaDeMagnitud(TMagnitudEscala M) {
     case TMagnitudEscala::magnitudPosicion: break;
   }
   return EscalaPosicion();
+}
+
+// The scale tab "Todo" edits the view's zoom rather than a scale.
+bool SolapaTodo(const QTabBar& Solapas) {
+  const int i = Solapas.currentIndex();
+  return i >= 0 && Solapas.tabText(i).trimmed() == "Todo";
 }
 
 int NumeroElementos(const QMenu& Menu) {
@@ -120,38 +132,34 @@ void TVentanaPrincipal::PizarraMouseDown(Qt::MouseButton Boton, TEstadoTeclas Te
   TemporizadorAutoScroll->start();
   EstadoTeclas = Teclas;
   DarFoco();
-  const TPuntoEntero P =
-      ConfinamientoActivo ? ConfinarPuntero(TPuntoEntero{X, Y}, Confinamiento) : TPuntoEntero{X, Y};
+  const TPuntoEntero P = PunteroConfinado(*this, X, Y);
   Pizarra->SetPosicionRaton(P);
   ParametrosPizarra().SolapaPoligonos = GetEscalaActual();
   const std::uint8_t Vista = GetVistaActual();
 
   if (Boton == Qt::LeftButton) {
+    if (Vista == Funcion) return;
+    PuntoPulsado = DesplazamientoPuntero(Vista, P);
     switch (Vista) {
       case Editor:
-        PuntoPulsado = VectorPixelAMundo(P);
         ArrastreActivo = false;
         ArrastreVista = false;
         TipoArrastre = 0;
         PulsarEditor(Teclas);
         break;
       case Ciclo:
-        PuntoPulsado = VectorPixelAMundo(P);
         IniciarArrastreVista();
         break;
       case Diagramas:
-        PuntoPulsado = Diagrama().PixelAValorOrigen(P.X, P.Y);
         if (Diagrama().PulsarRaton(P.X))
           Pizarra->setCursor(Qt::PointingHandCursor);
         else
           IniciarArrastreVista();
         break;
       case Poligonos:
-        PuntoPulsado = VectorPixelAMundo(P);
         PulsarPoligonos(Teclas);
         break;
       case Sintesis:
-        PuntoPulsado = VectorPixelAMundo(P);
         PulsarSintesis(Teclas);
         break;
       default:
@@ -175,9 +183,7 @@ void TVentanaPrincipal::PizarraMouseDown(Qt::MouseButton Boton, TEstadoTeclas Te
   ModoManipulacion = ManipulacionZoom;
   FocoInicial = Parametros.ObtenerFoco(V);
   PixelPulsado = P;
-  const bool Todo = SolapasEscalas->currentIndex() >= 0 &&
-                    SolapasEscalas->tabText(SolapasEscalas->currentIndex()).trimmed() == "Todo";
-  if (Todo)
+  if (SolapaTodo(*SolapasEscalas))
     ZoomInicial = Parametros.ObtenerZoom(V);
   else if (Vista == Diagramas)
     ZoomInicial = Diagrama().EscalaEje(Diagrama().EjeEscala);
@@ -198,8 +204,7 @@ void TVentanaPrincipal::IniciarArrastreVista() {
 
 void TVentanaPrincipal::PulsarPoligonos(TEstadoTeclas Teclas) {
   (void)Teclas;
-  if (GetVistaActual() != Poligonos || ParametrosPizarra().SolapaPoligonos != SubvistaFuerzas)
-    return;
+  if (GetVistaActual() != Poligonos || GetEscalaActual() != SubvistaFuerzas) return;
   const TPuntoEntero P = Pizarra->GetPosicionRaton();
   // With a polygon chosen, the view is framed on its offset, so its pole
   // shows at the world origin; its distance in pixels is the world distance
@@ -248,6 +253,7 @@ void TVentanaPrincipal::OrigenPoligonoClick(QAction* Item) {
   // Chosen from the pop-up the press is over; chosen at once, the press
   // goes on as a drag of that polygon, whose pole now shows at the origin.
   if (!(EstadoTeclas.Botones & Qt::LeftButton)) return;
+  ParametrosPizarra().SolapaPoligonos = GetEscalaActual();  // the drawing moved it
   DesplazamientoArrastre = PixelAMundo(Pizarra->GetPosicionRaton());
   IniciarArrastreVista();
 }
@@ -264,10 +270,12 @@ void TVentanaPrincipal::MostrarMenuPizarra(QMenu& Menu) {
 
 void TVentanaPrincipal::PizarraMouseMove(TEstadoTeclas Teclas, int X, int Y) {
   if (!MecanismoAbierto) return;
-  const TPuntoEntero P =
-      ConfinamientoActivo ? ConfinarPuntero(TPuntoEntero{X, Y}, Confinamiento) : TPuntoEntero{X, Y};
+  const TPuntoEntero P = PunteroConfinado(*this, X, Y);
   EstadoTeclas = Teclas;
   Pizarra->SetPosicionRaton(P);
+  // Drawing the polygons leaves the board on the last one drawn; the pointer
+  // maps in the sub-view of the tabs.
+  ParametrosPizarra().SolapaPoligonos = GetEscalaActual();
   const std::uint8_t Vista = GetVistaActual();
   const bool Izquierdo = (Teclas.Botones & Qt::LeftButton) != 0;
   const int Ancho = Pizarra->width();
@@ -314,9 +322,7 @@ void TVentanaPrincipal::PizarraMouseMove(TEstadoTeclas Teclas, int X, int Y) {
       if (FactorZoomArrastre(ZoomInicial, PixelPulsado.Y, P.Y, Alto, Nuevo)) {
         TParametrosPizarra& Parametros = ParametrosPizarra();
         const TVistaPizarra V = ComoVista(Vista);
-        const bool Todo =
-            SolapasEscalas->currentIndex() >= 0 &&
-            SolapasEscalas->tabText(SolapasEscalas->currentIndex()).trimmed() == "Todo";
+        const bool Todo = SolapaTodo(*SolapasEscalas);
         const TMagnitudEscala M = Magnitud(GetEscalaActual());
         if (Todo) {
           Parametros.EstablecerZoom(V, Nuevo);
@@ -378,8 +384,7 @@ void TVentanaPrincipal::PizarraMouseUp(Qt::MouseButton Boton, TEstadoTeclas Tecl
   if (!MecanismoAbierto) return;
   ModoManipulacion = ManipulacionNinguna;
   TipoArrastre = 0;
-  const TPuntoEntero P =
-      ConfinamientoActivo ? ConfinarPuntero(TPuntoEntero{X, Y}, Confinamiento) : TPuntoEntero{X, Y};
+  const TPuntoEntero P = PunteroConfinado(*this, X, Y);
   Pizarra->SetPosicionRaton(P);
   ConfinamientoActivo = false;
   ArrastreActivo = false;
@@ -416,7 +421,9 @@ void TVentanaPrincipal::PizarraDblClick() {
       LimpiarSeleccion();
       break;
     case Poligonos:
-      if (ParametrosPizarra().SolapaPoligonos == SubvistaFuerzas) {
+      // The sub-view of the tabs: drawing leaves SolapaPoligonos at the last
+      // polygon drawn.
+      if (GetEscalaActual() == SubvistaFuerzas) {
         ParametrosPizarra().OrigenPoligonoFuerzas = nullptr;
         Redibujar(PosicionActual);
       }

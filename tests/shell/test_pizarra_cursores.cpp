@@ -1,6 +1,7 @@
 // The coordinates read-out and the cursors of the board with no button held.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QTest>
 
@@ -37,6 +38,24 @@ TEST(PizarraCursores, SobreLaPizarraSeLeenLasCoordenadasYAlSalirSeOcultan) {
   EXPECT_EQ(Texto(V.LabelY), "");
   EXPECT_FALSE(V.LabelTituloX->isVisible());
   EXPECT_FALSE(V.LabelTituloY->isVisible());
+}
+
+// During a cartesian point drag with snapping at 50 pixels per unit the
+// grid step is 0.2 (8 pixels are 0.16 units): pixel (156, 423), world
+// (1.12, -0.46), reads as (1.2, -0.4).
+TEST(PizarraCursores, LaLecturaMuestraElPuntoAjustado) {
+  TVentanaPizarra F;
+  TVentanaPrincipal& V = *F.V;
+  V.AccionSnap->setChecked(true);
+  V.TipoArrastre = 4;
+  V.PizarraMouseEnter();
+  V.PizarraMouseMove(Ninguno, 156, 423);
+  EXPECT_EQ(Texto(V.LabelX), "1.200");
+  EXPECT_EQ(Texto(V.LabelY), "-0.400");
+  V.AccionSnap->setChecked(false);
+  V.PizarraMouseMove(Ninguno, 156, 423);
+  EXPECT_EQ(Texto(V.LabelX), "1.120");
+  EXPECT_EQ(Texto(V.LabelY), "-0.460");
 }
 
 // In the velocity sub-view, 50 pixels per length unit and 25 per velocity

@@ -113,34 +113,38 @@ TEST(PizarraPulsaciones, DobleClicSobreLaEntidadSeleccionadaAbreSusDatosYFueraLa
 
 namespace {
 // The Polígonos view on its force sub-view, slot 4 framed as the Editor:
-// focus (-2, 8), 50 pixels per unit, zoom 1.
-void SubvistaFuerzas(TVentanaPizarra& F) {
-  F.Vista(Poligonos);
-  F.V->EscalaActual = 3;
-  TParametrosPizarra& P = ParametrosPizarra();
-  P.SolapaPoligonos = 3;
-  P.FocoPoligonoFuerzas = TVector{-2, 8};
-  P.Zooms[4] = 1;
-  P.Escalas[4][0] = 50;
-}
-}  // namespace
-
-// A chosen polygon with offset (1, 1) frames the view at (-1, 9): its pole,
-// the world origin, shows at pixel (50, 450). A press 5 pixels from it grabs
-// it, and the drag moves that polygon's offset with the pointer.
-TEST(PizarraPulsaciones, EnPoligonosLaPulsacionJuntoAlOrigenLoArrastra) {
+// focus (-2, 8), 50 pixels per unit, zoom 1; a chosen polygon with offset
+// (1, 1) frames the view at (-1, 9), so its pole, the world origin, shows at
+// pixel (50, 450).
+struct TMundoFuerzas {
+  TVector Origen{1, 1};
   TVentanaPizarra F;
   TVentanaPrincipal& V = *F.V;
-  SubvistaFuerzas(F);
-  TVector Origen{1, 1};
-  ParametrosPizarra().OrigenPoligonoFuerzas = &Origen;
 
+  TMundoFuerzas() {
+    F.Vista(Poligonos);
+    V.EscalaActual = 3;
+    TParametrosPizarra& P = ParametrosPizarra();
+    P.SolapaPoligonos = 3;
+    P.FocoPoligonoFuerzas = TVector{-2, 8};
+    P.Zooms[4] = 1;
+    P.Escalas[4][0] = 50;
+    P.OrigenPoligonoFuerzas = &Origen;
+  }
+};
+}  // namespace
+
+// A press 5 pixels from the pole grabs it, and the drag moves that
+// polygon's offset with the pointer.
+TEST(PizarraPulsaciones, EnPoligonosLaPulsacionJuntoAlOrigenLoArrastra) {
+  TMundoFuerzas W;
+  TVentanaPrincipal& V = W.V;
   V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 55, 450);
   EXPECT_TRUE(V.ArrastreActivo);
   EXPECT_TRUE(V.ArrastreVista);
   EsperarVector(V.DesplazamientoArrastre, TVector{0.1, 0});
   V.PizarraMouseMove(Izquierdo(), 105, 450);
-  EsperarVector(Origen, TVector{0, 1});
+  EsperarVector(W.Origen, TVector{0, 1});
   EsperarVector(ParametrosPizarra().FocoPoligonoFuerzas, TVector{-2, 8});
   V.PizarraMouseUp(Qt::LeftButton, Ninguno, 105, 450);
 
@@ -151,13 +155,10 @@ TEST(PizarraPulsaciones, EnPoligonosLaPulsacionJuntoAlOrigenLoArrastra) {
 
 // Far from the pole, and with no polygon under the pointer, a pan starts.
 TEST(PizarraPulsaciones, EnPoligonosLejosDelOrigenYSinCandidatosSeDesplazaLaVista) {
-  TVentanaPizarra F;
-  TVentanaPrincipal& V = *F.V;
-  SubvistaFuerzas(F);
-  TVector Origen{1, 1};
-  ParametrosPizarra().OrigenPoligonoFuerzas = &Origen;
+  TMundoFuerzas W;
+  TVentanaPrincipal& V = W.V;
   V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 67, 450);  // 17 pixels away
-  EXPECT_TRUE(F.Menus.Mostrados().empty());
+  EXPECT_TRUE(W.F.Menus.Mostrados().empty());
   EXPECT_TRUE(V.ArrastreActivo);
   EXPECT_TRUE(V.ArrastreVista);
   EXPECT_TRUE(V.ListaEVSeleccionables->actions().isEmpty());
@@ -168,5 +169,24 @@ TEST(PizarraPulsaciones, EnPoligonosLejosDelOrigenYSinCandidatosSeDesplazaLaVist
   V.PizarraMouseDown(Qt::LeftButton, Izquierdo(), 55, 450);
   EXPECT_FALSE(V.ArrastreActivo);
   V.PizarraDblClick();
-  EXPECT_EQ(ParametrosPizarra().OrigenPoligonoFuerzas, &Origen);
+  EXPECT_EQ(ParametrosPizarra().OrigenPoligonoFuerzas, &W.Origen);
+}
+
+// A candidate chosen makes its polygon the moved one. Chosen at once, the
+// press drags it: the crank's offset is (0, 0), so the pointer (55, 450) is
+// world (-0.9, -1) from its pole. Chosen from a pop-up, the press is over.
+TEST(PizarraPulsaciones, ElCandidatoElegidoEsElPoligonoQueSeMueve) {
+  for (const bool Pulsado : {true, false}) {
+    SCOPED_TRACE(Pulsado ? "at once" : "from the pop-up");
+    TMundoFuerzas W;
+    TVentanaPrincipal& V = W.V;
+    V.EstadoTeclas = Pulsado ? Izquierdo() : Ninguno;
+    V.Pizarra->SetPosicionRaton(TPuntoEntero{55, 450});
+    QAction Elemento;
+    Elemento.setData(W.F.Manivela->GetNodo()->GetIndiceAbsoluto());
+    V.OrigenPoligonoClick(&Elemento);
+    EXPECT_EQ(ParametrosPizarra().OrigenPoligonoFuerzas, W.F.Manivela->GetOrigenPoligono());
+    EXPECT_EQ(V.ArrastreActivo, Pulsado);
+    if (Pulsado) EsperarVector(V.DesplazamientoArrastre, TVector{-0.9, -1});
+  }
 }
