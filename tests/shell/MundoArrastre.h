@@ -24,7 +24,6 @@
 #include "UnTEntidadMotora.h"
 #include "UnTMec4Barras.h"
 #include "UnTMecBielaManivela.h"
-#include "UnTMovimientoRelativo.h"
 #include "UnTPizarra.h"
 #include "UnTPreferencias.h"
 #include "UnTPuntoExtremo.h"
@@ -35,9 +34,9 @@ inline Real Rad(Real Grados) {
 }
 
 struct TMundoArrastre {
-  TEntornoVentana Entorno;
+  TProgramaPrueba Programa;
   TMenusGuionizados Menus;
-  TVentanaPrincipal* V = nullptr;
+  TVentanaPrincipal* V = Programa.V;
   TPanelArbolMecanismo* Arbol = nullptr;
 
   TApoyo* O2 = nullptr;
@@ -53,11 +52,6 @@ struct TMundoArrastre {
   int Refrescos = 0;
 
   TMundoArrastre() {
-    MovimientoRelativo().Inicializar();
-    auto Ventana = CrearVentana(true);
-    V = Ventana.get();
-    Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));
-    Formularios().CrearFormularios();
     Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
     // A board of exactly 800 x 600, shown, so that mouse events reach it.
     V->setWindowState(Qt::WindowNoState);
@@ -93,11 +87,7 @@ struct TMundoArrastre {
       if (Repintar) Repintar();
     };
   }
-  ~TMundoArrastre() {
-    ModoManipulacion = ManipulacionNinguna;
-    Formularios().Liberar();
-    MovimientoRelativo().Inicializar();
-  }
+  ~TMundoArrastre() { ModoManipulacion = ManipulacionNinguna; }
   TMundoArrastre(const TMundoArrastre&) = delete;
   TMundoArrastre& operator=(const TMundoArrastre&) = delete;
 
@@ -141,7 +131,31 @@ struct TMundoArrastre {
   // The board's last pointer, as a press or a move stores it.
   void Puntero(int X, int Y) { V->Pizarra->SetPosicionRaton(TPuntoEntero{X, Y}); }
   void ContarDesdeCero() { Dibujos = Refrescos = 0; }
+
+  // A left press in the Editor as the dispatch hands it on (keys stored,
+  // pointer on the board), and a move of a running entity drag.
+  void PulsarEn(int X, int Y, Qt::KeyboardModifiers Teclas = Qt::NoModifier) {
+    Puntero(X, Y);
+    V->EstadoTeclas = TEstadoTeclas{Qt::LeftButton, Teclas};
+    V->PulsarEditor(V->EstadoTeclas);
+  }
+  void MoverA(int X, int Y) {
+    Puntero(X, Y);
+    V->ArrastrarEntidad();
+  }
 };
+
+inline void EsperarPunto(TVector P, double X, double Y, double Tolerancia = 1e-6) {
+  EXPECT_NEAR(static_cast<double>(P.X), X, Tolerancia);
+  EXPECT_NEAR(static_cast<double>(P.Y), Y, Tolerancia);
+}
+
+// Whether the recording canvas wrote Texto.
+inline bool TextoDibujado(const TLienzoGrabador& L, const std::string& Texto) {
+  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olEscribirTexto))
+    if (C.Texto == Texto) return true;
+  return false;
+}
 
 // Keys and buttons of a mouse event.
 inline TEstadoTeclas Izquierdo(Qt::KeyboardModifiers Teclas = Qt::NoModifier) {

@@ -23,30 +23,7 @@
 
 namespace {
 
-void PulsarEn(TMundoArrastre& M, int X, int Y, Qt::KeyboardModifiers Teclas = Qt::NoModifier) {
-  M.Puntero(X, Y);
-  M.V->EstadoTeclas = Izquierdo(Teclas);
-  M.V->PulsarEditor(Izquierdo(Teclas));
-}
-
-void MoverA(TMundoArrastre& M, int X, int Y) {
-  M.Puntero(X, Y);
-  M.V->ArrastrarEntidad();
-}
-
-void EsperarPunto(TVector P, double X, double Y, double Tolerancia = 1e-6) {
-  EXPECT_NEAR(static_cast<double>(P.X), X, Tolerancia);
-  EXPECT_NEAR(static_cast<double>(P.Y), Y, Tolerancia);
-}
-
-// The texts drawn and the centres of the boxes drawn on the recording canvas.
-std::vector<std::string> Textos(const TLienzoGrabador& L) {
-  std::vector<std::string> t;
-  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olEscribirTexto))
-    t.push_back(C.Texto);
-  return t;
-}
-
+// A box drawn centred on (X, Y), within a pixel.
 bool HayCajaCentradaEn(const TLienzoGrabador& L, int X, int Y) {
   for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olRectangulo))
     if (std::abs((C.Rect.Izquierda + C.Rect.Derecha) / 2 - X) <= 1 &&
@@ -55,8 +32,14 @@ bool HayCajaCentradaEn(const TLienzoGrabador& L, int X, int Y) {
   return false;
 }
 
-bool Contiene(const std::vector<std::string>& V, const std::string& S) {
-  return std::find(V.begin(), V.end(), S) != V.end();
+// A circle (an ellipse in its square box) of radius R and centre (X, Y),
+// within a pixel: a world coordinate on a pixel boundary may truncate either way.
+bool HayCirculo(const TLienzoGrabador& L, int X, int Y, int R) {
+  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olElipse))
+    if (C.Rect.Ancho() == 2 * R && C.Rect.Alto() == 2 * R &&
+        std::abs(C.Rect.Izquierda + R - X) <= 1 && std::abs(C.Rect.Arriba + R - Y) <= 1)
+      return true;
+  return false;
 }
 
 }  // namespace
@@ -66,14 +49,15 @@ TEST(ArrastreEntidades, TheDrivingCrankTurnsWithThePointer) {
   M.Seleccionar(M.Manivela);
   M.V->Modificado = false;
   // World (0.74, 1.3): on the crank, 1.5 units from A, well off its end.
-  PulsarEn(M, 137, 335);
+  M.PulsarEn(137, 335);
   EXPECT_EQ(ModoManipulacion, ManipulacionNinguna);
   EXPECT_EQ(M.V->TipoArrastre, 1);
   EXPECT_TRUE(M.V->ArrastreActivo);
   EXPECT_FALSE(M.V->ArrastreVista);
+  EXPECT_EQ(M.V->Pizarra->cursor().shape(), Qt::PointingHandCursor);
 
   M.ContarDesdeCero();
-  MoverA(M, 100, 300);  // world (0, 2)
+  M.MoverA(100, 300);  // world (0, 2)
   EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Pi / 2),
               1e-12);
   EXPECT_EQ(M.V->EditMotor->text().toStdString(), "90 °");
@@ -86,7 +70,7 @@ TEST(ArrastreEntidades, TheDrivingCrankTurnsWithThePointer) {
 
   TPizarraGrabada G(*M.V);
   M.V->DibujarSuperposiciones();
-  EXPECT_TRUE(Contiene(Textos(G.Lienzo), "90°"));
+  EXPECT_TRUE(TextoDibujado(G.Lienzo, "90°"));
   // The label's box stands DistanciaEtiqueta (18) pixels above the pointer.
   EXPECT_TRUE(HayCajaCentradaEn(G.Lienzo, 100, 300 - 18));
 }
@@ -104,12 +88,12 @@ TEST(ArrastreEntidades, ASupportKeepsItsGrabOffset) {
     M.Seleccionar(M.O4);
     M.V->CicloCalculado = true;
     // World (8.1, 0.04): 0.108 units (5.4 pixels) from the pin.
-    PulsarEn(M, 505, 398, C.Teclas);
+    M.PulsarEn(505, 398, C.Teclas);
     EXPECT_EQ(M.V->TipoArrastre, C.Tipo);
     EsperarPunto(M.V->DesplazamientoArrastre, 0.1, 0.04, 1e-9);
 
     M.ContarDesdeCero();
-    MoverA(M, 555, 398);  // world (9.1, 0.04)
+    M.MoverA(555, 398);  // world (9.1, 0.04)
     EsperarPunto(M.O4->GetPosicion(0), 9, 0, 1e-9);
     EsperarPunto(M.B->GetPosicion(0), 8.104014, 4.919066);
     EXPECT_TRUE(M.V->Modificado);
@@ -119,7 +103,7 @@ TEST(ArrastreEntidades, ASupportKeepsItsGrabOffset) {
 
     TPizarraGrabada G(*M.V);
     M.V->DibujarSuperposiciones();
-    EXPECT_TRUE(Contiene(Textos(G.Lienzo), C.Etiqueta)) << C.Etiqueta;
+    EXPECT_TRUE(TextoDibujado(G.Lienzo, C.Etiqueta)) << C.Etiqueta;
     // At the point, pixel (550, 400).
     EXPECT_TRUE(HayCajaCentradaEn(G.Lienzo, 550, 400 - 18));
   }
@@ -129,30 +113,39 @@ TEST(ArrastreEntidades, TheFarEndOfTheSelectedLinkDragsItsLength) {
   TMundoArrastre M;
   M.Seleccionar(M.Acoplador);
   // B (8.075217, 4.999434) is pixel (503.76, 150.03).
-  PulsarEn(M, 504, 150);
+  M.PulsarEn(504, 150);
   EXPECT_EQ(ModoManipulacion, ManipulacionLongitud);
   EXPECT_EQ(M.V->TipoArrastre, 2);
+  EXPECT_EQ(M.V->Pizarra->cursor().shape(), Qt::UpArrowCursor);
   M.ContarDesdeCero();
-  MoverA(M, 554, 150);  // world (9.08, 5)
+  M.MoverA(554, 150);  // world (9.08, 5)
   // |(9.08, 5) - A| = sqrt(7.58^2 + 2.401924^2).
   EXPECT_NEAR(static_cast<double>(M.Acoplador->GetLongitud()), 7.951455, 1e-6);
   EXPECT_TRUE(M.V->Modificado);
   EXPECT_EQ(M.Refrescos, 1);
   TPizarraGrabada G(*M.V);
   M.V->DibujarSuperposiciones();
-  EXPECT_TRUE(Contiene(Textos(G.Lienzo), "7.95"));
+  EXPECT_TRUE(TextoDibujado(G.Lienzo, "7.95"));
+  // The reach of the far end: about A, pixel (175, 270), 50 x 7.951455 pixels.
+  EXPECT_TRUE(HayCirculo(G.Lienzo, 175, 270, 397));
 }
 
 TEST(ArrastreEntidades, TheJointOfThePreviousLinkDragsThatLinksLength) {
   TMundoArrastre M;
   M.Seleccionar(M.Acoplador);
   // A (1.5, 2.598076) is pixel (175, 270.1): the crank's far end.
-  PulsarEn(M, 175, 270);
+  M.PulsarEn(175, 270);
   EXPECT_EQ(ModoManipulacion, ManipulacionLongitudPrevia);
   EXPECT_EQ(M.V->TipoArrastre, 2);
-  MoverA(M, 200, 300);  // world (2, 2): the crank measures sqrt(8) from O2
+  M.MoverA(200, 300);  // world (2, 2): the crank measures sqrt(8) from O2
   EXPECT_NEAR(static_cast<double>(M.Manivela->GetLongitud()), std::sqrt(8.0), 1e-9);
   EXPECT_NEAR(static_cast<double>(M.Acoplador->GetLongitud()), 7, 1e-12);
+  // The crank's length at the pointer, and its reach about the end it turns
+  // about, O2 at pixel (100, 400): 50 sqrt(8) = 141.4 pixels.
+  TPizarraGrabada G(*M.V);
+  M.V->DibujarSuperposiciones();
+  EXPECT_TRUE(TextoDibujado(G.Lienzo, "2.83"));
+  EXPECT_TRUE(HayCirculo(G.Lienzo, 100, 400, 141));
 }
 
 TEST(ArrastreEntidades, AFixedPointSnapsToTheGrid) {
@@ -166,11 +159,11 @@ TEST(ArrastreEntidades, AFixedPointSnapsToTheGrid) {
   M.V->Refrescar();
   M.Seleccionar(F);
   M.V->AccionSnap->setChecked(true);
-  PulsarEn(M, 150, 425);  // the point itself
+  M.PulsarEn(150, 425);  // the point itself
   EXPECT_EQ(M.V->TipoArrastre, 4);
   // World (1.12, -0.46). 8 pixels are 0.16 units at 50 pixels per unit: the
   // step is 0.2, and 5.6 and -2.3 steps round to 6 and -2.
-  MoverA(M, 156, 423);
+  M.MoverA(156, 423);
   EsperarPunto(F->GetPosicion(0), 1.2, -0.4, 1e-9);
   // The read-out shows the snapped point too.
   EsperarPunto(M.V->AjustarPunto(TPuntoEntero{156, 423}), 1.2, -0.4, 1e-9);
@@ -180,16 +173,16 @@ TEST(ArrastreEntidades, TheDrivingCrankSnapsInStepsOfTwentyDegrees) {
   TMundoArrastre M;
   M.Seleccionar(M.Manivela);
   M.V->AccionSnap->setChecked(true);
-  PulsarEn(M, 137, 335);
+  M.PulsarEn(137, 335);
   ASSERT_EQ(M.V->TipoArrastre, 1);
   // World (0.14, 0.56): r = 0.577235, so a degree is 50 r pi/180 = 0.5037
   // pixels; 8 pixels are 15.9 degrees and the step is 20. The pointer at
   // 75.96 degrees turns the crank to 80.
-  MoverA(M, 107, 372);
+  M.MoverA(107, 372);
   EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(Rad(80)),
               1e-9);
   // On the pivot the angle has no grid: the motor stays finite.
-  MoverA(M, 100, 400);
+  M.MoverA(100, 400);
   EXPECT_TRUE(std::isfinite(static_cast<double>(EntidadMotora().GetPosicion(0))));
   EXPECT_TRUE(std::isfinite(static_cast<double>(M.A->GetPosicion(0).X)));
 }
@@ -220,11 +213,11 @@ TEST(ArrastreEntidades, ACouplerPointShowsItsPlaceInTheLinksFrame) {
   M.V->Refrescar();
   EsperarPunto(P->GetPosicion(0), 3.378634, 3.284178);
   M.Seleccionar(P);
-  PulsarEn(M, 269, 236);  // world (3.38, 3.28), beside the point
+  M.PulsarEn(269, 236);  // world (3.38, 3.28), beside the point
   ASSERT_EQ(M.V->TipoArrastre, 4);
   // One unit to the right keeps the grab offset: the point goes to
   // (4.378634, 3.284178), (2 + 0.939317, -0.343051) in the coupler's frame.
-  MoverA(M, 319, 236);
+  M.MoverA(319, 236);
   EsperarPunto(P->GetPosicion(0), 4.378634, 3.284178);
   EXPECT_NEAR(static_cast<double>(P->PosicionRelativa.X), std::hypot(2.939317, 0.343051), 1e-6);
   EXPECT_TRUE(M.V->Modificado);
@@ -237,11 +230,10 @@ TEST(ArrastreEntidades, ACouplerPointShowsItsPlaceInTheLinksFrame) {
   EXPECT_TRUE(EnContorno);
   TPizarraGrabada G(*M.V);
   M.V->DibujarSuperposiciones();
-  const std::vector<std::string> T = Textos(G.Lienzo);
-  EXPECT_TRUE(Contiene(T, "2.94 , -0.34"));
+  EXPECT_TRUE(TextoDibujado(G.Lienzo, "2.94 , -0.34"));
   // The frame's arrows.
-  EXPECT_TRUE(Contiene(T, "X"));
-  EXPECT_TRUE(Contiene(T, "Y"));
+  EXPECT_TRUE(TextoDibujado(G.Lienzo, "X"));
+  EXPECT_TRUE(TextoDibujado(G.Lienzo, "Y"));
 }
 
 TEST(ArrastreEntidades, InSintesisOnlyTheDrivingLinkMoves) {

@@ -12,32 +12,6 @@
 #include "UnTDeslizadera.h"
 #include "UnTRecta.h"
 
-namespace {
-
-void PulsarEn(TMundoArrastre& M, int X, int Y) {
-  M.Puntero(X, Y);
-  M.V->EstadoTeclas = Izquierdo();
-  M.V->PulsarEditor(Izquierdo());
-}
-
-void MoverA(TMundoArrastre& M, int X, int Y) {
-  M.Puntero(X, Y);
-  M.V->ArrastrarEntidad();
-}
-
-std::vector<std::string> Textos(const TLienzoGrabador& L) {
-  std::vector<std::string> t;
-  for (const TLlamadaLienzo& C : L.LlamadasDe(TOperacionLienzo::olEscribirTexto))
-    t.push_back(C.Texto);
-  return t;
-}
-
-bool Contiene(const std::vector<std::string>& V, const std::string& S) {
-  return std::find(V.begin(), V.end(), S) != V.end();
-}
-
-}  // namespace
-
 TEST(ArrastreGuias, TheDrivingSliderRunsAlongItsGuide) {
   TMundoArrastre M;
   TNodoArbol* S = M.CambiarABielaManivela();
@@ -48,24 +22,23 @@ TEST(ArrastreGuias, TheDrivingSliderRunsAlongItsGuide) {
   // With a reach of 4 pixels the joint B (the eccentricity's origin, pixel
   // (500, 400)) is out of reach 0.22 units along the guide, the block is not.
   Preferencias().SetManipulacionDistanciaMax(4);
-  PulsarEn(M, 511, 400);
+  M.PulsarEn(511, 400);
   EXPECT_EQ(ModoManipulacion, ManipulacionNinguna);
   ASSERT_EQ(M.V->TipoArrastre, 3);
   // World (8.5, 0): 7 along the guide from P, inside the stroke.
-  MoverA(M, 525, 400);
+  M.MoverA(525, 400);
   EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), 7, 1e-12);
   EXPECT_EQ(M.V->EditMotor->text().toStdString(), "7");
   EXPECT_FALSE(M.V->Modificado);
   // Past the stroke the slider stops at 8.5.
-  MoverA(M, 600, 400);
+  M.MoverA(600, 400);
   EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), 8.5, 1e-9);
-  MoverA(M, 525, 400);
+  M.MoverA(525, 400);
   TPizarraGrabada G(*M.V);
   M.V->DibujarSuperposiciones();
-  const std::vector<std::string> T = Textos(G.Lienzo);
   // The arrow "L" along the guide and the displacement at the slider's pin.
-  EXPECT_TRUE(Contiene(T, "L"));
-  EXPECT_TRUE(Contiene(T, "7"));
+  EXPECT_TRUE(TextoDibujado(G.Lienzo, "L"));
+  EXPECT_TRUE(TextoDibujado(G.Lienzo, "7"));
 }
 
 TEST(ArrastreGuias, TheGuideLineTurnsAboutItsPointKeepingThePointersDistance) {
@@ -77,15 +50,15 @@ TEST(ArrastreGuias, TheGuideLineTurnsAboutItsPointKeepingThePointersDistance) {
   ASSERT_NE(R, nullptr);
   M.Seleccionar(R);
   // World (4, -0.04): 0.04 units below the line, 2 pixels.
-  PulsarEn(M, 300, 402);
+  M.PulsarEn(300, 402);
   ASSERT_EQ(M.V->TipoArrastre, 1);
   EXPECT_NEAR(static_cast<double>(M.V->DesplazamientoNormal), -0.04, 1e-12);
   // World (4, 2.96), moved back 0.04 along the normal: (4, 3), seen from P
   // at atan2(3, 2.5) = 50.194429 degrees.
-  MoverA(M, 300, 252);
+  M.MoverA(300, 252);
   EXPECT_NEAR(static_cast<double>(R->GetAngulo(0)), std::atan2(3.0, 2.5), 1e-12);
   EXPECT_TRUE(M.V->Modificado);
   TPizarraGrabada G(*M.V);
   M.V->DibujarSuperposiciones();
-  EXPECT_TRUE(Contiene(Textos(G.Lienzo), "50.19°"));
+  EXPECT_TRUE(TextoDibujado(G.Lienzo, "50.19°"));
 }

@@ -7,15 +7,6 @@
 
 #include "MundoArrastre.h"
 
-namespace {
-
-void EsperarPunto(TVector P, double X, double Y, double Tolerancia = 1e-6) {
-  EXPECT_NEAR(static_cast<double>(P.X), X, Tolerancia);
-  EXPECT_NEAR(static_cast<double>(P.Y), Y, Tolerancia);
-}
-
-}  // namespace
-
 TEST(ArrastreRaton, EachMoveOfTheCrankSolvesAndRedrawsOnce) {
   TMundoArrastre M;
   M.Seleccionar(M.Manivela);
@@ -67,10 +58,7 @@ TEST(ArrastreRaton, ShiftAtThePressDragsAPointInPolarForm) {
   EsperarPunto(M.O4->GetPosicion(0), 9, 0, 1e-9);
   TPizarraGrabada G(*M.V);
   M.V->DibujarSuperposiciones();
-  bool Polar = false;
-  for (const TLlamadaLienzo& C : G.Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto))
-    Polar |= C.Texto == "9 / 0°";
-  EXPECT_TRUE(Polar);
+  EXPECT_TRUE(TextoDibujado(G.Lienzo, "9 / 0°"));
   QTest::mouseRelease(M.V->Pizarra, Qt::LeftButton, Qt::ShiftModifier, QPoint(555, 398));
 }
 

@@ -16,12 +16,6 @@
 
 namespace {
 
-void PulsarEn(TMundoArrastre& M, int X, int Y, Qt::KeyboardModifiers Teclas = Qt::NoModifier) {
-  M.Puntero(X, Y);
-  M.V->EstadoTeclas = Izquierdo(Teclas);
-  M.V->PulsarEditor(Izquierdo(Teclas));
-}
-
 std::vector<std::string> Items(const QMenu& Menu) {
   std::vector<std::string> r;
   for (const QAction* A : Menu.actions())
@@ -55,7 +49,7 @@ TEntidad* ApoyoO4(const TMundoArrastre& M) {
 
 TEST(ArrastreSeleccion, SeveralCandidatesOpenThePopupAtThePointer) {
   TMundoArrastre M;
-  PulsarEn(M, 184, 267);
+  M.PulsarEn(184, 267);
   ASSERT_EQ(M.Menus.Mostrados().size(), 1u);
   const TMenuMostrado& Mostrado = M.Menus.Mostrados().front();
   ASSERT_EQ(Mostrado.Menu.data(), M.V->ListaEVSeleccionables);
@@ -91,7 +85,7 @@ TEST(ArrastreSeleccion, OneCandidateIsTakenAtOnce) {
   };
   for (const TCaso& C : Casos) {
     TMundoArrastre M;
-    PulsarEn(M, C.X, C.Y, C.Teclas);
+    M.PulsarEn(C.X, C.Y, C.Teclas);
     EXPECT_TRUE(M.Menus.Mostrados().empty()) << C.Nombre;
     EXPECT_EQ(Seleccionado(M), C.Esperado(M)->GetNodo()) << C.Nombre;
     EXPECT_FALSE(M.V->ArrastreActivo) << C.Nombre;
@@ -101,7 +95,7 @@ TEST(ArrastreSeleccion, OneCandidateIsTakenAtOnce) {
 TEST(ArrastreSeleccion, NoCandidateStartsAPan) {
   TMundoArrastre M;
   ParametrosPizarra().Encuadre = true;
-  PulsarEn(M, 700, 100);  // world (12, 6): nothing there
+  M.PulsarEn(700, 100);  // world (12, 6): nothing there
   EXPECT_TRUE(M.Menus.Mostrados().empty());
   EXPECT_TRUE(M.V->ArrastreActivo);
   EXPECT_EQ(M.V->ArrastreVista, ParametrosPizarra().Encuadre);
@@ -112,7 +106,7 @@ TEST(ArrastreSeleccion, NoCandidateStartsAPan) {
 TEST(ArrastreSeleccion, ASelectionOutOfReachCollectsTheCandidates) {
   TMundoArrastre M;
   M.Seleccionar(M.Balancin);
-  PulsarEn(M, 339, 210);  // the coupler's middle, far from the rocker
+  M.PulsarEn(339, 210);  // the coupler's middle, far from the rocker
   EXPECT_EQ(Seleccionado(M), M.Acoplador->GetNodo());
   EXPECT_EQ(M.Balancin->GetEstado(), 0);
 }
@@ -127,7 +121,7 @@ TEST(ArrastreSeleccion, InModeFourTheCandidateCompletesTheDyad) {
   // The moving-dyad button is down and the layers marked B as the candidate.
   ModoManipulacion = ManipulacionAgregar;
   M.B->SetEstado(1);
-  PulsarEn(M, 504, 150);
+  M.PulsarEn(504, 150);
   ASSERT_EQ(Diadas.size(), 1u);
   EXPECT_EQ(Diadas.front(), std::make_tuple(0, M.A->GetNodo(), M.B->GetNodo()));
   // The selection stays: the dyad's command takes it from here.
