@@ -126,6 +126,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   // FormDestroy. The progress guard goes first: nothing filters events of a
   // window being destroyed.
   guarda.reset();
+  DesconectarRatonPizarra();
   TEnganchesPizarra& e = EnganchesPizarra();
   e.VistaActual = nullptr;
   e.PosicionActual = nullptr;

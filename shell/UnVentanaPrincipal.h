@@ -206,8 +206,10 @@ public:
   void MostrarCoordenadasCursor();
   // One auto-scroll tick (the timer's, outside a computation).
   void AutoDesplazamiento();
-  // The board's mouse hooks call the handlers above.
+  // The board's mouse hooks call the handlers above; the window going lets
+  // go of them first, so that no event reaches a window half destroyed.
   void ConectarRatonPizarra();
+  void DesconectarRatonPizarra();
   // A pop-up opened by a press at the pointer: it takes the mouse, so the
   // press ends here (no auto-scroll, no keys held, no confinement).
   void MostrarMenuPizarra(QMenu& Menu);

@@ -135,6 +135,15 @@ void TVentanaPrincipal::ConectarRatonPizarra() {
   Pizarra->setMouseTracking(true);
 }
 
+void TVentanaPrincipal::DesconectarRatonPizarra() {
+  Pizarra->OnMouseDown = nullptr;
+  Pizarra->OnMouseUp = nullptr;
+  Pizarra->OnMouseMove = nullptr;
+  Pizarra->OnDblClick = nullptr;
+  Pizarra->OnMouseEnter = nullptr;
+  Pizarra->OnMouseLeave = nullptr;
+}
+
 // --- Presses -------------------------------------------------------------------------------
 
 void TVentanaPrincipal::PizarraMouseDown(Qt::MouseButton Boton, TEstadoTeclas Teclas, int X,
