@@ -8,9 +8,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTimer>
-#include <cmath>
 
-#include "UnArbol.h"
 #include "UnAuxiliar.h"
 #include "UnCodigoEntidad.h"
 #include "UnEnganchesVentana.h"
