@@ -367,41 +367,39 @@ TVector ObjetivoConSnap(TVentanaPrincipal& V, TNodoArbol* Nodo, bool Sintesis) {
   return V.AjustarPunto(Pixel);
 }
 
-}  // namespace
-
-void TVentanaPrincipal::ArrastrarEntidad() {
-  TEntidadElemental* Entidad = EntidadPulsable();
+// One step of a drag in Editor, or in Síntesis, where only the driving link
+// moves: the target, then the motor or the entity, then the refresh funnel
+// and the grab offsets again.
+void ArrastrarSeleccion(TVentanaPrincipal& V, bool Sintesis) {
+  TEntidadElemental* Entidad = V.EntidadPulsable();
   if (!Entidad) return;
   TNodoArbol* Nodo = Entidad->GetNodo();
-  const TVector Objetivo = ObjetivoConSnap(*this, Nodo, false);
+  const TVector Objetivo = ObjetivoConSnap(V, Nodo, Sintesis);
   if (EsEslabonMotor(Nodo) && !EsModoLongitud()) {
     // Turning the driving link by hand moves the motor, not the mechanism.
     EntidadMotora().SetPosicionDesdePunto(Objetivo);
-    MostrarPosicionMotor();
-  } else {
-    SetModificado(true);
-    Entidad->Arrastrar(PosicionActual, Objetivo);
+    V.MostrarPosicionMotor();
+  } else if (!Sintesis) {
+    V.SetModificado(true);
+    Entidad->Arrastrar(V.PosicionActual, Objetivo);
     if (Nodo->GetCodigo() == codigoPuntoAsociado)
       if (TEslabon* Portador = Como<TPunto>(Nodo->GetDatos())->GetPortador()) {
         ActualizarContornoEslabon(*Portador);
         ConstruirPatronForma(Portador->GetForma());
       }
   }
-  Refrescar();
-  RegistrarDesplazamiento();
+  V.Refrescar();
+  V.RegistrarDesplazamiento();
+}
+
+}  // namespace
+
+void TVentanaPrincipal::ArrastrarEntidad() {
+  ArrastrarSeleccion(*this, false);
 }
 
 void TVentanaPrincipal::ArrastrarSintesis() {
-  const TEntidadElemental* Entidad = EntidadPulsable();
-  if (!Entidad) return;
-  TNodoArbol* Nodo = Entidad->GetNodo();
-  const TVector Objetivo = ObjetivoConSnap(*this, Nodo, true);
-  if (EsEslabonMotor(Nodo) && !EsModoLongitud()) {
-    EntidadMotora().SetPosicionDesdePunto(Objetivo);
-    MostrarPosicionMotor();
-  }
-  Refrescar();
-  RegistrarDesplazamiento();
+  ArrastrarSeleccion(*this, true);
 }
 
 void TVentanaPrincipal::RegistrarDesplazamiento() {
