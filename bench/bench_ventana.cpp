@@ -6,7 +6,9 @@
 //   - Redibujar at position 0: the board's clear, the layers' drawing pass
 //     (DibujarVista) on the QImage back buffer and the copy to the widget;
 //   - Redibujar with accumulation over a 73-position cycle in the Ciclo view;
-//   - the metafile capture of the position-0 redraw, with its size in bytes.
+//   - the metafile capture of the position-0 redraw, with its size in bytes;
+//   - the property editor's ActualizarCeldas on the four-bar's root (its six
+//     sections rewritten from the entities and the grid repainted).
 // The window is shown on the offscreen platform at 1920 x 1080; its board's
 // size is reported with each benchmark. Everything the folder code writes
 // goes to a temporary home that is removed at the end.
@@ -26,6 +28,7 @@
 #include "UnCodigoEntidad.h"
 #include "UnEnlacePaneles.h"
 #include "UnPizarraNucleo.h"
+#include "UnPanelEditorEntidades.h"
 #include "UnPantalla.h"
 #include "UnParametrosPizarra.h"
 #include "UnPathsKinetra.h"
@@ -159,6 +162,23 @@ void BM_RedibujarCuatroBarrasDiada(benchmark::State& Estado) {
   Banco->InformarPizarra(Estado);
 }
 BENCHMARK(BM_RedibujarCuatroBarrasDiada)->Unit(benchmark::kMicrosecond);
+
+// The refresh funnel's share of the property editor, shown on the root.
+void BM_ActualizarCeldasEditor(benchmark::State& Estado) {
+  if (!PrepararPosicionCero(Estado)) return;
+  TPanelEditorEntidades Editor;
+  TNodoArbol* Raiz = Banco->Ventana->ArbolMecanismo().GetPrimero();
+  Editor.SetNodo(Raiz);
+  Editor.show();
+  QCoreApplication::processEvents();
+  if (Editor.Editor().Secciones.size() != 6) {
+    Estado.SkipWithError("the four-bar's root does not show its six sections");
+    return;
+  }
+  for (auto _ : Estado) Editor.ActualizarCeldas();
+  Estado.counters["filas"] = Editor.Editor().NumeroFilas();
+}
+BENCHMARK(BM_ActualizarCeldasEditor)->Unit(benchmark::kMicrosecond);
 
 // The capture of the board to an enhanced metafile: the same redraw on a
 // recording of the board's client size.

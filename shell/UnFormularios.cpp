@@ -8,6 +8,7 @@
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnPanelArbolMecanismo.h"
 #include "UnPanelCicloEntidadMotora.h"
+#include "UnPanelEditorEntidades.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
 
@@ -75,7 +76,16 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelResultadosCiclo] = &CrearPanelResultadosCiclo;
   fabricas[frmPanelFormatoExportar] = &CrearPanelFormatoExportar;
   fabricas[frmPanelExportar] = &CrearPanelExportar;
-  fabricas[frmPanelArbolMecanismo] = [] { return std::make_unique<TPanelArbolMecanismo>(); };
+  fabricas[frmPanelArbolMecanismo] = [] {
+    auto Arbol = std::make_unique<TPanelArbolMecanismo>();
+    // The editor, created before the tree, follows the tree's selection.
+    Arbol->EditorSetNodo = [](TNodoArbol* Nodo) {
+      if (auto* E = Formularios().Obtener<TPanelEditorEntidades>(frmPanelEditorEntidades))
+        E->SetNodo(Nodo);
+    };
+    return Arbol;
+  };
+  fabricas[frmPanelEditorEntidades] = [] { return std::make_unique<TPanelEditorEntidades>(); };
   fabricas[frmPanelDiagramas] = &CrearPanelDiagramas;
   fabricas[frmBarraDiagramas] = &CrearBarraDiagramas;
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The check of a number typed into a property row: the key filter lets
+// through texts that are not numbers ("", "-", "."), and pasted text passes
+// no filter at all, so every commit reads the whole text first.
+#include <string>
+
+// Blanks at the ends ignored, the text must read wholly as one finite number
+// and, with SoloPositivos, carry no minus. On success Limpio is the text
+// without those blanks.
+bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::string& Limpio);
+
+// The error shown for a refused text.
+std::string MensajeValorNoValido(const std::string& Titulo, const std::string& Texto);

@@ -1,0 +1,543 @@
+#include "UnPanelEditorEntidades.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "UnAuxiliarQt.h"
+#include "UnEnganchesVentana.h"
+#include "UnFormularios.h"
+#include "UnPanelFiltrosGraficos.h"
+#include "UnServicioMenus.h"
+#include "UnServicioMensajes.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTEntidad.h"
+#include "UnValorEditado.h"
+#include "UnVentanaPrincipal.h"
+
+namespace {
+constexpr int AnchoMinimo = 192, AnchoInicial = 237, AltoInicial = 232;  // pixels
+// A Qt section holds its grid line; the cell's own height is AltoFila.
+constexpr int AltoSeccion = TPanelEditorEntidades::AltoFila + 1;
+constexpr int MargenTexto = 2;
+const QColor ColorValor(0, 0, 128);  // navy
+
+QString Q(const std::string& S) { return QString::fromStdString(S); }
+}  // namespace
+
+// The grid's rows as the core last wrote them; the view reads nothing else.
+class TModeloEditorEntidades final : public QAbstractTableModel {
+public:
+  explicit TModeloEditorEntidades(const TEditorEntidades& Editor, QObject* Padre)
+      : QAbstractTableModel(Padre), editor(Editor) {}
+  int rowCount(const QModelIndex& P = {}) const override {
+    return P.isValid() ? 0 : editor.NumeroFilas();
+  }
+  int columnCount(const QModelIndex& P = {}) const override { return P.isValid() ? 0 : 2; }
+  QVariant data(const QModelIndex& I, int Rol) const override {
+    if (!I.isValid() || Rol != Qt::DisplayRole) return {};
+    return Q(I.column() == 0 ? editor.Titulo(I.row()) : editor.Valor(I.row()));
+  }
+  void Reiniciar() {
+    beginResetModel();
+    endResetModel();
+  }
+  void Cambiado() {
+    if (editor.NumeroFilas() > 0) emit dataChanged(index(0, 0), index(editor.NumeroFilas() - 1, 1));
+  }
+
+private:
+  const TEditorEntidades& editor;
+};
+
+namespace {
+
+// The cells as the window draws them: grey bold captions, tooltip-coloured
+// headers, navy values with the row kind's button, the focus rectangle on
+// the current row.
+class TDelegadoEditor final : public QStyledItemDelegate {
+public:
+  TDelegadoEditor(const TPanelEditorEntidades& Panel, QObject* Padre)
+      : QStyledItemDelegate(Padre), panel(Panel) {}
+
+  void paint(QPainter* P, const QStyleOptionViewItem& Opcion, const QModelIndex& I) const override {
+    const TEditorEntidades& E = panel.Editor();
+    const int Fila = I.row();
+    const QRect r = Opcion.rect;
+    const bool Cabecera = E.EsCabecera(Fila);
+    QFont Fuente = Opcion.font;
+    P->save();
+    if (I.column() == 0) {
+      P->fillRect(r, Opcion.palette.color(QPalette::Button));
+      Fuente.setBold(true);
+      P->setPen(Qt::black);
+    } else if (Cabecera) {
+      P->fillRect(r, QToolTip::palette().color(QPalette::ToolTipBase));
+      Fuente.setBold(true);
+      P->setPen(Qt::black);
+    } else {
+      P->fillRect(r, Qt::white);
+      P->setPen(ColorValor);
+    }
+    P->setFont(Fuente);
+    const QString Texto = I.data().toString();
+    P->drawText(r.adjusted(MargenTexto, 0, -MargenTexto, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                Texto);
+    if (I.column() == 1 && !Cabecera) {
+      DibujarBoton(P, Opcion, E.Boton(Fila));
+      if (Fila == panel.FilaActual()) {
+        QStyleOptionFocusRect Foco;
+        Foco.initFrom(panel.GridEditor);
+        Foco.rect = r;
+        Foco.backgroundColor = Qt::white;
+        panel.GridEditor->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Foco, P,
+                                                 panel.GridEditor);
+      }
+    }
+    P->restore();
+  }
+
+private:
+  void DibujarBoton(QPainter* P, const QStyleOptionViewItem& Opcion, TBotonFila Boton) const {
+    if (Boton == TBotonFila::Ninguno) return;
+    const int Lado = TPanelEditorEntidades::AltoFila;
+    QStyleOption o;
+    o.initFrom(panel.GridEditor);
+    o.rect = QRect(Opcion.rect.right() - Lado + 1, Opcion.rect.top(), Lado, Lado);
+    o.state |= QStyle::State_Enabled | QStyle::State_Raised;
+    QStyle* s = panel.GridEditor->style();
+    s->drawPrimitive(QStyle::PE_PanelButtonTool, &o, P, panel.GridEditor);
+    o.rect.adjust(3, 3, -3, -3);
+    s->drawPrimitive(Boton == TBotonFila::Desplegable ? QStyle::PE_IndicatorArrowDown
+                                                      : QStyle::PE_IndicatorArrowRight,
+                     &o, P, panel.GridEditor);
+  }
+
+  const TPanelEditorEntidades& panel;
+};
+
+// The grid hands presses and keys to the window, which moves the current
+// cell by its own rule; it never edits through Qt's item editors.
+class TRejillaEditor final : public QTableView {
+public:
+  TRejillaEditor(TPanelEditorEntidades& Panel, QWidget* Padre) : QTableView(Padre), panel(Panel) {}
+
+protected:
+  void mousePressEvent(QMouseEvent* Evento) override {
+    setFocus(Qt::MouseFocusReason);
+    panel.GridEditorMouseDown(Evento->position().toPoint());
+  }
+  void mouseDoubleClickEvent(QMouseEvent* Evento) override { mousePressEvent(Evento); }
+  void mouseMoveEvent(QMouseEvent*) override {}
+  void keyPressEvent(QKeyEvent* Evento) override {
+    if (!panel.GridEditorKeyPress(Evento->key(), Evento->text())) QTableView::keyPressEvent(Evento);
+  }
+  bool focusNextPrevChild(bool) override { return false; }
+
+private:
+  TPanelEditorEntidades& panel;
+};
+
+// Navigation keys of the in-place editor go to the grid, as in the grid.
+class TNavegacionEditor final : public QObject {
+public:
+  TNavegacionEditor(TPanelEditorEntidades& Panel, QObject* Padre) : QObject(Padre), panel(Panel) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* Evento) override {
+    if (Evento->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(Evento)->key();
+    if (k != Qt::Key_Up && k != Qt::Key_Down && k != Qt::Key_PageUp && k != Qt::Key_PageDown &&
+        k != Qt::Key_Tab && k != Qt::Key_Backtab)
+      return false;
+    return panel.GridEditorKeyPress(k, {});
+  }
+
+private:
+  TPanelEditorEntidades& panel;
+};
+
+QPointer<TPanelFiltrosGraficos> PanelCapas() {
+  return Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos);
+}
+
+}  // namespace
+
+TPanelEditorEntidades::TPanelEditorEntidades(QWidget* Padre) : TVentanaHerramienta(Padre) {
+  setObjectName("PanelEditorEntidades");
+  setWindowTitle("Editor de Propiedades");
+  setMinimumWidth(AnchoMinimo);
+  resize(AnchoInicial, AltoInicial);
+  setFont(QApplication::font());
+
+  auto* Disposicion = new QVBoxLayout(this);
+  Disposicion->setContentsMargins(0, 0, 0, 0);
+  GridEditor = new TRejillaEditor(*this, this);
+  GridEditor->setObjectName("GridEditor");
+  // The window's height follows its rows, down to none.
+  GridEditor->setMinimumSize(1, 1);
+  Disposicion->addWidget(GridEditor);
+  modelo = new TModeloEditorEntidades(editor, this);
+  GridEditor->setModel(modelo);
+  GridEditor->setItemDelegate(new TDelegadoEditor(*this, GridEditor));
+  GridEditor->horizontalHeader()->hide();
+  GridEditor->verticalHeader()->hide();
+  GridEditor->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  GridEditor->verticalHeader()->setMinimumSectionSize(AltoSeccion);
+  GridEditor->verticalHeader()->setDefaultSectionSize(AltoSeccion);
+  GridEditor->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  GridEditor->horizontalHeader()->setDefaultSectionSize(AnchoColumnaTitulo);
+  GridEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  GridEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  GridEditor->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GridEditor->setSelectionMode(QAbstractItemView::NoSelection);
+  GridEditor->setShowGrid(true);
+  GridEditor->setTabKeyNavigation(false);
+  GridEditor->setFocusPolicy(Qt::StrongFocus);
+
+  EditorEnLinea = new QLineEdit(GridEditor->viewport());
+  EditorEnLinea->setObjectName("EditorEnLinea");
+  EditorEnLinea->setFrame(false);
+  EditorEnLinea->hide();
+  filtro = InstalarFiltroNumerico(*EditorEnLinea);
+  // Escape gives back what the field holds, so it changes nothing.
+  connect(EditorEnLinea, &QLineEdit::textChanged, this,
+          [this](const QString& T) { filtro->TextoEscape = T.toStdString(); });
+  connect(filtro, &TFiltroTeclaNumerica::Enter, this, [this] { TeclaEnter(); });
+  EditorEnLinea->installEventFilter(new TNavegacionEditor(*this, EditorEnLinea));
+  connect(GridEditor->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { SituarEditorEnLinea(); });
+
+  SubMenuSiNo = new QMenu(this);
+  SubMenuSiNo->setObjectName("SubMenuSiNo");
+  OpcionNo = SubMenuSiNo->addAction("No");
+  OpcionNo->setObjectName("OpcionNo");
+  OpcionSi = SubMenuSiNo->addAction("Si");
+  OpcionSi->setObjectName("OpcionSi");
+  connect(OpcionNo, &QAction::triggered, this, [this] { OpcionSiNoClick(false); });
+  connect(OpcionSi, &QAction::triggered, this, [this] { OpcionSiNoClick(true); });
+  SubMenuPropiedades = new QMenu(this);
+  SubMenuPropiedades->setObjectName("SubMenuPropiedades");
+
+  TEnganchesVentana& h = EnganchesVentana();
+  h.RefrescarEditorEntidades = [this] { ActualizarCeldas(); };
+  h.MenuDatosClick = [this] { MostrarNodoSeleccionado(); };
+  if (auto Capas = PanelCapas())
+    Capas->Modelo().Enganches.EditarEntidad = [this](TEntidad* E) {
+      SetNodo(E ? E->GetNodo() : nullptr);
+      show();
+    };
+
+  SituarEnPizarra();
+  GridEditor->setColumnWidth(0, AnchoColumnaTitulo);
+}
+
+TPanelEditorEntidades::~TPanelEditorEntidades() {
+  TEnganchesVentana& h = EnganchesVentana();
+  h.RefrescarEditorEntidades = nullptr;
+  h.MenuDatosClick = nullptr;
+  if (auto Capas = PanelCapas()) Capas->Modelo().Enganches.EditarEntidad = nullptr;
+}
+
+// --- Node and sections -----------------------------------------------------------------
+
+void TPanelEditorEntidades::SetNodo(TNodoArbol* Nodo) {
+  // The in-place editor is part of the grid: its focus is the grid's.
+  if (editor.NodoEditado && Nodo != editor.NodoEditado &&
+      (GridEditor->hasFocus() || EditorEnLinea->hasFocus()))
+    ConfirmarEdicion();
+  if (!Nodo) {
+    SalirModoEdicion();
+    editor.Vaciar();
+    modelo->Reiniciar();
+    Dimensionar();
+    hide();
+    return;
+  }
+  SalirModoEdicion();
+  editor.Construir(Nodo);
+  modelo->Reiniciar();
+  // Row 1 unless it may not be chosen; then the first row that may.
+  int Fila = -1;
+  for (int f = 1; f < editor.NumeroFilas() && Fila < 0; ++f)
+    if (editor.Seleccionable(f)) Fila = f;
+  if (Fila >= 0) GridEditor->setCurrentIndex(modelo->index(Fila, 1));
+  ActualizarCeldas();
+  Dimensionar();
+}
+
+void TPanelEditorEntidades::SituarEnPizarra() {
+  TVentanaHerramienta::SituarEnPizarra();
+  SalirModoEdicion();
+  editor.Vaciar();
+  modelo->Reiniciar();
+}
+
+void TPanelEditorEntidades::OlvidarNodo(TNodoArbol* Nodo) {
+  if (!editor.Contiene(Nodo)) return;
+  // Nothing is committed to an entity that is going.
+  SalirModoEdicion();
+  editor.Vaciar();
+  modelo->Reiniciar();
+}
+
+void TPanelEditorEntidades::MostrarNodoSeleccionado() {
+  const auto& Seleccionado = EnganchesVentana().GetNodoSeleccionado;
+  SetNodo(Seleccionado ? Seleccionado() : nullptr);
+  show();
+  raise();
+}
+
+void TPanelEditorEntidades::ActualizarCeldas() {
+  editor.ActualizarTextos();
+  modelo->Cambiado();
+  const int Fila = FilaActual();
+  if (modoEdicion && Fila >= 0) EditorEnLinea->setText(Q(editor.Valor(Fila)));
+  GridEditor->viewport()->update();
+}
+
+void TPanelEditorEntidades::Dimensionar() {
+  const int Alto = AlturaClienteEditor(editor.NumeroFilas(), AltoFila);
+  if (height() != Alto) resize(width(), Alto);
+  GridEditor->setColumnWidth(0, AnchoColumnaTitulo);
+  GridEditor->setColumnWidth(1, AnchoColumnaValor(GridEditor->viewport()->width(), AnchoColumnaTitulo));
+  SituarEditorEnLinea();
+}
+
+// --- Current cell and the in-place editor -----------------------------------------------------
+
+int TPanelEditorEntidades::FilaActual() const {
+  const QModelIndex I = GridEditor->currentIndex();
+  return I.isValid() && editor.FilaValida(I.row()) ? I.row() : -1;
+}
+
+bool TPanelEditorEntidades::SeleccionarFila(int Fila) {
+  if (!editor.Seleccionable(Fila)) return false;
+  if (Fila == FilaActual()) return true;
+  if (isVisible()) ConfirmarEdicion();
+  SalirModoEdicion();
+  GridEditor->setCurrentIndex(modelo->index(Fila, 1));
+  GridEditor->scrollTo(modelo->index(Fila, 1));
+  GridEditor->viewport()->update();
+  return true;
+}
+
+void TPanelEditorEntidades::EntrarModoEdicion(const QString* Texto) {
+  const int Fila = FilaActual();
+  if (Fila < 0 || !TipoTecleado(editor.Tipo(Fila))) return;
+  filtro->SoloPositivos = editor.SoloPositivos(Fila);
+  filtro->SoloEnteros = false;
+  if (!modoEdicion || Texto) EditorEnLinea->setText(Texto ? *Texto : Q(editor.Valor(Fila)));
+  modoEdicion = true;
+  SituarEditorEnLinea();
+  EditorEnLinea->show();
+  EditorEnLinea->setFocus();
+}
+
+void TPanelEditorEntidades::SalirModoEdicion() {
+  if (!modoEdicion) return;
+  modoEdicion = false;
+  const bool ConFoco = EditorEnLinea->hasFocus();
+  EditorEnLinea->hide();
+  if (ConFoco) GridEditor->setFocus();
+}
+
+void TPanelEditorEntidades::SituarEditorEnLinea() {
+  const int Fila = FilaActual();
+  if (!modoEdicion || Fila < 0) return;
+  QRect r = GridEditor->visualRect(modelo->index(Fila, 1));
+  r.setHeight(AltoFila);
+  // The row's button stays visible and pressable beside the text.
+  if (editor.Boton(Fila) != TBotonFila::Ninguno) r.setRight(r.right() - AltoFila);
+  EditorEnLinea->setGeometry(r);
+}
+
+QRect TPanelEditorEntidades::RectanguloBoton(int Fila) const {
+  const QRect r = GridEditor->visualRect(modelo->index(Fila, 1));
+  return QRect(r.right() - AltoFila + 1, r.top(), AltoFila, AltoFila);
+}
+
+// --- Commits ---------------------------------------------------------------------------------------
+
+void TPanelEditorEntidades::AvisarCambio() {
+  if (VentanaPrincipal) {
+    VentanaPrincipal->SetModificado(true);
+    VentanaPrincipal->Refrescar();
+  }
+  // The main window's refresh rewrites the cells only while this window shows.
+  if (!isVisible()) ActualizarCeldas();
+}
+
+void TPanelEditorEntidades::TeclaEnter() {
+  const int Fila = FilaActual();
+  if (!modoEdicion || Fila < 0) return;
+  const std::string Texto = EditorEnLinea->text().toStdString();
+  switch (editor.Confirmar(Fila, Texto)) {
+    case TResultadoConfirmacion::Nada:
+      return;
+    case TResultadoConfirmacion::NoValido: {
+      // The cell shows the entity's value again and editing ends before the
+      // message, so the deactivation the message causes commits nothing.
+      EditorEnLinea->setText(Q(editor.Valor(Fila)));
+      SalirModoEdicion();
+      ServicioMensajes().Error(MensajeValorNoValido(editor.Titulo(Fila), Texto));
+      return;
+    }
+    case TResultadoConfirmacion::Confirmado:
+      AvisarCambio();
+      if (const auto& h = EnganchesVentana().ActualizarAcciones) h();
+      return;
+  }
+}
+
+void TPanelEditorEntidades::ConfirmarEdicion() {
+  const int Fila = FilaActual();
+  if (!editor.NodoEditado || Fila < 0) return;
+  const int t = editor.Tipo(Fila);
+  if (t == 2 || t == 6 || t == 7) return;
+  TeclaEnter();
+  SalirModoEdicion();
+}
+
+void TPanelEditorEntidades::OpcionSiNoClick(bool Si) {
+  if (!editor.ElegirSiNo(FilaPulsada, Si)) return;
+  SetNodo(editor.NodoEditado);
+  if (auto Capas = PanelCapas()) Capas->Modelo().ActualizarEntidadesCapas();
+  AvisarCambio();
+}
+
+void TPanelEditorEntidades::MostrarMenuPropiedades(int Fila, QPoint Global) {
+  SubMenuPropiedades->clear();
+  for (const TElementoMenuPropiedades& Elemento : editor.ElementosMenuPropiedades(Fila)) {
+    QAction* A = SubMenuPropiedades->addAction(Q(Elemento.Nombre));
+    connect(A, &QAction::triggered, this, [this, Fila, Elemento] {
+      if (!editor.ElegirElemento(Fila, Elemento)) return;
+      ActualizarCeldas();
+      AvisarCambio();
+    });
+  }
+  MostrarMenuEmergente(*SubMenuPropiedades, Global);
+}
+
+// --- Mouse and keys --------------------------------------------------------------------------------
+
+void TPanelEditorEntidades::GridEditorMouseDown(QPoint Punto) {
+  const int Fila = GridEditor->rowAt(Punto.y());
+  const int Columna = GridEditor->columnAt(Punto.x());
+  FilaPulsada = editor.FilaValida(Fila) ? Fila : -1;
+  if (FilaPulsada < 0 || Columna < 0) {
+    SalirModoEdicion();
+    return;
+  }
+  if (Columna == 1) SeleccionarFila(Fila);
+  if (Columna == 0 || editor.EsCabecera(Fila)) {
+    SalirModoEdicion();
+    return;
+  }
+  const int t = editor.Tipo(Fila);
+  if (t == 0 || t == 1) {
+    if (FilaActual() == Fila) EntrarModoEdicion();
+    return;
+  }
+  const bool EnBoton = RectanguloBoton(Fila).contains(Punto);
+  if (!EnBoton) {
+    if ((t == 3 || t == 4 || t == 5) && FilaActual() == Fila)
+      EntrarModoEdicion();
+    else
+      SalirModoEdicion();
+    return;
+  }
+  SalirModoEdicion();
+  const QPoint Esquina =
+      GridEditor->viewport()->mapToGlobal(RectanguloBoton(Fila).bottomLeft() + QPoint(0, 1));
+  switch (t) {
+    case 2:
+      MostrarMenuEmergente(*SubMenuSiNo, Esquina);
+      break;
+    case 3:
+    case 4:
+    case 5:
+      editor.CambiarModo(Fila);
+      ActualizarCeldas();
+      break;
+    case 6:
+      MostrarMenuPropiedades(Fila, Esquina);
+      break;
+    case 7:
+      if (editor.Boton(Fila) != TBotonFila::Ninguno) MostrarMenuPropiedades(Fila, Esquina);
+      break;
+    default:
+      break;
+  }
+}
+
+bool TPanelEditorEntidades::GridEditorKeyPress(int Tecla, const QString& Texto) {
+  const int Actual = FilaActual();
+  auto Mover = [this, Actual](int Paso, int Veces) {
+    int Destino = Actual;
+    for (int f = Actual + Paso; editor.FilaValida(f) && Veces > 0; f += Paso)
+      if (editor.Seleccionable(f)) {
+        Destino = f;
+        --Veces;
+      }
+    if (Destino != Actual) SeleccionarFila(Destino);
+    return true;
+  };
+  const int Pagina = std::max(1, GridEditor->viewport()->height() / AltoSeccion - 1);
+  switch (Tecla) {
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+      return Mover(1, 1);
+    case Qt::Key_Up:
+    case Qt::Key_Backtab:
+      return Mover(-1, 1);
+    case Qt::Key_PageDown:
+      return Mover(1, Pagina);
+    case Qt::Key_PageUp:
+      return Mover(-1, Pagina);
+    case Qt::Key_F2:
+      EntrarModoEdicion();
+      return true;
+    default:
+      break;
+  }
+  // A character typed on the grid opens the editor and goes through its filter.
+  if (Actual < 0 || Texto.isEmpty() || !Texto.front().isPrint() ||
+      !TipoTecleado(editor.Tipo(Actual)))
+    return false;
+  const QString Vacio;
+  EntrarModoEdicion(&Vacio);
+  QKeyEvent Tecleo(QEvent::KeyPress, Tecla, Qt::NoModifier, Texto);
+  QApplication::sendEvent(EditorEnLinea, &Tecleo);
+  return true;
+}
+
+// --- Window events ------------------------------------------------------------------------------------
+
+void TPanelEditorEntidades::changeEvent(QEvent* Evento) {
+  TVentanaHerramienta::changeEvent(Evento);
+  if (Evento->type() == QEvent::ActivationChange && !isActiveWindow()) ConfirmarEdicion();
+}
+
+void TPanelEditorEntidades::closeEvent(QCloseEvent* Evento) {
+  if (isVisible()) ConfirmarEdicion();
+  TVentanaHerramienta::closeEvent(Evento);
+}
+
+void TPanelEditorEntidades::resizeEvent(QResizeEvent* Evento) {
+  TVentanaHerramienta::resizeEvent(Evento);
+  Dimensionar();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The tool window "Editor de Propiedades": the sections of the selected tree
+// node in a two-column grid (captions, values), edited in place. What the
+// rows hold and how a commit is checked lives in TEditorEntidades; this
+// window shows it, draws the cells, runs the in-place editor and the row
+// buttons, and tells the main window of every change. Created hidden by the
+// forms registry (slot frmPanelEditorEntidades); while it lives it fills the
+// tree's SetNodo, the refresh, the "&Datos" command and the layers' double click.
+#include <QTableView>
+
+#include "UnEditorEntidades.h"
+#include "UnVentanaHerramienta.h"
+
+class QLineEdit;
+class QMenu;
+class QAction;
+class TFiltroTeclaNumerica;
+class TModeloEditorEntidades;
+
+class TPanelEditorEntidades final : public TVentanaHerramienta {
+  Q_OBJECT
+
+public:
+  explicit TPanelEditorEntidades(QWidget* Padre = nullptr);
+  ~TPanelEditorEntidades() override;
+
+  // Sizes in pixels: the caption column, a row's height without its grid line.
+  static constexpr int AnchoColumnaTitulo = 96;
+  static constexpr int AltoFila = 16;
+
+  const TEditorEntidades& Editor() const { return editor; }
+  TNodoArbol* GetNodoEditado() const { return editor.NodoEditado; }
+  // The row under the last press in the grid; -1 outside the cells.
+  int FilaPulsada = -1;
+
+  // Shows a node; nullptr hides the window.
+  void SetNodo(TNodoArbol* Nodo);
+  // To the board's corner, forgetting the node (without hiding).
+  void SituarEnPizarra() override;
+  // Every caption and value again from the entities; the grid repainted.
+  void ActualizarCeldas();
+  // Commits a typed value pending in the current row.
+  void ConfirmarEdicion();
+  // The window's height for its rows, and the value column's width.
+  void Dimensionar();
+  // A node being freed leaves the editor, which then shows nothing.
+  void OlvidarNodo(TNodoArbol* Nodo);
+  // The editor on the selected node, shown ("&Datos").
+  void MostrarNodoSeleccionado();
+
+  // The current grid row, -1 for none; whether the in-place editor is open.
+  int FilaActual() const;
+  bool ModoEdicion() const { return modoEdicion; }
+  // Moves the current cell to a row when it may be chosen, committing
+  // first; false when refused.
+  bool SeleccionarFila(int Fila);
+
+  // --- What the grid reports ---
+  void GridEditorMouseDown(QPoint Punto);
+  // A key on the grid (not in the in-place editor); true when taken.
+  bool GridEditorKeyPress(int Tecla, const QString& Texto);
+
+  // --- Controls ---
+  QTableView* GridEditor = nullptr;
+  QLineEdit* EditorEnLinea = nullptr;  // the in-place editor of the value cell
+  QMenu* SubMenuSiNo = nullptr;
+  QAction* OpcionNo = nullptr;
+  QAction* OpcionSi = nullptr;
+  QMenu* SubMenuPropiedades = nullptr;
+
+protected:
+  void changeEvent(QEvent* Evento) override;
+  void closeEvent(QCloseEvent* Evento) override;
+  void resizeEvent(QResizeEvent* Evento) override;
+
+private:
+  void EntrarModoEdicion(const QString* Texto = nullptr);
+  void SalirModoEdicion();
+  void SituarEditorEnLinea();
+  // Enter in the in-place editor: the commit of the current row.
+  void TeclaEnter();
+  void OpcionSiNoClick(bool Si);
+  void MostrarMenuPropiedades(int Fila, QPoint Global);
+  QRect RectanguloBoton(int Fila) const;
+  void AvisarCambio();
+
+  TEditorEntidades editor;
+  TModeloEditorEntidades* modelo = nullptr;
+  TFiltroTeclaNumerica* filtro = nullptr;
+  bool modoEdicion = false;
+};

@@ -1,0 +1,365 @@
+// The property editor window in its slot: its hooks, the grid it shows for
+// a node, its sizes and colours, and the edits a user makes with the mouse
+// and the keys, each reaching the entity only through the checked commit.
+// The mechanism is the default four-bar with its motor at 60 degrees.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "EntornoVentana.h"
+#include "MensajesGuionizados.h"
+#include "MenusGuionizados.h"
+#include "UnArbol.h"
+#include "UnCodigoEntidad.h"
+#include "UnEnganchesVentana.h"
+#include "UnFormularios.h"
+#include "UnPanelArbolMecanismo.h"
+#include "UnPanelEditorEntidades.h"
+#include "UnPanelFiltrosGraficos.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTBarra.h"
+#include "UnTEntidadMotora.h"
+#include "UnTExcentricidad.h"
+#include "UnTMec4Barras.h"
+#include "UnTMecBielaManivela.h"
+#include "UnTPuntoAsociado.h"
+#include "UnTPuntoExtremo.h"
+#include "UnVentanaPrincipal.h"
+
+namespace {
+
+template <typename T>
+T* De(TNodoArbol* N) {
+  return N ? dynamic_cast<T*>(N->GetDatos()) : nullptr;
+}
+
+struct TPrograma : TProgramaPrueba {
+  TPanelEditorEntidades* Editor =
+      Formularios().Obtener<TPanelEditorEntidades>(frmPanelEditorEntidades);
+  TPanelArbolMecanismo* Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
+  TNodoArbol* Raiz = nullptr;
+  TNodoArbol* A = nullptr;
+  TNodoArbol* B = nullptr;
+  TNodoArbol* Barra3 = nullptr;
+
+  TPrograma() {
+    TArbolMecanismo& T = V->ArbolMecanismo();
+    Raiz = CrearMecanismoArbol(T, codigoMec4Barras);
+    De<TMec4Barras>(Raiz)->AsignarGeometriaPorDefecto();
+    ActualizarCdgEslabones(T);
+    A = Raiz->GetHijo(1);
+    B = Raiz->GetHijo(2);
+    Barra3 = A->GetPrimerHijo();
+    EntidadMotora().DefectoRotativo.Posicion = Pi / 3;
+    EntidadMotora().InicializarPosicion();
+    V->Refrescar();
+    V->SetModificado(false);
+  }
+
+  // The centre of a cell of the grid, in viewport pixels.
+  QPoint Celda(int Fila, int Columna) const {
+    return Editor->GridEditor->visualRect(Editor->GridEditor->model()->index(Fila, Columna)).center();
+  }
+  // The middle of a row's button.
+  QPoint Boton(int Fila) const {
+    const QRect r = Editor->GridEditor->visualRect(Editor->GridEditor->model()->index(Fila, 1));
+    return QPoint(r.right() - TPanelEditorEntidades::AltoFila / 2, r.top() + TPanelEditorEntidades::AltoFila / 2);
+  }
+  void Pulsar(QPoint Punto) const {
+    QTest::mouseClick(Editor->GridEditor->viewport(), Qt::LeftButton, {}, Punto);
+  }
+  // Shows a node and opens its row's in-place editor with a click.
+  QLineEdit& Editar(TNodoArbol* Nodo, int Fila) {
+    Editor->SetNodo(Nodo);
+    Editor->show();
+    Pulsar(Celda(Fila, 1));
+    EXPECT_TRUE(Editor->ModoEdicion());
+    return *Editor->EditorEnLinea;
+  }
+  Real Longitud3() const { return De<TBarra>(Barra3)->GetLongitud(); }
+};
+
+}  // namespace
+
+TEST(EditorPanel, ElRegistroLoCreaOcultoConSusEnganches) {
+  TPrograma P;
+  ASSERT_NE(P.Editor, nullptr);
+  EXPECT_FALSE(P.Editor->isVisible());
+  EXPECT_EQ(P.Editor->windowTitle(), QString("Editor de Propiedades"));
+  EXPECT_EQ(P.Editor->minimumWidth(), 192);
+  EXPECT_EQ(P.Editor->size(), QSize(237, 232));
+  EXPECT_EQ(P.Editor->GridEditor->columnWidth(0), 96);
+  EXPECT_TRUE(P.Editor->GridEditor->horizontalHeader()->isHidden());
+  EXPECT_TRUE(P.Editor->GridEditor->verticalHeader()->isHidden());
+  const TEnganchesVentana& h = EnganchesVentana();
+  EXPECT_TRUE(h.RefrescarEditorEntidades && h.MenuDatosClick);
+  auto* Capas = Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos);
+  ASSERT_NE(Capas, nullptr);
+  EXPECT_TRUE(Capas->Modelo().Enganches.EditarEntidad);
+  Formularios().Registrar(frmPanelEditorEntidades, nullptr);
+  EXPECT_FALSE(h.RefrescarEditorEntidades || h.MenuDatosClick);
+  EXPECT_FALSE(Capas->Modelo().Enganches.EditarEntidad);
+}
+
+TEST(EditorPanel, DatosMuestraElNodoSeleccionadoConSuFilaUnoActual) {
+  TPrograma P;
+  ASSERT_TRUE(P.Arbol->SeleccionarNodo(P.Raiz));
+  EnganchesVentana().MenuDatosClick();
+  EXPECT_TRUE(P.Editor->isVisible());
+  EXPECT_EQ(P.Editor->GetNodoEditado(), P.Raiz);
+  EXPECT_EQ(P.Editor->FilaActual(), 1);
+  const auto* M = P.Editor->GridEditor->model();
+  EXPECT_EQ(M->index(0, 0).data().toString(), QString("Nombre"));
+  EXPECT_EQ(M->index(0, 1).data().toString(), QString("Mec. 4 Barras"));
+  EXPECT_EQ(M->index(1, 0).data().toString(), QString("Cruzado"));
+  // Another selection in the tree follows into the editor; none hides it.
+  ASSERT_TRUE(P.Arbol->SeleccionarNodo(P.Barra3));
+  EXPECT_EQ(P.Editor->GetNodoEditado(), P.Barra3);
+  ASSERT_TRUE(P.Arbol->SeleccionarNodo(nullptr));
+  EXPECT_FALSE(P.Editor->isVisible());
+}
+
+TEST(EditorPanel, UnaBarraDaAlturaCientoCincoYValoresEnAzulMarino) {
+  TPrograma P;
+  P.Editor->SetNodo(P.Barra3);
+  P.Editor->show();
+  // Six rows of 16 pixels and their grid lines, and the frame.
+  EXPECT_EQ(P.Editor->GridEditor->model()->rowCount(), 6);
+  EXPECT_EQ(P.Editor->height(), 105);
+  const QImage Imagen = P.Editor->GridEditor->viewport()->grab().toImage();
+  const QRect Valor = P.Editor->GridEditor->visualRect(P.Editor->GridEditor->model()->index(1, 1));
+  bool Azul = false;
+  for (int x = Valor.left(); x <= Valor.right() && !Azul; ++x)
+    for (int y = Valor.top(); y <= Valor.bottom() && !Azul; ++y)
+      Azul = Imagen.pixelColor(x * Imagen.width() / P.Editor->GridEditor->viewport()->width(),
+                               y * Imagen.height() / P.Editor->GridEditor->viewport()->height()) ==
+             QColor(0, 0, 128);
+  EXPECT_TRUE(Azul);
+  // A picture of the four-bar's root, with a coupler point's buttons, for a person to look at.
+  P.Editor->SetNodo(P.Raiz);
+  EXPECT_TRUE(P.Editor->grab().save(QString(KINETRA_IMAGENES) + "/editor_cuatro_barras.png"));
+  P.Editor->SetNodo(CrearPuntoAsociado(P.Barra3));
+  EXPECT_TRUE(P.Editor->grab().save(QString(KINETRA_IMAGENES) + "/editor_punto_asociado.png"));
+}
+
+TEST(EditorPanel, LongitudTecleadaConEnterMueveBYVuelveAConfirmarseAlDesactivar) {
+  TPrograma P;
+  QLineEdit& Campo = P.Editar(P.Barra3, 1);
+  EXPECT_EQ(Campo.text(), QString("7"));
+  QTest::keyClick(&Campo, Qt::Key_End);
+  QTest::keyClick(&Campo, Qt::Key_Backspace);
+  QTest::keyClicks(&Campo, "7.5");
+  QTest::keyClick(&Campo, Qt::Key_Return);
+  EXPECT_EQ(P.Longitud3(), 7.5L);
+  EXPECT_TRUE(P.V->Modificado);
+  // Circles about A (1.5, 2.598076), radius 7.5, and O4 (8, 0), radius 5.
+  const TVector PB = De<TPuntoExtremo>(P.B)->GetPosicion(0);
+  EXPECT_NEAR(static_cast<double>(PB.X), 8.617820, 1e-6);
+  EXPECT_NEAR(static_cast<double>(PB.Y), 4.961683, 1e-6);
+  // The editor stays open on the row; deactivation commits it again.
+  EXPECT_TRUE(P.Editor->ModoEdicion());
+  P.V->SetModificado(false);
+  P.Editor->ConfirmarEdicion();
+  EXPECT_TRUE(P.V->Modificado);
+  EXPECT_FALSE(P.Editor->ModoEdicion());
+}
+
+TEST(EditorPanel, ElFiltroRehusaMenosEnFilasPositivasYUnSegundoPunto) {
+  TPrograma P;
+  QLineEdit& Campo = P.Editar(P.Barra3, 1);  // "Longitud", kind 1
+  Campo.setCursorPosition(0);
+  QTest::keyClick(&Campo, Qt::Key_Minus, {}, 0);
+  EXPECT_EQ(Campo.text(), QString("7"));
+  QTest::keyClick(&Campo, Qt::Key_End);
+  QTest::keyClicks(&Campo, ".5.2");
+  EXPECT_EQ(Campo.text(), QString("7.52"));
+  // "Par Externo" (kind 0) takes a minus at the start.
+  QLineEdit& Par = P.Editar(P.Barra3, 4);
+  ASSERT_EQ(P.Editor->Editor().Titulo(4), "Par Externo");
+  Par.setCursorPosition(0);
+  QTest::keyClick(&Par, Qt::Key_Minus);
+  EXPECT_EQ(Par.text(), QString("-0"));
+  // A coupler point's distance (kind 3) refuses it in mode 1.
+  TNodoArbol* NP = CrearPuntoAsociado(P.Barra3);
+  P.Editor->SetNodo(NP);
+  P.Pulsar(P.Boton(2));
+  EXPECT_EQ(P.Editor->Editor().Modos[2], 1);
+  P.Pulsar(P.Celda(2, 1));
+  ASSERT_TRUE(P.Editor->ModoEdicion());
+  QLineEdit& Distancia = *P.Editor->EditorEnLinea;
+  Distancia.setCursorPosition(0);
+  const QString Antes = Distancia.text();
+  QTest::keyClick(&Distancia, Qt::Key_Minus);
+  EXPECT_EQ(Distancia.text(), Antes);
+  P.Editor->ConfirmarEdicion();
+}
+
+// One error names the caption and the text; nothing changes; the editor is
+// left, so the deactivation that follows commits nothing.
+TEST(EditorPanel, NumerosMalosDanUnErrorYNoCambianNada) {
+  struct {
+    const char* Texto;
+    bool Pegado;
+  // The key filter already refuses a minus in this row, so "-" and "-."
+  // come pasted, like the texts no key gives.
+  } Casos[] = {{"", false},    {"-", true},    {".", false},       {"-.", true},  {"abc", true},
+               {"1,5", true},  {"7 m", true},  {"1e99999", true},  {"-3", true}};
+  TPrograma P;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    QLineEdit& Campo = P.Editar(P.Barra3, 1);
+    Campo.clear();
+    if (C.Pegado)
+      Campo.insert(C.Texto);
+    else
+      QTest::keyClicks(&Campo, C.Texto);
+    ASSERT_EQ(Campo.text(), QString(C.Texto));
+    Mensajes().EsperarMensaje(TTipoMensaje::tmError,
+                              std::string("Valor no válido para \"Longitud\": \"") + C.Texto + "\"");
+    QTest::keyClick(&Campo, Qt::Key_Return);
+    Mensajes().VerificarAgotado();
+    EXPECT_EQ(P.Longitud3(), 7);
+    EXPECT_FALSE(P.V->Modificado);
+    EXPECT_FALSE(P.Editor->ModoEdicion());
+    EXPECT_EQ(Campo.text(), QString("7"));
+    P.Editor->ConfirmarEdicion();  // no second message
+  }
+}
+
+TEST(EditorPanel, CabecerasYFilasDePuntosNoSonCeldaActual) {
+  TPrograma P;
+  P.Editor->SetNodo(P.Barra3);
+  P.Editor->show();
+  ASSERT_EQ(P.Editor->FilaActual(), 1);
+  P.Pulsar(P.Celda(0, 1));  // header
+  EXPECT_EQ(P.Editor->FilaActual(), 1);
+  P.Pulsar(P.Celda(5, 1));  // "Punto cdg", kind 6
+  EXPECT_EQ(P.Editor->FilaActual(), 1);
+  P.Pulsar(P.Celda(4, 1));
+  EXPECT_EQ(P.Editor->FilaActual(), 4);
+  // Down from the last row that may be chosen stays; up skips nothing here.
+  QTest::keyClick(P.Editor->GridEditor, Qt::Key_Escape);
+  P.Editor->GridEditor->setFocus();
+  QTest::keyClick(P.Editor->GridEditor, Qt::Key_Down);
+  EXPECT_EQ(P.Editor->FilaActual(), 4);
+  QTest::keyClick(P.Editor->GridEditor, Qt::Key_Up);
+  EXPECT_EQ(P.Editor->FilaActual(), 3);
+  // A coupler point's base row (kind 7) is passed over by the keys.
+  P.Editor->SetNodo(CrearPuntoAsociado(P.Barra3));
+  EXPECT_EQ(P.Editor->FilaActual(), 2);
+  QTest::keyClick(P.Editor->GridEditor, Qt::Key_Up);
+  EXPECT_EQ(P.Editor->FilaActual(), 2);
+}
+
+TEST(EditorPanel, BotonesDeModoYMenus) {
+  TPrograma P;
+  TMenusGuionizados Menus;
+  TNodoArbol* NP = CrearPuntoAsociado(P.Barra3);
+  P.Editor->SetNodo(NP);
+  P.Editor->show();
+  // The angle (kind 5) starts in mode 2; three presses bring it back.
+  ASSERT_EQ(P.Editor->Editor().Tipo(3), 5);
+  EXPECT_EQ(P.Editor->Editor().Modos[3], 2);
+  for (int m : {0, 1, 2}) {
+    P.Pulsar(P.Boton(3));
+    EXPECT_EQ(P.Editor->Editor().Modos[3], m);
+  }
+  // "Punto cdg" of Barra 3: Punto A, Punto B and the coupler point.
+  P.Editor->SetNodo(P.Barra3);
+  P.Pulsar(P.Boton(5));
+  ASSERT_EQ(Menus.Mostrados().size(), 1u);
+  QMenu* Menu = Menus.Mostrados().back().Menu;
+  ASSERT_EQ(Menu, P.Editor->SubMenuPropiedades);
+  ASSERT_EQ(Menu->actions().size(), 3);
+  EXPECT_EQ(Menu->actions()[0]->text(), QString("Punto A"));
+  EXPECT_EQ(Menu->actions()[1]->text(), QString("Punto B"));
+  const QRect r = P.Editor->GridEditor->visualRect(P.Editor->GridEditor->model()->index(5, 1));
+  EXPECT_EQ(Menus.Mostrados().back().Posicion,
+            P.Editor->GridEditor->viewport()->mapToGlobal(
+                QPoint(r.right() - TPanelEditorEntidades::AltoFila + 1, r.top() + TPanelEditorEntidades::AltoFila)));
+  ASSERT_TRUE(Menus.Elegir("Punto B"));
+  EXPECT_EQ(De<TBarra>(P.Barra3)->PuntoCdg, De<TPunto>(P.B));
+  EXPECT_TRUE(P.V->Modificado);
+  EXPECT_EQ(P.Editor->GridEditor->model()->index(5, 1).data().toString(), QString("Punto B"));
+}
+
+TEST(EditorPanel, NoEnExcentricidadQuitaSuSeccion) {
+  TPrograma P;
+  TMenusGuionizados Menus;
+  TNodoArbol* R = CrearMecanismoArbol(P.V->ArbolMecanismo(), codigoMecBielaManivela);
+  De<TMecBielaManivela>(R)->AsignarGeometriaPorDefecto();
+  TNodoArbol* Corredera = De<TMecBielaManivela>(R)->GetNodoDeslizadera();
+  auto* Excentricidad = De<TExcentricidad>(R->GetHijo(2)->GetPrimerHijo());
+  Excentricidad->Nula = false;
+  P.Editor->SetNodo(Corredera);
+  P.Editor->show();
+  ASSERT_EQ(P.Editor->Editor().Secciones.size(), 2u);
+  ASSERT_EQ(P.Editor->Editor().Titulo(1), "Excentricidad");
+  P.Pulsar(P.Boton(1));
+  ASSERT_EQ(Menus.Mostrados().back().Menu, P.Editor->SubMenuSiNo);
+  ASSERT_TRUE(Menus.Elegir("No"));
+  EXPECT_TRUE(Excentricidad->GetNula());
+  EXPECT_EQ(P.Editor->Editor().Secciones.size(), 1u);
+  EXPECT_EQ(P.Editor->GridEditor->model()->rowCount(),
+            1 + Corredera->GetDatos()->GetNumeroPropiedades());
+  EXPECT_TRUE(P.V->Modificado);
+}
+
+// The layers' double click on the frame link reaches the editor with no
+// node: shown, empty, and deaf to commits, presses and keys.
+TEST(EditorPanel, SinNodoSeMuestraVacio) {
+  TPrograma P;
+  auto* Capas = Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos);
+  Capas->Modelo().Enganches.EditarEntidad(nullptr);
+  EXPECT_TRUE(P.Editor->isVisible());
+  EXPECT_EQ(P.Editor->GridEditor->model()->rowCount(), 0);
+  EXPECT_EQ(P.Editor->FilaActual(), -1);
+  EXPECT_EQ(P.Editor->height(), 3);
+  P.Editor->ConfirmarEdicion();
+  P.Editor->ActualizarCeldas();
+  P.Pulsar(QPoint(50, 1));
+  QTest::keyClick(P.Editor->GridEditor, Qt::Key_Down);
+  QTest::keyClicks(P.Editor->GridEditor, "5");
+  EXPECT_FALSE(P.Editor->ModoEdicion());
+  EXPECT_FALSE(P.V->Modificado);
+  // The layers' double click on a bar opens it.
+  Capas->Modelo().Enganches.EditarEntidad(P.Barra3->GetDatos());
+  EXPECT_EQ(P.Editor->GetNodoEditado(), P.Barra3);
+}
+
+TEST(EditorPanel, UnNodoQueSeVaDejaElEditorVacio) {
+  TPrograma P;
+  P.Editor->SetNodo(P.Raiz);
+  P.Editor->OlvidarNodo(P.A);  // not a section of the root
+  EXPECT_EQ(P.Editor->GetNodoEditado(), P.Raiz);
+  P.Editor->OlvidarNodo(P.Barra3);
+  EXPECT_EQ(P.Editor->GetNodoEditado(), nullptr);
+  EXPECT_EQ(P.Editor->GridEditor->model()->rowCount(), 0);
+}
+
+// A typed text reaches the entity only through the commit: losing the focus
+// writes nothing, and a character typed on the grid opens the in-place
+// editor through the key filter.
+TEST(EditorPanel, SoloElCommitEscribeEnLaEntidad) {
+  TPrograma P;
+  QLineEdit& Campo = P.Editar(P.Barra3, 1);
+  Campo.setText("9");
+  Campo.clearFocus();
+  P.Editor->GridEditor->setFocus();
+  EXPECT_EQ(P.Longitud3(), 7);
+  EXPECT_FALSE(P.V->Modificado);
+  P.Editor->ConfirmarEdicion();
+  EXPECT_EQ(P.Longitud3(), 9);
+
+  P.Editor->SetNodo(P.Barra3);
+  P.Editor->GridEditor->setFocus();
+  QTest::keyClick(P.Editor->GridEditor, Qt::Key_Minus);  // refused in "Longitud"
+  EXPECT_EQ(P.Editor->EditorEnLinea->text(), QString(""));
+  QTest::keyClicks(P.Editor->EditorEnLinea, "6");
+  QTest::keyClick(P.Editor->EditorEnLinea, Qt::Key_Return);
+  EXPECT_EQ(P.Longitud3(), 6);
+}
