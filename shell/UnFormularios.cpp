@@ -2,6 +2,7 @@
 
 #include "UnBarraCicloCinematico.h"
 #include "UnEnlaceDiagramas.h"
+#include "UnEnlaceEdicion.h"
 #include "UnEnlacePaneles.h"
 #include "UnEnlaceResultadosCiclo.h"
 #include "UnModuloRecursos.h"
@@ -78,6 +79,8 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelArbolMecanismo] = [] { return std::make_unique<TPanelArbolMecanismo>(); };
   fabricas[frmPanelDiagramas] = &CrearPanelDiagramas;
   fabricas[frmBarraDiagramas] = &CrearBarraDiagramas;
+  fabricas[frmBarraMecanismos] = &CrearBarraMecanismos;
+  fabricas[frmBarraEditorMecanismo] = &CrearBarraEditorMecanismo;
 }
 
 void TFormularios::CrearFormularios() {

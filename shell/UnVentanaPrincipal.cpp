@@ -119,6 +119,8 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   CrearControles();
   FormCreate();
   InstalarEnganchesPizarra();
+  // The keys of every control pass here first (FormKeyDown).
+  if (QCoreApplication* Aplicacion = QCoreApplication::instance()) Aplicacion->installEventFilter(this);
 }
 
 TVentanaPrincipal::~TVentanaPrincipal() {
@@ -240,6 +242,7 @@ void TVentanaPrincipal::CrearAcciones() {
   Conectar(AccionVisibilidadResultadosInst,
            &TVentanaPrincipal::AccionVisibilidadResultadosInstExecute);
   Conectar(AccionVisibilidadDiagramas, &TVentanaPrincipal::AccionVisibilidadDiagramasExecute);
+  Conectar(AccionCancelar, &TVentanaPrincipal::AccionCancelarExecute);
 
   SubMenuCaptura = new QMenu(this);
   SubMenuCaptura->setObjectName("SubMenuCaptura");
