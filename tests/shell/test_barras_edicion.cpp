@@ -17,6 +17,8 @@
 #include "UnCodigoEntidad.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
+#include "UnImagenesEdicion.h"
+#include "UnModuloRecursosImagenesBotones.h"
 #include "UnModoManipulacion.h"
 #include "UnPanelArbolMecanismo.h"
 #include "UnTArbolMecanismo.h"
@@ -358,4 +360,37 @@ TEST(BarrasEdicion, TheSynthesisShortcutStartsAFourBarWithACouplerPoint) {
   EXPECT_EQ(P.Arbol->NodoSeleccionado->GetCodigo(), codigoPuntoAsociado);
   EXPECT_EQ(P.Arbol->NodoSeleccionado->GetPadre(), Manivela);
   EXPECT_GE(Vistas, 1);
+}
+
+TEST(BarrasEdicion, EveryButtonShowsAnImageOfItsOwn) {
+  TPrograma P;
+  // The images are the data module's lists, one image per button.
+  ASSERT_NE(ModuloRecursosImagenesBotones, nullptr);
+  const TModuloRecursosImagenesBotones& M = *ModuloRecursosImagenesBotones;
+  const struct {
+    const TListaImagenes* Lista;
+    std::size_t Numero;
+  } Listas[] = {{&M.ImagenesMecanismos, NumeroImagenesMecanismos},
+                {&M.ImagenesGrupos, NumeroImagenesGrupos},
+                {&M.ImagenesDiadas, NumeroImagenesDiadas}};
+  for (const auto& l : Listas) {
+    ASSERT_EQ(l.Lista->Imagenes.size(), l.Numero);
+    for (std::size_t i = 0; i < l.Numero; ++i) {
+      const QImage a = l.Lista->Imagenes[i].toImage();
+      EXPECT_EQ(a.size(), QSize(40, 40)) << i;
+      for (std::size_t j = 0; j < i; ++j) EXPECT_NE(a, l.Lista->Imagenes[j].toImage()) << i << " " << j;
+    }
+  }
+  for (QToolButton* b : P.Editor->Botones) EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+
+  // Pictures of the two toolbars for a person to look at.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(P.Mecanismos->grab().save(QString(KINETRA_IMAGENES) + "/barra_mecanismos.png"));
+  P.Pulsar(P.Mecanismos->Boton4Barras);
+  P.Seleccionar(P.A());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(P.Editor->grab().save(QString(KINETRA_IMAGENES) + "/barra_editor_fijos.png"));
+  P.Pulsar(P.Editor->BotonGrupoElementosMoviles);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(P.Editor->grab().save(QString(KINETRA_IMAGENES) + "/barra_editor_moviles.png"));
 }
