@@ -20,6 +20,7 @@
 #include <string>
 #include <system_error>
 
+#include "BancosVentana.h"
 #include "UnArbol.h"
 #include "UnCIRs.h"
 #include "UnCodigoEntidad.h"
@@ -208,56 +209,6 @@ void BM_RedibujarAcumulacionCiclo(benchmark::State& Estado) {
 }
 BENCHMARK(BM_RedibujarAcumulacionCiclo)->Unit(benchmark::kMicrosecond);
 
-// A fresh home for the run (HOME, the XDG folders inside it and the runtime
-// folder), removed at the end, so that neither Qt nor the program's folders
-// touch the real one.
-class THogarTemporal {
-public:
-  THogarTemporal() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/kinetra-bench-XXXXXX";
-    if (!mkdtemp(plantilla.data())) return;
-    ruta = plantilla;
-    setenv("HOME", ruta.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", ruta.c_str(), 1);  // mkdtemp made it 0700, as Qt wants
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-      const std::string carpeta = ruta + "/" + v;
-      std::filesystem::create_directory(carpeta);
-      setenv(v, carpeta.c_str(), 1);
-    }
-  }
-  ~THogarTemporal() {
-    std::error_code e;
-    if (!ruta.empty()) std::filesystem::remove_all(ruta, e);
-  }
-  THogarTemporal(const THogarTemporal&) = delete;
-  THogarTemporal& operator=(const THogarTemporal&) = delete;
-  bool Valido() const { return !ruta.empty(); }
-
-private:
-  std::string ruta;
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  THogarTemporal Hogar;
-  if (!Hogar.Valido()) return 1;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  InicializarCarpetas();
-  TAplicacion Aplicacion(argc, argv);
-  // Default preferences, no file; the window sized for a 1920 x 1080 screen.
-  Preferencias().CargarValoresPorDefecto();
-  Preferencias().EstablecerFichero({});
-  ProveedorPantalla() = [] { return TTamanoPantalla{1920, 1080}; };
-  {
-    TBancoVentana B;
-    Banco = &B;
-    benchmark::RunSpecifiedBenchmarks();
-    Banco = nullptr;
-  }
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EjecutarBancosVentana(argc, argv, Banco, [] {}); }

@@ -100,10 +100,6 @@ struct TEnganchesVentana {
   std::function<void()> MenuDatosClick;
   std::function<void()> ActualizarTextoZoom;
 
-  // --- Timers --------------------------------------------------------------------------
-  // One tick of the auto-scroll timer.
-  std::function<void()> AutoDesplazamiento;
-
   // --- Creation and start-up -----------------------------------------------------------
   // The capture dialog takes the capture file filter.
   std::function<void()> FiltroCapturas;

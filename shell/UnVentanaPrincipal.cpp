@@ -119,6 +119,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   CrearControles();
   FormCreate();
   InstalarEnganchesPizarra();
+  ConectarRatonPizarra();
   // The keys of every control pass here first (FormKeyDown).
   if (QCoreApplication* Aplicacion = QCoreApplication::instance()) Aplicacion->installEventFilter(this);
 }
@@ -127,6 +128,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   // FormDestroy. The progress guard goes first: nothing filters events of a
   // window being destroyed.
   guarda.reset();
+  DesconectarRatonPizarra();
   TEnganchesPizarra& e = EnganchesPizarra();
   e.VistaActual = nullptr;
   e.PosicionActual = nullptr;
@@ -152,6 +154,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   g.MostrarPosicionMotor = nullptr;
   g.Redibujar = nullptr;
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
+  EnganchesVentana().DibujarInteraccion = nullptr;
   TEnganchesFicheroMecanismo& f = EnganchesFicheroMecanismo();
   f.GetVistaActual = nullptr;
   f.SetVistaActual = nullptr;
@@ -579,6 +582,8 @@ void TVentanaPrincipal::InstalarEnganchesPizarra() {
   e.AlturaPizarra = [this] { return Pizarra->height(); };
   // Tool windows go to this board's corner.
   TVentanaHerramienta::OrigenPizarra = [this] { return GetOrigenPizarra(); };
+  // What the mouse is editing is drawn over every view.
+  EnganchesVentana().DibujarInteraccion = [this](int) { DibujarSuperposiciones(); };
 }
 
 void TVentanaPrincipal::Conectar(QAction* Accion, void (TVentanaPrincipal::*Manejador)()) {
@@ -688,6 +693,7 @@ void TVentanaPrincipal::ReiniciarPaneles() {
   SetEstadoAnimacion(0);
   ArrastreActivo = false;
   ArrastreVista = false;
+  ConfinamientoActivo = false;
   // 4.
   AccionSnap->setChecked(Preferencias().GetManipulacionSnap());
   // 5.
@@ -1169,7 +1175,7 @@ void TVentanaPrincipal::TemporizadorAnimacion() {
 
 void TVentanaPrincipal::TemporizadorAutoScrollTimer() {
   if (CalculoEnCurso()) return;
-  if (const auto& h = EnganchesVentana().AutoDesplazamiento) h();
+  AutoDesplazamiento();
 }
 
 void TVentanaPrincipal::EjecutarPaso() {

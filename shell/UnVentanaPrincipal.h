@@ -13,6 +13,7 @@
 #include <string>
 
 #include "UnFormularios.h"
+#include "UnLienzo.h"
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnTVector.h"
 
@@ -29,6 +30,7 @@ class QToolBar;
 class QToolButton;
 class TArbolMecanismo;
 class TContenedorEntidades;
+class TEntidadElemental;
 class TGuardaCalculo;
 class TNodoArbol;
 class TPizarra;
@@ -204,6 +206,26 @@ public:
   void MostrarCoordenadasCursor();
   // One auto-scroll tick (the timer's, outside a computation).
   void AutoDesplazamiento();
+  // The board's mouse hooks call the handlers above; the window going lets
+  // go of them first, so that no event reaches a window half destroyed.
+  void ConectarRatonPizarra();
+  void DesconectarRatonPizarra();
+  // A pop-up opened by a press at the pointer: it takes the mouse, so the
+  // press ends here (no auto-scroll, no keys held, no confinement).
+  void MostrarMenuPizarra(QMenu& Menu);
+  // The cursor of the board where nothing can be dragged: the cross, or a
+  // resize arrow at the border while relative motion is on.
+  void CursorPizarraVacia();
+  // The selected entity when the board can pick its kind (kind codes 3, 5,
+  // 7..14, 16..18), else nullptr; whether a board pixel lies within reach of
+  // it at the current position (ManipulacionDistanciaMax pixels).
+  TEntidadElemental* EntidadPulsable() const;
+  bool AlAlcance(const TEntidadElemental& Entidad, TPuntoEntero Pixel) const;
+  // While a drag, a pan or a zoom drag runs, every pointer position is
+  // clamped into Confinamiento before anything uses it (the system cursor
+  // stays where it is).
+  bool ConfinamientoActivo = false;
+  TRectangulo Confinamiento{};
   // Entity picking, drags, snapping and their overlays
   // (UnVentanaPrincipalArrastre.cpp).
   void PulsarEditor(TEstadoTeclas Teclas);

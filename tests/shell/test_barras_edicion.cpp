@@ -394,3 +394,20 @@ TEST(BarrasEdicion, EveryButtonShowsAnImageOfItsOwn) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(P.Editor->grab().save(QString(KINETRA_IMAGENES) + "/barra_editor_moviles.png"));
 }
+
+TEST(BarrasEdicion, APickOnTheBoardAddsThePendingDyad) {
+  TPrograma P;
+  P.Pulsar(P.Mecanismos->Boton4Barras);
+  P.Seleccionar(P.A());
+  P.Pulsar(P.Editor->BotonGrupoElementosMoviles);
+  P.Pulsar(P.Editor->BotonDiada4BarrasMovil);
+  ASSERT_EQ(ModoManipulacion, ManipulacionAgregar);
+  // B is the one candidate under the pointer: its item is taken at once.
+  P.V->SeleccionarCandidatos(0, TEstadoTeclas{}, Posicion(P.B()));
+  TNodoArbol* D = P.Ultima();
+  ASSERT_EQ(D->GetCodigo(), codigoDiada4BarrasMovil);
+  EXPECT_EQ(TPrograma::ReferenciasA(P.A(), D), 1);
+  EXPECT_EQ(TPrograma::ReferenciasA(P.B(), D), 1);
+  EXPECT_EQ(ModoManipulacion, ManipulacionNinguna);
+  EXPECT_EQ(P.Arbol->NodoSeleccionado, D);
+}

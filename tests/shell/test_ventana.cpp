@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "EntornoVentana.h"
+#include "PizarraGrabada.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
 #include "UnLienzoGrabador.h"
@@ -31,21 +32,6 @@
 
 namespace {
 constexpr std::uint8_t Editor = 0, Ciclo = 1, Diagramas = 2;
-
-// The board draws on a recording canvas (the printer destination).
-struct TPizarraGrabada {
-  explicit TPizarraGrabada(TVentanaPrincipal& V) : pizarra(*V.Pizarra) {
-    pizarra.EstablecerLienzoExterno(&Lienzo);
-    pizarra.EstablecerRectExterno(Rectangulo(0, 0, 800, 600));
-    pizarra.EstablecerDestino(TDestinoPizarra::destinoImpresora);
-  }
-  ~TPizarraGrabada() {
-    pizarra.EstablecerDestino(TDestinoPizarra::destinoPantalla);
-    pizarra.EstablecerLienzoExterno(nullptr);
-  }
-  TLienzoGrabador Lienzo;
-  TPizarra& pizarra;
-};
 
 std::string Texto(const QString& S) { return S.toStdString(); }
 }  // namespace
@@ -103,8 +89,8 @@ TEST(VentanaPrincipal, SinMecanismoAbiertoRefrescarNoHaceNada) {
   motor.Nodo = reinterpret_cast<TNodoArbol*>(&d);
   auto& h = EnganchesVentana();
   h.DibujarCapas = [&](int) { d.push_back("Capas"); };
-  h.DibujarInteraccion = [&](int) { d.push_back("Interaccion"); };
   auto v = CrearVentana(false);
+  h.DibujarInteraccion = [&](int) { d.push_back("Interaccion"); };
   TPizarraGrabada g(*v);
   v->EditMotor->setText("x");
   v->Refrescar();
@@ -145,12 +131,13 @@ TEST(VentanaPrincipal, RedibujarAcumulaLasPosicionesDelCiclo) {
     TEntornoVentana entorno;
     std::vector<int> vistas, capas, diagramas;
     auto& h = EnganchesVentana();
-    h.DibujarInteraccion = [&](int P) { vistas.push_back(P); };
     h.DibujarCapas = [&](int P) { capas.push_back(P); };
     h.DibujarDiagrama = [&](int P) { diagramas.push_back(P); };
     DefinicionCiclo().NumeroPosiciones = 13;
     DefinicionCiclo().LongitudCiclo = 12;
     auto v = CrearVentana(true);
+    // In place of the window's own overlays, which it installs at creation.
+    h.DibujarInteraccion = [&](int P) { vistas.push_back(P); };
     v->SetCicloCalculado(c.Ciclo);
     v->SetVistaActual(c.Vista);
     v->SetAcumulacion(c.Acumulacion);
@@ -658,7 +645,8 @@ TEST(VentanaPrincipal, DuranteUnCalculoSoloAtiendeAlBotonDeParada) {
                    [&] { d.push_back("Acumulacion"); });
   v->SetEstadoAnimacion(2);
   v->PasoAnimacion = [&] { d.push_back("Paso"); };
-  EnganchesVentana().AutoDesplazamiento = [&] { d.push_back("AutoScroll"); };
+  // An auto-scroll tick arms the scroll first of all.
+  v->AutoDesplazamientoArmado = false;
 
   // A fake computation of 50 steps; at step 3 the user clicks everywhere,
   // ticks arrive, and at step 10 clicks the stop button.
@@ -684,6 +672,7 @@ TEST(VentanaPrincipal, DuranteUnCalculoSoloAtiendeAlBotonDeParada) {
   v->OcultarProgreso();
   EXPECT_EQ(pasos, 10);
   EXPECT_TRUE(d.empty()) << d.front();
+  EXPECT_FALSE(v->AutoDesplazamientoArmado);
   EXPECT_FALSE(v->BotonAcumulacionPizarra->isChecked());
   EXPECT_FALSE(v->Acumulacion);
   EXPECT_TRUE(v->isVisible());  // closing was refused
@@ -693,6 +682,8 @@ TEST(VentanaPrincipal, DuranteUnCalculoSoloAtiendeAlBotonDeParada) {
   EXPECT_EQ(d, TDiario{"Acumulacion"});
   v->TemporizadorAnimacion();
   EXPECT_EQ(d, (TDiario{"Acumulacion", "Paso"}));
+  v->TemporizadorAutoScrollTimer();
+  EXPECT_TRUE(v->AutoDesplazamientoArmado);
   v->SetEstadoAnimacion(0);
 }
 
