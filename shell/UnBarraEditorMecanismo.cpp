@@ -87,7 +87,6 @@ TBarraEditorMecanismo::TBarraEditorMecanismo(QWidget* Padre) : QWidget(Padre) {
   BarraGrupos = NuevoMarco(PanelElementos, "BarraGrupos");
   PanelElementos->layout()->addWidget(BarraGrupos);
   BotonPuntoAcoplador = NuevoBoton(BarraGrupos, "BotonPuntoAcoplador", grupos.Imagenes[0]);
-  BotonPuntoAcoplador->setToolTip("Añadir Punto Acoplador");
   BotonGrupoElementosFijos = NuevoBoton(BarraGrupos, "BotonGrupoElementosFijos", grupos.Imagenes[1]);
   BotonGrupoElementosMoviles =
       NuevoBoton(BarraGrupos, "BotonGrupoElementosMoviles", grupos.Imagenes[2]);

@@ -5,7 +5,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "UnArbol.h"
 #include "UnBarraEditorMecanismo.h"
 #include "UnCodigoEntidad.h"
 #include "UnEnganchesVentana.h"

@@ -1,14 +1,11 @@
 // The main window's editing operations: new mechanisms, adding dyads,
 // cancelling a pending one, Esc, and the enabled states that follow the
 // editing toolbar.
-#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "UnArbol.h"
 #include "UnBarraEditorMecanismo.h"
-#include "UnBarraMecanismos.h"
 #include "UnCIRs.h"
-#include "UnCodigoEntidad.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
 #include "UnModoManipulacion.h"
