@@ -64,6 +64,8 @@ struct TEnganchesVentana {
   // Every action's enabled state; the diagrams toolbar's buttons.
   std::function<void()> ActualizarAcciones;
   std::function<void()> ActualizarBotonesDiagramas;
+  // The synthesis toolbar's buttons (ActualizarAcciones), until it is built.
+  std::function<void()> ActualizarBotonesSintesis;
 
   // --- Closing (CerrarMecanismo) ----------------------------------------------------
   // The curve-comparison window applies its own visibility flag; the cancel

@@ -2,6 +2,7 @@
 
 #include "UnBarraCicloCinematico.h"
 #include "UnEnlaceDiagramas.h"
+#include "UnEnlaceEdicion.h"
 #include "UnEnlacePaneles.h"
 #include "UnEnlaceResultadosCiclo.h"
 #include "UnModuloRecursos.h"
@@ -88,6 +89,8 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelEditorEntidades] = [] { return std::make_unique<TPanelEditorEntidades>(); };
   fabricas[frmPanelDiagramas] = &CrearPanelDiagramas;
   fabricas[frmBarraDiagramas] = &CrearBarraDiagramas;
+  fabricas[frmBarraMecanismos] = &CrearBarraMecanismos;
+  fabricas[frmBarraEditorMecanismo] = &CrearBarraEditorMecanismo;
 }
 
 void TFormularios::CrearFormularios() {

@@ -120,6 +120,8 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   FormCreate();
   InstalarEnganchesPizarra();
   ConectarRatonPizarra();
+  // The keys of every control pass here first (FormKeyDown).
+  if (QCoreApplication* Aplicacion = QCoreApplication::instance()) Aplicacion->installEventFilter(this);
 }
 
 TVentanaPrincipal::~TVentanaPrincipal() {
@@ -243,6 +245,7 @@ void TVentanaPrincipal::CrearAcciones() {
   Conectar(AccionVisibilidadResultadosInst,
            &TVentanaPrincipal::AccionVisibilidadResultadosInstExecute);
   Conectar(AccionVisibilidadDiagramas, &TVentanaPrincipal::AccionVisibilidadDiagramasExecute);
+  Conectar(AccionCancelar, &TVentanaPrincipal::AccionCancelarExecute);
 
   SubMenuCaptura = new QMenu(this);
   SubMenuCaptura->setObjectName("SubMenuCaptura");

@@ -259,6 +259,25 @@ public:
   // The diagrams toolbar's first button: the configuration window shown or hidden.
   void AccionVisibilidadDiagramasExecute();
 
+  // --- Editing (UnVentanaPrincipalEdicion.cpp) ------------------------------------------
+  // A new mechanism of a basic kind (19..24) with the motor defaults, its
+  // default geometry, the board and layers reset, a default name, edit mode
+  // and the panels rebuilt.
+  void CrearMecanismo(std::uint8_t Tipo);
+  // A dyad on NodoA (and NodoB for a moving one); Tipo 0 takes the kind of the
+  // moving-dyad button that is down and enabled, and does nothing without one.
+  void AgregarDiada(int Tipo, TNodoArbol* NodoA, TNodoArbol* NodoB);
+  // Adding an element ends: mode 0, the moving-dyad buttons up, no
+  // candidate marked, the board redrawn, the actions refreshed.
+  void AccionCancelarExecute();
+  // The enabled states that follow the editing toolbar: mode 4 while a
+  // moving-dyad button is down, the editing and synthesis toolbars' buttons,
+  // the cancel action.
+  void ActualizarAcciones();
+  // The docked toolbars of the no-mechanism (mechanisms) and edit (editing)
+  // states; the diagram, cycle and synthesis toolbars hidden.
+  void BarrasModoEdicion(bool Abierto);
+
   // --- Controls -----------------------------------------------------------------------
   QWidget* PanelTodo = nullptr;  // the window's main panel (central widget)
   QToolBar* BarraBotones = nullptr;
@@ -349,6 +368,9 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* Evento) override;
+  // FormKeyDown: the window previews the keys of its controls; Esc while an
+  // element is added (mode 4) cancels, once, whichever control has the focus.
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
   void CrearAcciones();

@@ -1,0 +1,107 @@
+// The main window's editing operations: new mechanisms, adding dyads,
+// cancelling a pending one, Esc, and the enabled states that follow the
+// editing toolbar.
+#include <QKeyEvent>
+
+#include "UnArbol.h"
+#include "UnBarraEditorMecanismo.h"
+#include "UnCIRs.h"
+#include "UnEnganchesVentana.h"
+#include "UnFormularios.h"
+#include "UnModoManipulacion.h"
+#include "UnPanelArbolMecanismo.h"
+#include "UnPanelFiltrosGraficos.h"
+#include "UnParametrosPizarra.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTEntidadMotora.h"
+#include "UnTMecanismo.h"
+#include "UnTPreferencias.h"
+#include "UnVentanaPrincipal.h"
+
+namespace {
+TBarraEditorMecanismo* BarraEditor() {
+  return Formularios().Obtener<TBarraEditorMecanismo>(frmBarraEditorMecanismo);
+}
+}  // namespace
+
+void TVentanaPrincipal::CrearMecanismo(std::uint8_t Tipo) {
+  TNodoArbol* Raiz = CrearMecanismoArbol(*arbol, Tipo);
+  EntidadMotora().ReiniciarValoresDefecto();
+  if (auto* Mecanismo = Raiz ? Como<TMecanismo>(Raiz->GetDatos()) : nullptr)
+    Mecanismo->AsignarGeometriaPorDefecto();
+  ParametrosPizarra().Inicializar();
+  if (auto* Capas = Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos))
+    Capas->Modelo().RestablecerCapas();
+  NombreFichero = Preferencias().GetTextoNuevoMecanismo() + ".Mec";
+  TieneNombreFichero = false;
+  SetModoEdicion(true);
+  ReiniciarPaneles();
+}
+
+void TVentanaPrincipal::AgregarDiada(int Tipo, TNodoArbol* NodoA, TNodoArbol* NodoB) {
+  if (Tipo == 0) {
+    const TBarraEditorMecanismo* Barra = BarraEditor();
+    Tipo = Barra ? Barra->TipoDiadaPendiente() : 0;
+    if (Tipo == 0) return;
+  }
+  AccionCancelarExecute();
+  TNodoArbol* Nodo = CrearDiadaArbol(Tipo, *arbol, NodoA, NodoB);
+  if (!Nodo) return;
+  if (auto* Diada = Como<TMecanismo>(Nodo->GetDatos())) Diada->AsignarGeometriaPorDefecto();
+  ActualizarCdgEslabones(*arbol);
+  DimensionarCIRs(1);
+  SetModificado(true);
+  if (auto* Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo))
+    Arbol->SeleccionarNodo(Nodo);
+  Refrescar();
+  // The tree's captions and states, the layers' tree with them.
+  ActualizarArbol(PosicionActual);
+  ActualizarAcciones();
+}
+
+void TVentanaPrincipal::AccionCancelarExecute() {
+  ModoManipulacion = ManipulacionNinguna;
+  if (TBarraEditorMecanismo* Barra = BarraEditor()) Barra->SoltarBotonesMoviles();
+  if (auto* Capas = Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos))
+    Capas->Modelo().DesmarcarCandidatos();
+  Redibujar(PosicionActual);
+  ActualizarAcciones();
+}
+
+void TVentanaPrincipal::ActualizarAcciones() {
+  TBarraEditorMecanismo* Barra = BarraEditor();
+  const bool Pendiente = Barra && Barra->BotonPulsado() >= 0;
+  if (Pendiente) ModoManipulacion = ManipulacionAgregar;
+  if (Barra) Barra->ActualizarBotones();
+  if (const auto& h = EnganchesVentana().ActualizarBotonesSintesis) h();
+  AccionCancelar->setEnabled(Pendiente);
+}
+
+void TVentanaPrincipal::BarrasModoEdicion(bool Abierto) {
+  const struct {
+    TFormulario Barra;
+    bool Visible;
+  } Barras[] = {
+      {frmBarraMecanismos, !Abierto},   {frmBarraEditorMecanismo, Abierto},
+      {frmBarraDiagramas, false},       {frmBarraCicloCinematico, false},
+      {frmBarraSintesis, false},
+  };
+  for (const auto& b : Barras)
+    if (auto* w = Formularios().Obtener<QWidget>(b.Barra)) w->setVisible(b.Visible);
+}
+
+bool TVentanaPrincipal::eventFilter(QObject* Objeto, QEvent* Evento) {
+  // The shortcut check comes first, so the key is taken there: neither the
+  // focused control nor an Esc shortcut sees it afterwards.
+  if (Evento->type() == QEvent::ShortcutOverride && ModoManipulacion == ManipulacionAgregar) {
+    const auto* Tecla = static_cast<QKeyEvent*>(Evento);
+    const auto* Control = qobject_cast<QWidget*>(Objeto);
+    if (Tecla->key() == Qt::Key_Escape && Tecla->modifiers() == Qt::NoModifier && Control &&
+        Control->window() == this) {
+      AccionCancelarExecute();
+      Evento->accept();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(Objeto, Evento);
+}
