@@ -6,7 +6,11 @@
 //   - Redibujar at position 0: the board's clear, the layers' drawing pass
 //     (DibujarVista) on the QImage back buffer and the copy to the widget;
 //   - Redibujar with accumulation over a 73-position cycle in the Ciclo view;
-//   - the metafile capture of the position-0 redraw, with its size in bytes.
+//   - the metafile capture of the position-0 redraw, with its size in bytes;
+//   - the tree panel's caption and state-icon refresh of a drag step
+//     (ActualizarArbol and the view's repaint);
+//   - a reset of the tree panel's model with its expandAll, on the four-bar
+//     carrying 50 fixed dyads (added for that benchmark and deleted after it).
 // The window is shown on the offscreen platform at 1920 x 1080; its board's
 // size is reported with each benchmark. Everything the folder code writes
 // goes to a temporary home that is removed at the end.
@@ -19,12 +23,14 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "UnArbol.h"
 #include "UnCIRs.h"
 #include "UnCodigoEntidad.h"
 #include "UnEnlacePaneles.h"
 #include "UnPizarraNucleo.h"
+#include "UnPanelArbolMecanismo.h"
 #include "UnPantalla.h"
 #include "UnParametrosPizarra.h"
 #include "UnPathsKinetra.h"
@@ -40,6 +46,7 @@
 #include "UnTPreferencias.h"
 #include "UnTPuntoExtremo.h"
 #include "UnVentanaPrincipal.h"
+#include "UnVistaArbol.h"
 
 namespace {
 
@@ -62,12 +69,15 @@ struct TBancoVentana {
   // The layers window, created after the main window as at start-up: it
   // installs the board's drawing pass and hears the factories.
   std::unique_ptr<QObject> Capas;
+  // The tree panel, shown: it hears the tree and paints it.
+  std::unique_ptr<TPanelArbolMecanismo> PanelArbol;
   TPuntoExtremo* C = nullptr;  // the dyad's joint: solved only when everything assembles
 
   TBancoVentana() {
     Ventana = std::make_unique<TVentanaPrincipal>();
     TVentanaPrincipal& v = *Ventana;
     Capas = CrearPanelFiltrosGraficos();
+    PanelArbol = std::make_unique<TPanelArbolMecanismo>();
     v.CargarSolapasVisualizacion();
     v.SetModoEdicion(true);
 
@@ -86,10 +96,13 @@ struct TBancoVentana {
     v.setWindowState(Qt::WindowNoState);
     v.setGeometry(0, 0, 1920, 1080);
     v.show();
+    PanelArbol->setGeometry(0, 0, 260, 600);
+    PanelArbol->show();
     QCoreApplication::processEvents();
   }
   ~TBancoVentana() {
     Ventana->CerrarMecanismo();
+    PanelArbol.reset();
     Ventana.reset();
     Capas.reset();
   }
@@ -207,6 +220,42 @@ void BM_RedibujarAcumulacionCiclo(benchmark::State& Estado) {
   v.SetPosicionActual(0);
 }
 BENCHMARK(BM_RedibujarAcumulacionCiclo)->Unit(benchmark::kMicrosecond);
+
+// A drag step's tree refresh: the captions and the state icons from the
+// solved position, then the view painted.
+void BM_RefrescoArbol(benchmark::State& Estado) {
+  if (!PrepararPosicionCero(Estado)) return;
+  TVentanaPrincipal& v = *Banco->Ventana;
+  QWidget* Lienzo = Banco->PanelArbol->ArbolMecanismo->viewport();
+  for (auto _ : Estado) {
+    v.ActualizarArbol(0);
+    Lienzo->repaint();
+  }
+}
+BENCHMARK(BM_RefrescoArbol)->Unit(benchmark::kMicrosecond);
+
+// One model reset, as a tree update that changed a state icon causes,
+// with the expandAll and the selection that follow it, on the four-bar
+// carrying 50 fixed dyads on B.
+void BM_ReinicioArbolCincuentaDiadas(benchmark::State& Estado) {
+  if (!PrepararPosicionCero(Estado)) return;
+  TArbolMecanismo& Arbol = Banco->Ventana->ArbolMecanismo();
+  TNodoArbol* R = Arbol.GetPrimero();
+  std::vector<TNodoArbol*> Diadas;
+  for (int i = 0; i < 50; ++i)
+    Diadas.push_back(CrearDiadaArbol(codigoDiada4BarrasFija, Arbol, R->GetHijo(2), nullptr));
+  Estado.counters["nodos"] = Arbol.GetNumeroNodos();
+  int Icono = 1;
+  for (auto _ : Estado) {
+    Arbol.ComenzarActualizacion();
+    Icono = 3 - Icono;
+    R->SetIndiceEstado(Icono);
+    Arbol.TerminarActualizacion();
+  }
+  for (TNodoArbol* D : Diadas) Arbol.Eliminar(D);
+  EliminarNodosVacios(Arbol);
+}
+BENCHMARK(BM_ReinicioArbolCincuentaDiadas)->Unit(benchmark::kMicrosecond);
 
 // A fresh home for the run (HOME, the XDG folders inside it and the runtime
 // folder), removed at the end, so that neither Qt nor the program's folders

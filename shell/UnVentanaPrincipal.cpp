@@ -234,6 +234,8 @@ void TVentanaPrincipal::CrearAcciones() {
   MenuAyuda->addAction(MenuAcercaDe);
   Conectar(MenuAcercaDe, &TVentanaPrincipal::MenuAcercaDeClick);
   Conectar(AccionVisibilidadBotonOjo, &TVentanaPrincipal::AccionVisibilidadBotonOjoExecute);
+  Conectar(AccionVisibilidadArbolMecanismo,
+           &TVentanaPrincipal::AccionVisibilidadArbolMecanismoExecute);
   Conectar(AccionVisibilidadSelectorResultadosCiclo,
            &TVentanaPrincipal::AccionVisibilidadSelectorResultadosCicloExecute);
   Conectar(AccionVisibilidadResultadosCiclo, &TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute);
@@ -1179,6 +1181,10 @@ void TVentanaPrincipal::EjecutarPaso() {
 
 void TVentanaPrincipal::AccionVisibilidadBotonOjoExecute() {
   SetVisibilidadFiltrosGraficos(!VisibleFiltrosGraficos);
+}
+
+void TVentanaPrincipal::AccionVisibilidadArbolMecanismoExecute() {
+  SetVisibilidadArbolMecanismo(!VisibleArbol);
 }
 
 void TVentanaPrincipal::AccionVisibilidadSelectorResultadosCicloExecute() {

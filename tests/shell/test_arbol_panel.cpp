@@ -1,0 +1,316 @@
+// The mechanism tree panel over the main window's tree: the item model
+// against the core tree, the state icons, the selection rule for mouse and
+// keys, the popup and the editor, attaching a pending dyad from the tree,
+// and deleting a mechanism with its dyads.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+
+#include "EntornoVentana.h"
+#include "MenusGuionizados.h"
+#include "UnArbol.h"
+#include "UnContenedorEntidades.h"
+#include "UnCodigoEntidad.h"
+#include "UnEnganchesVentana.h"
+#include "UnFormularios.h"
+#include "UnModeloArbol.h"
+#include "UnModoManipulacion.h"
+#include "UnPanelArbolMecanismo.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTEntidadMotora.h"
+#include "UnTListaEntidades.h"
+#include "UnTMec4Barras.h"
+#include "UnTApoyo.h"
+#include "UnTBarra.h"
+#include "UnTDiada4BarrasFija.h"
+#include "UnVentanaPrincipal.h"
+#include "UnVistaArbol.h"
+
+namespace {
+
+struct TPrograma : TProgramaPrueba {
+  TPanelArbolMecanismo* Panel =
+      Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
+  TArbolMecanismo& Arbol = V->ArbolMecanismo();
+  // The default four-bar: O2, A, B and O4 under its root.
+  TNodoArbol* Raiz = CrearMecanismoArbol(Arbol, codigoMec4Barras);
+  TNodoArbol* O2 = Raiz->GetHijo(0);
+  TNodoArbol* A = Raiz->GetHijo(1);
+  TNodoArbol* B = Raiz->GetHijo(2);
+
+  TPrograma() {
+    static_cast<TMec4Barras*>(Raiz->GetDatos())->AsignarGeometriaPorDefecto();
+    Panel->resize(260, 600);
+    Panel->show();
+    // Shown here, so that the listener's resets land on a laid-out view.
+    QCoreApplication::processEvents();
+  }
+  ~TPrograma() { ModoManipulacion = ManipulacionNinguna; }
+
+  TVistaArbol& Vista() const { return *Panel->ArbolMecanismo; }
+  TModeloArbol& Modelo() const { return *Panel->Modelo(); }
+  QRect Fila(TNodoArbol* N) const { return Vista().visualRect(Modelo().Indice(N)); }
+  void Pulsar(TNodoArbol* N, Qt::MouseButton Boton = Qt::LeftButton) const {
+    Vista().scrollTo(Modelo().Indice(N));
+    QTest::mouseClick(Vista().viewport(), Boton, {}, Fila(N).center());
+  }
+  TNodoArbol* SeleccionVista() const {
+    const QModelIndexList L = Vista().selectionModel()->selectedIndexes();
+    return L.size() == 1 ? TModeloArbol::Nodo(L.front()) : nullptr;
+  }
+  // The first node of a kind in Desde's subtree, in tree order.
+  static TNodoArbol* Buscar(TNodoArbol* Desde, int Codigo) {
+    if (Desde->GetCodigo() == Codigo) return Desde;
+    for (TNodoArbol* H = Desde->GetPrimerHijo(); H; H = H->GetSiguienteHermano())
+      if (TNodoArbol* N = Buscar(H, Codigo)) return N;
+    return nullptr;
+  }
+};
+
+// Walks the model in tree order and checks each row against the core node.
+void CompararConArbol(const TModeloArbol& M, const TArbolMecanismo& Arbol) {
+  TNodoArbol* Esperado = Arbol.GetPrimero();
+  std::function<void(const QModelIndex&)> Recorrer = [&](const QModelIndex& Padre) {
+    for (int f = 0; f < M.rowCount(Padre); ++f) {
+      const QModelIndex I = M.index(f, 0, Padre);
+      ASSERT_EQ(TModeloArbol::Nodo(I), Esperado);
+      const TEntidad* E = Esperado->GetDatos();
+      EXPECT_EQ(I.data().toString().toStdString(), E ? E->GetNombreCompleto() : std::string());
+      EXPECT_FALSE(I.data(Qt::DecorationRole).value<QIcon>().isNull()) << Esperado->GetCodigo();
+      EXPECT_EQ(M.parent(I), Padre);
+      Esperado = Esperado->GetSiguiente();
+      Recorrer(I);
+    }
+  };
+  Recorrer({});
+  EXPECT_EQ(Esperado, nullptr);
+}
+
+}  // namespace
+
+TEST(ArbolPanel, TheModelShowsEveryNodeWithItsNameAndKindIcon) {
+  TPrograma P;
+  CompararConArbol(P.Modelo(), P.Arbol);
+  EXPECT_EQ(P.Modelo().index(1, 0, P.Modelo().Indice(P.Raiz)).data().toString(),
+            QString("Punto A"));
+  // A dyad added later, one row at a time outside an update.
+  ASSERT_NE(CrearDiadaArbol(codigoDiada4BarrasFija, P.Arbol, P.B, nullptr), nullptr);
+  CompararConArbol(P.Modelo(), P.Arbol);
+  for (TNodoArbol* N = P.Arbol.GetPrimero(); N; N = N->GetSiguiente())
+    EXPECT_TRUE(P.Vista().isExpanded(P.Modelo().Indice(N)) || N->GetNumeroHijos() == 0);
+}
+
+TEST(ArbolPanel, ADyadThatCannotBeAssembledShowsTheSecondStateIcon) {
+  TPrograma P;
+  TNodoArbol* D = CrearDiadaArbol(codigoDiada4BarrasFija, P.Arbol, P.B, nullptr);
+  ASSERT_NE(D, nullptr);
+  static_cast<TDiada4BarrasFija*>(D->GetDatos())->AsignarGeometriaPorDefecto();
+  // Links 6 and 6 from B (7.9, 4.999) to a pivot at (14, 2): 6.80 apart, within 12.
+  auto* Apoyo = static_cast<TApoyo*>(D->GetHijo(2)->GetDatos());
+  Apoyo->SetPosicion(0, Vector(14, 2));
+  static_cast<TBarra*>(D->GetHijo(0)->GetPrimerHijo()->GetDatos())->SetLongitud(6);
+  static_cast<TBarra*>(D->GetHijo(1)->GetPrimerHijo()->GetDatos())->SetLongitud(6);
+  ResolverPosicion(0, P.Arbol, false, false);
+  P.V->ActualizarArbol(0);
+  ASSERT_FALSE(D->GetDatos()->GetBloqueada(0));
+  EXPECT_EQ(P.Modelo().Indice(D).data(TModeloArbol::RolEstado).toInt(), 1);
+  // The pivot out of reach of both links: the dyad cannot close.
+  Apoyo->SetPosicion(0, Vector(1000, 0));
+  ResolverPosicion(0, P.Arbol, false, false);
+  P.V->ActualizarArbol(0);
+  ASSERT_TRUE(D->GetDatos()->GetBloqueada(0));
+  EXPECT_EQ(P.Modelo().Indice(D).data(TModeloArbol::RolEstado).toInt(), 2);
+  CompararConArbol(P.Modelo(), P.Arbol);
+}
+
+TEST(ArbolPanel, ACollapseIsUndone) {
+  TPrograma P;
+  const QModelIndex I = P.Modelo().Indice(P.Raiz);
+  ASSERT_TRUE(P.Vista().isExpanded(I));
+  P.Vista().collapse(I);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(P.Vista().isExpanded(I));
+  P.Vista().collapseAll();
+  QCoreApplication::processEvents();
+  for (TNodoArbol* N = P.Arbol.GetPrimero(); N; N = N->GetSiguiente())
+    EXPECT_TRUE(P.Vista().isExpanded(P.Modelo().Indice(N)) || N->GetNumeroHijos() == 0);
+}
+
+TEST(ArbolPanel, ClicksAndArrowKeysOnRefusedNodesKeepTheSelection) {
+  TPrograma P;
+  // A reference to A under B and an eccentricity under A.
+  TNodoArbol* Referencia = CrearReferencia(codigoReferenciaPunto, P.A, P.B);
+  TNodoArbol* Excentricidad = CrearExcentricidad(P.A);
+  int Acciones = 0;
+  EnganchesVentana().ActualizarAcciones = [&] { ++Acciones; };
+  P.Pulsar(P.B);
+  ASSERT_EQ(P.Panel->NodoSeleccionado, P.B);
+  EXPECT_EQ(P.SeleccionVista(), P.B);
+  EXPECT_EQ(Acciones, 1);
+  for (TNodoArbol* N : {Referencia, Excentricidad}) {
+    P.Pulsar(N);
+    EXPECT_EQ(P.Panel->NodoSeleccionado, P.B) << N->GetCodigo();
+    EXPECT_EQ(P.SeleccionVista(), P.B) << N->GetCodigo();
+  }
+  // The key goes down from B's bar onto the reference after it.
+  TNodoArbol* Barra4 = P.B->GetPrimerHijo();
+  P.Pulsar(Barra4);
+  ASSERT_EQ(P.Panel->NodoSeleccionado, Barra4);
+  P.Vista().setFocus();
+  QTest::keyClick(P.Vista().viewport(), Qt::Key_Down);
+  EXPECT_EQ(TModeloArbol::Nodo(P.Vista().currentIndex()), Referencia);
+  EXPECT_EQ(P.Panel->NodoSeleccionado, Barra4);
+  EXPECT_EQ(P.SeleccionVista(), Barra4);
+  // The eccentricity under A, from A by key.
+  P.Pulsar(P.A);
+  QTest::keyClick(P.Vista().viewport(), Qt::Key_Down);  // Barra 3
+  QTest::keyClick(P.Vista().viewport(), Qt::Key_Down);
+  EXPECT_EQ(TModeloArbol::Nodo(P.Vista().currentIndex()), Excentricidad);
+  EXPECT_EQ(P.Panel->NodoSeleccionado, P.A->GetPrimerHijo());
+  EXPECT_EQ(P.SeleccionVista(), P.A->GetPrimerHijo());
+  // An accepted node by key.
+  P.Vista().setCurrentIndex(P.Modelo().Indice(P.O2));
+  EXPECT_EQ(P.Panel->NodoSeleccionado, P.O2);
+  EXPECT_EQ(P.SeleccionVista(), P.O2);
+}
+
+TEST(ArbolPanel, RightClickOpensTheEntityMenuAndDoubleClickTheEditor) {
+  TPrograma P;
+  TMenusGuionizados Menus;
+  int Datos = 0;
+  EnganchesVentana().MenuDatosClick = [&] { ++Datos; };
+  P.Pulsar(P.A, Qt::RightButton);
+  EXPECT_EQ(P.Panel->NodoSeleccionado, P.A);
+  ASSERT_EQ(Menus.Mostrados().size(), 1u);
+  EXPECT_EQ(Menus.Mostrados()[0].Menu, P.V->SubMenuEntidades);
+  EXPECT_EQ(Menus.Mostrados()[0].Posicion, P.Vista().viewport()->mapToGlobal(P.Fila(P.A).center()));
+  QTest::mouseDClick(P.Vista().viewport(), Qt::LeftButton, {}, P.Fila(P.A).center());
+  EXPECT_EQ(Datos, 1);
+  // Nothing is edited in the Ciclo view.
+  P.V->SetVistaActual(static_cast<std::uint8_t>(TVistaPizarra::vistaCiclo));
+  QTest::mouseDClick(P.Vista().viewport(), Qt::LeftButton, {}, P.Fila(P.A).center());
+  EXPECT_EQ(Datos, 1);
+}
+
+TEST(ArbolPanel, InAddModeOnlyAMarkedCandidateTakesThePendingDyad) {
+  TPrograma P;
+  ASSERT_TRUE(P.Panel->SeleccionarNodo(P.A));
+  struct TLlamada {
+    int Tipo;
+    TNodoArbol* Seleccionado;
+    TNodoArbol* Elegido;
+  };
+  std::vector<TLlamada> Llamadas;
+  EnganchesVentana().AgregarDiada = [&](int Tipo, TNodoArbol* S, TNodoArbol* E) {
+    Llamadas.push_back({Tipo, S, E});
+  };
+  ModoManipulacion = ManipulacionAgregar;
+  // A moving four-bar dyad marks the points other than A.
+  P.B->GetDatos()->SetEstado(1);
+  TNodoArbol* Barra3 = P.A->GetPrimerHijo();
+  ASSERT_EQ(Barra3->GetCodigo(), codigoBarra);
+  for (TNodoArbol* N : {P.O2, Barra3, P.A}) P.Pulsar(N);
+  EXPECT_TRUE(Llamadas.empty());
+  EXPECT_EQ(P.Panel->NodoSeleccionado, P.A);
+  P.Pulsar(P.B);
+  ASSERT_EQ(Llamadas.size(), 1u);
+  EXPECT_EQ(Llamadas[0].Tipo, 0);
+  EXPECT_EQ(Llamadas[0].Seleccionado, P.A);
+  EXPECT_EQ(Llamadas[0].Elegido, P.B);
+  // The selection stays while the dyad is added.
+  EXPECT_EQ(P.Panel->NodoSeleccionado, P.A);
+  EXPECT_EQ(P.SeleccionVista(), P.A);
+}
+
+TEST(ArbolPanel, TheVisibilityActionInvertsTheFlag) {
+  TPrograma P;
+  P.V->SetVisibilidadArbolMecanismo(false);
+  P.V->AccionVisibilidadArbolMecanismo->trigger();
+  EXPECT_TRUE(P.V->VisibleArbol);
+  EXPECT_TRUE(P.Panel->isVisible());
+  EXPECT_TRUE(P.V->AccionVisibilidadArbolMecanismo->isChecked());
+  P.V->AccionVisibilidadArbolMecanismo->trigger();
+  EXPECT_FALSE(P.V->VisibleArbol);
+  EXPECT_FALSE(P.Panel->isVisible());
+}
+
+namespace {
+
+int EntidadesRegistradas() {
+  const TListaEntidades& L = ListaEntidades();
+  int n = 0;
+  for (const TListaEntidad* Lista :
+       {&L.Puntos, &L.Eslabones, &L.Excentricidades, &L.Apoyos, &L.Barras, &L.Deslizaderas,
+        &L.Muelles, &L.Amortiguadores, &L.Grupos, &L.PuntosAsociados, &L.PuntosFijos, &L.Rectas})
+    n += static_cast<int>(Lista->size());
+  return n;
+}
+
+// The four-bar with a fixed four-bar dyad on B and a moving four-bar dyad
+// between A and the fixed dyad's joint C.
+struct TProgramaDiadas : TPrograma {
+  // The four-bar alone: its root and its seven parts, with the frame link.
+  int RegistradasCuatroBarras = EntidadesRegistradas();
+  TNodoArbol* Fija = CrearDiadaArbol(codigoDiada4BarrasFija, Arbol, B, nullptr);
+  TNodoArbol* C = Buscar(Fija, codigoPuntoExtremo);
+  TNodoArbol* Movil = CrearDiadaArbol(codigoDiada4BarrasMovil, Arbol, A, C);
+};
+
+}  // namespace
+
+TEST(ArbolPanel, DeletingTheMechanismTakesItsDyadsAndLeavesNothingRegistered) {
+  TProgramaDiadas P;
+  ASSERT_NE(P.Fija, nullptr);
+  ASSERT_NE(P.C, nullptr);
+  ASSERT_NE(P.Movil, nullptr);
+  ASSERT_TRUE(P.Panel->SeleccionarNodo(P.C));
+  std::vector<TNodoArbol*> Liberados;
+  P.Panel->EditorNodoLiberado = [&](TNodoArbol* N) { Liberados.push_back(N); };
+  const int Nodos = P.Arbol.GetNumeroNodos();
+  CompararConArbol(P.Modelo(), P.Arbol);
+
+  P.Arbol.Eliminar(P.Raiz);
+  EXPECT_EQ(P.Arbol.GetNumeroNodos(), 0);
+  EXPECT_EQ(static_cast<int>(Liberados.size()), Nodos);
+  // The selected node went with the fixed dyad.
+  EXPECT_EQ(P.Panel->NodoSeleccionado, nullptr);
+  EXPECT_EQ(P.SeleccionVista(), nullptr);
+  EXPECT_EQ(P.Modelo().rowCount(), 0);
+  // Only the frame link is left in the registry.
+  EXPECT_EQ(EntidadesRegistradas(), 1);
+  ASSERT_EQ(ListaEntidades().Eslabones.size(), 1u);
+  EXPECT_EQ(ListaEntidades().Eslabones[0], P.V->ComponenteEntidades->GetComponente(0));
+  EXPECT_EQ(P.V->ComponenteEntidades->GetNumeroComponentes(), 1);
+  EXPECT_EQ(EntidadMotora().GetNodo(), nullptr);
+  EXPECT_EQ(EntidadMotora().GetMotorizables().GetNumero(), 0);
+  EXPECT_EQ(P.V->ComboEslabonesMotorizables->count(), 0);
+}
+
+TEST(ArbolPanel, DeletingTheFixedDyadTakesTheMovingOneHungOnItsJoint) {
+  TProgramaDiadas P;
+  ASSERT_NE(P.Movil, nullptr);
+  ASSERT_TRUE(P.Panel->SeleccionarNodo(P.Movil));
+
+  P.Arbol.Eliminar(P.Fija);
+  EXPECT_EQ(P.Panel->NodoSeleccionado, nullptr);
+  EXPECT_EQ(P.Arbol.GetNumeroRaices(), 1);
+  EXPECT_EQ(EntidadesRegistradas(), P.RegistradasCuatroBarras);
+  for (TNodoArbol* N : {P.Raiz, P.O2, P.A, P.B}) EXPECT_NE(N->GetDatos(), nullptr);
+  // The back-references under A and B stay, empty, until the empty nodes go.
+  const int AtrasMovil = codigoDiada4BarrasMovil + DesplazamientoReferenciaDiada;
+  const int AtrasFija = codigoDiada4BarrasFija + DesplazamientoReferenciaDiada;
+  for (TNodoArbol* Atras : {TPrograma::Buscar(P.A, AtrasMovil), TPrograma::Buscar(P.B, AtrasFija)}) {
+    ASSERT_NE(Atras, nullptr);
+    EXPECT_EQ(Atras->GetDatos(), nullptr);
+  }
+  CompararConArbol(P.Modelo(), P.Arbol);
+  EliminarNodosVacios(P.Arbol);
+  EXPECT_EQ(TPrograma::Buscar(P.Raiz, AtrasMovil), nullptr);
+  EXPECT_EQ(TPrograma::Buscar(P.Raiz, AtrasFija), nullptr);
+  EXPECT_EQ(P.Arbol.GetNumeroNodos(), 8);
+  CompararConArbol(P.Modelo(), P.Arbol);
+}
