@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "EntornoVentana.h"
@@ -17,7 +18,14 @@
 #include "UnCodigoEntidad.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
+#include "UnFiltrosGraficos.h"
 #include "UnModeloArbol.h"
+#include "UnObservadorPaneles.h"
+#include "UnResultadosInstantaneos.h"
+#include "UnSeleccionResultados.h"
+#include "UnSelectorResultado.h"
+#include "UnTDiagrama.h"
+#include "UnTMovimientoRelativo.h"
 #include "UnModoManipulacion.h"
 #include "UnPanelArbolMecanismo.h"
 #include "UnTArbolMecanismo.h"
@@ -125,6 +133,9 @@ TEST(ArbolPanel, ADyadThatCannotBeAssembledShowsTheSecondStateIcon) {
   ASSERT_TRUE(D->GetDatos()->GetBloqueada(0));
   EXPECT_EQ(P.Modelo().Indice(D).data(TModeloArbol::RolEstado).toInt(), 2);
   CompararConArbol(P.Modelo(), P.Arbol);
+  // For a person to look at: the four-bar assembled, its dyad not.
+  ASSERT_TRUE(P.Panel->SeleccionarNodo(P.A));
+  EXPECT_TRUE(P.Panel->grab().save(QString(KINETRA_IMAGENES) + "/arbol_mecanismo.png"));
 }
 
 TEST(ArbolPanel, ACollapseIsUndone) {
@@ -250,6 +261,50 @@ int EntidadesRegistradas() {
   return n;
 }
 
+// Every entity the panels list: the instantaneous results, the result
+// selection, the diagrams, the relative motion, the selector and the layers.
+std::vector<const TEntidad*> EntidadesEnPaneles() {
+  std::vector<const TEntidad*> Todas;
+  auto Sumar = [&](const auto& Lista) {
+    for (const auto* E : Lista) Todas.push_back(E);
+  };
+  auto* O = dynamic_cast<TObservadorPaneles*>(&ObservadorEntidades());
+  if (!O) return Todas;
+  for (TPaginaResultados Pagina : {pagPuntos, pagEslabones}) {
+    if (O->ResultadosInstantaneos) Sumar(O->ResultadosInstantaneos->Filas(Pagina));
+    if (O->Seleccion) Sumar(O->Seleccion->Entidades(Pagina));
+  }
+  if (O->Diagramas) {
+    Sumar(O->Diagramas->Puntos());
+    Sumar(O->Diagramas->Eslabones());
+  }
+  if (O->Movimiento) {
+    Sumar(O->Movimiento->GetEslabones());
+    Sumar(O->Movimiento->GetPuntos());
+  }
+  if (O->Selector) {
+    Sumar(O->Selector->Puntos());
+    Sumar(O->Selector->Eslabones());
+  }
+  if (O->Capas)
+    for (int c = 0; c < NumeroCapas; ++c)
+      for (const TNodoEntidadCapa& N : O->Capas->GetNodosCapa(static_cast<TCapaGrafica>(c)))
+        Todas.push_back(N.Entidad);
+  return Todas;
+}
+
+// How many entries of the panels' lists are entities of Arbol's subtree Desde.
+int EnPaneles(TNodoArbol* Desde) {
+  std::vector<const TEntidad*> Propias;
+  const TNodoArbol* Fin = Desde->GetSiguienteHermano();
+  for (TNodoArbol* N = Desde; N && N != Fin; N = N->GetSiguiente())
+    if (!EsCodigoReferencia(N->GetCodigo()) && N->GetDatos()) Propias.push_back(N->GetDatos());
+  int n = 0;
+  for (const TEntidad* E : EntidadesEnPaneles())
+    n += static_cast<int>(std::count(Propias.begin(), Propias.end(), E));
+  return n;
+}
+
 // The four-bar with a fixed four-bar dyad on B and a moving four-bar dyad
 // between A and the fixed dyad's joint C.
 struct TProgramaDiadas : TPrograma {
@@ -272,6 +327,12 @@ TEST(ArbolPanel, DeletingTheMechanismTakesItsDyadsAndLeavesNothingRegistered) {
   P.Panel->EditorNodoLiberado = [&](TNodoArbol* N) { Liberados.push_back(N); };
   const int Nodos = P.Arbol.GetNumeroNodos();
   CompararConArbol(P.Modelo(), P.Arbol);
+  // The entities of all three groups, as pointers only: none may be left
+  // in a panel's list once they are freed.
+  std::vector<const TEntidad*> Propias;
+  for (TNodoArbol* N = P.Arbol.GetPrimero(); N; N = N->GetSiguiente())
+    if (!EsCodigoReferencia(N->GetCodigo()) && N->GetDatos()) Propias.push_back(N->GetDatos());
+  ASSERT_GT(EnPaneles(P.Raiz), 0);
 
   P.Arbol.Eliminar(P.Raiz);
   EXPECT_EQ(P.Arbol.GetNumeroNodos(), 0);
@@ -288,14 +349,18 @@ TEST(ArbolPanel, DeletingTheMechanismTakesItsDyadsAndLeavesNothingRegistered) {
   EXPECT_EQ(EntidadMotora().GetNodo(), nullptr);
   EXPECT_EQ(EntidadMotora().GetMotorizables().GetNumero(), 0);
   EXPECT_EQ(P.V->ComboEslabonesMotorizables->count(), 0);
+  for (const TEntidad* E : EntidadesEnPaneles())
+    EXPECT_EQ(std::count(Propias.begin(), Propias.end(), E), 0);
 }
 
 TEST(ArbolPanel, DeletingTheFixedDyadTakesTheMovingOneHungOnItsJoint) {
   TProgramaDiadas P;
   ASSERT_NE(P.Movil, nullptr);
   ASSERT_TRUE(P.Panel->SeleccionarNodo(P.Movil));
+  const int CuatroBarrasEnPaneles = EnPaneles(P.Raiz);
 
   P.Arbol.Eliminar(P.Fija);
+  EXPECT_EQ(EnPaneles(P.Raiz), CuatroBarrasEnPaneles);
   EXPECT_EQ(P.Panel->NodoSeleccionado, nullptr);
   EXPECT_EQ(P.Arbol.GetNumeroRaices(), 1);
   EXPECT_EQ(EntidadesRegistradas(), P.RegistradasCuatroBarras);
