@@ -76,3 +76,8 @@ void TVistaArbol::mouseDoubleClickEvent(QMouseEvent* Evento) {
   QTreeView::mouseDoubleClickEvent(Evento);
   if (AlDobleClick) AlDobleClick();
 }
+
+void TVistaArbol::drawBranches(QPainter* Pintor, const QRect& Rect, const QModelIndex&) const {
+  // Only the row's own cell shows the selection.
+  Pintor->fillRect(Rect, palette().base());
+}

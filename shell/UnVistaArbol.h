@@ -38,4 +38,6 @@ protected:
                                                        const QEvent* Evento) const override;
   void mousePressEvent(QMouseEvent* Evento) override;
   void mouseDoubleClickEvent(QMouseEvent* Evento) override;
+  // No expand buttons and no lines: the tree is always fully open.
+  void drawBranches(QPainter* Pintor, const QRect& Rect, const QModelIndex& Indice) const override;
 };
