@@ -153,16 +153,22 @@ TEST(ArbolPanel, ACollapseIsUndone) {
 
 TEST(ArbolPanel, ClicksAndArrowKeysOnRefusedNodesKeepTheSelection) {
   TPrograma P;
-  // A reference to A under B and an eccentricity under A.
+  // A reference to A under B, an eccentricity under A, a reference to
+  // Barra 2 under O4 and the back-reference of a dyad hung on B.
   TNodoArbol* Referencia = CrearReferencia(codigoReferenciaPunto, P.A, P.B);
   TNodoArbol* Excentricidad = CrearExcentricidad(P.A);
+  TNodoArbol* ReferenciaBarra =
+      CrearReferencia(codigoReferenciaEslabon, P.O2->GetPrimerHijo(), P.Raiz->GetHijo(3));
+  ASSERT_NE(CrearDiadaArbol(codigoDiada4BarrasFija, P.Arbol, P.B, nullptr), nullptr);
+  TNodoArbol* Atras = TPrograma::Buscar(P.B, codigoDiada4BarrasFija + DesplazamientoReferenciaDiada);
+  ASSERT_NE(Atras, nullptr);
   int Acciones = 0;
   EnganchesVentana().ActualizarAcciones = [&] { ++Acciones; };
   P.Pulsar(P.B);
   ASSERT_EQ(P.Panel->NodoSeleccionado, P.B);
   EXPECT_EQ(P.SeleccionVista(), P.B);
   EXPECT_EQ(Acciones, 1);
-  for (TNodoArbol* N : {Referencia, Excentricidad}) {
+  for (TNodoArbol* N : {Referencia, Excentricidad, ReferenciaBarra, Atras}) {
     P.Pulsar(N);
     EXPECT_EQ(P.Panel->NodoSeleccionado, P.B) << N->GetCodigo();
     EXPECT_EQ(P.SeleccionVista(), P.B) << N->GetCodigo();
@@ -378,4 +384,61 @@ TEST(ArbolPanel, DeletingTheFixedDyadTakesTheMovingOneHungOnItsJoint) {
   EXPECT_EQ(TPrograma::Buscar(P.Raiz, AtrasFija), nullptr);
   EXPECT_EQ(P.Arbol.GetNumeroNodos(), 8);
   CompararConArbol(P.Modelo(), P.Arbol);
+}
+
+TEST(ArbolPanel, ResetsAndInsertionsNeverNest) {
+  TPrograma P;
+  // Every begin and end the model sends, with the depth reached.
+  int Profundidad = 0, Maxima = 0, Reinicios = 0, Inserciones = 0;
+  auto Comenzar = [&] { Maxima = std::max(Maxima, ++Profundidad); };
+  auto Terminar = [&] { --Profundidad; };
+  TModeloArbol& M = P.Modelo();
+  QObject::connect(&M, &QAbstractItemModel::modelAboutToBeReset, Comenzar);
+  QObject::connect(&M, &QAbstractItemModel::modelReset, [&] {
+    Terminar();
+    ++Reinicios;
+  });
+  QObject::connect(&M, &QAbstractItemModel::rowsAboutToBeInserted, Comenzar);
+  QObject::connect(&M, &QAbstractItemModel::rowsInserted, [&] {
+    Terminar();
+    ++Inserciones;
+  });
+  QObject::connect(&M, &QAbstractItemModel::rowsAboutToBeRemoved, Comenzar);
+  QObject::connect(&M, &QAbstractItemModel::rowsRemoved, Terminar);
+
+  // A group is built inside one tree update: one reset.
+  TNodoArbol* Fija = CrearDiadaArbol(codigoDiada4BarrasFija, P.Arbol, P.B, nullptr);
+  ASSERT_NE(Fija, nullptr);
+  EXPECT_EQ(Reinicios, 1);
+  EXPECT_EQ(Inserciones, 0);
+  // A single node outside an update: one inserted row.
+  CrearReferencia(codigoReferenciaPunto, P.A, P.B);
+  EXPECT_EQ(Inserciones, 1);
+  EXPECT_EQ(Reinicios, 1);
+  CompararConArbol(M, P.Arbol);
+  // A moving dyad on A and the fixed dyad's joint, then the fixed dyad
+  // deleted: the moving one's removal ends before the fixed one's begins.
+  TNodoArbol* C = TPrograma::Buscar(Fija, codigoPuntoExtremo);
+  ASSERT_NE(CrearDiadaArbol(codigoDiada4BarrasMovil, P.Arbol, P.A, C), nullptr);
+  Reinicios = 0;
+  ASSERT_TRUE(P.Panel->SeleccionarNodo(P.B));
+  P.Arbol.Eliminar(Fija);
+  EXPECT_EQ(Reinicios, 2);
+  EXPECT_EQ(Maxima, 1);
+  EXPECT_EQ(Profundidad, 0);
+  // The selection is shown again and the tree is open after the resets.
+  EXPECT_EQ(P.SeleccionVista(), P.B);
+  for (TNodoArbol* N = P.Arbol.GetPrimero(); N; N = N->GetSiguiente())
+    EXPECT_TRUE(P.Vista().isExpanded(M.Indice(N)) || N->GetNumeroHijos() == 0);
+  CompararConArbol(M, P.Arbol);
+  // A deletion inside an update joins the update's one reset.
+  Reinicios = 0;
+  P.Arbol.ComenzarActualizacion();
+  P.Raiz->SetIndiceEstado(2);
+  EliminarNodosVacios(P.Arbol);
+  P.Arbol.TerminarActualizacion();
+  EXPECT_EQ(Reinicios, 1);
+  EXPECT_EQ(Profundidad, 0);
+  CompararConArbol(M, P.Arbol);
+  EXPECT_EQ(Maxima, 1);
 }
