@@ -77,7 +77,8 @@ TPanelArbolMecanismo::TPanelArbolMecanismo(QWidget* Padre) : TVentanaHerramienta
             });
     connect(ArbolMecanismo->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& Actual) {
-              if (!sincronizando) ArbolMecanismoChange(TModeloArbol::Nodo(Actual));
+              if (!sincronizando && ArbolMecanismo->EnInteraccion())
+                ArbolMecanismoChange(TModeloArbol::Nodo(Actual));
             });
     // The selection and the property editor let go of a node before its entity goes.
     manejadorPrevio = arbol->ManejadorEliminacion;

@@ -66,15 +66,25 @@ QItemSelectionModel::SelectionFlags TVistaArbol::selectionCommand(const QModelIn
 }
 
 void TVistaArbol::mousePressEvent(QMouseEvent* Evento) {
+  ++interaccion;
   QTreeView::mousePressEvent(Evento);
+  --interaccion;
   if (AlPulsar)
     AlPulsar(Evento->button(), TModeloArbol::Nodo(indexAt(Evento->position().toPoint())),
              Evento->globalPosition().toPoint());
 }
 
 void TVistaArbol::mouseDoubleClickEvent(QMouseEvent* Evento) {
+  ++interaccion;
   QTreeView::mouseDoubleClickEvent(Evento);
+  --interaccion;
   if (AlDobleClick) AlDobleClick();
+}
+
+void TVistaArbol::keyPressEvent(QKeyEvent* Evento) {
+  ++interaccion;
+  QTreeView::keyPressEvent(Evento);
+  --interaccion;
 }
 
 void TVistaArbol::drawBranches(QPainter* Pintor, const QRect& Rect, const QModelIndex&) const {

@@ -32,12 +32,19 @@ public:
   // After a press (the node under the pointer, nullptr for none) and a double click.
   std::function<void(Qt::MouseButton Boton, TNodoArbol* Nodo, QPoint Global)> AlPulsar;
   std::function<void()> AlDobleClick;
+  // While a press or a key is being handled: only these move the selection
+  // (the view on its own sets a current row when it takes the focus).
+  bool EnInteraccion() const { return interaccion > 0; }
 
 protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& Indice,
                                                        const QEvent* Evento) const override;
   void mousePressEvent(QMouseEvent* Evento) override;
   void mouseDoubleClickEvent(QMouseEvent* Evento) override;
+  void keyPressEvent(QKeyEvent* Evento) override;
   // No expand buttons and no lines: the tree is always fully open.
   void drawBranches(QPainter* Pintor, const QRect& Rect, const QModelIndex& Indice) const override;
+
+private:
+  int interaccion = 0;
 };

@@ -189,10 +189,13 @@ TEST(ArbolPanel, ClicksAndArrowKeysOnRefusedNodesKeepTheSelection) {
   EXPECT_EQ(TModeloArbol::Nodo(P.Vista().currentIndex()), Excentricidad);
   EXPECT_EQ(P.Panel->NodoSeleccionado, P.A->GetPrimerHijo());
   EXPECT_EQ(P.SeleccionVista(), P.A->GetPrimerHijo());
-  // An accepted node by key.
+  // On from the eccentricity to B, which is taken.
+  QTest::keyClick(P.Vista().viewport(), Qt::Key_Down);
+  EXPECT_EQ(P.Panel->NodoSeleccionado, P.B);
+  EXPECT_EQ(P.SeleccionVista(), P.B);
+  // The view setting a current row on its own selects nothing.
   P.Vista().setCurrentIndex(P.Modelo().Indice(P.O2));
-  EXPECT_EQ(P.Panel->NodoSeleccionado, P.O2);
-  EXPECT_EQ(P.SeleccionVista(), P.O2);
+  EXPECT_EQ(P.Panel->NodoSeleccionado, P.B);
 }
 
 TEST(ArbolPanel, RightClickOpensTheEntityMenuAndDoubleClickTheEditor) {
