@@ -445,3 +445,15 @@ TEST(ArbolPanel, ResetsAndInsertionsNeverNest) {
   CompararConArbol(M, P.Arbol);
   EXPECT_EQ(Maxima, 1);
 }
+
+TEST(ArbolPanel, EmptyingTheTreeDeselectsAndFreesEveryGroup) {
+  TProgramaDiadas P;
+  ASSERT_EQ(P.Panel->GetPrimerNodo(), P.Raiz);
+  ASSERT_TRUE(P.Panel->SeleccionarNodo(P.C));
+  P.Panel->VaciarArbol();
+  EXPECT_EQ(P.Panel->NodoSeleccionado, nullptr);
+  EXPECT_EQ(P.Panel->GetPrimerNodo(), nullptr);
+  EXPECT_EQ(P.Arbol.GetNumeroNodos(), 0);
+  EXPECT_EQ(P.Modelo().rowCount(), 0);
+  EXPECT_EQ(EntidadesRegistradas(), 1);
+}
