@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "EntornoVentana.h"
 #include "MenusGuionizados.h"
@@ -302,6 +303,30 @@ std::vector<const TEntidad*> EntidadesEnPaneles() {
   return Todas;
 }
 
+// The panels (TPanelEntidad bits) whose lists hold the entity.
+unsigned PanelesDe(const TEntidad* E) {
+  auto* O = dynamic_cast<TObservadorPaneles*>(&ObservadorEntidades());
+  unsigned Bits = 0;
+  if (!O) return Bits;
+  auto En = [E](const auto& Lista) { return std::find(Lista.begin(), Lista.end(), E) != Lista.end(); };
+  for (TPaginaResultados Pagina : {pagPuntos, pagEslabones}) {
+    if (O->ResultadosInstantaneos && En(O->ResultadosInstantaneos->Filas(Pagina)))
+      Bits |= pnResultadosInstantaneos;
+    if (O->Seleccion && En(O->Seleccion->Entidades(Pagina))) Bits |= pnSeleccionResultados;
+  }
+  if (O->Diagramas && (En(O->Diagramas->Puntos()) || En(O->Diagramas->Eslabones())))
+    Bits |= pnDiagramas;
+  if (O->Movimiento && (En(O->Movimiento->GetEslabones()) || En(O->Movimiento->GetPuntos())))
+    Bits |= pnMovimientoRelativo;
+  if (O->Selector && (En(O->Selector->Puntos()) || En(O->Selector->Eslabones())))
+    Bits |= pnSelectorResultados;
+  if (O->Capas)
+    for (int c = 0; c < NumeroCapas; ++c)
+      for (const TNodoEntidadCapa& N : O->Capas->GetNodosCapa(static_cast<TCapaGrafica>(c)))
+        if (N.Entidad == E) Bits |= pnCapas;
+  return Bits;
+}
+
 // How many entries of the panels' lists are entities of Arbol's subtree Desde.
 int EnPaneles(TNodoArbol* Desde) {
   std::vector<const TEntidad*> Propias;
@@ -456,4 +481,45 @@ TEST(ArbolPanel, EmptyingTheTreeDeselectsAndFreesEveryGroup) {
   EXPECT_EQ(P.Arbol.GetNumeroNodos(), 0);
   EXPECT_EQ(P.Modelo().rowCount(), 0);
   EXPECT_EQ(EntidadesRegistradas(), 1);
+}
+
+// Every basic mechanism: each entity of its tree is in exactly the panels
+// the code table gives its kind, and in none once the mechanism is deleted.
+TEST(ArbolPanel, EveryKindIsInThePanelsOfItsRowAndLeavesThemAll) {
+  std::set<int> Vistos;
+  for (int Codigo : {codigoMec4Barras, codigoMecBielaManivela, codigoMecDeslizadera,
+                     codigoMecInversion3, codigoMecInversion4, codigoMecDobleDeslizadera}) {
+    TProgramaPrueba P;
+    TArbolMecanismo& Arbol = P.V->ArbolMecanismo();
+    TNodoArbol* Raiz = CrearMecanismoArbol(Arbol, Codigo);
+    ASSERT_NE(Raiz, nullptr) << Codigo;
+    // A coupler point on the first link of the mechanism, a spring and a
+    // damper on its second node's point.
+    CrearPuntoAsociado(Raiz->GetPrimerHijo()->GetPrimerHijo());
+    TNodoArbol* Punto = nullptr;
+    for (TNodoArbol* H = Raiz->GetPrimerHijo(); H && !Punto; H = H->GetSiguienteHermano())
+      if (H->GetCodigo() == codigoPuntoExtremo) Punto = H;
+    ASSERT_NE(Punto, nullptr) << Codigo;
+    ASSERT_NE(CrearDiadaArbol(codigoDiadaMuelleFija, Arbol, Punto, nullptr), nullptr);
+    ASSERT_NE(CrearDiadaArbol(codigoDiadaAmortiguadorFija, Arbol, Punto, nullptr), nullptr);
+    std::vector<std::pair<const TEntidad*, int>> Propias;
+    for (TNodoArbol* N = Arbol.GetPrimero(); N; N = N->GetSiguiente())
+      if (!EsCodigoReferencia(N->GetCodigo()) && N->GetDatos()) {
+        Propias.push_back({N->GetDatos(), N->GetCodigo()});
+        // The layers have no layer for a spring or damper group: their
+        // element is listed instead, so the layers' bit finds nothing.
+        const unsigned Esperados = RegistroPanelesDe(N->GetCodigo()).Paneles &
+                                   ~(EsCodigoDiadaDinamica(N->GetCodigo()) ? pnCapas : 0u);
+        EXPECT_EQ(PanelesDe(N->GetDatos()), Esperados)
+            << Codigo << " " << N->GetDatos()->GetNombreCompleto();
+      }
+    for (const auto& [E, Tipo] : Propias) Vistos.insert(Tipo);
+    Arbol.Eliminar(Raiz);
+    EXPECT_EQ(Arbol.GetNumeroNodos(), 0) << Codigo;
+    for (const auto& [E, Tipo] : Propias)
+      for (const TEntidad* En : EntidadesEnPaneles()) EXPECT_NE(En, E) << Codigo << " " << Tipo;
+  }
+  // Every kind of the code table but the moving-dyad groups came by.
+  EXPECT_EQ(Vistos, (std::set<int>{3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23,
+                                   24, 36, 38}));
 }
