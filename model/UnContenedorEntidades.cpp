@@ -112,7 +112,8 @@ void TContenedorEntidades::EliminarNodo(TNodoArbol* Nodo) {
   if (EsCodigoReferencia(Codigo)) return;
   TEntidad* E = Nodo->GetDatos();
   if (!E || E->GetNodo() != Nodo) return;
-  if (Codigo == codigoPuntoExtremoExcentricidad && E->GetTipoEntidad() == 9) {
+  if (Codigo == codigoPuntoExtremoExcentricidad &&
+      E->GetTipoEntidad() == TipoEntidadDeCodigo(codigoPuntoExtremoExcentricidad)) {
     auto* Punto = static_cast<TPuntoExtremoExcentricidad*>(E);
     if (TPuntoExtremo* Base = Punto->GetPuntoBase(); Base && Base != E)
       Base->QuitarPuntoExcentrico(*this, Punto->GetIndice());

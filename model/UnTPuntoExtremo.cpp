@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "UnArbol.h"
 #include "UnCodigoEntidad.h"
 #include "UnConstantes.h"
 #include "UnContenedorEntidades.h"
@@ -166,7 +167,7 @@ void TPuntoExtremo::QuitarPuntoExcentrico(const TContenedorEntidades& Contenedor
   if (Indice <= 0) return;
   for (int i = 0; i < Contenedor.GetNumeroComponentes(); ++i) {
     TEntidad* E = Contenedor.GetComponente(i);
-    if (!E || E->GetTipoEntidad() != 9) continue;
+    if (!E || E->GetTipoEntidad() != TipoEntidadDeCodigo(codigoPuntoExtremoExcentricidad)) continue;
     auto* P = static_cast<TPuntoExtremoExcentricidad*>(E);
     if (P->GetPuntoBase() == this && P->GetNumero() > Indice) P->SetNumero(P->GetNumero() - 1);
   }
