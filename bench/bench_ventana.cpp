@@ -8,7 +8,11 @@
 //   - Redibujar with accumulation over a 73-position cycle in the Ciclo view;
 //   - the metafile capture of the position-0 redraw, with its size in bytes;
 //   - the property editor's ActualizarCeldas on the four-bar's root (its six
-//     sections rewritten from the entities and the grid repainted).
+//     sections rewritten from the entities and the grid repainted);
+//   - the tree panel's caption and state-icon refresh of a drag step
+//     (ActualizarArbol and the view's repaint);
+//   - a reset of the tree panel's model with its expandAll, on the four-bar
+//     carrying 50 fixed dyads (added for that benchmark and deleted after it).
 // The window is shown on the offscreen platform at 1920 x 1080; its board's
 // size is reported with each benchmark. Everything the folder code writes
 // goes to a temporary home that is removed at the end.
@@ -21,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "BancosVentana.h"
 #include "UnArbol.h"
@@ -28,6 +33,7 @@
 #include "UnCodigoEntidad.h"
 #include "UnEnlacePaneles.h"
 #include "UnPizarraNucleo.h"
+#include "UnPanelArbolMecanismo.h"
 #include "UnPanelEditorEntidades.h"
 #include "UnPantalla.h"
 #include "UnParametrosPizarra.h"
@@ -44,6 +50,7 @@
 #include "UnTPreferencias.h"
 #include "UnTPuntoExtremo.h"
 #include "UnVentanaPrincipal.h"
+#include "UnVistaArbol.h"
 
 namespace {
 
@@ -66,12 +73,15 @@ struct TBancoVentana {
   // The layers window, created after the main window as at start-up: it
   // installs the board's drawing pass and hears the factories.
   std::unique_ptr<QObject> Capas;
+  // The tree panel, shown: it hears the tree and paints it.
+  std::unique_ptr<TPanelArbolMecanismo> PanelArbol;
   TPuntoExtremo* C = nullptr;  // the dyad's joint: solved only when everything assembles
 
   TBancoVentana() {
     Ventana = std::make_unique<TVentanaPrincipal>();
     TVentanaPrincipal& v = *Ventana;
     Capas = CrearPanelFiltrosGraficos();
+    PanelArbol = std::make_unique<TPanelArbolMecanismo>();
     v.CargarSolapasVisualizacion();
     v.SetModoEdicion(true);
 
@@ -90,10 +100,13 @@ struct TBancoVentana {
     v.setWindowState(Qt::WindowNoState);
     v.setGeometry(0, 0, 1920, 1080);
     v.show();
+    PanelArbol->setGeometry(0, 0, 260, 600);
+    PanelArbol->show();
     QCoreApplication::processEvents();
   }
   ~TBancoVentana() {
     Ventana->CerrarMecanismo();
+    PanelArbol.reset();
     Ventana.reset();
     Capas.reset();
   }
@@ -228,6 +241,72 @@ void BM_RedibujarAcumulacionCiclo(benchmark::State& Estado) {
   v.SetPosicionActual(0);
 }
 BENCHMARK(BM_RedibujarAcumulacionCiclo)->Unit(benchmark::kMicrosecond);
+
+// A drag step's tree refresh: the captions and the state icons from the
+// solved position, then the view painted.
+void BM_RefrescoArbol(benchmark::State& Estado) {
+  if (!PrepararPosicionCero(Estado)) return;
+  TVentanaPrincipal& v = *Banco->Ventana;
+  QWidget* Lienzo = Banco->PanelArbol->ArbolMecanismo->viewport();
+  for (auto _ : Estado) {
+    v.ActualizarArbol(0);
+    Lienzo->repaint();
+  }
+}
+BENCHMARK(BM_RefrescoArbol)->Unit(benchmark::kMicrosecond);
+
+// One model reset, as a tree update that changed a state icon causes,
+// with the expandAll and the selection that follow it, on the four-bar
+// carrying 50 fixed dyads on B.
+void BM_ReinicioArbolCincuentaDiadas(benchmark::State& Estado) {
+  if (!PrepararPosicionCero(Estado)) return;
+  TArbolMecanismo& Arbol = Banco->Ventana->ArbolMecanismo();
+  TNodoArbol* R = Arbol.GetPrimero();
+  std::vector<TNodoArbol*> Diadas;
+  for (int i = 0; i < 50; ++i)
+    Diadas.push_back(CrearDiadaArbol(codigoDiada4BarrasFija, Arbol, R->GetHijo(2), nullptr));
+  Estado.counters["nodos"] = Arbol.GetNumeroNodos();
+  int Icono = 1;
+  for (auto _ : Estado) {
+    Arbol.ComenzarActualizacion();
+    Icono = 3 - Icono;
+    R->SetIndiceEstado(Icono);
+    Arbol.TerminarActualizacion();
+  }
+  for (TNodoArbol* D : Diadas) Arbol.Eliminar(D);
+  EliminarNodosVacios(Arbol);
+}
+BENCHMARK(BM_ReinicioArbolCincuentaDiadas)->Unit(benchmark::kMicrosecond);
+
+// A fresh home for the run (HOME, the XDG folders inside it and the runtime
+// folder), removed at the end, so that neither Qt nor the program's folders
+// touch the real one.
+class THogarTemporal {
+public:
+  THogarTemporal() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/kinetra-bench-XXXXXX";
+    if (!mkdtemp(plantilla.data())) return;
+    ruta = plantilla;
+    setenv("HOME", ruta.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", ruta.c_str(), 1);  // mkdtemp made it 0700, as Qt wants
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+      const std::string carpeta = ruta + "/" + v;
+      std::filesystem::create_directory(carpeta);
+      setenv(v, carpeta.c_str(), 1);
+    }
+  }
+  ~THogarTemporal() {
+    std::error_code e;
+    if (!ruta.empty()) std::filesystem::remove_all(ruta, e);
+  }
+  THogarTemporal(const THogarTemporal&) = delete;
+  THogarTemporal& operator=(const THogarTemporal&) = delete;
+  bool Valido() const { return !ruta.empty(); }
+
+private:
+  std::string ruta;
+};
 
 }  // namespace
 

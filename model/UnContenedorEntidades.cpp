@@ -11,6 +11,7 @@
 #include "UnTEntidadMecanica.h"
 #include "UnTListaEntidades.h"
 #include "UnTMovimientoRelativo.h"
+#include "UnTPuntoExtremoExcentricidad.h"
 
 TContenedorEntidades::TContenedorEntidades() {
   entidades.emplace_back();
@@ -111,6 +112,12 @@ void TContenedorEntidades::EliminarNodo(TNodoArbol* Nodo) {
   if (EsCodigoReferencia(Codigo)) return;
   TEntidad* E = Nodo->GetDatos();
   if (!E || E->GetNodo() != Nodo) return;
+  if (Codigo == codigoPuntoExtremoExcentricidad &&
+      E->GetTipoEntidad() == TipoEntidadDeCodigo(codigoPuntoExtremoExcentricidad)) {
+    auto* Punto = static_cast<TPuntoExtremoExcentricidad*>(E);
+    if (TPuntoExtremo* Base = Punto->GetPuntoBase(); Base && Base != E)
+      Base->QuitarPuntoExcentrico(*this, Punto->GetIndice());
+  }
   EntidadMotora().QuitarEntidad(E);
   ObservadorEntidades().DesregistrarEntidad(E, RegistroPanelesDe(Codigo));
   Liberar(E);

@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int EstadoNormal = 0;
+constexpr int EstadoCandidato = 1;
 constexpr int EstadoSeleccionado = 2;
 
 // An eccentric end point is picked only where it stands: a point that cannot
@@ -30,4 +31,13 @@ bool NodoSeleccionable(const TNodoArbol* Nodo, std::uint8_t Modo) {
 void CambiarEstadoSeleccion(TNodoArbol* Anterior, TNodoArbol* Nuevo) {
   SetEstadoNodo(EstadoNormal, Anterior);
   SetEstadoNodo(EstadoSeleccionado, Nuevo);
+}
+
+bool NodoEnlazable(const TNodoArbol* Nodo) {
+  if (!Nodo || !Nodo->GetDatos()) return false;
+  const int Codigo = Nodo->GetCodigo();
+  const bool Elegible = Codigo == codigoBarra || Codigo == codigoExcentricidad ||
+                        EnIntervalo(Codigo, codigoRecta, codigoPuntoExtremoExcentricidad) ||
+                        EnIntervalo(Codigo, codigoPuntoAsociado, codigoAmortiguador);
+  return Elegible && Nodo->GetDatos()->GetEstado() == EstadoCandidato;
 }

@@ -15,3 +15,10 @@ bool NodoSeleccionable(const TNodoArbol* Nodo, std::uint8_t Modo);
 // The display states of a change of selection: the entity of Anterior back
 // to 0, the entity of Nuevo to 2 (selected). Either may be nil.
 void CambiarEstadoSeleccion(TNodoArbol* Anterior, TNodoArbol* Nuevo);
+
+// Whether a pending moving dyad may be hung from the tree on Nodo: a kind the
+// board picks (3, 5, 7..14, 16..18) whose entity is marked as a candidate
+// (display state 1). The board offers only the marked candidates; the tree
+// takes no other, so the selected node itself and an attachment the dyad
+// cannot stand on are refused.
+bool NodoEnlazable(const TNodoArbol* Nodo);

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "UnArbol.h"
 #include "UnCodigoEntidad.h"
 #include "UnConstantes.h"
+#include "UnContenedorEntidades.h"
 #include "UnDimensiones.h"
 #include "UnMatematicas.h"
 #include "UnNombres.h"
@@ -11,6 +13,7 @@
 #include "UnTEslabon.h"
 #include "UnTFicheroDatos.h"
 #include "UnTMecanismo.h"
+#include "UnTPuntoExtremoExcentricidad.h"
 #include "UnTextoPropiedades.h"
 
 TPuntoExtremo::TPuntoExtremo(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
@@ -157,6 +160,18 @@ void TPuntoExtremo::MarcarResuelta(int Posicion, bool PosicionValida, bool Cinem
 void TPuntoExtremo::ReiniciarPosicion(int Posicion, bool Valor) {
   TPunto::ReiniciarPosicion(Posicion, Valor);
   EslabonCargas = nullptr;
+}
+
+void TPuntoExtremo::QuitarPuntoExcentrico(const TContenedorEntidades& Contenedor, int Indice) {
+  // Number 0 never took a place in the counter.
+  if (Indice <= 0) return;
+  for (int i = 0; i < Contenedor.GetNumeroComponentes(); ++i) {
+    TEntidad* E = Contenedor.GetComponente(i);
+    if (!E || E->GetTipoEntidad() != TipoEntidadDeCodigo(codigoPuntoExtremoExcentricidad)) continue;
+    auto* P = static_cast<TPuntoExtremoExcentricidad*>(E);
+    if (P->GetPuntoBase() == this && P->GetNumero() > Indice) P->SetNumero(P->GetNumero() - 1);
+  }
+  if (NumeroExcentricos > 0) --NumeroExcentricos;
 }
 
 void TPuntoExtremo::OlvidarEntidad(TEntidad* Entidad) {

@@ -20,6 +20,10 @@ public:
   static constexpr int ColumnasDiagrama = 9;
 
   int NumeroExcentricos = 0;  // eccentric end points hanging on it
+  // An eccentric end point numbered Indice (> 0) hanging here goes: the
+  // counter goes down and the ones numbered after it move up one place, so
+  // the names stay B', B'' ... without a gap. Contenedor holds them all.
+  void QuitarPuntoExcentrico(const TContenedorEntidades& Contenedor, int Indice);
   bool RadioInstantaneoVisible = true;
   bool FuerzaExternaVisible = true;
   // The point sub-layers: trajectory, hodograph, total, tangential and normal

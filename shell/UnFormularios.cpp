@@ -84,6 +84,11 @@ void TFormularios::RestablecerFabricas() {
       if (auto* E = Formularios().Obtener<TPanelEditorEntidades>(frmPanelEditorEntidades))
         E->SetNodo(Nodo);
     };
+    // A freed node leaves the editor before its entity goes.
+    Arbol->EditorNodoLiberado = [](TNodoArbol* Nodo) {
+      if (auto* E = Formularios().Obtener<TPanelEditorEntidades>(frmPanelEditorEntidades))
+        E->OlvidarNodo(Nodo);
+    };
     return Arbol;
   };
   fabricas[frmPanelEditorEntidades] = [] { return std::make_unique<TPanelEditorEntidades>(); };

@@ -239,6 +239,8 @@ void TVentanaPrincipal::CrearAcciones() {
   MenuAyuda->addAction(MenuAcercaDe);
   Conectar(MenuAcercaDe, &TVentanaPrincipal::MenuAcercaDeClick);
   Conectar(AccionVisibilidadBotonOjo, &TVentanaPrincipal::AccionVisibilidadBotonOjoExecute);
+  Conectar(AccionVisibilidadArbolMecanismo,
+           &TVentanaPrincipal::AccionVisibilidadArbolMecanismoExecute);
   Conectar(AccionVisibilidadSelectorResultadosCiclo,
            &TVentanaPrincipal::AccionVisibilidadSelectorResultadosCicloExecute);
   Conectar(AccionVisibilidadResultadosCiclo, &TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute);
@@ -1188,6 +1190,10 @@ void TVentanaPrincipal::EjecutarPaso() {
 
 void TVentanaPrincipal::AccionVisibilidadBotonOjoExecute() {
   SetVisibilidadFiltrosGraficos(!VisibleFiltrosGraficos);
+}
+
+void TVentanaPrincipal::AccionVisibilidadArbolMecanismoExecute() {
+  SetVisibilidadArbolMecanismo(!VisibleArbol);
 }
 
 void TVentanaPrincipal::AccionVisibilidadSelectorResultadosCicloExecute() {

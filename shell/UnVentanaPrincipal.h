@@ -253,6 +253,7 @@ public:
   void MenuAcercaDeClick();
   // The eye button and Ctrl+T: the layers window shown or hidden.
   void AccionVisibilidadBotonOjoExecute();
+  void AccionVisibilidadArbolMecanismoExecute();
   void AccionVisibilidadSelectorResultadosCicloExecute();
   void AccionVisibilidadResultadosCicloExecute();
   void AccionVisibilidadResultadosInstExecute();

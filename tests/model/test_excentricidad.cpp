@@ -232,6 +232,30 @@ TEST_F(Excentricidad, EndPointsAreNamedAndNumberedOnce) {
   EXPECT_EQ(T.B1->GetNombre(), "B'");
 }
 
+TEST_F(Excentricidad, AnEndPointThatGoesLeavesNoGapInTheNames) {
+  TArbolExcentrico T;
+  T.B1->Numerar();
+  T.B2->Numerar();
+  // B' goes with the link on it: B'' moves up to B' and the counter follows,
+  // so the next end point numbered is B'' again.
+  T.Arbol.Eliminar(T.B1->GetNodo());
+  EXPECT_EQ(T.B->NumeroExcentricos, 1);
+  EXPECT_EQ(T.B2->GetNombreCompleto(), "Punto B'");
+  EXPECT_EQ(T.B2->GetIndice(), 1);
+  // The last one going empties the counter.
+  T.Arbol.Eliminar(T.B2->GetNodo());
+  EXPECT_EQ(T.B->NumeroExcentricos, 0);
+}
+
+TEST_F(Excentricidad, TheLaterEndPointGoingRenamesNothing) {
+  TArbolExcentrico T;
+  T.B1->Numerar();
+  T.B2->Numerar();
+  T.Arbol.Eliminar(T.B2->GetNodo());
+  EXPECT_EQ(T.B->NumeroExcentricos, 1);
+  EXPECT_EQ(T.B1->GetNombre(), "B'");
+}
+
 TEST_F(Excentricidad, NullEccentricityShowsItsEndThroughItsOrigin) {
   TArbolExcentrico T;
   T.B1->Numerar();

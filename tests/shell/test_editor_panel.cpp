@@ -341,6 +341,22 @@ TEST(EditorPanel, UnNodoQueSeVaDejaElEditorVacio) {
   EXPECT_EQ(P.Editor->GridEditor->model()->rowCount(), 0);
 }
 
+// Deleting through the tree reaches the editor before the entities go: a
+// shown dyad leaves it empty, and nothing of it is read afterwards.
+TEST(EditorPanel, BorrarEnElArbolVaciaElEditorQueMostrabaElNodo) {
+  TPrograma P;
+  TArbolMecanismo& T = P.V->ArbolMecanismo();
+  TNodoArbol* Diada = CrearDiadaArbol(codigoDiada4BarrasFija, T, P.B, nullptr);
+  P.Editor->SetNodo(Diada);
+  P.Editor->show();
+  ASSERT_EQ(P.Editor->GetNodoEditado(), Diada);
+  T.Eliminar(Diada);
+  EXPECT_EQ(P.Editor->GetNodoEditado(), nullptr);
+  EXPECT_EQ(P.Editor->GridEditor->model()->rowCount(), 0);
+  P.Editor->ActualizarCeldas();
+  EXPECT_EQ(P.Editor->GridEditor->model()->rowCount(), 0);
+}
+
 // A typed text reaches the entity only through the commit: losing the focus
 // writes nothing, and a character typed on the grid opens the in-place
 // editor through the key filter.
