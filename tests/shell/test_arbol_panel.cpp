@@ -29,6 +29,7 @@
 #include "UnTMovimientoRelativo.h"
 #include "UnModoManipulacion.h"
 #include "UnPanelArbolMecanismo.h"
+#include "UnPanelEditorEntidades.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidadMotora.h"
 #include "UnTListaEntidades.h"
@@ -215,6 +216,17 @@ TEST(ArbolPanel, RightClickOpensTheEntityMenuAndDoubleClickTheEditor) {
   P.V->SetVistaActual(static_cast<std::uint8_t>(TVistaPizarra::vistaCiclo));
   QTest::mouseDClick(P.Vista().viewport(), Qt::LeftButton, {}, P.Fila(P.A).center());
   EXPECT_EQ(Datos, 1);
+}
+
+// With the program's own editor, a double click on a row opens it on that node.
+TEST(ArbolPanel, ADoubleClickOpensThePropertyEditorOnTheNode) {
+  TPrograma P;
+  auto* Editor = Formularios().Obtener<TPanelEditorEntidades>(frmPanelEditorEntidades);
+  ASSERT_NE(Editor, nullptr);
+  P.Pulsar(P.B);
+  QTest::mouseDClick(P.Vista().viewport(), Qt::LeftButton, {}, P.Fila(P.B).center());
+  EXPECT_TRUE(Editor->isVisible());
+  EXPECT_EQ(Editor->GetNodoEditado(), P.B);
 }
 
 TEST(ArbolPanel, InAddModeOnlyAMarkedCandidateTakesThePendingDyad) {

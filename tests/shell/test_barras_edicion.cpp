@@ -20,6 +20,7 @@
 #include "UnImagenesEdicion.h"
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnModoManipulacion.h"
+#include "UnModeloArbol.h"
 #include "UnPanelArbolMecanismo.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTDiada.h"
@@ -29,6 +30,7 @@
 #include "UnTPunto.h"
 #include "UnTVersionInfo.h"
 #include "UnVentanaPrincipal.h"
+#include "UnVistaArbol.h"
 
 namespace {
 
@@ -243,9 +245,14 @@ TEST(BarrasEdicion, AMovingFourBarDyadGoesBetweenTheSelectedPointAndThePickedOne
     EXPECT_EQ(P.Editor->Botones[static_cast<std::size_t>(b)]->isEnabled(), b == beDiada4BarrasMovil)
         << b;
 
-  // The pick (the board's or the tree's) comes through the hook.
-  ASSERT_TRUE(EnganchesVentana().AgregarDiada);
-  EnganchesVentana().AgregarDiada(0, P.A(), P.B());
+  // The user picks Punto B in the tree.
+  P.Arbol->resize(260, 600);
+  P.Arbol->show();
+  QCoreApplication::processEvents();
+  const QModelIndex FilaB = P.Arbol->Modelo()->Indice(P.B());
+  P.Arbol->ArbolMecanismo->scrollTo(FilaB);
+  QTest::mouseClick(P.Arbol->ArbolMecanismo->viewport(), Qt::LeftButton, {},
+                    P.Arbol->ArbolMecanismo->visualRect(FilaB).center());
   TNodoArbol* D = P.Ultima();
   ASSERT_EQ(D->GetCodigo(), codigoDiada4BarrasMovil);
   const auto* Diada = dynamic_cast<const TDiada*>(D->GetDatos());
