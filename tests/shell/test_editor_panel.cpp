@@ -183,6 +183,10 @@ TEST(EditorPanel, ElFiltroRehusaMenosEnFilasPositivasYUnSegundoPunto) {
   Par.setCursorPosition(0);
   QTest::keyClick(&Par, Qt::Key_Minus);
   EXPECT_EQ(Par.text(), QString("-0"));
+  // Its second "." is refused too.
+  QTest::keyClick(&Par, Qt::Key_End);
+  QTest::keyClicks(&Par, ".5.2");
+  EXPECT_EQ(Par.text(), QString("-0.52"));
   // A coupler point's distance (kind 3) refuses it in mode 1.
   TNodoArbol* NP = CrearPuntoAsociado(P.Barra3);
   P.Editor->SetNodo(NP);
@@ -195,6 +199,10 @@ TEST(EditorPanel, ElFiltroRehusaMenosEnFilasPositivasYUnSegundoPunto) {
   const QString Antes = Distancia.text();
   QTest::keyClick(&Distancia, Qt::Key_Minus);
   EXPECT_EQ(Distancia.text(), Antes);
+  // At most one "." in the distance as well.
+  QTest::keyClick(&Distancia, Qt::Key_End);
+  QTest::keyClicks(&Distancia, ".5.1");
+  EXPECT_EQ(Distancia.text(), Antes + (Antes.contains('.') ? "51" : ".51"));
   P.Editor->ConfirmarEdicion();
 }
 
