@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "UnEnganchesVentana.h"
+#include "UnImagenDibujada.h"
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnVentanaPrincipal.h"
 
@@ -109,12 +110,7 @@ QPixmap DibujarImagenCicloCinematico(int Indice) {
     case TBarraCicloCinematico::ImagenEntidadMotora: dibujar = DibujarEntidadMotora; break;
     default: return {};
   }
-  QPixmap imagen(Lado, Lado);
-  imagen.fill(Qt::transparent);
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing);
-  dibujar(p);
-  return imagen;
+  return DibujarImagen(Lado, dibujar);
 }
 
 void CargarImagenesCicloCinematico(TListaImagenes& Lista) {

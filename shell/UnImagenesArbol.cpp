@@ -8,6 +8,7 @@
 
 #include "UnCapasEntidad.h"
 #include "UnCodigoEntidad.h"
+#include "UnImagenDibujada.h"
 #include "UnImagenesCapas.h"
 
 namespace {
@@ -18,15 +19,7 @@ const QColor Purpura(128, 0, 128);
 const QColor Rojo(200, 0, 0);
 const QColor Tinta(40, 40, 40);
 
-QPixmap Dibujar(const std::function<void(QPainter&)>& D) {
-  QImage I(LadoIcono, LadoIcono, QImage::Format_ARGB32_Premultiplied);
-  I.fill(Qt::transparent);
-  QPainter P(&I);
-  P.setRenderHint(QPainter::Antialiasing);
-  D(P);
-  P.end();
-  return QPixmap::fromImage(I);
-}
+QPixmap Dibujar(const std::function<void(QPainter&)>& D) { return DibujarImagen(LadoIcono, D); }
 
 // A rounded badge with a letter: the groups.
 QPixmap Insignia(const QColor& Color, const QString& Letra) {

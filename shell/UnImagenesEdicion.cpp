@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "UnImagenDibujada.h"
 #include "UnModuloRecursosImagenesBotones.h"
 
 namespace {
@@ -84,13 +85,10 @@ struct TDibujo {
 };
 
 QPixmap Lienzo(void (*Dibujar)(TDibujo&)) {
-  QPixmap imagen(Lado, Lado);
-  imagen.fill(Qt::transparent);
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing);
-  TDibujo d{p};
-  Dibujar(d);
-  return imagen;
+  return DibujarImagen(Lado, [Dibujar](QPainter& p) {
+    TDibujo d{p};
+    Dibujar(d);
+  });
 }
 
 // --- Mechanisms --------------------------------------------------------------------

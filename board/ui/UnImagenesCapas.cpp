@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 
+#include "UnImagenDibujada.h"
+
 namespace {
 
 const QColor Tinta(40, 40, 40);
@@ -23,15 +25,7 @@ const QColor AzulPalido(153, 204, 255);
 
 using TDibujo = std::function<void(QPainter&)>;
 
-QPixmap Dibujar(const TDibujo& D) {
-  QImage I(LadoIcono, LadoIcono, QImage::Format_ARGB32_Premultiplied);
-  I.fill(Qt::transparent);
-  QPainter P(&I);
-  P.setRenderHint(QPainter::Antialiasing);
-  D(P);
-  P.end();
-  return QPixmap::fromImage(I);
-}
+QPixmap Dibujar(const TDibujo& D) { return DibujarImagen(LadoIcono, D); }
 
 QPen Pluma(const QColor& C, qreal Ancho = 1.5) {
   QPen p(C, Ancho);

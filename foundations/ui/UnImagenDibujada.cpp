@@ -1,0 +1,14 @@
+#include "UnImagenDibujada.h"
+
+#include <QImage>
+#include <QPainter>
+
+QPixmap DibujarImagen(int Lado, const std::function<void(QPainter&)>& Dibujo) {
+  QImage I(Lado, Lado, QImage::Format_ARGB32_Premultiplied);
+  I.fill(Qt::transparent);
+  QPainter P(&I);
+  P.setRenderHint(QPainter::Antialiasing);
+  Dibujo(P);
+  P.end();
+  return QPixmap::fromImage(I);
+}
