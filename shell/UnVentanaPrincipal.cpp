@@ -116,9 +116,11 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   VentanaPrincipal = this;
   version = VersionAplicacion();
   CrearAcciones();
+  CrearMenus();
   CrearControles();
   FormCreate();
   InstalarEnganchesPizarra();
+  ConectarDocumentos();
   ConectarRatonPizarra();
   // The keys of every control pass here first (FormKeyDown).
   if (QCoreApplication* Aplicacion = QCoreApplication::instance()) Aplicacion->installEventFilter(this);
@@ -542,8 +544,8 @@ void TVentanaPrincipal::FormCreate() {
   // 17. The recent-files list.
   if (const auto& h = EnganchesVentana().ConfigurarRecientes)
     h(*MenuAbrirMecanismosRecientes, CarpetaDatos + NombreProducto + ".ini",
-      [](const std::string& Fichero) {
-        if (const auto& abrir = EnganchesVentana().AbrirMecanismo) abrir(Fichero);
+      [this](const std::string& Fichero) {
+        if (ConfirmarGuardar()) AbrirMecanismo(Fichero);
       });
   // The cycle: the generator solves each position, shows its progress and
   // its result through this window; the definition sizes the entities of

@@ -279,6 +279,33 @@ public:
   // states; the diagram, cycle and synthesis toolbars hidden.
   void BarrasModoEdicion(bool Abierto);
 
+  // --- Documents (UnVentanaPrincipalDocumentos.cpp) -------------------------------------
+  // New, open, save, save as and exit with the ask-to-save rule, dropped
+  // files, the caption on activation and the manuals.
+  void AccionNuevoMecanismoExecute();
+  void AccionAbrirFicheroMecanismoExecute();
+  // The one open operation of a mechanism file; it asks nothing itself.
+  void AbrirMecanismo(const std::string& Fichero);
+  // Writes NombreFichero, or runs save-as without a file name; whether the
+  // file was written.
+  bool GuardarMecanismo();
+  void AccionGuardarFicheroMecanismoExecute();
+  void AccionGuardarFicheroMecanismoComoExecute();
+  // The ask-to-save question: whether the operation that asks may go on.
+  bool ConfirmarGuardar();
+  void AccionSalirExecute();
+  void AbrirManualPDF(const std::string& Nombre);
+  // (More members of the document operations go here.)
+
+  // --- Menus and entity commands (UnVentanaPrincipalMenus.cpp) --------------------------
+  // The main menu, the entity pop-up and its handlers, deleting an entity,
+  // the visibility actions of the menus.
+  void AccionEliminarExecute();
+  void MenuSeleccionaMecanismoClick();
+  void SubMenuEntidadesPopup();
+  void AccionVisibilidadDescripcionMecanismoExecute();
+  // (More members of the menus and entity commands go here.)
+
   // --- Controls -----------------------------------------------------------------------
   QWidget* PanelTodo = nullptr;  // the window's main panel (central widget)
   QToolBar* BarraBotones = nullptr;
@@ -375,6 +402,10 @@ protected:
 
 private:
   void CrearAcciones();
+  // The main menu and the pop-ups' items (UnVentanaPrincipalMenus.cpp).
+  void CrearMenus();
+  // The document commands' handlers and hooks (UnVentanaPrincipalDocumentos.cpp).
+  void ConectarDocumentos();
   void CrearControles();
   void FormCreate();
   void InstalarEnganchesPizarra();

@@ -1,0 +1,7 @@
+#include "UnPanelDescripcionMecanismo.h"
+
+TPanelDescripcionMecanismo::TPanelDescripcionMecanismo() = default;
+
+TPanelDescripcionMecanismo::~TPanelDescripcionMecanismo() = default;
+
+void TPanelDescripcionMecanismo::SetMostrarAlAbrir(bool Valor) { mostrarAlAbrir = Valor; }
