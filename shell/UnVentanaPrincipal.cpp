@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -131,6 +130,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   // window being destroyed.
   guarda.reset();
   DesconectarRatonPizarra();
+  DesconectarDocumentos();
   TEnganchesPizarra& e = EnganchesPizarra();
   e.VistaActual = nullptr;
   e.PosicionActual = nullptr;
@@ -1224,13 +1224,4 @@ void TVentanaPrincipal::AccionVisibilidadDiagramasExecute() {
 
 void TVentanaPrincipal::MenuAcercaDeClick() {
   if (PanelSplash) MostrarModal(*PanelSplash);
-}
-
-void TVentanaPrincipal::closeEvent(QCloseEvent* Evento) {
-  // A running computation is stopped with its button, never by closing.
-  if (CalculoEnCurso()) {
-    Evento->ignore();
-    return;
-  }
-  QMainWindow::closeEvent(Evento);
 }
