@@ -26,6 +26,7 @@
 #include "UnEnganchesVentana.h"
 #include "UnFicheroMecanismo.h"
 #include "UnFormularios.h"
+#include "UnMecanismosRecientes.h"
 #include "UnPathsKinetra.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTPreferencias.h"
@@ -136,6 +137,7 @@ TEST(Documentos, CaptionFollowsTheFileAndTheModifiedFlag) {
   EXPECT_FALSE(P.V->Modificado);
   EXPECT_TRUE(P.V->TieneNombreFichero);
   EXPECT_EQ(P.V->NombreFichero, a);
+  EXPECT_EQ(ListaMecanismosRecientes().Ficheros(), std::vector<std::string>{a});
 
   P.Editar();
   EXPECT_EQ(P.Caption(), Titulo("(Modificado) " + a));
@@ -259,6 +261,7 @@ TEST(Documentos, OpenReadsTheFileAndNamesItByItsAbsolutePath) {
   EXPECT_EQ(P.V->NombreFichero, b);
   EXPECT_EQ(P.Caption(), Titulo(b));
   EXPECT_EQ(P.Nodos(), 13) << "the four-bar with a fixed dyad";
+  EXPECT_EQ(ListaMecanismosRecientes().Ficheros(), std::vector<std::string>{b});
   // Fully expanded.
   for (TNodoArbol* N = P.V->ArbolMecanismo().GetPrimero(); N; N = N->GetSiguiente())
     EXPECT_TRUE(N->GetExpandido());
@@ -278,6 +281,8 @@ TEST(Documentos, WhatCannotBeOpenedLeavesTheStateAsItWas) {
     }
     const int Nodos = P.Nodos();
     const std::string Titulado = P.Caption();
+    const std::string Conocido = P.Fixture("conocido.Mec");
+    ListaMecanismosRecientes().Agregar(Conocido);
     std::filesystem::create_directory(P.Ruta("carpeta.Mec"));
     for (const std::string& Nombre : {P.Ruta("nada.Mec"), P.Ruta("carpeta.Mec")}) {
       Mensajes().EsperarMensaje(TTipoMensaje::tmError, NoAbrible(Nombre));
@@ -286,6 +291,7 @@ TEST(Documentos, WhatCannotBeOpenedLeavesTheStateAsItWas) {
       EXPECT_EQ(P.V->Modificado, Abierto);
       EXPECT_EQ(P.Nodos(), Nodos);
       EXPECT_EQ(P.Caption(), Titulado);
+      EXPECT_EQ(ListaMecanismosRecientes().Ficheros(), std::vector<std::string>{Conocido});
     }
   }
 }
@@ -322,6 +328,7 @@ TEST(Documentos, AFileWithoutAMechanismEndsWithNoMechanism) {
     EXPECT_FALSE(P.V->Modificado);
     EXPECT_EQ(P.V->ArbolMecanismo().GetPrimero(), nullptr);
     EXPECT_EQ(P.Caption(), Titulo("* Sin Nombre *"));
+    EXPECT_TRUE(ListaMecanismosRecientes().Ficheros().empty());
   }
 }
 
@@ -349,6 +356,7 @@ TEST(Documentos, AFailedSaveChangesNothing) {
   EXPECT_EQ(LeerBytes(a), Bytes);
   EXPECT_EQ(LeerBytes(P.Ruta("f")), "no es una carpeta");
   EXPECT_EQ(P.T.Entradas(), (std::vector<std::string>{"a.Mec", "f"})) << "a temporary file left";
+  EXPECT_EQ(ListaMecanismosRecientes().Ficheros(), std::vector<std::string>{a});
 }
 
 TEST(Documentos, AYesWhoseSaveFailsStopsTheOpen) {
