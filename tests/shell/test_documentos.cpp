@@ -21,6 +21,7 @@
 #include "EscritorioGuionizado.h"
 #include "FixtureMecanismo.h"
 #include "MensajesGuionizados.h"
+#include "UnArranque.h"
 #include "UnBarraMecanismos.h"
 #include "UnCodigoEntidad.h"
 #include "UnEnganchesVentana.h"
@@ -534,4 +535,32 @@ TEST(Documentos, ManualsAndTheCaptionOnActivation) {
   // The manual is looked for under its own name.
   P.V->SubMenuManualPDF->trigger();
   EXPECT_EQ(P.Caption(), "Fichero NO encontrado");
+}
+
+// The command line's one argument, through the start-up: a mechanism file
+// opens (and saved straight away it is the same file, the motor's angle
+// included); a missing one is refused and the program starts with no
+// mechanism.
+TEST(Documentos, TheCommandLineOpensThroughTheStartUp) {
+  for (const bool Existe : {true, false}) {
+    SCOPED_TRACE(Existe ? "a mechanism file" : "a missing file");
+    TEntornoVentana Entorno;
+    TCarpetaTemporal T{"kinetra-linea"};
+    const std::string Fichero = T.Ruta(Existe ? "m.Mec" : "nada.Mec");
+    if (Existe)
+      EscribirBytes(Fichero, BytesFixtureMecanismo());
+    else
+      Mensajes().EsperarMensaje(TTipoMensaje::tmError, NoAbrible(Fichero));
+    ASSERT_TRUE(Arrancar({Fichero}));
+    ASSERT_NE(VentanaPrincipal, nullptr);
+    TVentanaPrincipal& V = *VentanaPrincipal;
+    EXPECT_EQ(V.MecanismoAbierto, Existe);
+    EXPECT_EQ(V.TieneNombreFichero, Existe);
+    EXPECT_EQ(ListaMecanismosRecientes().Ficheros().size(), Existe ? 1u : 0u);
+    if (Existe) {
+      ASSERT_TRUE(V.GuardarMecanismo());
+      EXPECT_EQ(LeerBytes(Fichero), BytesFixtureMecanismo());
+    }
+    Mensajes().VerificarAgotado();
+  }
 }
