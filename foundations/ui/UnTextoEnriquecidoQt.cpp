@@ -28,18 +28,12 @@ TDocumentoEnriquecido DocumentoDeQt(const QTextDocument& Origen) {
     TParrafoTexto Parrafo;
     for (auto f = Bloque.begin(); !f.atEnd(); ++f) {
       const QTextFragment Fragmento = f.fragment();
-      if (!Fragmento.isValid() || Fragmento.length() == 0) continue;
-      const TEstiloTexto Estilo = EstiloDeFormato(Fragmento.charFormat());
-      const std::string Texto = Fragmento.text().toStdString();
-      if (!Parrafo.Tramos.empty() && Parrafo.Tramos.back().Estilo == Estilo)
-        Parrafo.Tramos.back().Texto += Texto;
-      else
-        Parrafo.Tramos.push_back({Texto, Estilo});
+      if (Fragmento.isValid())
+        AnadirTramo(Parrafo, Fragmento.text().toStdString(), EstiloDeFormato(Fragmento.charFormat()));
     }
     Documento.Parrafos.push_back(std::move(Parrafo));
   }
-  if (Documento.Parrafos.size() == 1 && Documento.Parrafos.front().Tramos.empty())
-    Documento.Parrafos.clear();
+  if (!TieneTexto(Documento)) Documento.Parrafos.clear();
   return Documento;
 }
 

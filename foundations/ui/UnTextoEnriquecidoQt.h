@@ -12,8 +12,8 @@ class QTextDocument;
 // with its format; tabs and line separators (U+2028) go in as they are.
 void LlenarDocumentoQt(const TDocumentoEnriquecido& Documento, QTextDocument& Destino);
 
-// Destino's content as paragraphs of runs: no empty runs, neighbouring runs of
-// the same style merged. A document holding only one empty block gives none.
+// Destino's content as a normal document: no empty runs, neighbouring runs of
+// the same style merged, no paragraphs at all when it holds no text.
 TDocumentoEnriquecido DocumentoDeQt(const QTextDocument& Origen);
 
 // The style a character format shows: bold from a weight of Bold or more.

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,6 @@ constexpr TEstiloTexto Todos{true, true, true};
 
 TParrafoTexto P(std::vector<TTramoTexto> Tramos) { return {std::move(Tramos)}; }
 
-const std::string SeparadorLinea = "\u2028";
 
 struct TCasoIdaVuelta {
   const char* Nombre;
@@ -39,11 +39,11 @@ TEST(TextoEnriquecidoQt, DocumentsGoInAndComeBackNormalised) {
   }};
   const TDocumentoEnriquecido Estilos{{
       P({{"c", Cursiva}, {"s", Subrayado}, {"t", Todos}, {"n", Normal}}),
-      P({{"uno" + SeparadorLinea + "dos", Negrita}}),
+      P({{"uno\u2028dos", Negrita}}),  // a line break inside the paragraph
   }};
   const std::vector<TCasoIdaVuelta> Casos = {
       {"empty", {}, {}},
-      {"one empty paragraph", {{P({})}}, {}},
+      {"empty paragraphs only", {{P({}), P({}), P({{"", Negrita}})}}, {}},
       {"mixed text, empty paragraph, edge blanks", Mezcla, Mezcla},
       {"every style, a line break inside a paragraph", Estilos, Estilos},
       {"trailing empty paragraph kept", {{P({{"a", Normal}}), P({})}},
@@ -58,8 +58,8 @@ TEST(TextoEnriquecidoQt, DocumentsGoInAndComeBackNormalised) {
     D.setPlainText("what was there before");
     LlenarDocumentoQt(Caso.Entrada, D);
     EXPECT_EQ(DocumentoDeQt(D), Caso.Esperado);
-    const int Bloques = Caso.Esperado.Parrafos.empty() ? 1 : int(Caso.Esperado.Parrafos.size());
-    EXPECT_EQ(D.blockCount(), Bloques);
+    // One block per paragraph given; an empty document still has one.
+    EXPECT_EQ(D.blockCount(), std::max<int>(1, int(Caso.Entrada.Parrafos.size())));
   }
 }
 
