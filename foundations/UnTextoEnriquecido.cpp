@@ -54,8 +54,8 @@ TDocumentoEnriquecido Normalizado(const TDocumentoEnriquecido& Documento) {
 namespace {
 
 // One line of RTF source being written. A control word is followed by its
-// delimiting blank only when a literal character comes next, so that no line
-// ends in a blank and the words stay as the Windows editor writes them.
+// delimiting blank only when a literal character comes next, as the Windows
+// editor writes it.
 class TLineaRTF {
  public:
   void Palabra(std::string_view P) {
@@ -103,7 +103,8 @@ void Caracter(TLineaRTF& L, char32_t C) {
     L.Simbolo(std::string{'\\', static_cast<char>(C)});
   } else if (C == ',' || (C == ' ' && L.Vacia())) {
     // A comma would turn into a point, a blank at a line's start into
-    // nothing, once the line is read back from a data file.
+    // nothing, once the line is read back from a data file. A paragraph's
+    // line ends in \par, so its end is never a blank.
     L.Simbolo(C == ',' ? "\\'2c" : "\\'20");
   } else if (C >= 0x20 && C < 0x7F) {
     L.Literal(static_cast<char>(C));

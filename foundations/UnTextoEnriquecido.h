@@ -43,6 +43,11 @@ struct TDocumentoEnriquecido {
 // The document of an RTF source, or of plain text (one paragraph per line,
 // lines ended by LF, CR LF or CR) when the text does not begin with "{\rtf".
 // A break at the very end starts no paragraph. Never throws, linear time.
+// Of RTF it takes bold, italic and underline (scoped by groups), \par, \tab,
+// \line, escaped and typographic characters, \'hh as Windows-1252 and \uN;
+// it reads over the font, colour and style tables, information, pictures,
+// objects, headers, footers, field instructions, every {\* } group, groups
+// nested deeper than 100, and all that follows the document's closing brace.
 TDocumentoEnriquecido LeerRTF(const std::string& Texto);
 
 // The document's RTF source as lines (no line breaks in them): the header,

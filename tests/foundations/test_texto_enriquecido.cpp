@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaTemporal.h"
+#include "UnTFicheroDatos.h"
 #include "UnTextoEnriquecido.h"
 
 // Readable failures: one paragraph a line, a run as [style|text].
@@ -207,6 +209,28 @@ TEST(TextoEnriquecidoEscritura, RoundTripOfDrawnDocuments) {
     ComprobarLineasSeguras(lineas);
     ASSERT_EQ(LeerRTF(Unir(lineas, n % 2 ? "\n" : "\r\n")), Normalizado(d)) << testing::PrintToString(d);
   }
+}
+
+// The lines go through a data file, one key each, saved and read again with
+// the text reader, and the document comes back.
+TEST(TextoEnriquecidoEscritura, LinesSurviveADataFile) {
+  const TCarpetaTemporal Carpeta;
+  const std::string Ruta = Carpeta.Ruta("d.Mec");
+  const TDocumentoEnriquecido d =
+      Doc({{T("  Hola, mundo\t"), N("negrita"), T(" € ñ θ  ")}, {}, {T(" fin ")}, {C(",\t,")}});
+  const std::vector<std::string> Lineas = EscribirRTF(d);
+  {
+    TFicheroDatos f(Ruta);
+    f.SeleccionarSeccion("Descripcion");
+    for (std::size_t i = 0; i < Lineas.size(); ++i) f.EscribirTexto("Línea" + std::to_string(i + 1), Lineas[i]);
+    ASSERT_TRUE(f.FicheroIni().Guardar().Correcto);
+  }
+  TFicheroDatos f(Ruta);
+  f.SeleccionarSeccion("Descripcion");
+  std::vector<std::string> Leidas;
+  for (std::size_t i = 0; i < Lineas.size(); ++i) Leidas.push_back(f.LeerTexto("Línea" + std::to_string(i + 1)));
+  EXPECT_EQ(Leidas, Lineas);
+  EXPECT_EQ(LeerRTF(Unir(Leidas)), d);
 }
 
 // ---- reading --------------------------------------------------------------
