@@ -14,6 +14,21 @@ constexpr std::array<char32_t, 32> Tabla80a9F = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// Lower-case partner of the Windows-1252 capitals; every other character is its own.
+char32_t PlegarCaracter(char32_t C) {
+  if (C >= 'A' && C <= 'Z') return C + 0x20;
+  if (C >= 0xC0 && C <= 0xDE && C != 0xD7) return C + 0x20;
+  switch (C) {
+    case 0x0160: return 0x0161;  // Š
+    case 0x0152: return 0x0153;  // Œ
+    case 0x017D: return 0x017E;  // Ž
+    case 0x0178: return 0x00FF;  // Ÿ
+    default: return C;
+  }
+}
+
+}  // namespace
+
 void AnadirUtf8(std::string& S, char32_t C) {
   if (C < 0x80) {
     S += static_cast<char>(C);
@@ -32,8 +47,6 @@ void AnadirUtf8(std::string& S, char32_t C) {
   }
 }
 
-// Decodes the strict UTF-8 character at I; returns its length, 0 when the
-// bytes there are not one.
 std::size_t DecodificarUtf8(std::string_view S, std::size_t I, char32_t& C) {
   const auto b0 = static_cast<unsigned char>(S[I]);
   if (b0 < 0x80) {
@@ -67,7 +80,6 @@ std::size_t DecodificarUtf8(std::string_view S, std::size_t I, char32_t& C) {
   return n;
 }
 
-// The Windows-1252 byte of C; false when it has none.
 bool CaracterAWindows1252(char32_t C, char& Byte) {
   if (C < 0x80 || (C >= 0xA0 && C <= 0xFF)) {
     Byte = static_cast<char>(C);
@@ -81,21 +93,6 @@ bool CaracterAWindows1252(char32_t C, char& Byte) {
   }
   return false;
 }
-
-// Lower-case partner of the Windows-1252 capitals; every other character is its own.
-char32_t PlegarCaracter(char32_t C) {
-  if (C >= 'A' && C <= 'Z') return C + 0x20;
-  if (C >= 0xC0 && C <= 0xDE && C != 0xD7) return C + 0x20;
-  switch (C) {
-    case 0x0160: return 0x0161;  // Š
-    case 0x0152: return 0x0153;  // Œ
-    case 0x017D: return 0x017E;  // Ž
-    case 0x0178: return 0x00FF;  // Ÿ
-    default: return C;
-  }
-}
-
-}  // namespace
 
 bool EsUtf8Valido(std::string_view Bytes) {
   char32_t c;

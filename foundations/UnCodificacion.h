@@ -1,11 +1,21 @@
 #pragma once
 // Text encodings of the data files and the letter-case rule of their names.
 // Text inside the program is UTF-8; files from Windows come in Windows-1252.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool EsUtf8Valido(std::string_view Bytes);
+
+// One character at a time, for code that walks a text. DecodificarUtf8 gives
+// the length of the strict UTF-8 character at I (I < S.size()) and its code
+// point in C, 0 when the bytes there are not one; AnadirUtf8 appends the bytes
+// of a code point up to U+10FFFF.
+std::size_t DecodificarUtf8(std::string_view S, std::size_t I, char32_t& C);
+void AnadirUtf8(std::string& S, char32_t C);
+// The Windows-1252 byte of C; false when it has none.
+bool CaracterAWindows1252(char32_t C, char& Byte);
 
 // Every byte to its character; the five unassigned bytes (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) become the C1 controls of the same value.

@@ -120,10 +120,9 @@ TEnganchesFicheroMecanismo& EnganchesFicheroMecanismo() {
 
 namespace {
 
-// Lines of the sections no panel has taken over yet, as read from the last
-// file; written back unchanged.
+// Lines of the layer sections while no layers panel has taken them over, as
+// read from the last file; written back unchanged.
 struct TSeccionesTransportadas {
-  std::vector<std::string> Descripcion;
   std::vector<std::string> Visibilidades;
   std::vector<std::string> Colores;
 };
@@ -210,8 +209,9 @@ void EscribirFichero(const TArbolMecanismo& Arbol, TFicheroDatos& Fichero) {
     E->EscribirDatos(Fichero);
   }
 
+  // Without the description panel the section stays empty: an empty description.
   Fichero.AgregarSeccion(Clave(cfDescripcion));
-  EscribirSeccion(H.EscribirDatos, Fichero, Transportadas().Descripcion);
+  if (H.EscribirDatos) H.EscribirDatos(Fichero);
 
   EntidadMotora().Escribir(Fichero);
 
@@ -380,8 +380,7 @@ class TLectorMecanismo {
   void LeerDescripcion() {
     if (!Fichero.ExisteSeccion(Clave(cfDescripcion))) return;
     Fichero.SeleccionarSeccion(Clave(cfDescripcion));
-    if (!Protegido([&] { LeerSeccion(H.LeerDatos, Fichero, Transportadas().Descripcion); }))
-      Fichero.AnularLecturaCorrecta();
+    if (H.LeerDatos && !Protegido([&] { H.LeerDatos(Fichero); })) Fichero.AnularLecturaCorrecta();
   }
 
   // The n sections right after "Propiedades" are the entities, n its count

@@ -110,8 +110,9 @@ bool CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero);
 // The main window installs its three operations; the layers panel and the
 // description panel install theirs. A hook left empty has a default: the view
 // is Editor, selecting a view and marking the mechanism modified do nothing,
-// and the layer and description sections are carried verbatim from the last
-// file read to the next save (a new mechanism writes them empty).
+// the description is empty (its section read past, written without keys), and
+// the layer sections are carried verbatim from the last file read to the next
+// save (a new mechanism writes them empty).
 
 struct TEnganchesFicheroMecanismo {
   // The main window's current view (a TVistaPizarra value) and its selection.
@@ -137,6 +138,6 @@ struct TEnganchesFicheroMecanismo {
 // The installed hooks; assign a member to install it, {} to clear them all.
 TEnganchesFicheroMecanismo& EnganchesFicheroMecanismo();
 
-// Forgets the sections the default hooks carry. The main window calls it when
+// Forgets the layer sections the default hooks carry. The main window calls it when
 // it returns to the no-mechanism state, so a new mechanism writes them empty.
 void VaciarSeccionesTransportadas();

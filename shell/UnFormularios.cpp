@@ -9,6 +9,7 @@
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnPanelArbolMecanismo.h"
 #include "UnPanelCicloEntidadMotora.h"
+#include "UnPanelDescripcionMecanismo.h"
 #include "UnPanelEditorEntidades.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
@@ -92,6 +93,9 @@ void TFormularios::RestablecerFabricas() {
     return Arbol;
   };
   fabricas[frmPanelEditorEntidades] = [] { return std::make_unique<TPanelEditorEntidades>(); };
+  fabricas[frmPanelDescripcionMecanismo] = [] {
+    return std::make_unique<TPanelDescripcionMecanismo>();
+  };
   fabricas[frmPanelDiagramas] = &CrearPanelDiagramas;
   fabricas[frmBarraDiagramas] = &CrearBarraDiagramas;
   fabricas[frmBarraMecanismos] = &CrearBarraMecanismos;

@@ -4,10 +4,12 @@
 // sections and saves back byte for byte.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CarpetaTemporal.h"
+#include "DescripcionTransportada.h"
 #include "MensajesGuionizados.h"
 #include "MundoCapas.h"
 #include "UnCodificacion.h"
@@ -57,16 +59,18 @@ std::string Reemplazar(std::string Texto, const std::string& De, const std::stri
   return i == std::string::npos ? Texto : Texto.replace(i, De.size(), A);
 }
 
-// The layers world with the file hooks installed and the board of the file
-// tests (Href 630).
+// The layers world with the file hooks installed, the description window's
+// stand-in, and the board of the file tests (Href 630).
 struct TEntornoFichero {
   TCarpetaTemporal Carpeta{"kinetra-capas"};
   TMundoCapas W;
+  std::optional<TDescripcionTransportada> Descripcion;
 
   TEntornoFichero() {
     EnganchesFicheroMecanismo() = {};
     VaciarSeccionesTransportadas();
     InstalarEnganchesCapas(&W.Filtros);
+    Descripcion.emplace();
     TEnganchesPizarra& P = EnganchesPizarra();
     P.TamanoPantalla = [] { return TTamanoPantalla{1024, 768}; };
     P.AlturaVentanaPrincipal = [] { return 738; };

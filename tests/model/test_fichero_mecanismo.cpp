@@ -7,10 +7,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CarpetaTemporal.h"
+#include "DescripcionTransportada.h"
 #include "MecanismosPrueba.h"
 #include "MensajesGuionizados.h"
 #include "UnCodificacion.h"
@@ -100,13 +102,15 @@ std::string Seccion(const std::string& Texto, const std::string& Nombre) {
 // One model for one file: the closed model with its frame link, the board
 // hooks of a 768-pixel screen with a 738-pixel main window over a 600-pixel
 // board (Href = 768 - (738 - 600) = 630), a recording stand-in for the main
-// window, fresh board parameters and no carried sections.
+// window, fresh board parameters, no carried sections, and the description
+// window's stand-in that writes back the description lines it read.
 struct TEntorno {
   TCarpetaTemporal Carpeta{"kinetra-mec"};
   std::uint8_t Vista = 0;                // what GetVistaActual answers
   std::vector<int> VistasSeleccionadas;  // SetVistaActual calls
   std::vector<bool> Modificados;         // SetModificado calls
   TMontaje M;
+  std::optional<TDescripcionTransportada> Descripcion;
 
   TEntorno() {
     TEnganchesPizarra& P = EnganchesPizarra();
@@ -120,6 +124,7 @@ struct TEntorno {
     F.SetVistaActual = [this](std::uint8_t V) { VistasSeleccionadas.push_back(V); };
     F.SetModificado = [this](bool V) { Modificados.push_back(V); };
     VaciarSeccionesTransportadas();
+    Descripcion.emplace();
   }
   ~TEntorno() {
     EnganchesFicheroMecanismo() = {};
@@ -850,7 +855,7 @@ TEST(FicheroMecanismo, FailedSaveLeavesTheOldFileAndNoTemporary) {
 
 // --- Sections carried for the panels ------------------------------------------------------
 
-TEST(FicheroMecanismo, LayerAndDescriptionSectionsAreCarriedVerbatim) {
+TEST(FicheroMecanismo, LayerSectionsAreCarriedVerbatimTheDescriptionOnlyByItsWindow) {
   // Values the data file's readers would change (a tab) stay as read.
   std::string Texto =
       Reemplazar(TextoFixture(), "[Descripcion]\r\nNº Líneas=0\r\n",
@@ -864,6 +869,16 @@ TEST(FicheroMecanismo, LayerAndDescriptionSectionsAreCarriedVerbatim) {
     ASSERT_TRUE(E.CargarTexto(Texto));
     E.Reiniciar();
     EXPECT_EQ(E.Guardar(), A1252(Texto));
+  }
+  // The file keeps no description of its own: without the description
+  // window's hooks the section is read past and written without keys.
+  {
+    TEntorno E;
+    E.Descripcion.reset();
+    ASSERT_TRUE(E.CargarTexto(Texto));
+    E.Reiniciar();
+    EXPECT_EQ(E.Guardar(),
+              A1252(Reemplazar(Texto, Seccion(Texto, "Descripcion"), "[Descripcion]\r\n\r\n")));
   }
   // Still carried after that mechanism is gone, until the main window
   // returns to the no-mechanism state.
