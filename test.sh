@@ -17,11 +17,11 @@ jobs=$(nproc)
 # Main build: optimised, no debug information.
 kinetra_configurar build
 cmake --build build -j"$jobs"
-# The libraries without Qt and their tests again, under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
-kinetra_configurar build-san -DKINETRA_CORE_ONLY=ON -DKINETRA_BUILD_BENCH=OFF \
+# Every library and test again, windows included, under AddressSanitizer
+# (with its leak checker) and UndefinedBehaviorSanitizer; no benches.
+kinetra_configurar build-asan -DKINETRA_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake --build build-san -j"$jobs"
+cmake --build build-asan -j"$jobs"
 
 # Both passes run even when the first fails; the last line sums both up.
-KINETRA_TRABAJOS="$jobs" kinetra_probar build build-san
+KINETRA_TRABAJOS="$jobs" kinetra_probar build build-asan

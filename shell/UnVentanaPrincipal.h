@@ -489,6 +489,10 @@ private:
 // The program's main window, set while it exists.
 extern TVentanaPrincipal* VentanaPrincipal;
 
+// The kinds the delete command takes: a coupler point, a basic mechanism
+// (with the whole mechanism) or a dyad.
+bool EsCodigoEliminable(int Codigo);
+
 // The file name without its folder and, when it has one, without its
 // extension: "/t/Biela.Mec" and "/t/Biela" both give "Biela".
 std::string NombreTituloImpresion(const std::string& Fichero);

@@ -1,6 +1,5 @@
 // The main window's editing operations: new mechanisms, adding dyads,
-// cancelling a pending one, Esc, and the enabled states that follow the
-// editing toolbar.
+// cancelling a pending one, Esc, and every action's enabled state.
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -94,8 +93,7 @@ void TVentanaPrincipal::ActualizarAcciones() {
   MenuDatos->setEnabled(Nodo && EstadoAnimacion != 2 && !EsVistaCiclo());
   AccionEliminar->setEnabled(Vista != static_cast<std::uint8_t>(TVistaPizarra::vistaSintesis) &&
                              Vista != static_cast<std::uint8_t>(TVistaPizarra::vistaFuncion) &&
-                             (Codigo == codigoPuntoAsociado || EsCodigoMecanismo(Codigo) ||
-                              EsCodigoDiada(Codigo)));
+                             EsCodigoEliminable(Codigo));
   MenuSeleccionaMecanismo->setEnabled(Nodo && !EsCodigoGrupo(Codigo));
   AccionCancelar->setEnabled(Pendiente);
   const bool Motor = MotorVentana().TieneMotor();

@@ -45,6 +45,10 @@ void Agregar(QMenu& Menu, std::initializer_list<QAction*> Elementos) {
 
 }  // namespace
 
+bool EsCodigoEliminable(int Codigo) {
+  return Codigo == codigoPuntoAsociado || EsCodigoMecanismo(Codigo) || EsCodigoDiada(Codigo);
+}
+
 void TVentanaPrincipal::CrearMenus() {
   MenuImprimir = NuevoElemento(this, "MenuImprimir", "&Imprimir", QKeySequence("Ctrl+I"));
   // One action each for the menu and the pop-up: a key bound twice in one
@@ -119,8 +123,7 @@ void TVentanaPrincipal::AccionEliminarExecute() {
   TEntidad* Entidad = Nodo ? Nodo->GetDatos() : nullptr;
   if (!Entidad) return;
   const int Codigo = Nodo->GetCodigo();
-  if (!(Codigo == codigoPuntoAsociado || EsCodigoMecanismo(Codigo) || EsCodigoDiada(Codigo)))
-    return;
+  if (!EsCodigoEliminable(Codigo)) return;
   if (Preferencias().GetPreguntarEliminar() &&
       ServicioMensajes().Confirmar("¿Desea eliminar la entidad denominada:\r'" +
                                        Entidad->GetNombreCompleto() + "'?",

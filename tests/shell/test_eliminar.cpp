@@ -15,6 +15,7 @@
 #include "UnArbol.h"
 #include "UnCodigoEntidad.h"
 #include "UnFormularios.h"
+#include "UnModeloArbol.h"
 #include "UnModoManipulacion.h"
 #include "UnMotorVentana.h"
 #include "UnPanelArbolMecanismo.h"
@@ -105,8 +106,15 @@ TEST(EliminarEntidad, YesTakesTheDyadWithItsFiveEntitiesSolvesAndCancels) {
   const std::set<const TEntidad*> Antes = EntidadesDelRegistro();
   for (const TEntidad* E : DeLaDiada) ASSERT_EQ(Antes.count(E), 1u);
   ModoManipulacion = ManipulacionZoom;
+  // The whole deletion is one update of the tree: the panel's view is
+  // rebuilt once, never row by row.
+  int Reinicios = 0, Eliminadas = 0;
+  QObject::connect(P.Arbol->Modelo(), &QAbstractItemModel::modelReset, [&] { ++Reinicios; });
+  QObject::connect(P.Arbol->Modelo(), &QAbstractItemModel::rowsRemoved, [&] { ++Eliminadas; });
   Mensajes().Responder(TRespuesta::resSi);
   P.V->AccionEliminar->trigger();
+  EXPECT_EQ(Reinicios, 1);
+  EXPECT_EQ(Eliminadas, 0);
 
   std::set<const TEntidad*> Quedan = Antes;
   for (const TEntidad* E : DeLaDiada) Quedan.erase(E);

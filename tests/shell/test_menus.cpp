@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWidgetAction>
 #include <map>
 #include <set>
@@ -319,6 +320,29 @@ TEST(AccionesHabilitadas, TheMotorsControlsFollowTheDrivingLinkAndTheCycle) {
                      P.V->AccionEslabonMotorMenos})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   EXPECT_FALSE(P.V->EditMotor->isEnabled());
+}
+
+TEST(AccionesHabilitadas, DescriptionAndSnapToggleFromTheirItemsAndButton) {
+  TPrograma P;
+  TVentanaPrincipal& V = *P.V;
+  ASSERT_FALSE(V.VisibleDescripcion);
+  V.AccionVisibilidadDescripcionMecanismo->trigger();
+  EXPECT_TRUE(V.VisibleDescripcion);
+  EXPECT_TRUE(V.AccionVisibilidadDescripcionMecanismo->isChecked());
+  EXPECT_TRUE(V.BotonDescripcionMecanismo->isChecked());
+  // The button at the bottom is the same command.
+  V.BotonDescripcionMecanismo->click();
+  EXPECT_FALSE(V.VisibleDescripcion);
+  EXPECT_FALSE(V.AccionVisibilidadDescripcionMecanismo->isChecked());
+  EXPECT_FALSE(V.BotonDescripcionMecanismo->isChecked());
+  V.BotonDescripcionMecanismo->click();
+  EXPECT_TRUE(V.VisibleDescripcion);
+
+  const bool Snap = V.AccionSnap->isChecked();
+  V.AccionSnap->trigger();
+  EXPECT_EQ(V.AccionSnap->isChecked(), !Snap);
+  V.AccionSnapExecute();
+  EXPECT_EQ(V.AccionSnap->isChecked(), Snap);
 }
 
 TEST(MenuEntidades, OnALinkTheShapeItemsShowAndFollowItsShape) {

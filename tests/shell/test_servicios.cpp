@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <stdexcept>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "CarpetaTemporal.h"
 #include "MenusGuionizados.h"
@@ -21,6 +24,20 @@
 #include "UnTAplicacion.h"
 
 namespace {
+// Qt is not exception-safe: an exception unwinding through its event delivery
+// leaves that event's data behind. Those few bytes are what the tests below
+// provoke on purpose, so the leak checker ignores what they allocate.
+struct TFugasDeQtIgnoradas {
+#if defined(__SANITIZE_ADDRESS__)
+  TFugasDeQtIgnoradas() { __lsan_disable(); }
+  ~TFugasDeQtIgnoradas() { __lsan_enable(); }
+#else
+  TFugasDeQtIgnoradas() {}
+#endif
+  TFugasDeQtIgnoradas(const TFugasDeQtIgnoradas&) = delete;
+  TFugasDeQtIgnoradas& operator=(const TFugasDeQtIgnoradas&) = delete;
+};
+
 // Receives every address QDesktopServices is asked to open for its schemes.
 class TReceptorDirecciones final : public QObject {
   Q_OBJECT
@@ -108,6 +125,7 @@ TEST(Servicios, MenuEmergenteGuionizado) {
 }
 
 TEST(Servicios, UnaExcepcionEnUnManejadorEsUnMensajeDeError) {
+  const TFugasDeQtIgnoradas fugas;
   ASSERT_NE(dynamic_cast<TAplicacion*>(QCoreApplication::instance()), nullptr);
   QPushButton boton("x");
   int pulsaciones = 0;
@@ -137,6 +155,7 @@ TEST(Servicios, UnaExcepcionEnUnManejadorEsUnMensajeDeError) {
 // What is thrown need not be a standard exception: an int, a type of our own.
 // Each is one generic error message and the program goes on.
 TEST(Servicios, UnaExcepcionDeCualquierTipoEsUnMensajeDeError) {
+  const TFugasDeQtIgnoradas fugas;
   struct TFalloPropio {
     int Codigo;
   };
