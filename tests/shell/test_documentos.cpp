@@ -28,6 +28,7 @@
 #include "UnFicheroMecanismo.h"
 #include "UnFormularios.h"
 #include "UnMecanismosRecientes.h"
+#include "UnPanelDescripcionMecanismo.h"
 #include "UnPathsKinetra.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTPreferencias.h"
@@ -562,5 +563,37 @@ TEST(Documentos, TheCommandLineOpensThroughTheStartUp) {
       EXPECT_EQ(LeerBytes(Fichero), BytesFixtureMecanismo());
     }
     Mensajes().VerificarAgotado();
+  }
+}
+
+// The description window after an open: shown when the file's description
+// asks for it ("Visible=Si") or the preference always shows it.
+TEST(Documentos, TheDescriptionShowsAsTheFileOrThePreferenceAsks) {
+  const struct {
+    const char* Visible;
+    bool Preferencia;
+    bool Mostrada;
+  } Casos[] = {
+      {"Si", false, true},
+      {"No", false, false},
+      {"No", true, true},
+  };
+  for (const auto& c : Casos) {
+    SCOPED_TRACE(std::string("Visible=") + c.Visible + (c.Preferencia ? ", preference on" : ""));
+    TPrograma P;
+    Preferencias().SetMostrarDescripcion(c.Preferencia);
+    std::string Bytes = BytesFixtureMecanismo();
+    const std::string Clave = "Alto=300\r\nVisible=No\r\n";
+    const std::size_t i = Bytes.find(Clave);
+    ASSERT_NE(i, std::string::npos);
+    Bytes.replace(i, Clave.size(), std::string("Alto=300\r\nVisible=") + c.Visible + "\r\n");
+    EscribirBytes(P.Ruta("d.Mec"), Bytes);
+    EnganchesVentana().AbrirMecanismo(P.Ruta("d.Mec"));
+    ASSERT_TRUE(P.V->MecanismoAbierto);
+    auto* Descripcion =
+        Formularios().Obtener<TPanelDescripcionMecanismo>(frmPanelDescripcionMecanismo);
+    ASSERT_NE(Descripcion, nullptr);
+    EXPECT_EQ(P.V->VisibleDescripcion, c.Mostrada);
+    EXPECT_EQ(Descripcion->isVisible(), c.Mostrada);
   }
 }
