@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "UnCodificacion.h"
 #include "UnServicioDialogos.h"
 
 bool TBrowseFolder::Execute() {
@@ -11,14 +12,13 @@ bool TBrowseFolder::Execute() {
   return true;
 }
 
-namespace {
-std::size_t Caracteres(const std::string& s) {
-  std::size_t n = 0;
-  for (const unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
+char SeparadorRuta(const std::string& Ruta) {
+  const bool barra = Ruta.find('/') != std::string::npos;
+  const bool invertida = Ruta.find('\\') != std::string::npos;
+  return (invertida && !barra) ? '\\' : '/';
 }
 
+namespace {
 std::string Unir(const std::vector<std::string>& Partes, char Separador) {
   std::string r;
   for (std::size_t i = 0; i < Partes.size(); ++i) {
@@ -30,10 +30,8 @@ std::string Unir(const std::vector<std::string>& Partes, char Separador) {
 }  // namespace
 
 std::string AcortarRuta(const std::string& Ruta, std::size_t Limite) {
-  if (Caracteres(Ruta) <= Limite) return Ruta;
-  const bool barra = Ruta.find('/') != std::string::npos;
-  const bool invertida = Ruta.find('\\') != std::string::npos;
-  const char separador = (invertida && !barra) ? '\\' : '/';
+  if (CaracteresUtf8(Ruta) <= Limite) return Ruta;
+  const char separador = SeparadorRuta(Ruta);
 
   std::vector<std::string> partes(1);
   for (const char c : Ruta) {
@@ -46,7 +44,7 @@ std::string AcortarRuta(const std::string& Ruta, std::size_t Limite) {
 
   partes[1] = "...";
   std::string r = Unir(partes, separador);
-  while (Caracteres(r) > Limite && partes.size() > 3) {
+  while (CaracteresUtf8(r) > Limite && partes.size() > 3) {
     partes.erase(partes.begin() + 2);
     r = Unir(partes, separador);
   }

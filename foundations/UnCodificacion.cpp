@@ -154,6 +154,13 @@ std::string TextoAFichero(std::string_view Utf8) {
   return std::string(Utf8);
 }
 
+std::size_t CaracteresUtf8(std::string_view Utf8) {
+  std::size_t n = 0;
+  for (const unsigned char c : Utf8)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
 std::string PlegarMayusculas(std::string_view Utf8) {
   std::string r;
   r.reserve(Utf8.size());

@@ -26,6 +26,9 @@ bool Utf8AWindows1252(std::string_view Utf8, std::string& Resultado);
 // One byte per character: a character without a Windows-1252 byte, and each
 // byte that is not UTF-8, becomes "?".
 std::string Utf8AWindows1252Aproximado(std::string_view Utf8);
+// Characters of a UTF-8 text (continuation bytes not counted), for limits on
+// what a person reads.
+std::size_t CaracteresUtf8(std::string_view Utf8);
 // The bytes of a text file: Windows-1252 when every character fits, so that
 // the file stays readable where it came from, else the UTF-8 as it is.
 std::string TextoAFichero(std::string_view Utf8);

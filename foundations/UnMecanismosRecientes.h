@@ -40,12 +40,16 @@ public:
   // The name first (names compare exactly), the list cut to the capacity;
   // nothing without a submenu or when the name is already first.
   void Agregar(const std::string& Fichero);
-  // The click on item Indice (0-based).
+  // The click on item Indice (0-based): an existing file moves first and goes
+  // to AlAbrir; a missing one is reported (an error message) and dropped.
   void Seleccionar(int Indice);
   const std::vector<std::string>& Ficheros() const { return ficheros; }
 
-  // The path shortened to Maximo characters by replacing middle folders with
-  // "...", keeping the first part and the file name.
+  // The path shortened to Maximo characters (UTF-8 counted by character) by
+  // replacing middle folders with "...", keeping the first part and the file
+  // name. The path's own separator counts ("/", or "\\" in a path without "/").
+  // Unlike the folder picker's AcortarRuta, it takes out two parts at the
+  // middle per round.
   static std::string AcortarRuta(const std::string& Ruta, std::size_t Maximo);
 
 private:
@@ -53,6 +57,12 @@ private:
   std::string fichero;
   std::vector<std::string> ficheros;
 };
+
+// The message for a file that cannot be opened because it is not there (or is
+// no regular file).
+std::string TextoFicheroDesaparecido(const std::string& Fichero);
+// Whether the name is a regular file; a folder, or nothing, is not.
+bool ExisteFicheroRegular(const std::string& Fichero);
 
 // The shared list.
 TListaMecanismosRecientes& ListaMecanismosRecientes();

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "UnEnganchesVentana.h"
+#include "UnEnlaceRecientes.h"
 #include "UnFormularios.h"
+#include "UnMecanismosRecientes.h"
 #include "UnMenusFormas.h"
 #include "UnModuloRecursos.h"
 #include "UnNombreProducto.h"
@@ -54,6 +56,8 @@ bool Arrancar(const std::vector<std::string>& Argumentos) {
   // The stored preference decides whether the start window shows.
   if (preferencias.GetMostrarSplash()) PanelSplash->MostrarPintada();
   CrearServidorFormas();
+  // The main window's creation hands the list its submenu.
+  InstalarEnlaceRecientes();
   // The forms, the main window first.
   Formularios().CrearFormularios();
   TVentanaPrincipal* ventana = VentanaPrincipal;
@@ -108,7 +112,12 @@ int EjecutarKinetra(int argc, char** argv) {
   };
   int resultado = 0;
   // 14.
-  if (Arrancar(argumentos)) resultado = aplicacion.exec();
+  if (Arrancar(argumentos)) {
+    resultado = aplicacion.exec();
+    // Once, while the window and its submenu still exist; a list that cannot
+    // be written is lost without a word.
+    (void)ListaMecanismosRecientes().Guardar();
+  }
 
   InstalarServicioDialogos(nullptr);
   Formularios().Liberar();

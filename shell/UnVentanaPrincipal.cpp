@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -131,6 +130,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   // window being destroyed.
   guarda.reset();
   DesconectarRatonPizarra();
+  DesconectarDocumentos();
   TEnganchesPizarra& e = EnganchesPizarra();
   e.VistaActual = nullptr;
   e.PosicionActual = nullptr;
@@ -546,7 +546,9 @@ void TVentanaPrincipal::FormCreate() {
   if (const auto& h = EnganchesVentana().ConfigurarRecientes)
     h(*MenuAbrirMecanismosRecientes, CarpetaDatos + NombreProducto + ".ini",
       [this](const std::string& Fichero) {
-        if (ConfirmarGuardar()) AbrirMecanismo(Fichero);
+        // The one open operation, as the command line reaches it.
+        if (!ConfirmarGuardar()) return;
+        if (const auto& abrir = EnganchesVentana().AbrirMecanismo) abrir(Fichero);
       });
   // The cycle: the generator solves each position, shows its progress and
   // its result through this window; the definition sizes the entities of
@@ -1225,13 +1227,4 @@ void TVentanaPrincipal::AccionVisibilidadDiagramasExecute() {
 
 void TVentanaPrincipal::MenuAcercaDeClick() {
   if (PanelSplash) MostrarModal(*PanelSplash);
-}
-
-void TVentanaPrincipal::closeEvent(QCloseEvent* Evento) {
-  // A running computation is stopped with its button, never by closing.
-  if (CalculoEnCurso()) {
-    Evento->ignore();
-    return;
-  }
-  QMainWindow::closeEvent(Evento);
 }

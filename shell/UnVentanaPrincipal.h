@@ -298,7 +298,16 @@ public:
   // The ask-to-save question: whether the operation that asks may go on.
   bool ConfirmarGuardar();
   void AccionSalirExecute();
+  // CarpetaAplicacion + Nombre handed to the desktop; a failure shows in the
+  // caption until the next ActualizarTitulo.
   void AbrirManualPDF(const std::string& Nombre);
+  void SubMenuGuiaRapidaPDFClick();
+  void SubMenuManualPDFClick();
+  // The save dialog; whether the file was written (false when cancelled).
+  bool GuardarMecanismoComo();
+  // The file dialogs' first folder: NombreFichero's, or the desktop for a
+  // name without one (a new mechanism).
+  std::string CarpetaDialogos() const;
   // (More members of the document operations go here.)
 
   // --- Menus and entity commands (UnVentanaPrincipalMenus.cpp) --------------------------
@@ -438,7 +447,14 @@ public:
   QMenu* ListaEVSeleccionables = nullptr;
 
 protected:
+  // Activation refreshes the caption and gives the focus to the main panel.
+  bool event(QEvent* Evento) override;
+  // Closing asks to save, then to quit (PreguntarSalir), and closes the mechanism.
   void closeEvent(QCloseEvent* Evento) override;
+  // A ".Mec" file dropped from the desktop is opened after the drop, as a
+  // new or opened mechanism would be.
+  void dragEnterEvent(QDragEnterEvent* Evento) override;
+  void dropEvent(QDropEvent* Evento) override;
   // FormKeyDown: the window previews the keys of its controls; Esc while an
   // element is added (mode 4) cancels, once, whichever control has the focus.
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
@@ -451,6 +467,11 @@ private:
   void CrearMenuEntidades();
   // The document commands' handlers and hooks (UnVentanaPrincipalDocumentos.cpp).
   void ConectarDocumentos();
+  // The open hook let go of, when it is still this window's.
+  void DesconectarDocumentos();
+  // The atomic write to Ruta; on success the names, the flag, the caption and
+  // the recent list follow; on failure the error, and nothing else changes.
+  bool EscribirMecanismo(const std::string& Ruta);
   void CrearControles();
   void FormCreate();
   void InstalarEnganchesPizarra();

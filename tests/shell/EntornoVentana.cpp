@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "UnCIRs.h"
+#include "UnEnlaceRecientes.h"
 #include "UnNombres.h"
 #include "UnPanelSplash.h"
 #include "UnPantalla.h"
@@ -81,6 +82,8 @@ std::unique_ptr<TVentanaPrincipal> CrearVentana(bool Abierto) {
 
 TProgramaPrueba::TProgramaPrueba() {
   MovimientoRelativo().Inicializar();
+  // As the start-up does before the main window exists.
+  InstalarEnlaceRecientes();
   auto Ventana = CrearVentana(true);
   V = Ventana.get();
   Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));

@@ -113,8 +113,9 @@ void Anotar(std::function<void()>& Enganche, TDiario& Diario, const std::string&
 // Abierto, a mechanism open (edit mode), as a new mechanism leaves it.
 std::unique_ptr<TVentanaPrincipal> CrearVentana(bool Abierto);
 
-// The program as the start-up leaves it, in one test's world: the main
-// window in its slot with a mechanism open, then every form of the registry
+// The program as the start-up leaves it, in one test's world: the start-up's
+// hooks, the main window in its slot with a mechanism open (the recent-files
+// list on its submenu and the data folder's "Kinetra.ini"), then every form of the registry
 // created in table order. The forms are freed before the world goes.
 class TProgramaPrueba {
 public:
