@@ -50,7 +50,7 @@ void BM_CargarFichero(benchmark::State& State) {
   EscribirBytes(Ruta, BytesFixture());
   for (auto _ : State) {
     TMontaje M;
-    const bool Limpio = CargarMecanismo(M.Arbol, Ruta);
+    const bool Limpio = CargarMecanismo(M.Arbol, Ruta).Limpia;
     benchmark::DoNotOptimize(Limpio);
     if (!Limpio) State.SkipWithError("the fixture did not read cleanly");
   }

@@ -264,9 +264,6 @@ namespace {
 const char* const TextoProblemaFichero =
     "Se ha detectado un problema en el fichero.\n\rCompruebe que ha sido leido sin problemas y "
     "actualícelo a la última versión guardándolo.";
-const char* const TextoErrorImportacion =
-    "Ha habido algún problema al importar el mecanismo.\n\rCompruebe que todo es correcto antes "
-    "de guardarlo.";
 
 std::string TextoVersionDistinta(const std::string& Programa, const std::string& Fichero) {
   return "El fichero fue creado con una versión del Kinetra distinta a la actual.\n\r  Versión "
@@ -545,7 +542,7 @@ class TLectorMecanismo {
 
 }  // namespace
 
-bool CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero) {
+TResultadoCarga CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero) {
   bool LecturaCorrecta = false;
   bool Omitidas = false;
   TAvisosAgrupados Avisos;
@@ -564,15 +561,18 @@ bool CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero) {
   } catch (const std::exception&) {
     LecturaCorrecta = false;
   }
+  TResultadoCarga Resultado;
   try {
     Avisos.Mostrar();
     if (!LecturaCorrecta) {
       ServicioMensajes().Error(TextoErrorImportacion);
+      Resultado.ErrorMostrado = true;
       if (EnganchesFicheroMecanismo().SetModificado)
         EnganchesFicheroMecanismo().SetModificado(true);
     }
   } catch (const std::exception&) {
-    return false;
+    return Resultado;
   }
-  return LecturaCorrecta && !Omitidas;
+  Resultado.Limpia = LecturaCorrecta && !Omitidas;
+  return Resultado;
 }

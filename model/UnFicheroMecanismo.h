@@ -96,15 +96,28 @@ bool CodigoTipoEntidad(const std::string& NombreTipo, TCodigoEntidad& Codigo);
 // with its reason.
 TResultadoGuardado GuardarMecanismo(const TArbolMecanismo& Arbol, const std::string& NombreFichero);
 
+// The error a doubtful load ends with (the mechanism is then marked modified).
+inline constexpr const char* TextoErrorImportacion =
+    "Ha habido algún problema al importar el mecanismo.\n\rCompruebe que todo es correcto antes "
+    "de guardarlo.";
+
+// What a load answers: whether the file read cleanly (no section skipped and
+// the read flag still set; a version mismatch alone still reads cleanly), and
+// whether the import error was shown, so that a caller that gives up on what
+// was read shows it at most once.
+struct TResultadoCarga {
+  bool Limpia = false;
+  bool ErrorMostrado = false;
+  explicit operator bool() const { return Limpia; }
+};
+
 // Rebuilds the mechanism from the file into the empty tree (the caller has
 // closed the previous mechanism and reset the board and the layers). The
 // entity sections end at the first frame section after "Propiedades". Shows
 // the version warning and one warning per skipped entity section gathered in
 // one message at the end (TAvisosAgrupados), then the import error with
-// SetModificado(true) when the read flag was cleared. Returns true
-// when the file read cleanly: no section skipped and the read flag still set
-// (a version mismatch alone still reads cleanly). Never throws.
-bool CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero);
+// SetModificado(true) when the read flag was cleared. Never throws.
+TResultadoCarga CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero);
 
 // --- What the file asks of the windows above ---------------------------------------------
 // The main window installs its three operations; the layers panel and the

@@ -8,6 +8,7 @@
 
 class QMenu;
 class TArbolMecanismo;
+class TEntidad;
 class TNodoArbol;
 
 struct TEnganchesVentana {
@@ -99,6 +100,10 @@ struct TEnganchesVentana {
   std::function<void(int Tipo, TNodoArbol* Seleccionado, TNodoArbol* Elegido)> AgregarDiada;
   std::function<void()> MenuDatosClick;
   std::function<void()> ActualizarTextoZoom;
+
+  // --- Entity commands ------------------------------------------------------------------
+  // The synthesis problem lets go of an entity about to be deleted.
+  std::function<void(TEntidad* Entidad)> OlvidarEntidadSintesis;
 
   // --- Creation and start-up -----------------------------------------------------------
   // The capture dialog takes the capture file filter.

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -131,6 +130,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   // window being destroyed.
   guarda.reset();
   DesconectarRatonPizarra();
+  DesconectarDocumentos();
   TEnganchesPizarra& e = EnganchesPizarra();
   e.VistaActual = nullptr;
   e.PosicionActual = nullptr;
@@ -222,8 +222,8 @@ void TVentanaPrincipal::CrearAcciones() {
       NuevaAccion(this, "AccionVisibilidadScriptMecanismo", {}, {}, true);
   AccionVisibilidadScriptMecanismo->setVisible(false);
 
-  // Menus: only the about item is placed now; the menus of the file, view and
-  // options commands are placed with their handlers.
+  // The menus that the edit mode enables and the help items; CrearMenus
+  // places them in the main menu.
   MenuVer = new QMenu("&Ver", this);
   MenuVer->setObjectName("MenuVer");
   MenuOpciones = new QMenu("&Opciones", this);
@@ -236,9 +236,8 @@ void TVentanaPrincipal::CrearAcciones() {
                                           "Trabajos de Mecanismos");
   SubMenuVersion = NuevaAccion(this, "SubMenuVersion", "&Versión");
   MenuAcercaDe = NuevaAccion(this, "MenuAcercaDe", "&Acerca de...");
-  MenuAyuda = menuBar()->addMenu("A&yuda");
+  MenuAyuda = new QMenu("A&yuda", this);
   MenuAyuda->setObjectName("MenuAyuda");
-  MenuAyuda->addAction(MenuAcercaDe);
   Conectar(MenuAcercaDe, &TVentanaPrincipal::MenuAcercaDeClick);
   Conectar(AccionVisibilidadBotonOjo, &TVentanaPrincipal::AccionVisibilidadBotonOjoExecute);
   Conectar(AccionVisibilidadArbolMecanismo,
@@ -464,6 +463,8 @@ void TVentanaPrincipal::CrearControles() {
   BotonDescripcionMecanismo->setObjectName("BotonDescripcionMecanismo");
   BotonDescripcionMecanismo->setCheckable(true);
   BotonDescripcionMecanismo->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+  connect(BotonDescripcionMecanismo, &QToolButton::clicked, AccionVisibilidadDescripcionMecanismo,
+          &QAction::trigger);
   inferiores->addWidget(BotonDescripcionMecanismo);
   filaEscalas->addWidget(PanelControlesInferiores);
   cliente->addLayout(filaEscalas);
@@ -1224,13 +1225,4 @@ void TVentanaPrincipal::AccionVisibilidadDiagramasExecute() {
 
 void TVentanaPrincipal::MenuAcercaDeClick() {
   if (PanelSplash) MostrarModal(*PanelSplash);
-}
-
-void TVentanaPrincipal::closeEvent(QCloseEvent* Evento) {
-  // A running computation is stopped with its button, never by closing.
-  if (CalculoEnCurso()) {
-    Evento->ignore();
-    return;
-  }
-  QMainWindow::closeEvent(Evento);
 }

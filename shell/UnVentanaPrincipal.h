@@ -31,6 +31,7 @@ class QToolButton;
 class TArbolMecanismo;
 class TContenedorEntidades;
 class TEntidadElemental;
+class TEslabon;
 class TGuardaCalculo;
 class TNodoArbol;
 class TPizarra;
@@ -271,9 +272,12 @@ public:
   // Adding an element ends: mode 0, the moving-dyad buttons up, no
   // candidate marked, the board redrawn, the actions refreshed.
   void AccionCancelarExecute();
-  // The enabled states that follow the editing toolbar: mode 4 while a
-  // moving-dyad button is down, the editing and synthesis toolbars' buttons,
-  // the cancel action.
+  // Every action's enabled state, after any command that changes the
+  // selection, the view, the file state or the motor: mode 4 while a
+  // moving-dyad button is down, the caption of the select item, the editing
+  // and synthesis toolbars' buttons, save, print, data, delete, select,
+  // cancel, the motor's actions and controls, accumulation, "Cruzado", the
+  // cycle results and the script action.
   void ActualizarAcciones();
   // The docked toolbars of the no-mechanism (mechanisms) and edit (editing)
   // states; the diagram, cycle and synthesis toolbars hidden.
@@ -294,17 +298,65 @@ public:
   // The ask-to-save question: whether the operation that asks may go on.
   bool ConfirmarGuardar();
   void AccionSalirExecute();
+  // CarpetaAplicacion + Nombre handed to the desktop; a failure shows in the
+  // caption until the next ActualizarTitulo.
   void AbrirManualPDF(const std::string& Nombre);
+  void SubMenuGuiaRapidaPDFClick();
+  void SubMenuManualPDFClick();
+  // The save dialog; whether the file was written (false when cancelled).
+  bool GuardarMecanismoComo();
+  // The file dialogs' first folder: NombreFichero's, or the desktop for a
+  // name without one (a new mechanism).
+  std::string CarpetaDialogos() const;
   // (More members of the document operations go here.)
 
   // --- Menus and entity commands (UnVentanaPrincipalMenus.cpp) --------------------------
   // The main menu, the entity pop-up and its handlers, deleting an entity,
   // the visibility actions of the menus.
+  // Deletes the selected entity (Editor view): a basic mechanism closes the
+  // mechanism, a dyad or a coupler point leaves the tree with its subtree.
   void AccionEliminarExecute();
+  // The property editor on the selected node ("&Datos" of the menu and pop-up).
+  void MenuDatosClick();
+  // The root node of the selected entity becomes the selection.
   void MenuSeleccionaMecanismoClick();
+  // The pop-up opens: the link items shown only for a link, checked from its shape.
   void SubMenuEntidadesPopup();
+  // The selected link's shape: transparency from the item's tag; visibility
+  // toggled; own colour from the colour picker; written as a free shape.
+  void SubMenuEstiloEslabonClick(QAction* Item);
+  void SubMenuVisibilidadFormaClick();
+  void SubMenuColorClick();
+  void OpcionExportarFormaClick();
+  void AccionSnapExecute();
   void AccionVisibilidadDescripcionMecanismoExecute();
-  // (More members of the menus and entity commands go here.)
+  // The link of the selected node (kind codes 3, 5, 8, 9); nullptr otherwise.
+  TEslabon* EslabonSeleccionado() const;
+
+  // Menu items without an action of their own. Those whose commands come
+  // later exist and do nothing yet: printing, preferences, the web version,
+  // the capture pop-up's items.
+  QMenu* MenuArchivo = nullptr;
+  QAction* MenuImprimir = nullptr;            // "&Imprimir", Ctrl+I
+  QAction* MenuDatos = nullptr;               // "&Datos", Ctrl+D (menu and pop-up)
+  QAction* MenuSeleccionaMecanismo = nullptr; // "Se&lecciona Mecanismo", Ctrl+L (menu and pop-up)
+  QAction* MenuPreferencias = nullptr;        // top-level "&Preferencias.."
+  QAction* SubMenuVersionDisponible = nullptr;
+  QAction* OpcionFichero = nullptr;           // capture pop-up
+  QAction* OpcionPortapapeles = nullptr;
+  // The entity pop-up's link items.
+  QAction* SeparadorEstilo = nullptr;
+  QMenu* SubMenuEstiloEslabon = nullptr;      // "&Estilo": tags 0, 1, 2
+  QAction* SubMenuTransparente = nullptr;
+  QAction* SubMenuSemiTransparente = nullptr;
+  QAction* SubMenuOpaco = nullptr;
+  QMenu* SubMenuForma = nullptr;              // "Forma": predefined and free shapes
+  QMenu* SubMenuFormasPredefinidas = nullptr;
+  QMenu* SubMenuFormasLibres = nullptr;
+  QAction* SubMenuVisibilidadForma = nullptr; // "Forma Visible"
+  QAction* SubMenuColor = nullptr;            // "Color", drawn by hand
+  QAction* OpcionParametrica = nullptr;       // "Provisional" submenu
+  QAction* OpcionExportarForma = nullptr;
 
   // --- Controls -----------------------------------------------------------------------
   QWidget* PanelTodo = nullptr;  // the window's main panel (central widget)
@@ -395,7 +447,14 @@ public:
   QMenu* ListaEVSeleccionables = nullptr;
 
 protected:
+  // Activation refreshes the caption and gives the focus to the main panel.
+  bool event(QEvent* Evento) override;
+  // Closing asks to save, then to quit (PreguntarSalir), and closes the mechanism.
   void closeEvent(QCloseEvent* Evento) override;
+  // A ".Mec" file dropped from the desktop is opened after the drop, as a
+  // new or opened mechanism would be.
+  void dragEnterEvent(QDragEnterEvent* Evento) override;
+  void dropEvent(QDropEvent* Evento) override;
   // FormKeyDown: the window previews the keys of its controls; Esc while an
   // element is added (mode 4) cancels, once, whichever control has the focus.
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
@@ -404,8 +463,15 @@ private:
   void CrearAcciones();
   // The main menu and the pop-ups' items (UnVentanaPrincipalMenus.cpp).
   void CrearMenus();
+  // The entity pop-up's items and handlers (UnMenuEntidades.cpp).
+  void CrearMenuEntidades();
   // The document commands' handlers and hooks (UnVentanaPrincipalDocumentos.cpp).
   void ConectarDocumentos();
+  // The open hook let go of, when it is still this window's.
+  void DesconectarDocumentos();
+  // The atomic write to Ruta; on success the names, the flag, the caption and
+  // the recent list follow; on failure the error, and nothing else changes.
+  bool EscribirMecanismo(const std::string& Ruta);
   void CrearControles();
   void FormCreate();
   void InstalarEnganchesPizarra();

@@ -1,17 +1,23 @@
 // The main window's editing operations: new mechanisms, adding dyads,
 // cancelling a pending one, Esc, and the enabled states that follow the
 // editing toolbar.
+#include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
 
 #include "UnArbol.h"
 #include "UnBarraEditorMecanismo.h"
 #include "UnCIRs.h"
+#include "UnCodigoEntidad.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
 #include "UnModoManipulacion.h"
+#include "UnMotorVentana.h"
 #include "UnPanelArbolMecanismo.h"
 #include "UnPanelFiltrosGraficos.h"
 #include "UnParametrosPizarra.h"
+#include "UnServicioDialogos.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidadMotora.h"
 #include "UnTMecanismo.h"
@@ -69,12 +75,40 @@ void TVentanaPrincipal::AccionCancelarExecute() {
 }
 
 void TVentanaPrincipal::ActualizarAcciones() {
+  const TEnganchesVentana& h = EnganchesVentana();
   TBarraEditorMecanismo* Barra = BarraEditor();
   const bool Pendiente = Barra && Barra->BotonPulsado() >= 0;
   if (Pendiente) ModoManipulacion = ManipulacionAgregar;
+  TNodoArbol* Nodo = h.GetNodoSeleccionado ? h.GetNodoSeleccionado() : nullptr;
+  if (Nodo && !Nodo->GetDatos()) Nodo = nullptr;
+  const int Codigo = Nodo ? Nodo->GetCodigo() : 0;
+  if (Nodo)
+    MenuSeleccionaMecanismo->setText(EsCodigoDiada(NodoRaiz(Nodo)->GetCodigo())
+                                         ? "Selecciona Diada"
+                                         : "Selecciona Mecanismo");
   if (Barra) Barra->ActualizarBotones();
-  if (const auto& h = EnganchesVentana().ActualizarBotonesSintesis) h();
+  if (h.ActualizarBotonesSintesis) h.ActualizarBotonesSintesis();
+  AccionGuardarFicheroMecanismo->setEnabled(MecanismoAbierto && Modificado && TieneNombreFichero);
+  MenuImprimir->setEnabled(MecanismoAbierto && ServicioDialogos().ExisteImpresora());
+  const std::uint8_t Vista = GetVistaActual();
+  MenuDatos->setEnabled(Nodo && EstadoAnimacion != 2 && !EsVistaCiclo());
+  AccionEliminar->setEnabled(Vista != static_cast<std::uint8_t>(TVistaPizarra::vistaSintesis) &&
+                             Vista != static_cast<std::uint8_t>(TVistaPizarra::vistaFuncion) &&
+                             (Codigo == codigoPuntoAsociado || EsCodigoMecanismo(Codigo) ||
+                              EsCodigoDiada(Codigo)));
+  MenuSeleccionaMecanismo->setEnabled(Nodo && !EsCodigoGrupo(Codigo));
   AccionCancelar->setEnabled(Pendiente);
+  const bool Motor = MotorVentana().TieneMotor();
+  for (QAction* a : {AccionAnimacionMecanismo, AccionEslabonMotorMas, AccionEslabonMotorMenos})
+    a->setEnabled(Motor);
+  EditMotor->setEnabled(Motor && !EsVistaCiclo());
+  ActualizarControlesMotor();
+  BotonAcumulacionPizarra->setEnabled(MecanismoAbierto && CicloCalculado);
+  BotonAcumulacionPizarra->setChecked(Acumulacion);
+  ActualizarCruzado();
+  ActualizarResultadosCiclo();
+  AccionVisibilidadScriptMecanismo->setEnabled(
+      MecanismoAbierto && Vista == static_cast<std::uint8_t>(TVistaPizarra::vistaEditor));
 }
 
 void TVentanaPrincipal::BarrasModoEdicion(bool Abierto) {

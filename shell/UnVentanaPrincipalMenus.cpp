@@ -1,5 +1,155 @@
-// The main window's menus: the main menu, the entity pop-up of the board
-// and the tree with its handlers, deleting an entity.
+// The main window's menus: the main menu with its items and their handlers,
+// the selection commands and deleting an entity.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "UnArbol.h"
+#include "UnCodigoEntidad.h"
+#include "UnEnganchesVentana.h"
+#include "UnFormularios.h"
+#include "UnMotorVentana.h"
+#include "UnPanelArbolMecanismo.h"
+#include "UnServicioMensajes.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTEntidad.h"
+#include "UnTEslabon.h"
+#include "UnTPreferencias.h"
+#include "UnTPunto.h"
 #include "UnVentanaPrincipal.h"
 
-void TVentanaPrincipal::CrearMenus() {}
+namespace {
+
+QAction* NuevoElemento(QObject* Padre, const char* Nombre, const QString& Texto,
+                       const QKeySequence& Atajo = {}) {
+  auto* a = new QAction(Texto, Padre);
+  a->setObjectName(Nombre);
+  a->setShortcut(Atajo);
+  return a;
+}
+
+QMenu* NuevoMenu(QWidget* Padre, const char* Nombre, const QString& Texto) {
+  auto* m = new QMenu(Texto, Padre);
+  m->setObjectName(Nombre);
+  return m;
+}
+
+void Agregar(QMenu& Menu, std::initializer_list<QAction*> Elementos) {
+  // nullptr stands for a separator.
+  for (QAction* a : Elementos)
+    if (a)
+      Menu.addAction(a);
+    else
+      Menu.addSeparator();
+}
+
+}  // namespace
+
+void TVentanaPrincipal::CrearMenus() {
+  MenuImprimir = NuevoElemento(this, "MenuImprimir", "&Imprimir", QKeySequence("Ctrl+I"));
+  // One action each for the menu and the pop-up: a key bound twice in one
+  // window fires neither.
+  MenuDatos = NuevoElemento(this, "MenuDatos", "&Datos", QKeySequence("Ctrl+D"));
+  MenuSeleccionaMecanismo = NuevoElemento(this, "MenuSeleccionaMecanismo",
+                                          "Se&lecciona Mecanismo", QKeySequence("Ctrl+L"));
+  MenuPreferencias = NuevoElemento(this, "MenuPreferencias", "&Preferencias..");
+  SubMenuVersionDisponible =
+      NuevoElemento(this, "SubMenuVersionDisponible", "Versión disponible..");
+  OpcionFichero = NuevoElemento(this, "OpcionFichero", "Fichero (BMP o EMF)");
+  OpcionPortapapeles = NuevoElemento(this, "OpcionPortapapeles", "Portapapeles");
+
+  QMenuBar* Barra = menuBar();
+  MenuArchivo = NuevoMenu(this, "MenuArchivo", "&Archivo");
+  Agregar(*MenuArchivo,
+          {AccionNuevoMecanismo, nullptr, AccionAbrirFicheroMecanismo,
+           MenuAbrirMecanismosRecientes->menuAction(), nullptr, AccionGuardarFicheroMecanismo,
+           AccionGuardarFicheroMecanismoComo, nullptr, AccionVisibilidadDescripcionMecanismo,
+           nullptr, MenuImprimir, nullptr, AccionSalir});
+  Agregar(*MenuVer, {AccionVisibilidadArbolMecanismo, AccionVisibilidadBotonOjo, nullptr,
+                     AccionVisibilidadResultadosInst, AccionVisibilidadResultadosCiclo});
+  Agregar(*MenuOpciones, {MenuDatos, MenuSeleccionaMecanismo, nullptr, AccionSnap, nullptr,
+                          AccionCancelar, nullptr, AccionEliminar});
+  Agregar(*MenuAyuda, {SubMenuGuiaRapidaPDF, SubMenuManualPDF, SubMenuTrabajosMecanismos, nullptr,
+                       SubMenuVersionDisponible, SubMenuVersion, nullptr, MenuAcercaDe});
+  Barra->addMenu(MenuArchivo);
+  Barra->addMenu(MenuVer);
+  Barra->addMenu(MenuOpciones);
+  Barra->addAction(MenuPreferencias);
+  Barra->addMenu(MenuAyuda);
+
+  Agregar(*SubMenuCaptura, {OpcionFichero, OpcionPortapapeles, OpcionTikZ, OpcionMetaPost});
+  CrearMenuEntidades();
+
+  Conectar(MenuDatos, &TVentanaPrincipal::MenuDatosClick);
+  Conectar(MenuSeleccionaMecanismo, &TVentanaPrincipal::MenuSeleccionaMecanismoClick);
+  Conectar(AccionEliminar, &TVentanaPrincipal::AccionEliminarExecute);
+  Conectar(AccionSnap, &TVentanaPrincipal::AccionSnapExecute);
+  Conectar(AccionVisibilidadDescripcionMecanismo,
+           &TVentanaPrincipal::AccionVisibilidadDescripcionMecanismoExecute);
+}
+
+void TVentanaPrincipal::MenuDatosClick() {
+  if (const auto& h = EnganchesVentana().MenuDatosClick) h();
+}
+
+void TVentanaPrincipal::MenuSeleccionaMecanismoClick() {
+  const TEnganchesVentana& h = EnganchesVentana();
+  TNodoArbol* Nodo = h.GetNodoSeleccionado ? h.GetNodoSeleccionado() : nullptr;
+  auto* Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
+  if (!Nodo || !Arbol) return;
+  Arbol->SeleccionarNodo(NodoRaiz(Nodo));
+  Redibujar(PosicionActual);
+  ActualizarAcciones();
+}
+
+void TVentanaPrincipal::AccionSnapExecute() {
+  // A triggered checkable action has already changed its check: the toggle
+  // is that change. A direct call toggles it here.
+  if (sender() != AccionSnap) AccionSnap->setChecked(!AccionSnap->isChecked());
+}
+
+void TVentanaPrincipal::AccionVisibilidadDescripcionMecanismoExecute() {
+  SetVisibilidadDescripcionMecanismo(!VisibleDescripcion);
+}
+
+void TVentanaPrincipal::AccionEliminarExecute() {
+  if (GetVistaActual() != static_cast<std::uint8_t>(TVistaPizarra::vistaEditor)) return;
+  const TEnganchesVentana& h = EnganchesVentana();
+  TNodoArbol* Nodo = h.GetNodoSeleccionado ? h.GetNodoSeleccionado() : nullptr;
+  TEntidad* Entidad = Nodo ? Nodo->GetDatos() : nullptr;
+  if (!Entidad) return;
+  const int Codigo = Nodo->GetCodigo();
+  if (!(Codigo == codigoPuntoAsociado || EsCodigoMecanismo(Codigo) || EsCodigoDiada(Codigo)))
+    return;
+  if (Preferencias().GetPreguntarEliminar() &&
+      ServicioMensajes().Confirmar("¿Desea eliminar la entidad denominada:\r'" +
+                                       Entidad->GetNombreCompleto() + "'?",
+                                   TBotonesPregunta::bpSiNo) != TRespuesta::resSi)
+    return;
+
+  arbol->ComenzarActualizacion();
+  if (h.LimpiarSeleccionArbol) h.LimpiarSeleccionArbol();
+  if (EsCodigoMecanismo(Codigo)) {
+    CerrarMecanismo();
+  } else {
+    if (h.OlvidarEntidadSintesis) h.OlvidarEntidadSintesis(Entidad);
+    // The carrier's outline runs through the coupler point: it is rebuilt
+    // once the point is gone.
+    TEslabon* Portador = nullptr;
+    if (Codigo == codigoPuntoAsociado)
+      if (TNodoArbol* N = Como<TPunto>(Entidad)->GetNodoPortador())
+        Portador = Como<TEslabon>(N->GetDatos());
+    arbol->Eliminar(Nodo);
+    if (Portador) ActualizarContornoEslabon(*Portador);
+    ActualizarCdgEslabones(*arbol);
+    EliminarNodosVacios(*arbol);
+    Refrescar();
+    if (!MotorVentana().TieneMotor())
+      ServicioMensajes().Informar(
+          "Debe definir una Nueva Entidad Motora\rpuesto que la anterior ha sido eliminada.");
+    SetModificado(true);
+  }
+  AccionCancelarExecute();
+  ActualizarAcciones();
+  arbol->TerminarActualizacion();
+}

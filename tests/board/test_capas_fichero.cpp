@@ -12,6 +12,7 @@
 #include "MundoCapas.h"
 #include "UnCodificacion.h"
 #include "UnEnganchesCapas.h"
+#include "FixtureMecanismo.h"
 #include "UnFicheroMecanismo.h"
 #include "UnTFicheroDatos.h"
 #include "UnTGeneradorCiclo.h"
@@ -22,21 +23,6 @@ namespace {
 const std::string TextoImportacion =
     "Ha habido algún problema al importar el mecanismo.\n\rCompruebe que todo es correcto antes "
     "de guardarlo.";
-
-// The fixture's bytes with the running version in its version key.
-std::string BytesFixture() {
-  std::string b = LeerBytes(std::string(KINETRA_FIXTURES) + "/mecanismo/cuatro_barras_diada.Mec");
-  const std::string clave = "[Kinetra]\r\nVersi\xF3n=";
-  const std::size_t i = b.find(clave);
-  if (i == std::string::npos) {
-    ADD_FAILURE() << "the fixture has no version key";
-    return b;
-  }
-  const std::size_t desde = i + clave.size();
-  std::string version;
-  EXPECT_TRUE(Utf8AWindows1252(VersionAplicacion(), version));
-  return b.replace(desde, b.find("\r\n", desde) - desde, version);
-}
 
 std::string A1252(const std::string& Texto) {
   std::string r;
@@ -82,7 +68,7 @@ struct TEntornoFichero {
   bool Cargar(const std::string& Bytes) {
     const std::string ruta = Carpeta.Ruta("entrada.Mec");
     EscribirBytes(ruta, Bytes);
-    return CargarMecanismo(W.M->Arbol, ruta);
+    return CargarMecanismo(W.M->Arbol, ruta).Limpia;
   }
   std::string Guardar() {
     const std::string ruta = Carpeta.Ruta("salida.Mec");
@@ -123,17 +109,17 @@ TEST(CapasFichero, WritesEveryLayerInNumberOrder) {
 
 TEST(CapasFichero, FixtureSavesBackByteForByteWithTheLayers) {
   TEntornoFichero E;
-  ASSERT_TRUE(E.Cargar(BytesFixture()));
+  ASSERT_TRUE(E.Cargar(BytesFixtureMecanismo()));
   E.Reiniciar();
   // Compared whole, without printing the two files.
-  EXPECT_TRUE(E.Guardar() == BytesFixture());
+  EXPECT_TRUE(E.Guardar() == BytesFixtureMecanismo());
   Mensajes().VerificarAgotado();
 }
 
 TEST(CapasFichero, MechanismBuiltInTheProgramWritesTheFixturesLayerSections) {
   TEntornoFichero E;
   E.W.Fixture();
-  const std::string Fixture = Windows1252AUtf8(BytesFixture());
+  const std::string Fixture = Windows1252AUtf8(BytesFixtureMecanismo());
   const std::string Guardado = Windows1252AUtf8(E.Guardar());
   for (const char* S : {"Filtros Gráficos", "Colores Filtros Gráficos"}) {
     EXPECT_FALSE(Seccion(Guardado, S).empty());
@@ -143,7 +129,7 @@ TEST(CapasFichero, MechanismBuiltInTheProgramWritesTheFixturesLayerSections) {
 
 TEST(CapasFichero, ChangedLayersComeBackFromTheFile) {
   TEntornoFichero E;
-  ASSERT_TRUE(E.Cargar(BytesFixture()));
+  ASSERT_TRUE(E.Cargar(BytesFixtureMecanismo()));
   TFiltrosGraficos& G = E.W.Filtros;
   G.EstablecerVisibilidadCapa(cgPosiciones, false);
   G.EstablecerVisibilidadCapa(cgFormas, true);
@@ -162,7 +148,7 @@ TEST(CapasFichero, ChangedLayersComeBackFromTheFile) {
 
 TEST(CapasFichero, LoadingNeverRedraws) {
   TEntornoFichero E;
-  const std::string Texto = Reemplazar(Windows1252AUtf8(BytesFixture()), "FG.Velocidades=1\r\n",
+  const std::string Texto = Reemplazar(Windows1252AUtf8(BytesFixtureMecanismo()), "FG.Velocidades=1\r\n",
                                        "FG.Velocidades=24\r\n");
   E.W.Redibujados = 0;
   ASSERT_TRUE(E.Cargar(A1252(Texto)));
@@ -180,7 +166,7 @@ TEST(CapasFichero, LoadingNeverRedraws) {
 TEST(CapasFichero, MissingKeysKeepTheirValueAndBadColoursTheCurrentOne) {
   TEntornoFichero E;
   TFiltrosGraficos& G = E.W.Filtros;
-  std::string Texto = Windows1252AUtf8(BytesFixture());
+  std::string Texto = Windows1252AUtf8(BytesFixtureMecanismo());
   // Hidden in the file, then dropped from it: the value held before stays.
   Texto = Reemplazar(Texto, "FG.Trayectorias=No\r\n", "");
   Texto = Reemplazar(Texto, "FG.Trayectorias=11\r\n", "");
@@ -206,7 +192,7 @@ TEST(CapasFichero, AFileWithoutLayerSectionsGetsTheDefaults) {
   TFiltrosGraficos& G = E.W.Filtros;
   G.EstablecerVisibilidadCapa(cgEslabones, false);
   G.EstablecerColorCapa(cgFormas, 3);
-  std::string Texto = Windows1252AUtf8(BytesFixture());
+  std::string Texto = Windows1252AUtf8(BytesFixtureMecanismo());
   Texto = Reemplazar(Texto, Seccion(Texto, "Filtros Gráficos"), "");
   Texto = Reemplazar(Texto, Seccion(Texto, "Colores Filtros Gráficos"), "");
   Mensajes().EsperarMensaje(TTipoMensaje::tmError, TextoImportacion);

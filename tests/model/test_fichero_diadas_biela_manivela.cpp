@@ -174,7 +174,7 @@ TEST_F(FicheroDiadasBielaManivela, AGuideLinkOfAnotherKindSkipsTheDyad) {
       Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, Avisos);
     }
     TMontaje M;
-    EXPECT_EQ(CargarMecanismo(M.Arbol, Ruta), Admitido);
+    EXPECT_EQ(CargarMecanismo(M.Arbol, Ruta).Limpia, Admitido);
     EXPECT_EQ(M.Arbol.GetNumeroRaices(), Admitido ? 3 : 2);
     if (!Admitido) {
       EXPECT_EQ(Entidades(M.Contenedor), Nombres);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CarpetaTemporal.h"
+#include "FixtureMecanismo.h"
 #include "MecanismosPrueba.h"
 #include "MensajesGuionizados.h"
 #include "UnCodificacion.h"
@@ -39,26 +40,8 @@ std::string Agrupados(const std::string& Aviso, int Veces, int Omitidos = 0) {
   return T;
 }
 
-std::string RutaFixture(const std::string& Nombre = "cuatro_barras_diada.Mec") {
-  return std::string(KINETRA_FIXTURES) + "/mecanismo/" + Nombre;
-}
-
-// The fixture's bytes (Windows-1252, CR LF). It records the version it was
-// written for; the running version takes its place, so that the file loads
-// without the version warning after a version change.
 std::string BytesFixture(const std::string& Nombre = "cuatro_barras_diada.Mec") {
-  std::string b = LeerBytes(RutaFixture(Nombre));
-  const std::string clave = "[Kinetra]\r\nVersi\xF3n=";
-  const std::size_t i = b.find(clave);
-  if (i == std::string::npos) {
-    ADD_FAILURE() << "the fixture has no version key";
-    return b;
-  }
-  const std::size_t desde = i + clave.size();
-  const std::size_t hasta = b.find("\r\n", desde);
-  std::string version;
-  EXPECT_TRUE(Utf8AWindows1252(VersionAplicacion(), version));
-  return b.replace(desde, hasta - desde, version);
+  return BytesFixtureMecanismo(Nombre);
 }
 
 // The fixture as UTF-8 text, for variants.
@@ -128,12 +111,12 @@ struct TEntorno {
     ParametrosPizarra().Inicializar();
   }
 
-  bool Cargar(const std::string& Bytes) {
+  TResultadoCarga Cargar(const std::string& Bytes) {
     const std::string ruta = Carpeta.Ruta("entrada.Mec");
     EscribirBytes(ruta, Bytes);
     return CargarMecanismo(M.Arbol, ruta);
   }
-  bool CargarTexto(const std::string& Texto) { return Cargar(A1252(Texto)); }
+  TResultadoCarga CargarTexto(const std::string& Texto) { return Cargar(A1252(Texto)); }
 
   // The main window's reset after a file is opened: position 0 takes the
   // motor's values, links without a centre of gravity take their origin,
@@ -636,8 +619,10 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
       Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
                                 Agrupados(TextoProblema, Caso.Advertencias));
     if (Caso.Error) Mensajes().EsperarMensaje(TTipoMensaje::tmError, TextoImportacion);
-    const bool Limpio = E.CargarTexto(Caso.Variante(TextoFixture()));
-    EXPECT_EQ(Limpio, Caso.Advertencias == 0 && !Caso.Error);
+    const TResultadoCarga Leido = E.CargarTexto(Caso.Variante(TextoFixture()));
+    EXPECT_EQ(Leido.Limpia, Caso.Advertencias == 0 && !Caso.Error);
+    // The answer tells whether the import error was shown, warnings apart.
+    EXPECT_EQ(Leido.ErrorMostrado, Caso.Error);
     EXPECT_EQ(E.Modificados, Caso.Error ? std::vector<bool>{true} : std::vector<bool>{});
     Caso.Comprobar(E);
     Mensajes().VerificarAgotado();
@@ -733,7 +718,9 @@ TEST(FicheroMecanismo, WithoutMotorSectionTheMotorDefaultsStay) {
 TEST(FicheroMecanismo, MissingOrUnreadableFileIsAnImportError) {
   TEntorno E;
   Mensajes().EsperarMensaje(TTipoMensaje::tmError, TextoImportacion);
-  EXPECT_FALSE(CargarMecanismo(E.M.Arbol, E.Carpeta.Ruta("no-existe.Mec")));
+  const TResultadoCarga Perdido = CargarMecanismo(E.M.Arbol, E.Carpeta.Ruta("no-existe.Mec"));
+  EXPECT_FALSE(Perdido.Limpia);
+  EXPECT_TRUE(Perdido.ErrorMostrado);
   std::filesystem::create_directory(E.Carpeta.Ruta("carpeta.Mec"));
   Mensajes().EsperarMensaje(TTipoMensaje::tmError, TextoImportacion);
   EXPECT_FALSE(CargarMecanismo(E.M.Arbol, E.Carpeta.Ruta("carpeta.Mec")));

@@ -216,7 +216,7 @@ TEST_F(FicheroMuelles, AnAttachmentThatIsNoMovingPointSkipsTheDyad) {
       Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
                                 TextoProblema + "\n\r" + TextoProblema);
     TMontaje M;
-    EXPECT_EQ(CargarMecanismo(M.Arbol, Ruta), C.Leida);
+    EXPECT_EQ(CargarMecanismo(M.Arbol, Ruta).Limpia, C.Leida);
     EXPECT_EQ(M.Arbol.GetNumeroRaices(), C.Leida ? 2 : 1);
     EXPECT_EQ(ListaEntidades().Muelles.size(), C.Leida ? 1u : 0u);
     Mensajes().VerificarAgotado();

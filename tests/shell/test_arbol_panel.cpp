@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 
+#include "EntidadesRegistradas.h"
 #include "EntornoVentana.h"
 #include "MenusGuionizados.h"
 #include "UnArbol.h"
@@ -272,16 +273,6 @@ TEST(ArbolPanel, TheVisibilityActionInvertsTheFlag) {
 }
 
 namespace {
-
-int EntidadesRegistradas() {
-  const TListaEntidades& L = ListaEntidades();
-  int n = 0;
-  for (const TListaEntidad* Lista :
-       {&L.Puntos, &L.Eslabones, &L.Excentricidades, &L.Apoyos, &L.Barras, &L.Deslizaderas,
-        &L.Muelles, &L.Amortiguadores, &L.Grupos, &L.PuntosAsociados, &L.PuntosFijos, &L.Rectas})
-    n += static_cast<int>(Lista->size());
-  return n;
-}
 
 // Every entity the panels list: the instantaneous results, the result
 // selection, the diagrams, the relative motion, the selector and the layers.

@@ -166,10 +166,16 @@ TEST(Arranque, LineaDeOrdenes) {
   for (const TCaso& c : casos) {
     TEntornoVentana entorno;
     std::vector<std::string> abiertos;
-    EnganchesVentana().AbrirMecanismo = [&](const std::string& F) {
-      // Opened once the window is up and captioned.
-      EXPECT_TRUE(VentanaPrincipal->isVisible());
-      abiertos.push_back(F);
+    // The window installs its own open hook; a stand-in put in its place
+    // once the window is made records what the start-up hands it.
+    Formularios().Fabrica(frmVentanaPrincipal) = [&] {
+      auto ventana = std::make_unique<TVentanaPrincipal>();
+      EnganchesVentana().AbrirMecanismo = [&](const std::string& F) {
+        // Opened once the window is up and captioned.
+        EXPECT_TRUE(VentanaPrincipal->isVisible());
+        abiertos.push_back(F);
+      };
+      return ventana;
     };
     ASSERT_TRUE(Arrancar(c.Argumentos));
     EXPECT_EQ(abiertos, c.Abiertos);
