@@ -62,11 +62,6 @@ const char* TextoFalloEscritorio(int Resultado) {
   return nullptr;
 }
 
-std::string TextoFicheroNoAbrible(const std::string& Fichero) {
-  return "El fichero \n\r" + Fichero +
-         "\n\rno puede abrirse puesto que ha sido renombrado, eliminado o movido.";
-}
-
 std::string AbsolutaDe(const std::string& Fichero) {
   return QFileInfo(QString::fromStdString(Fichero)).absoluteFilePath().toStdString();
 }
@@ -113,7 +108,7 @@ void TVentanaPrincipal::AbrirMecanismo(const std::string& Fichero) {
   // What cannot be read as a file is refused before the open mechanism goes.
   const QFileInfo Info(QString::fromStdString(Fichero));
   if (Fichero.empty() || !Info.isFile() || !Info.isReadable()) {
-    ServicioMensajes().Error(TextoFicheroNoAbrible(Fichero));
+    ServicioMensajes().Error(TextoFicheroDesaparecido(Fichero));
     return;
   }
   // A relative name from the command line shows and reopens as the same file.
