@@ -546,7 +546,9 @@ void TVentanaPrincipal::FormCreate() {
   if (const auto& h = EnganchesVentana().ConfigurarRecientes)
     h(*MenuAbrirMecanismosRecientes, CarpetaDatos + NombreProducto + ".ini",
       [this](const std::string& Fichero) {
-        if (ConfirmarGuardar()) AbrirMecanismo(Fichero);
+        // The one open operation, as the command line reaches it.
+        if (!ConfirmarGuardar()) return;
+        if (const auto& abrir = EnganchesVentana().AbrirMecanismo) abrir(Fichero);
       });
   // The cycle: the generator solves each position, shows its progress and
   // its result through this window; the definition sizes the entities of

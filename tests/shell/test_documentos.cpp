@@ -77,8 +77,11 @@ struct TPrograma : TProgramaPrueba {
     QTest::mouseClick(Mecanismos->Boton4Barras, Qt::LeftButton);
     ASSERT_NE(V->ArbolMecanismo().GetPrimero(), nullptr);
   }
-  // An edit of the model, as every editor ends one.
-  void Editar() { V->SetModificado(true); }
+  // An edit of the model, as a command ends one.
+  void Editar() {
+    V->SetModificado(true);
+    V->ActualizarAcciones();
+  }
   // The fixture (a four-bar with a fixed dyad) as a file of T.
   std::string Fixture(const std::string& Nombre) const {
     EscribirBytes(Ruta(Nombre), BytesFixtureMecanismo());
