@@ -23,6 +23,6 @@ public:
 // from Windows); the path's own separator joins them.
 std::string AcortarRuta(const std::string& Ruta, std::size_t Limite);
 
-// The path's own separator: "\\" for a path with "\\" and no "/" (a path from
+// The path's own separator: "\" for a path with "\" and no "/" (a path from
 // Windows), else "/".
 char SeparadorRuta(const std::string& Ruta);

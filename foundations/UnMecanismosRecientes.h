@@ -47,7 +47,7 @@ public:
 
   // The path shortened to Maximo characters (UTF-8 counted by character) by
   // replacing middle folders with "...", keeping the first part and the file
-  // name. The path's own separator counts ("/", or "\\" in a path without "/").
+  // name. The path's own separator counts ("/", or "\" in a path without "/").
   // Unlike the folder picker's AcortarRuta, it takes out two parts at the
   // middle per round.
   static std::string AcortarRuta(const std::string& Ruta, std::size_t Maximo);

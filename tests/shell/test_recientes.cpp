@@ -1,7 +1,7 @@
 // The recent-files list on the real main window: the start-up binds it to the
 // "Mecanismos recientes" submenu and the data folder's "Kinetra.ini", its items
-// are QActions, a click opens through the window's callback once the clicked
-// action's handler has returned, and the window going takes the binding along.
+// are QActions, a click asks to save and opens once the clicked action's
+// handler has returned, and the window going takes the binding along.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,9 +13,11 @@
 
 #include "CarpetaTemporal.h"
 #include "EntornoVentana.h"
+#include "FixtureMecanismo.h"
 #include "MensajesGuionizados.h"
 #include "UnArranque.h"
 #include "UnMecanismosRecientes.h"
+#include "UnTPreferencias.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
@@ -37,23 +39,24 @@ void EscribirLista(const TCarpetaTemporal& Datos, const TNombres& Nombres) {
   EscribirBytes(Datos.Ruta("Kinetra.ini"), t);
 }
 
-// The program with the open operation recorded; as the window's open does,
-// it adds the file to the list (which rebuilds the submenu when it moves).
+// The program with the real open and the ask-to-save question on, and
+// mechanism files to open.
 struct TProgramaRecientes : TProgramaPrueba {
   TCarpetaTemporal Mecanismos{"kinetra-mecanismos"};
-  TNombres Abiertos;
   QMenu& Menu = *V->MenuAbrirMecanismosRecientes;
 
   TProgramaRecientes() {
-    EnganchesVentana().AbrirMecanismo = [this](const std::string& F) {
-      Abiertos.push_back(F);
-      ListaMecanismosRecientes().Agregar(F);
-    };
+    Preferencias().SetPreguntarGuardarMecanismo(true);
+    Preferencias().SetMostrarDescripcion(false);
   }
+  ~TProgramaRecientes() { Mensajes().VerificarAgotado(); }
+  // The four-bar with a fixed dyad as a file of the temporary folder.
   std::string Fichero(const std::string& Nombre) const {
-    EscribirBytes(Mecanismos.Ruta(Nombre), "");
+    EscribirBytes(Mecanismos.Ruta(Nombre), BytesFixtureMecanismo());
     return Mecanismos.Ruta(Nombre);
   }
+  // The file the window holds; empty for none.
+  std::string Abierto() const { return V->TieneNombreFichero ? V->NombreFichero : std::string(); }
 };
 
 }  // namespace
@@ -92,23 +95,15 @@ TEST(Recientes, AClickOpensAfterTheActionsHandlerHasReturned) {
   ListaMecanismosRecientes().Actualizar();
   ASSERT_EQ(P.Menu.actions().size(), 2);
 
+  // The click moves B first and the open adds it: the submenu is rebuilt
+  // twice over, after the clicked action's handler.
   P.Menu.actions()[1]->trigger();
-  EXPECT_TRUE(P.Abiertos.empty());
+  EXPECT_EQ(P.Abierto(), "");
   QCoreApplication::processEvents();
-  EXPECT_EQ(P.Abiertos, TNombres{B});
+  EXPECT_EQ(P.Abierto(), B);
+  EXPECT_FALSE(P.V->Modificado);
   EXPECT_EQ(ListaMecanismosRecientes().Ficheros(), (TNombres{B, A}));
   EXPECT_EQ(Elementos(P.Menu), (TNombres{"1: " + B, "2: " + A}));
-
-  // An open that rebuilds the submenu whatever it holds.
-  EnganchesVentana().AbrirMecanismo = [&](const std::string& F) {
-    P.Abiertos.push_back(F);
-    ListaMecanismosRecientes().Actualizar();
-  };
-  P.Menu.actions()[0]->trigger();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(P.Abiertos, (TNombres{B, B}));
-  // Actualizar read the file back, which still holds the old order.
-  EXPECT_EQ(Elementos(P.Menu), (TNombres{"1: " + A, "2: " + B}));
 }
 
 TEST(Recientes, AMouseClickOnTheShownSubmenu) {
@@ -120,10 +115,39 @@ TEST(Recientes, AMouseClickOnTheShownSubmenu) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&P.Menu));
   QAction* Segundo = P.Menu.actions()[1];
   QTest::mouseClick(&P.Menu, Qt::LeftButton, {}, P.Menu.actionGeometry(Segundo).center());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !P.Abiertos.empty(); }));
-  EXPECT_EQ(P.Abiertos, TNombres{A});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !P.Abierto().empty(); }));
+  EXPECT_EQ(P.Abierto(), A);
   EXPECT_FALSE(P.Menu.isVisible());
   EXPECT_EQ(Elementos(P.Menu), (TNombres{"1: " + A, "2: " + B}));
+}
+
+TEST(Recientes, AModifiedMechanismAsksFirstAndCancelOpensNothing) {
+  TProgramaRecientes P;
+  const std::string A = P.Fichero("a.Mec"), B = P.Fichero("b.Mec");
+  ListaMecanismosRecientes().Agregar(B);
+  ListaMecanismosRecientes().Agregar(A);
+  P.V->AbrirMecanismo(A);
+  P.V->SetModificado(true);
+
+  Mensajes().Responder(TRespuesta::resCancelar);
+  P.Menu.actions()[1]->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Mensajes().Recibidos().size(), 1u);
+  EXPECT_EQ(Mensajes().Recibidos()[0].Tipo, TTipoMensaje::tmConfirmacion);
+  EXPECT_EQ(Mensajes().Recibidos()[0].Texto,
+            "El Mecanismo no ha sido guardado.\r\r¿Desea hacerlo ahora?");
+  EXPECT_EQ(Mensajes().Recibidos()[0].Botones, TBotonesPregunta::bpSiNoCancelar);
+  EXPECT_EQ(P.Abierto(), A);
+  EXPECT_TRUE(P.V->Modificado);
+  // The click itself has moved the entry first, as it does before any open.
+  EXPECT_EQ(ListaMecanismosRecientes().Ficheros(), (TNombres{B, A}));
+
+  // No: the other file opens without saving.
+  Mensajes().Responder(TRespuesta::resNo);
+  P.Menu.actions()[0]->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(P.Abierto(), B);
+  EXPECT_FALSE(P.V->Modificado);
 }
 
 TEST(Recientes, AMissingFileIsReportedAndDroppedFromTheSubmenu) {
@@ -138,7 +162,7 @@ TEST(Recientes, AMissingFileIsReportedAndDroppedFromTheSubmenu) {
   P.Menu.actions()[0]->trigger();
   QCoreApplication::processEvents();
   Mensajes().VerificarAgotado();
-  EXPECT_TRUE(P.Abiertos.empty());
+  EXPECT_EQ(P.Abierto(), "");
   EXPECT_EQ(Elementos(P.Menu), TNombres{"1: " + A});
 }
 
