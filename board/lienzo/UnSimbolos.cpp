@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "UnCodificacion.h"
+
 namespace {
 
 // Glyphs 0x20..0xFF of the Symbol face. 0 marks a position without a sign.
@@ -51,58 +53,6 @@ constexpr std::array<char32_t, 224> TablaSimbolos = {
 };
 // clang-format on
 
-void AnadirUtf8(std::string& Salida, char32_t C) {
-  if (C < 0x80) {
-    Salida += static_cast<char>(C);
-  } else if (C < 0x800) {
-    Salida += static_cast<char>(0xC0 | (C >> 6));
-    Salida += static_cast<char>(0x80 | (C & 0x3F));
-  } else if (C < 0x10000) {
-    Salida += static_cast<char>(0xE0 | (C >> 12));
-    Salida += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    Salida += static_cast<char>(0x80 | (C & 0x3F));
-  } else {
-    Salida += static_cast<char>(0xF0 | (C >> 18));
-    Salida += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-    Salida += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    Salida += static_cast<char>(0x80 | (C & 0x3F));
-  }
-}
-
-// Length of the well-formed UTF-8 sequence at Texto[i] and its code point;
-// 0 when the byte does not start one.
-std::size_t SecuenciaUtf8(const std::string& Texto, std::size_t i, char32_t& C) {
-  const auto Byte = [&](std::size_t k) { return static_cast<unsigned char>(Texto[k]); };
-  const unsigned char B0 = Byte(i);
-  std::size_t Longitud;
-  char32_t Minimo;
-  if (B0 < 0x80) {
-    C = B0;
-    return 1;
-  } else if ((B0 & 0xE0) == 0xC0) {
-    Longitud = 2;
-    C = B0 & 0x1F;
-    Minimo = 0x80;
-  } else if ((B0 & 0xF0) == 0xE0) {
-    Longitud = 3;
-    C = B0 & 0x0F;
-    Minimo = 0x800;
-  } else if ((B0 & 0xF8) == 0xF0) {
-    Longitud = 4;
-    C = B0 & 0x07;
-    Minimo = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + Longitud > Texto.size()) return 0;
-  for (std::size_t k = 1; k < Longitud; ++k) {
-    if ((Byte(i + k) & 0xC0) != 0x80) return 0;
-    C = (C << 6) | (Byte(i + k) & 0x3F);
-  }
-  if (C < Minimo || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) return 0;
-  return Longitud;
-}
-
 }  // namespace
 
 char32_t SimboloAUnicode(unsigned char Codigo) {
@@ -117,7 +67,7 @@ std::string TextoSimboloAUnicode(const std::string& Texto) {
   std::size_t i = 0;
   while (i < Texto.size()) {
     char32_t C;
-    std::size_t Longitud = SecuenciaUtf8(Texto, i, C);
+    std::size_t Longitud = DecodificarUtf8(Texto, i, C);
     if (Longitud == 0) {
       C = static_cast<unsigned char>(Texto[i]);
       Longitud = 1;

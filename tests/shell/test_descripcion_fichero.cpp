@@ -13,6 +13,7 @@
 
 #include "CarpetaTemporal.h"
 #include "EntornoVentana.h"
+#include "FixtureMecanismo.h"
 #include "MensajesGuionizados.h"
 #include "UnArbol.h"
 #include "UnCodificacion.h"
@@ -183,19 +184,6 @@ struct TProgramaCuatroBarras : TProgramaPrueba {
   }
 };
 
-// The running version in the fixture's version key, so that no warning shows.
-std::string FixtureMecanismo() {
-  std::string b = LeerBytes(Fixture("mecanismo/cuatro_barras_diada.Mec"));
-  const std::string Clave = "[Kinetra]\r\nVersi\xF3n=";
-  const std::size_t i = b.find(Clave);
-  if (i == std::string::npos) {
-    ADD_FAILURE() << "the fixture has no version key";
-    return b;
-  }
-  const std::size_t Desde = i + Clave.size();
-  return b.replace(Desde, b.find("\r\n", Desde) - Desde, A1252(VersionAplicacion()));
-}
-
 }  // namespace
 
 // Text a data file would change if it could (a comma, a tab, edge blanks,
@@ -254,11 +242,11 @@ TEST(DescripcionFichero, TheMechanismFixtureSavesBackByteForByte) {
   Programa.V->CerrarMecanismo();
   const std::string Entrada = Programa.Entorno.Programa.Ruta("entrada.Mec");
   const std::string Salida = Programa.Entorno.Programa.Ruta("salida.Mec");
-  EscribirBytes(Entrada, FixtureMecanismo());
+  EscribirBytes(Entrada, BytesFixtureMecanismo());
   ASSERT_TRUE(CargarMecanismo(Programa.Arbol, Entrada));
   // As an open does: the panels, and the motor from the values read.
   Programa.V->ReiniciarPaneles();
   ASSERT_TRUE(GuardarMecanismo(Programa.Arbol, Salida).Correcto);
-  EXPECT_EQ(LeerBytes(Salida), FixtureMecanismo());
+  EXPECT_EQ(LeerBytes(Salida), BytesFixtureMecanismo());
   Mensajes().VerificarAgotado();
 }
