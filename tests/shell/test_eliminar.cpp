@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 
+#include "CuatroBarrasConDiada.h"
 #include "EntidadesRegistradas.h"
 #include "EntornoVentana.h"
 #include "MensajesGuionizados.h"
@@ -28,31 +29,10 @@
 
 namespace {
 
-// A new four-bar with a fixed four-bar dyad on its joint B, saved state
-// (not modified), the question on.
-struct TPrograma : TProgramaPrueba {
-  TPanelArbolMecanismo* Arbol =
-      Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
-  TNodoArbol* Raiz = nullptr;
-  TNodoArbol* B = nullptr;
-  TNodoArbol* Diada = nullptr;
+// The four-bar with its dyad, the question on.
+struct TPrograma : TCuatroBarrasConDiada {
+  TPrograma() { Preferencias().SetPreguntarEliminar(true); }
 
-  TPrograma() {
-    V->CerrarMecanismo();
-    V->CrearMecanismo(codigoMec4Barras);
-    Raiz = V->ArbolMecanismo().GetPrimero();
-    B = Raiz->GetHijo(2);
-    V->AgregarDiada(codigoDiada4BarrasFija, B, nullptr);
-    Diada = Raiz->GetSiguienteHermano();
-    V->SetModificado(false);
-    Preferencias().SetPreguntarEliminar(true);
-  }
-  ~TPrograma() { ModoManipulacion = ManipulacionNinguna; }
-
-  void Seleccionar(TNodoArbol* N) {
-    ASSERT_TRUE(Arbol->SeleccionarNodo(N));
-    V->ActualizarAcciones();
-  }
   // The first link node of a group, its reference nodes skipped.
   static TNodoArbol* PrimeraBarra(TNodoArbol* Grupo) {
     for (TNodoArbol* N = Grupo->GetPrimerHijo(); N; N = N->GetSiguiente()) {

@@ -17,6 +17,7 @@
 #include <set>
 
 #include "CarpetaTemporal.h"
+#include "CuatroBarrasConDiada.h"
 #include "DialogosGuionizados.h"
 #include "EntornoVentana.h"
 #include "FormulariosGuionizados.h"
@@ -40,31 +41,10 @@ namespace {
 
 constexpr std::uint8_t Vista(TVistaPizarra V) { return static_cast<std::uint8_t>(V); }
 
-// A new four-bar with a fixed four-bar dyad on B.
-struct TPrograma : TProgramaPrueba {
-  TPanelArbolMecanismo* Arbol =
-      Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
-  TNodoArbol* Raiz = nullptr;
-  TNodoArbol* B = nullptr;
-  TNodoArbol* Barra3 = nullptr;
-  TNodoArbol* Diada = nullptr;
+// The four-bar with its dyad, and the node of its link "Barra 3".
+struct TPrograma : TCuatroBarrasConDiada {
+  TNodoArbol* Barra3 = Raiz->GetHijo(1)->GetHijo(0);
 
-  TPrograma() {
-    V->CerrarMecanismo();
-    V->CrearMecanismo(codigoMec4Barras);
-    Raiz = V->ArbolMecanismo().GetPrimero();
-    B = Raiz->GetHijo(2);
-    Barra3 = Raiz->GetHijo(1)->GetHijo(0);
-    V->AgregarDiada(codigoDiada4BarrasFija, B, nullptr);
-    Diada = Raiz->GetSiguienteHermano();
-    V->SetModificado(false);
-  }
-  ~TPrograma() { ModoManipulacion = ManipulacionNinguna; }
-
-  void Seleccionar(TNodoArbol* N) {
-    ASSERT_TRUE(Arbol->SeleccionarNodo(N));
-    V->ActualizarAcciones();
-  }
   TForma& Forma() const { return Como<TEslabon>(Barra3->GetDatos())->GetForma(); }
   TFiltrosGraficos& Capas() const {
     return Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos)->Modelo();
