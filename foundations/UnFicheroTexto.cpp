@@ -14,7 +14,11 @@ std::string UnirLineasCRLF(const std::vector<std::string>& Lineas) {
   return Texto;
 }
 
+TResultadoGuardado GuardarTextoFichero(const std::string& NombreFichero, std::string_view Utf8) {
+  return GuardarFicheroAtomico(NombreFichero, TextoAFichero(Utf8));
+}
+
 TResultadoGuardado GuardarLineasTexto(const std::string& NombreFichero,
                                       const std::vector<std::string>& Lineas) {
-  return GuardarFicheroAtomico(NombreFichero, TextoAFichero(UnirLineasCRLF(Lineas)));
+  return GuardarTextoFichero(NombreFichero, UnirLineasCRLF(Lineas));
 }
