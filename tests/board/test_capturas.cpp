@@ -10,8 +10,10 @@
 
 #include "../model/MecanismosPrueba.h"
 #include "../support/CarpetaTemporal.h"
+#include "../support/FixtureMecanismo.h"
 #include "UnArbol.h"
 #include "UnCapturas.h"
+#include "UnFicheroMecanismo.h"
 #include "UnFicheroTexto.h"
 #include "UnParametrosPizarra.h"
 
@@ -248,4 +250,26 @@ TEST_F(TCapturaCuatroBarras, SavedPgfAndMpFilesEndEveryLineInCrLf) {
     EXPECT_EQ(std::count(Bytes.begin(), Bytes.end(), '\n'), static_cast<long>(Lineas.size()));
     EXPECT_EQ(std::count(Bytes.begin(), Bytes.end(), '\r'), static_cast<long>(Lineas.size()));
   }
+}
+
+// The mechanism file's four-bar with a fixed dyad on B (pivot O6 (14, 2),
+// links 6 and 6). C is on both circles of radius 6 about B (8.0752, 4.9994)
+// and O6: the mid point (11.0376, 3.4997) plus or minus 4.9975 times the unit
+// normal (0.4517, 0.8922) of B -> O6, so (13.29, 7.96) or (8.78, -0.96).
+TEST(Capturas, TheMechanismFileWritesItsDyadToo) {
+  TCarpetaTemporal T;
+  EscribirBytes(T.Ruta("m.Mec"), BytesFixtureMecanismo());
+  TMontaje M;
+  ASSERT_TRUE(CargarMecanismo(M.Arbol, T.Ruta("m.Mec")));
+  M.SetNumeroPosiciones(1);
+  TMontaje::Motor(0, Pi / 3, 10, 0);
+  M.ResolverPosicion(0);
+  const TLineas L = TikZ();
+  for (const char* Linea : {"\\DefinePunto{O6}{14}{2};", "\\DefinePunto{B}{8.08}{5};",
+                            "\\Apoyo{O6};", "\\Barra{B}{C};", "\\Barra{O6}{C};",
+                            "%\\NombreEslabon{O6}{C}{outer sep=0.0mm,above left}{$\\mathbf{6}$};"})
+    EXPECT_EQ(Cuenta(L, Linea), 1) << Linea;
+  EXPECT_EQ(Cuenta(L, "\\DefinePunto{C}{13.29}{7.96};") + Cuenta(L, "\\DefinePunto{C}{8.78}{-0.96};"),
+            1);
+  EXPECT_EQ(CuentaPrefijo(L, "\\Barra{"), 5);
 }
