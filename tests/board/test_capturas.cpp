@@ -273,3 +273,22 @@ TEST(Capturas, TheMechanismFileWritesItsDyadToo) {
             1);
   EXPECT_EQ(CuentaPrefijo(L, "\\Barra{"), 5);
 }
+
+// The guide's angle as written: degrees in [0, 360), two decimals at most.
+TEST(Capturas, AnglesAreDegreesFromZeroUpToAWholeTurn) {
+  TMontaje M;
+  const TBielaManivelaMontado F = M.CrearBielaManivela();
+  M.SetNumeroPosiciones(1);
+  const std::string P = F.P->GetNombre();
+  struct TCaso {
+    Real Radianes;
+    const char* Texto;
+  };
+  const TCaso Casos[] = {{-Pi / 6, "330"},  {Pi / 4, "45"},  {2 * Pi + Pi / 2, "90"},
+                         {2 * Pi - 1e-5, "0"}, {0.5, "28.65"}, {-1e-12, "0"}};
+  for (const TCaso& C : Casos) {
+    F.Recta->SetAngulo(0, C.Radianes);
+    EXPECT_EQ(Cuenta(TikZ(), "\\Recta{" + std::string(C.Texto) + "}{" + P + "}{B};"), 1)
+        << C.Radianes;
+  }
+}
