@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -14,6 +16,8 @@
 
 #include "CuatroBarrasConDiada.h"
 #include "FormulariosGuionizados.h"
+#include "MensajesGuionizados.h"
+#include "UnTPreferencias.h"
 #include "UnFiltrosGraficos.h"
 #include "UnFormularios.h"
 #include "UnPanelCicloEntidadMotora.h"
@@ -239,4 +243,35 @@ TEST(Vistas, PoligonosHasNoTodoAndRemembersItsMagnitude) {
   EXPECT_EQ(M.V->SolapasEscalas->tabText(M.V->SolapasEscalas->currentIndex()).toStdString(),
             " Fuerza ");
   EXPECT_EQ(M.V->GetEscalaActual(), 3);
+}
+
+TEST(Vistas, EditingTheCycleInACycleViewRegeneratesItAfterTheConfirmation) {
+  TMundoVistas M;
+  {
+    // Outside a cycle view nothing opens (an unscripted form would fail).
+    TFormulariosGuionizados Guion;
+    M.V->EditarCicloMotor();
+  }
+  TFormulariosGuionizados Guion;
+  TMundoVistas::Formulario(Guion, true);
+  M.Elegir("Ciclo");
+  // 0 to 360 degrees by 5: 73 positions.
+  ASSERT_EQ(M.V->LongitudCiclo(), 73);
+  // Now by 10 degrees: 360 / 10 + 1 = 37 positions, once the user confirms
+  // replacing the cycle in memory.
+  Guion.Esperar("PanelCicloEntidadMotora", [](QDialog& D) {
+    auto& F = static_cast<TPanelCicloEntidadMotora&>(D);
+    QLineEdit* Paso = F.Edit(editPasoPosicion);
+    Paso->clear();
+    QTest::keyClicks(Paso, "10");
+    F.BotonAceptar->click();
+  });
+  Preferencias().SetPreguntarNuevoCiclo(true);
+  Mensajes().Responder(TRespuesta::resSi);
+  M.V->EditarCicloMotor();
+  EXPECT_EQ(M.V->LongitudCiclo(), 37);
+  EXPECT_TRUE(M.V->CicloCalculado);
+  EXPECT_EQ(M.V->GetVistaActual(), Ciclo);
+  ASSERT_FALSE(Mensajes().Recibidos().empty());
+  EXPECT_EQ(Mensajes().Recibidos().back().Tipo, TTipoMensaje::tmConfirmacion);
 }
