@@ -154,6 +154,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   g.Redibujar = nullptr;
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
+  EnganchesVentana().AplicarVista = nullptr;
   TEnganchesFicheroMecanismo& f = EnganchesFicheroMecanismo();
   f.GetVistaActual = nullptr;
   f.SetVistaActual = nullptr;
