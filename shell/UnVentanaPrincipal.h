@@ -15,6 +15,7 @@
 #include "UnFormularios.h"
 #include "UnLienzo.h"
 #include "UnModuloRecursosImagenesBotones.h"
+#include "UnSolapas.h"
 #include "UnTVector.h"
 
 class QAction;
@@ -139,6 +140,22 @@ public:
   // after the confirmation. The views fill this seam; until then it does
   // nothing (the cycle toolbar's BotonEntidadMotora calls it).
   virtual void EditarCicloMotor();
+
+  // --- Views: tab changes, their toolbars and the scale tabs (UnVentanaPrincipalVistas.cpp)
+  // The user's view tab change: the view left, then the view entered.
+  void SolapasVisualizacionChanging();
+  void SolapasVisualizacionChange();
+  // Applies the selected view: position, layer pages, toolbar, scale tabs,
+  // panels, then a refresh.
+  void AplicarVista();
+  // The scale tab chosen; a press on the selected one toggles its layers.
+  void SolapasEscalaChange();
+  void SolapasEscalasMouseDown(int Indice);
+  // The layers of magnitude M (0..3) switched on after a tab change, or
+  // toggled by a click on the selected tab (Alternar).
+  void EstablecerCapasMagnitud(std::uint8_t M, bool Alternar);
+  // The view the last AplicarVista applied: the view a tab change leaves.
+  std::uint8_t VistaAplicada() const { return vistaAplicada; }
 
   // --- State setters ----------------------------------------------------------------
   void SetModoEdicion(bool Abierto);
@@ -379,10 +396,10 @@ public:
   QWidget* PanelContenedorMovimientoRelativo = nullptr;
   QToolButton* BotonScriptMecanismo = nullptr;
   QWidget* PanelBotoneras = nullptr;  // its layout holds the docked toolbar
-  QTabBar* SolapasVisualizacion = nullptr;
+  TSolapasVisualizacion* SolapasVisualizacion = nullptr;
   QWidget* PanelPizarra = nullptr;
   TPizarra* Pizarra = nullptr;
-  QTabBar* SolapasEscalas = nullptr;
+  TSolapasEscalas* SolapasEscalas = nullptr;
   QWidget* PanelControlesInferiores = nullptr;
   QCheckBox* CheckBoxCruzado = nullptr;
   QComboBox* ComboEslabonesMotorizables = nullptr;
@@ -467,6 +484,8 @@ private:
   void CrearMenuEntidades();
   // The document commands' handlers and hooks (UnVentanaPrincipalDocumentos.cpp).
   void ConectarDocumentos();
+  void ConectarVistas();
+  std::uint8_t vistaAplicada = 0;
   // The open hook let go of, when it is still this window's.
   void DesconectarDocumentos();
   // The atomic write to Ruta; on success the names, the flag, the caption and
