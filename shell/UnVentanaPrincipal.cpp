@@ -120,6 +120,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   FormCreate();
   InstalarEnganchesPizarra();
   ConectarDocumentos();
+  ConectarMotor();
   ConectarRatonPizarra();
   // The keys of every control pass here first (FormKeyDown).
   if (QCoreApplication* Aplicacion = QCoreApplication::instance()) Aplicacion->installEventFilter(this);
@@ -157,6 +158,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   g.Redibujar = nullptr;
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
+  EnganchesVentana().ActualizarTextoZoom = nullptr;
   TEnganchesFicheroMecanismo& f = EnganchesFicheroMecanismo();
   f.GetVistaActual = nullptr;
   f.SetVistaActual = nullptr;
@@ -309,7 +311,6 @@ void TVentanaPrincipal::CrearControles() {
   }
   EditMotor->setFixedWidth(110);
   EditMotor->setAlignment(Qt::AlignRight);
-  EditMotor->setReadOnly(true);
   BotonMotorMenos = NuevoBoton(botones, "BotonMotorMenos", QStyle::SP_MediaSeekBackward);
   enlazar(BotonMotorMenos, AccionEslabonMotorMenos);
   fila->addWidget(BotonAnimacion);
@@ -451,7 +452,6 @@ void TVentanaPrincipal::CrearControles() {
     E = new QLineEdit(PanelControlesInferiores);
     E->setObjectName(NombreCaja);
     E->setFixedWidth(60);
-    E->setReadOnly(true);
     inferiores->addWidget(L);
     inferiores->addWidget(E);
   };
