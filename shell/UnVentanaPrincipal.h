@@ -196,6 +196,12 @@ public:
   // (Diagramas) or of the current magnitude, as a whole percentage; " %"
   // unless the box has the focus.
   void ActualizarTextoZoom();
+  // What the zoom box and the zoom drag edit, the same three values.
+  Real GetValorZoom() const;
+  // That value goes from Inicial to Nuevo; for the zoom and the position
+  // scale the focus moves so that the world point at offset Punto from Foco
+  // keeps its pixel.
+  void SetValorZoom(Real Nuevo, Real Inicial, TVector Foco, TVector Punto);
   // The box's number becomes that zoom or scale about the board's centre;
   // a text that is not a positive whole number changes nothing.
   void ComboZoomClick();

@@ -186,42 +186,41 @@ void TVentanaPrincipal::ConectarMotor() {
 
 // --- Zoom box ---------------------------------------------------------------------------
 
-void TVentanaPrincipal::ActualizarTextoZoom() {
+Real TVentanaPrincipal::GetValorZoom() const {
   const auto V = static_cast<TVistaPizarra>(GetVistaActual());
   const TParametrosPizarra& p = ParametrosPizarra();
-  Real valor;
-  if (SolapaTodoSeleccionada(*SolapasEscalas))
-    valor = p.ObtenerZoom(V);
+  if (SolapaTodoSeleccionada(*SolapasEscalas)) return p.ObtenerZoom(V);
+  if (GetVistaActual() == Diagramas) return Diagrama().EscalaEje(Diagrama().EjeEscala);
+  return p.ObtenerEscala(V, static_cast<TMagnitudEscala>(GetEscalaActual()));
+}
+
+void TVentanaPrincipal::SetValorZoom(Real Nuevo, Real Inicial, TVector Foco, TVector Punto) {
+  TParametrosPizarra& p = ParametrosPizarra();
+  const auto V = static_cast<TVistaPizarra>(GetVistaActual());
+  const auto M = static_cast<TMagnitudEscala>(GetEscalaActual());
+  const bool todo = SolapaTodoSeleccionada(*SolapasEscalas);
+  if (todo)
+    p.EstablecerZoom(V, Nuevo);
   else if (GetVistaActual() == Diagramas)
-    valor = Diagrama().EscalaEje(Diagrama().EjeEscala);
+    Diagrama().SetEscalaEje(Diagrama().EjeEscala, Nuevo);
   else
-    valor = p.ObtenerEscala(V, static_cast<TMagnitudEscala>(GetEscalaActual()));
+    p.EstablecerEscala(V, M, Nuevo);
+  if (todo || (GetVistaActual() != Diagramas && M == TMagnitudEscala::magnitudPosicion))
+    p.EstablecerFoco(V, AjustarFocoZoom(Foco, Punto, Nuevo, Inicial));
+}
+
+void TVentanaPrincipal::ActualizarTextoZoom() {
   const bool foco = ComboZoom->hasFocus();
-  ComboZoom->setEditText(QString::fromStdString(TextoPorcentajeZoom(valor, !foco)));
+  ComboZoom->setEditText(QString::fromStdString(TextoPorcentajeZoom(GetValorZoom(), !foco)));
 }
 
 void TVentanaPrincipal::ComboZoomClick() {
   Real nuevo = 0;
   if (LeerPorcentajeZoom(ComboZoom->currentText().toStdString(), nuevo)) {
-    TParametrosPizarra& p = ParametrosPizarra();
+    // The world point under the board's centre keeps its pixel.
     const auto V = static_cast<TVistaPizarra>(GetVistaActual());
-    const auto M = static_cast<TMagnitudEscala>(GetEscalaActual());
-    const bool todo = SolapaTodoSeleccionada(*SolapasEscalas);
-    // The world point under the board's centre, from the focus, before the change.
     const TVector centro = VectorPixelAMundo({Pizarra->width() / 2, Pizarra->height() / 2});
-    Real anterior;
-    if (todo) {
-      anterior = p.ObtenerZoom(V);
-      p.EstablecerZoom(V, nuevo);
-    } else if (GetVistaActual() == Diagramas) {
-      anterior = Diagrama().EscalaEje(Diagrama().EjeEscala);
-      Diagrama().SetEscalaEje(Diagrama().EjeEscala, nuevo);
-    } else {
-      anterior = p.ObtenerEscala(V, M);
-      p.EstablecerEscala(V, M, nuevo);
-    }
-    if (todo || (GetVistaActual() != Diagramas && M == TMagnitudEscala::magnitudPosicion))
-      p.EstablecerFoco(V, AjustarFocoZoom(p.ObtenerFoco(V), centro, nuevo, anterior));
+    SetValorZoom(nuevo, GetValorZoom(), ParametrosPizarra().ObtenerFoco(V), centro);
   }
   ActualizarTextoZoom();
   Redibujar(PosicionActual);
