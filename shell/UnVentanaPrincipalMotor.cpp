@@ -33,7 +33,8 @@
 namespace {
 constexpr auto Diagramas = static_cast<std::uint8_t>(TVistaPizarra::vistaDiagramas);
 
-// Runs a callback when its object takes or loses the focus.
+// Runs a callback when its object takes or loses the focus. A box losing
+// the focus while the window goes (its members already gone) runs nothing.
 class TFiltroFoco final : public QObject {
 public:
   TFiltroFoco(QObject& Objeto, std::function<void()> Entrar, std::function<void()> Salir)
@@ -43,6 +44,7 @@ public:
 
 protected:
   bool eventFilter(QObject*, QEvent* Evento) override {
+    if (!VentanaPrincipal) return false;
     if (Evento->type() == QEvent::FocusIn && entrar) entrar();
     if (Evento->type() == QEvent::FocusOut && salir) salir();
     return false;

@@ -1,7 +1,11 @@
 // The zoom box, the motor boxes, the motor step and the motor combo.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QLineEdit>
 #include <QTest>
 
@@ -298,4 +302,30 @@ TEST(ComboMotor, ADyadLinkIsRefusedAndABasicLinkDrives) {
   EXPECT_EQ(EntidadMotora().GetNodo(), barra4->GetNodo());
   EXPECT_FALSE(m.V->CicloCalculado);
   EXPECT_EQ(Texto(combo.currentText()), "Barra 4");
+}
+
+TEST(ComboMotor, ItemsShowTheNodeImageOnBlueWhenSelectedAndWhiteOtherwise) {
+  TCuatroBarrasConDiada m;
+  QComboBox& combo = *m.V->ComboEslabonesMotorizables;
+  ASSERT_GT(combo.count(), 0);
+  const auto pintar = [&](bool Seleccionado) {
+    QImage imagen(200, 20, QImage::Format_RGB32);
+    imagen.fill(Qt::gray);
+    QPainter pintor(&imagen);
+    QStyleOptionViewItem opcion;
+    opcion.rect = QRect(0, 0, 200, 20);
+    opcion.state = QStyle::State_Enabled | (Seleccionado ? QStyle::State_Selected : QStyle::State_None);
+    combo.view()->itemDelegate()->paint(&pintor, opcion, combo.model()->index(0, 0));
+    pintor.end();
+    return imagen;
+  };
+  // The corner far from the image and the centred name shows the background.
+  EXPECT_EQ(pintar(true).pixelColor(199, 0), QColor(Qt::blue));
+  const QImage blanco = pintar(false);
+  EXPECT_EQ(blanco.pixelColor(199, 0), QColor(Qt::white));
+  // The node's image stands in the 16 x 16 box at the left.
+  bool dibujada = false;
+  for (int x = 2; x < 18; ++x)
+    for (int y = 2; y < 18; ++y) dibujada |= blanco.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_TRUE(dibujada);
 }
