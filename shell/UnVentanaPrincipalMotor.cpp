@@ -133,6 +133,8 @@ void TVentanaPrincipal::ConectarMotor() {
   // The zoom box: positive whole numbers; Enter and leaving apply them, so
   // does choosing an item.
   ComboZoom->setInsertPolicy(QComboBox::NoInsert);
+  // No completion from the items: "200" typed must not become "2000 %".
+  ComboZoom->setCompleter(nullptr);
   QLineEdit& zoom = *ComboZoom->lineEdit();
   TFiltroTeclaNumerica* filtroZoom = InstalarFiltroNumerico(zoom, {}, true, true);
   new TReenvioTeclas(*ComboZoom, zoom);

@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "EntornoVentana.h"
+#include "UnParametrosPizarra.h"
+#include "UnTDefinicionCiclo.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
@@ -94,5 +96,27 @@ TEST_F(Animacion, ATickOutsideTheRunningStateStopsTheTimer) {
   V->Temporizador->start();
   V->TemporizadorAnimacion();
   EXPECT_FALSE(V->Temporizador->isActive());
+  EXPECT_NEAR(Grados(), 0, 1e-12);
+}
+
+TEST_F(Animacion, InACycleViewTheStepsMoveThePositionRoundTheCycle) {
+  DefinicionCiclo().LongitudCiclo = 3;
+  V->SetVistaActual(static_cast<std::uint8_t>(TVistaPizarra::vistaCiclo));
+  ASSERT_TRUE(V->EsVistaCiclo());
+  struct TCaso {
+    int Desde;
+    bool Avanzar;
+    int Hasta;
+  };
+  const TCaso casos[] = {{1, true, 2}, {3, true, 1}, {1, false, 3}, {2, false, 1}};
+  for (const TCaso& c : casos) {
+    V->PosicionActual = c.Desde;
+    if (c.Avanzar)
+      V->AvanzarPaso();
+    else
+      V->RetrocederPaso();
+    EXPECT_EQ(V->PosicionActual, c.Hasta) << c.Desde;
+  }
+  // The motor stays where it is.
   EXPECT_NEAR(Grados(), 0, 1e-12);
 }

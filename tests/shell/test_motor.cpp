@@ -91,10 +91,18 @@ TEST_F(CajaZoom, EnterSetsTheZoomAboutTheBoardCentre) {
   EXPECT_EQ(Texto(V->ComboZoom->currentText()), "200 %");
 }
 
-TEST_F(CajaZoom, TwentyNineShowsAsTyped) {
-  Teclear("29");
-  EXPECT_NEAR(D(Zoom()), 0.29, 1e-12);
-  EXPECT_EQ(Texto(V->ComboZoom->currentText()), "29 %");
+TEST_F(CajaZoom, TypedPercentagesAreTakenAsTyped) {
+  struct TCaso {
+    const char* Tecleado;
+    double Zoom;
+  };
+  // "20" and "100" begin item texts ("2000 %", "1000 %"): nothing completes them.
+  const TCaso casos[] = {{"29", 0.29}, {"20", 0.2}, {"100", 1}, {"53", 0.53}};
+  for (const TCaso& c : casos) {
+    Teclear(c.Tecleado);
+    EXPECT_NEAR(D(Zoom()), c.Zoom, 1e-12) << c.Tecleado;
+    EXPECT_EQ(Texto(V->ComboZoom->currentText()), std::string(c.Tecleado) + " %");
+  }
 }
 
 TEST_F(CajaZoom, ZeroAndEmptyChangeNothing) {
