@@ -125,6 +125,11 @@ bool LeerNumero(const QLineEdit& Edit, Real& Valor) {
 }  // namespace
 
 void TVentanaPrincipal::ConectarMotor() {
+  // Leaving a box applies its text only when it was edited: the box shows
+  // the value rounded, and a visit must not round the value itself.
+  const auto Editado = [this](const QString& Texto) {
+    return Texto.toStdString() != TextoEdicion;
+  };
   EnganchesVentana().ActualizarTextoZoom = [this] { ActualizarTextoZoom(); };
   Conectar(AccionAnimacionMecanismo, &TVentanaPrincipal::AccionAnimacionMecanismoExecute);
   Conectar(AccionEslabonMotorMas, &TVentanaPrincipal::AccionEslabonMotorMasExecute);
@@ -145,7 +150,12 @@ void TVentanaPrincipal::ConectarMotor() {
         TextoEdicion = ComboZoom->currentText().toStdString();
         filtroZoom->TextoEscape = TextoEdicion;
       },
-      [this] { ComboZoomClick(); });
+      [this, Editado] {
+        if (Editado(ComboZoom->currentText()))
+          ComboZoomClick();
+        else
+          ActualizarTextoZoom();
+      });
   connect(filtroZoom, &TFiltroTeclaNumerica::Enter, this, [this] {
     ComboZoomClick();
     DarFoco();
@@ -161,14 +171,14 @@ void TVentanaPrincipal::ConectarMotor() {
         TextoEdicion = EditMotor->text().toStdString();
         filtroMotor->TextoEscape = TextoEdicion;
       },
-      [this] {
-        EditMotorIntro();
+      [this, Editado] {
+        if (Editado(EditMotor->text())) EditMotorIntro();
         MostrarPosicionMotor();
       });
   connect(filtroMotor, &TFiltroTeclaNumerica::Enter, this, &TVentanaPrincipal::EditMotorIntro);
 
   // Step, velocity and acceleration: the same filter, Enter or leaving applies.
-  const auto cinematica = [this](QLineEdit& Edit, void (TVentanaPrincipal::*Intro)()) {
+  const auto cinematica = [this, Editado](QLineEdit& Edit, void (TVentanaPrincipal::*Intro)()) {
     TFiltroTeclaNumerica* filtro = InstalarFiltroNumerico(Edit);
     new TFiltroFoco(
         Edit,
@@ -176,7 +186,9 @@ void TVentanaPrincipal::ConectarMotor() {
           TextoEdicion = Edit.text().toStdString();
           filtro->TextoEscape = TextoEdicion;
         },
-        [this, Intro] { (this->*Intro)(); });
+        [this, &Edit, Intro, Editado] {
+          if (Editado(Edit.text())) (this->*Intro)();
+        });
     connect(filtro, &TFiltroTeclaNumerica::Enter, this, Intro);
   };
   cinematica(*EditPasoMotor, &TVentanaPrincipal::EditPasoMotorIntro);
