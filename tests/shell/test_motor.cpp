@@ -337,3 +337,20 @@ TEST(ComboMotor, ItemsShowTheNodeImageOnBlueWhenSelectedAndWhiteOtherwise) {
     for (int y = 2; y < 18; ++y) dibujada |= blanco.pixelColor(x, y) != QColor(Qt::white);
   EXPECT_TRUE(dibujada);
 }
+
+TEST(EditMotor, AVisitWithoutEditingKeepsTheUnroundedPosition) {
+  TEntornoVentana entorno;
+  TMotorPrueba motor;
+  motor.Nodo = reinterpret_cast<TNodoArbol*>(&motor);
+  motor.Posiciones[0] = 1.5L;  // 85.943669... degrees, shown "85.94"
+  auto v = CrearVentana(true);
+  v->show();
+  Activar(*v);
+  v->EditMotor->setFocus();
+  ASSERT_TRUE(v->EditMotor->hasFocus());
+  EXPECT_EQ(Texto(v->EditMotor->text()), "85.94");
+  v->PanelTodo->setFocus();
+  EXPECT_EQ(motor.Posiciones[0], 1.5L);
+  EXPECT_EQ(Texto(v->EditMotor->text()), "85.94 °");
+  EXPECT_FALSE(v->Modificado);
+}
