@@ -116,6 +116,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   FormCreate();
   InstalarEnganchesPizarra();
   ConectarDocumentos();
+  ConectarMotor();
   ConectarRatonPizarra();
   ConectarVistas();
   // The keys of every control pass here first (FormKeyDown).
@@ -155,6 +156,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
   EnganchesVentana().AplicarVista = nullptr;
+  EnganchesVentana().ActualizarTextoZoom = nullptr;
   TEnganchesFicheroMecanismo& f = EnganchesFicheroMecanismo();
   f.GetVistaActual = nullptr;
   f.SetVistaActual = nullptr;
@@ -307,7 +309,6 @@ void TVentanaPrincipal::CrearControles() {
   }
   EditMotor->setFixedWidth(110);
   EditMotor->setAlignment(Qt::AlignRight);
-  EditMotor->setReadOnly(true);
   BotonMotorMenos = NuevoBoton(botones, "BotonMotorMenos", QStyle::SP_MediaSeekBackward);
   enlazar(BotonMotorMenos, AccionEslabonMotorMenos);
   fila->addWidget(BotonAnimacion);
@@ -444,7 +445,6 @@ void TVentanaPrincipal::CrearControles() {
     E = new QLineEdit(PanelControlesInferiores);
     E->setObjectName(NombreCaja);
     E->setFixedWidth(60);
-    E->setReadOnly(true);
     inferiores->addWidget(L);
     inferiores->addWidget(E);
   };

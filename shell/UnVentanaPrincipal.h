@@ -208,6 +208,38 @@ public:
   // takes input, and the timers' ticks do nothing.
   bool CalculoEnCurso() const { return guarda != nullptr; }
 
+  // --- Zoom box, motor controls and animation (UnVentanaPrincipalMotor.cpp) ------------
+  // The zoom of the view (tab "Todo"), the scale of the edited diagram axis
+  // (Diagramas) or of the current magnitude, as a whole percentage; " %"
+  // unless the box has the focus.
+  void ActualizarTextoZoom();
+  // What the zoom box and the zoom drag edit, the same three values.
+  Real GetValorZoom() const;
+  // That value goes from Inicial to Nuevo; for the zoom and the position
+  // scale the focus moves so that the world point at offset Punto from Foco
+  // keeps its pixel.
+  void SetValorZoom(Real Nuevo, Real Inicial, TVector Foco, TVector Punto);
+  // The box's number becomes that zoom or scale about the board's centre;
+  // a text that is not a positive whole number changes nothing.
+  void ComboZoomClick();
+  // Enter in the motor box: the number becomes the motor's position 0
+  // (degrees, normalised, for a rotating motor).
+  void EditMotorIntro();
+  // Enter in the step, velocity and acceleration boxes.
+  void EditPasoMotorIntro();
+  void EditVelocidadMotorIntro();
+  void EditAceleracionMotorIntro();
+  // The motor combo's item Indice chosen: the driving link when it may drive.
+  void ComboEslabonesMotorizablesClick(int Indice);
+  void AccionAnimacionMecanismoExecute();
+  void AccionEslabonMotorMasExecute();
+  void AccionEslabonMotorMenosExecute();
+  // One step: the cycle position in a cycle view, the motor elsewhere.
+  void AvanzarPaso();
+  void RetrocederPaso();
+  // The motor's position 0 one step forwards (+1) or backwards (-1).
+  void MoverMotor(int Sentido);
+
   // --- Board interaction -------------------------------------------------------------
   // Presses, moves, releases and the views' dispatch, pan, zoom drag,
   // auto-scroll, read-out and cursors (UnVentanaPrincipalPizarra.cpp).
@@ -486,6 +518,11 @@ private:
   void ConectarDocumentos();
   void ConectarVistas();
   std::uint8_t vistaAplicada = 0;
+  // The zoom box's, the motor controls' and the animation's handlers
+  // (UnVentanaPrincipalMotor.cpp).
+  void ConectarMotor();
+  // The motor or step action pressed (Mas) and the step it runs.
+  void PulsarBotonMotor(bool Mas);
   // The open hook let go of, when it is still this window's.
   void DesconectarDocumentos();
   // The atomic write to Ruta; on success the names, the flag, the caption and
