@@ -1,0 +1,6 @@
+#include "UnTModuloTablasGenetico.h"
+
+TModuloTablasGenetico& ModuloTablasGenetico() {
+  static TModuloTablasGenetico Modulo;
+  return Modulo;
+}
