@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "UnBarraDiagramas.h"
 #include "UnEnganchesVentana.h"
@@ -153,6 +154,17 @@ void TVentanaPrincipal::AplicarVista() {
   ComboEslabonesMotorizables->setVisible(MecanismoAbierto && Actual == Vista(V::vistaEditor));
   AccionVisibilidadResultadosCiclo->setEnabled(CicloCalculado && EsVistaCiclo());
   if (Actual != Vista(V::vistaEditor)) Ocultar(frmPanelEditorEntidades);
+  // The synthesis windows show (by their flags) only in the synthesis view.
+  const bool EnSintesis = Actual == Vista(V::vistaSintesis);
+  const std::pair<TFormulario, bool> VentanasSintesis[] = {
+      {frmPanelSintesisProblema, VisibleProblemaSintesis},
+      {frmPanelSintesisConfiguracionAlgoritmoGenetico, VisibleConfiguracionSintesis},
+      {frmModuloTablasGenetico, VisibleTablasSintesis},
+      {frmPanelVisualizacionTabla, VisibleVisualizacionTablas},
+      {frmPanelSintesisVariables, VisibleVariablesIndividuo},
+  };
+  for (const auto& [Formulario, Visible] : VentanasSintesis)
+    MostrarVentana(Formulario, EnSintesis && Visible, nullptr);
   // 5. Per view.
   const auto EscalaDeSolapa = [this] {
     const int i = SolapasEscalas->currentIndex();

@@ -12,6 +12,8 @@
 #include "CuatroBarrasConDiada.h"
 #include "EntornoVentana.h"
 #include "UnParametrosPizarra.h"
+#include "UnCodigoEntidad.h"
+#include "UnMotorVentana.h"
 #include "UnTEntidadMotora.h"
 #include "UnTEslabon.h"
 #include "UnTextoZoom.h"
@@ -264,6 +266,37 @@ TEST(MoverMotor, ThePlusButtonWithoutAnimationStopsAtTheEndOfTheStroke) {
   v->AccionEslabonMotorMas->trigger();
   EXPECT_EQ(motor.Posiciones[0], 5);
   EXPECT_FALSE(v->AccionEslabonMotorMas->isChecked());
+}
+
+// The program's motor reads the stroke from the driving link's cycle consult.
+TEST(MoverMotor, TheStrokeComesFromTheCycleConsultOfTheDrivingLink) {
+  struct TCaso {
+    int Codigo;
+    bool Limitada;
+    bool Esperado;
+  };
+  const TCaso casos[] = {
+      {codigoBarra, true, false},             // a rotating link has no stroke
+      {codigoDeslizaderaMovil, false, false},  // an unlimited guide neither
+      {codigoDeslizaderaMovil, true, true},
+  };
+  ASSERT_EQ(InstalarMotorVentana(nullptr), nullptr);
+  for (const TCaso& c : casos) {
+    TConsultaMotorCiclo consulta;
+    consulta.TieneMotor = true;
+    consulta.Codigo = c.Codigo;
+    consulta.CarreraLimitada = c.Limitada;
+    consulta.CarreraInferior = 2;
+    consulta.CarreraSuperior = 5;
+    EntidadMotora().SustitutoConsultaCiclo = [consulta] { return consulta; };
+    Real inferior = -1, superior = -1;
+    EXPECT_EQ(MotorVentana().Carrera(inferior, superior), c.Esperado) << c.Codigo;
+    if (c.Esperado) {
+      EXPECT_EQ(inferior, 2);
+      EXPECT_EQ(superior, 5);
+    }
+  }
+  EntidadMotora().SustitutoConsultaCiclo = nullptr;
 }
 
 // --- Motor combo --------------------------------------------------------------------------

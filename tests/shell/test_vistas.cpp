@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "MensajesGuionizados.h"
 #include "UnTPreferencias.h"
 #include "UnFiltrosGraficos.h"
+#include "UnFicheroMecanismo.h"
 #include "UnFormularios.h"
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelFiltrosGraficos.h"
@@ -27,6 +29,7 @@
 #include "UnTDiagrama.h"
 #include "UnTGeneradorCiclo.h"
 #include "UnTablaCapas.h"
+#include "UnVentanaHerramienta.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
@@ -274,4 +277,70 @@ TEST(Vistas, EditingTheCycleInACycleViewRegeneratesItAfterTheConfirmation) {
   EXPECT_EQ(M.V->GetVistaActual(), Ciclo);
   ASSERT_FALSE(Mensajes().Recibidos().empty());
   EXPECT_EQ(Mensajes().Recibidos().back().Tipo, TTipoMensaje::tmConfirmacion);
+}
+
+TEST(Vistas, TheSynthesisWindowsShowByTheirFlagsOnlyInTheSynthesisView) {
+  TTodasLasVistas Todas;
+  TMundoVistas M;
+  // Two stand-in synthesis windows: one the user left shown, one hidden.
+  auto* Variables = new TVentanaHerramienta;
+  auto* Tabla = new TVentanaHerramienta;
+  Formularios().Registrar(frmPanelSintesisVariables, std::unique_ptr<QObject>(Variables));
+  Formularios().Registrar(frmPanelVisualizacionTabla, std::unique_ptr<QObject>(Tabla));
+  M.V->VisibleVariablesIndividuo = true;
+  M.V->VisibleVisualizacionTablas = false;
+  M.V->CargarSolapasVisualizacion();
+  M.Elegir("Síntesis");
+  EXPECT_TRUE(Variables->isVisible());
+  EXPECT_FALSE(Tabla->isVisible());
+  M.Elegir("Editor");
+  EXPECT_FALSE(Variables->isVisible());
+  // Leaving the view hides the window but keeps the user's choice.
+  EXPECT_TRUE(M.V->VisibleVariablesIndividuo);
+  M.Elegir("Síntesis");
+  EXPECT_TRUE(Variables->isVisible());
+}
+
+// A stored view the program does not offer (3 Polígonos, 4 Síntesis) opens in
+// the Editor; only the test's full view table gives them a tab.
+TEST(Vistas, AFileViewWithoutATabOpensInTheEditor) {
+  TMundoVistas M;
+  for (std::uint8_t Guardada : {std::uint8_t{3}, std::uint8_t{4}}) {
+    M.V->SetVistaActual(Diagramas);
+    EnganchesFicheroMecanismo().SetVistaActual(Guardada);
+    EXPECT_EQ(M.V->GetVistaActual(), Editor) << int(Guardada);
+  }
+  TTodasLasVistas Todas;
+  M.V->CargarSolapasVisualizacion();
+  EnganchesFicheroMecanismo().SetVistaActual(Poligonos);
+  EXPECT_EQ(M.V->GetVistaActual(), Poligonos);
+}
+
+namespace {
+// Pixels of a tab drawn in the pure blue of a selected view tab.
+int PixelesAzules(QTabBar& T, int Indice) {
+  const QImage I = T.grab().toImage();
+  const QRect R = T.tabRect(Indice);
+  int n = 0;
+  for (int y = R.top(); y <= R.bottom(); ++y)
+    for (int x = R.left(); x <= R.right(); ++x) {
+      const QColor C = I.pixelColor(x, y);
+      if (C.blue() > 200 && C.red() < 60 && C.green() < 60) ++n;
+    }
+  return n;
+}
+}  // namespace
+
+TEST(Vistas, TheSelectedViewTabIsPaintedBlueOnlyWithAMechanismOpen) {
+  TMundoVistas M;
+  QTabBar& T = *M.V->SolapasVisualizacion;
+  M.Elegir("Editor");
+  const int Editor = T.currentIndex();
+  ASSERT_GT(T.count(), 1);
+  const int Otra = Editor == 0 ? 1 : 0;
+  EXPECT_GT(PixelesAzules(T, Editor), 0);
+  EXPECT_EQ(PixelesAzules(T, Otra), 0);
+  M.V->MecanismoAbierto = false;
+  EXPECT_EQ(PixelesAzules(T, Editor), 0);
+  M.V->MecanismoAbierto = true;
 }
