@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UnAuxiliar.h"
+#include "UnCodificacion.h"
 #include "UnDatosFuncion.h"
 #include "UnFicheroTexto.h"
 #include "UnFicheroXLS.h"
@@ -211,13 +212,8 @@ std::string TTablaResultadosCiclo::Texto(int Fila, int Columna) const {
 
 namespace {
 
-// Characters of a UTF-8 text: widths and blanks count characters, not bytes.
-int Caracteres(const std::string& Texto) {
-  int n = 0;
-  for (const char c : Texto)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
+// Widths and blanks count characters, not bytes.
+int Caracteres(const std::string& Texto) { return static_cast<int>(CaracteresUtf8(Texto)); }
 
 // Blanks before a value so that its decimal point falls at W - D.
 int Relleno(const std::string& Valor, int W, int D) {
