@@ -121,6 +121,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   InstalarEnganchesPizarra();
   ConectarDocumentos();
   ConectarRatonPizarra();
+  ConectarCapturas();
   // The keys of every control pass here first (FormKeyDown).
   if (QCoreApplication* Aplicacion = QCoreApplication::instance()) Aplicacion->installEventFilter(this);
 }

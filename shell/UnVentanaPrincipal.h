@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "UnFormularios.h"
 #include "UnLienzo.h"
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnTVector.h"
+#include "UnTiposFichero.h"
 
 class QAction;
 class QCheckBox;
@@ -23,6 +26,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QProgressBar;
 class QTabBar;
 class QTimer;
@@ -334,8 +338,8 @@ public:
   TEslabon* EslabonSeleccionado() const;
 
   // Menu items without an action of their own. Those whose commands come
-  // later exist and do nothing yet: printing, preferences, the web version,
-  // the capture pop-up's items.
+  // later exist and do nothing yet: preferences, the web version, the
+  // capture pop-up's TikZ and MetaPost items.
   QMenu* MenuArchivo = nullptr;
   QAction* MenuImprimir = nullptr;            // "&Imprimir", Ctrl+I
   QAction* MenuDatos = nullptr;               // "&Datos", Ctrl+D (menu and pop-up)
@@ -446,6 +450,39 @@ public:
   QMenu* SubMenuEntidades = nullptr;
   QMenu* ListaEVSeleccionables = nullptr;
 
+  // --- Printing and captures (UnVentanaPrincipalCapturas.cpp) -------------------------
+  // Page diagonal over the board client's diagonal, both in pixels.
+  static Real CalcularFactorImpresion(TTamano Pagina, TTamano Cliente);
+  // "&Imprimir": landscape, the printer dialog for one page and one copy; on
+  // OK the page is printed; the board is redrawn in every case.
+  void MenuImprimirClick();
+  // The printer factor, the page as the external rectangle and Lienzo as the
+  // external canvas of the board.
+  void PrepararImpresion(TLienzo& Lienzo, TTamano Pagina);
+  // Prints the current position on one page of ImpresoraActiva. A job that
+  // cannot start shows an error and draws nothing; the board is back on the
+  // screen on every exit.
+  void Imprimir();
+  // The printer the print job goes to: the resources module's in the program
+  // (nullptr without one); tests put their own.
+  std::function<QPrinter*()> ImpresoraActiva;
+  // The capture pop-up, just below its button.
+  void BotonCapturaImagenClick();
+  // "Fichero (BMP o EMF)": a name ending in ".emf" (any case) saves a
+  // metafile of the board, any other its bitmap.
+  void OpcionFicheroClick();
+  void OpcionPortapapelesClick();
+  // The capture dialog's file types, numbered by their place in the capture
+  // table; the FiltroCapturas hook sets them.
+  std::vector<TTipoFichero> TiposDialogoCaptura;
+  // The save dialog of a capture with entry Tipo preselected and the default
+  // name (file name, "-Captura", the counter in three digits, extension).
+  std::optional<std::string> PedirFicheroCaptura(int Tipo);
+  std::string ExtensionTipoCaptura(int Tipo) const;
+  // A written capture counts and its folder is remembered; a failed one shows
+  // the error and changes neither.
+  void TerminarCaptura(const std::string& Ruta, bool Guardada);
+
 protected:
   // Activation refreshes the caption and gives the focus to the main panel.
   bool event(QEvent* Evento) override;
@@ -467,6 +504,8 @@ private:
   void CrearMenuEntidades();
   // The document commands' handlers and hooks (UnVentanaPrincipalDocumentos.cpp).
   void ConectarDocumentos();
+  // The printing and capture handlers and the printer seam.
+  void ConectarCapturas();
   // The open hook let go of, when it is still this window's.
   void DesconectarDocumentos();
   // The atomic write to Ruta; on success the names, the flag, the caption and
