@@ -521,13 +521,18 @@ public:
   // metafile of the board, any other its bitmap.
   void OpcionFicheroClick();
   void OpcionPortapapelesClick();
+  // The hidden "TikZ" and "MetaPost" items: the mechanism at the current
+  // position written as text to the chosen ".pgf" or ".mp" file.
+  void OpcionTikZClick();
+  void OpcionMetaPostClick();
   // The capture dialog's file types, numbered by their place in the capture
   // table; the FiltroCapturas hook sets them.
   std::vector<TTipoFichero> TiposDialogoCaptura;
   // The save dialog of a capture with entry Tipo preselected and the default
   // name (file name, "-Captura", the counter in three digits, extension).
   std::optional<std::string> PedirFicheroCaptura(int Tipo);
-  std::string ExtensionTipoCaptura(int Tipo) const;
+  // The lines of Exportar saved as the text file chosen in the dialog of Tipo.
+  void GuardarTextoCaptura(int Tipo, void (*Exportar)(std::vector<std::string>&));
   // A written capture counts and its folder is remembered; a failed one shows
   // the error and changes neither.
   void TerminarCaptura(const std::string& Ruta, bool Guardada);
@@ -591,3 +596,7 @@ bool EsCodigoEliminable(int Codigo);
 // The file name without its folder and, when it has one, without its
 // extension: "/t/Biela.Mec" and "/t/Biela" both give "Biela".
 std::string NombreTituloImpresion(const std::string& Fichero);
+
+// Installs EnganchesVentana().FiltroCapturas, which the main window's creation
+// calls: the window's capture dialog takes the capture table's types.
+void InstalarFiltroCapturas();

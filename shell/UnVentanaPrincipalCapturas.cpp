@@ -1,5 +1,5 @@
-// Printing the board on one page, and capturing it as a bitmap, a metafile
-// or a clipboard image.
+// Printing the board on one page, and capturing it as a bitmap, a metafile,
+// a clipboard image, or the mechanism as TikZ or MetaPost text.
 #include <QAction>
 #include <QMenu>
 #include <QPageLayout>
@@ -10,7 +10,10 @@
 #include <filesystem>
 
 #include "UnAuxiliar.h"
+#include "UnCapturas.h"
 #include "UnCodificacion.h"
+#include "UnEnganchesVentana.h"
+#include "UnFicheroTexto.h"
 #include "UnModuloRecursos.h"
 #include "UnParametrosPizarra.h"
 #include "UnServicioDialogos.h"
@@ -25,11 +28,10 @@ namespace {
 const char* const TextoFalloImpresion = "No se ha podido imprimir.";
 const char* const TextoFalloCaptura = "No se ha podido guardar la captura en\r";
 
-// Capture entries preselected in the dialog (entry numbers of the capture table).
-constexpr int CapturaEMF = 1;
-
 bool TerminaEnEMF(const std::string& Ruta) {
-  return Ruta.size() >= 4 && IgualesSinMayusculas(std::string_view(Ruta).substr(Ruta.size() - 4), ".emf");
+  const std::string Sufijo = "." + ExtensionCaptura(capturaEMF);
+  return Ruta.size() >= Sufijo.size() &&
+         IgualesSinMayusculas(std::string_view(Ruta).substr(Ruta.size() - Sufijo.size()), Sufijo);
 }
 
 }  // namespace
@@ -50,6 +52,15 @@ void TVentanaPrincipal::ConectarCapturas() {
   Conectar(AccionCapturaImagen, &TVentanaPrincipal::BotonCapturaImagenClick);
   Conectar(OpcionFichero, &TVentanaPrincipal::OpcionFicheroClick);
   Conectar(OpcionPortapapeles, &TVentanaPrincipal::OpcionPortapapelesClick);
+  Conectar(OpcionTikZ, &TVentanaPrincipal::OpcionTikZClick);
+  Conectar(OpcionMetaPost, &TVentanaPrincipal::OpcionMetaPostClick);
+}
+
+void InstalarFiltroCapturas() {
+  EnganchesVentana().FiltroCapturas = [] {
+    if (VentanaPrincipal)
+      VentanaPrincipal->TiposDialogoCaptura.assign(TiposCaptura().begin(), TiposCaptura().end());
+  };
 }
 
 // --- Printing ---------------------------------------------------------------------------
@@ -109,17 +120,11 @@ std::optional<std::string> TVentanaPrincipal::PedirFicheroCaptura(int Tipo) {
   Peticion.CarpetaInicial = CarpetaCapturas;
   Peticion.Tipos = TiposDialogoCaptura;
   Peticion.Tipo = Tipo;
-  Peticion.ExtensionDefecto = ExtensionTipoCaptura(Tipo);
+  Peticion.ExtensionDefecto = ExtensionCaptura(Tipo);
   Peticion.NombrePropuesto = NombreTituloImpresion(NombreFichero) + "-Captura" +
                              EnteroATextoConCeros(ContadorCapturas, 3) + "." +
                              Peticion.ExtensionDefecto;
   return ServicioDialogos().GuardarFichero(Peticion);
-}
-
-std::string TVentanaPrincipal::ExtensionTipoCaptura(int Tipo) const {
-  for (const TTipoFichero& T : TiposDialogoCaptura)
-    if (T.Numero == Tipo) return ExtensionTipo(T);
-  return "";
 }
 
 void TVentanaPrincipal::TerminarCaptura(const std::string& Ruta, bool Guardada) {
@@ -132,7 +137,7 @@ void TVentanaPrincipal::TerminarCaptura(const std::string& Ruta, bool Guardada) 
 }
 
 void TVentanaPrincipal::OpcionFicheroClick() {
-  const std::optional<std::string> Ruta = PedirFicheroCaptura(CapturaEMF);
+  const std::optional<std::string> Ruta = PedirFicheroCaptura(capturaEMF);
   if (!Ruta) return;
   bool Guardada = false;
   if (TerminaEnEMF(*Ruta)) {
@@ -151,3 +156,15 @@ void TVentanaPrincipal::OpcionFicheroClick() {
 void TVentanaPrincipal::OpcionPortapapelesClick() {
   Pizarra->CopiarAlPortapapeles();
 }
+
+void TVentanaPrincipal::GuardarTextoCaptura(int Tipo, void (*Exportar)(std::vector<std::string>&)) {
+  const std::optional<std::string> Ruta = PedirFicheroCaptura(Tipo);
+  if (!Ruta) return;
+  std::vector<std::string> Lineas;
+  Exportar(Lineas);
+  TerminarCaptura(*Ruta, static_cast<bool>(GuardarLineasTexto(*Ruta, Lineas)));
+}
+
+void TVentanaPrincipal::OpcionTikZClick() { GuardarTextoCaptura(capturaTikZ, ExportarTikZ); }
+
+void TVentanaPrincipal::OpcionMetaPostClick() { GuardarTextoCaptura(capturaMetaPost, ExportarMetaPost); }

@@ -1,19 +1,23 @@
 // Captures of the board from the main window with T/Biela.Mec open: the
 // proposed names and folders, the metafile and the bitmap, the clipboard
-// image, and a capture that cannot be written.
+// image, the hidden TikZ and MetaPost items, and a capture that cannot be
+// written.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
 #include "CarpetaTemporal.h"
+#include "UnCapturas.h"
 #include "DialogosGuionizados.h"
 #include "EntornoVentana.h"
 #include "FixtureMecanismo.h"
@@ -27,7 +31,8 @@
 
 namespace {
 
-// The capture dialog's five types, numbered by their place.
+// The capture dialog's five types, numbered by their place, as the start-up's
+// hook hands them to the window.
 const std::vector<TTipoFichero> Tipos = {
     {0, "Imagen de Mapa de Bits (*.bmp)|*.bmp"}, {1, "Enhanced Windows MetaFile (*.emf)|*.emf"},
     {2, "PGF & TikZ (*.pgf)|*.pgf"},             {3, "MetaPost (*.mp)|*.mp"},
@@ -43,20 +48,45 @@ struct TPrograma : TProgramaPrueba {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(V));
     EscribirBytes(T.Ruta("Biela.Mec"), BytesFixtureMecanismo());
     EnganchesVentana().AbrirMecanismo(T.Ruta("Biela.Mec"));
-    V->TiposDialogoCaptura = Tipos;
   }
   ~TPrograma() {
     Mensajes().VerificarAgotado();
     Dialogos().VerificarAgotado();
   }
-  // The file capture, answered with Ruta; the request the dialog got.
-  TPeticionFichero Capturar(const std::string& Ruta) {
+  // The capture item Opcion (the file capture unless told), its dialog
+  // answered with Ruta; the request the dialog got.
+  TPeticionFichero Capturar(const std::string& Ruta, QAction* Opcion = nullptr) {
     Dialogos().Responder(TTipoDialogo::tdGuardar, Ruta);
-    V->OpcionFicheroClick();
+    (Opcion ? Opcion : V->OpcionFichero)->trigger();
     EXPECT_FALSE(Dialogos().Recibidos().empty());
     return Dialogos().Recibidos().empty() ? TPeticionFichero{} : Dialogos().Recibidos().back().Fichero;
   }
 };
+
+using TLineas = std::vector<std::string>;
+
+// The text capture of Opcion saved as T/Nombre, read back: every line ends in
+// CR LF (and only there), and the lines are the writer's at this moment.
+TLineas Capturar(TPrograma& P, QAction* Opcion, const std::string& Nombre) {
+  P.Capturar(P.T.Ruta(Nombre), Opcion);
+  const std::string Bytes = LeerBytes(P.T.Ruta(Nombre));
+  TLineas Lineas;
+  for (std::size_t i = 0; i < Bytes.size();) {
+    const std::size_t Fin = Bytes.find("\r\n", i);
+    if (Fin == std::string::npos) {
+      ADD_FAILURE() << Nombre << " does not end in CR LF";
+      break;
+    }
+    Lineas.push_back(Bytes.substr(i, Fin - i));
+    i = Fin + 2;
+  }
+  for (const std::string& L : Lineas)
+    EXPECT_EQ(L.find_first_of("\r\n"), std::string::npos) << Nombre << ": " << L;
+  TLineas Escritas;
+  (Opcion == P.V->OpcionTikZ ? ExportarTikZ : ExportarMetaPost)(Escritas);
+  EXPECT_EQ(Lineas, Escritas) << Nombre;
+  return Lineas;
+}
 
 std::int32_t Entero32(const std::string& B, std::size_t i) {
   std::uint32_t v = 0;
@@ -75,8 +105,11 @@ TEST(CapturasVentana, NamesCountAndTheFolderFollowsTheLastCapture) {
   EXPECT_EQ(Primera.CarpetaInicial, Escritorio);
   EXPECT_EQ(Primera.Tipo, 1);
   EXPECT_EQ(Primera.ExtensionDefecto, "emf");
-  ASSERT_EQ(Primera.Tipos.size(), 5u);
-  EXPECT_EQ(Primera.Tipos[1].Texto, "Enhanced Windows MetaFile (*.emf)|*.emf");
+  ASSERT_EQ(Primera.Tipos.size(), Tipos.size());
+  for (std::size_t i = 0; i < Tipos.size(); ++i) {
+    EXPECT_EQ(Primera.Tipos[i].Numero, Tipos[i].Numero);
+    EXPECT_EQ(Primera.Tipos[i].Texto, Tipos[i].Texto);
+  }
   EXPECT_EQ(EjecutarOrden("printemf '" + P.T.Ruta("x.EMF") + "' >/dev/null 2>&1"), 0);
   EXPECT_EQ(P.V->Pizarra->ObtenerDestino(), TDestinoPizarra::destinoPantalla);
 
@@ -100,18 +133,75 @@ TEST(CapturasVentana, TheClipboardGetsTheDrawingRectangle) {
 }
 
 // Decision: the error, and neither the counter nor the folder moves; a
-// cancelled dialog changes nothing either.
+// cancelled dialog changes nothing either. The same for every file item.
 TEST(CapturasVentana, ACaptureNotWrittenLeavesCounterAndFolder) {
   TPrograma P;
   const std::string Carpeta = P.V->CarpetaCapturas;
-  const std::string Falta = P.T.Ruta("falta/c.emf");
-  Mensajes().EsperarMensaje(TTipoMensaje::tmError, "No se ha podido guardar la captura en\r" + Falta);
-  P.Capturar(Falta);
-  Dialogos().Responder(TTipoDialogo::tdGuardar, std::nullopt);
-  P.V->OpcionFicheroClick();
-  EXPECT_EQ(P.V->ContadorCapturas, 0);
-  EXPECT_EQ(P.V->CarpetaCapturas, Carpeta);
-  EXPECT_FALSE(std::filesystem::exists(P.T.Ruta("falta")));
+  for (const auto& [Opcion, Nombre] : {std::pair{P.V->OpcionFichero, "c.emf"},
+                                       {P.V->OpcionFichero, "c.bmp"},
+                                       {P.V->OpcionTikZ, "c.pgf"},
+                                       {P.V->OpcionMetaPost, "c.mp"}}) {
+    const std::string Falta = P.T.Ruta(std::string("falta/") + Nombre);
+    Mensajes().EsperarMensaje(TTipoMensaje::tmError, "No se ha podido guardar la captura en\r" + Falta);
+    P.Capturar(Falta, Opcion);
+    Dialogos().Responder(TTipoDialogo::tdGuardar, std::nullopt);
+    Opcion->trigger();
+    EXPECT_EQ(P.V->ContadorCapturas, 0) << Nombre;
+    EXPECT_EQ(P.V->CarpetaCapturas, Carpeta) << Nombre;
+    EXPECT_FALSE(std::filesystem::exists(P.T.Ruta("falta"))) << Nombre;
+    EXPECT_EQ(P.V->Pizarra->ObtenerDestino(), TDestinoPizarra::destinoPantalla) << Nombre;
+  }
+}
+
+// The file's four-bar at 60 degrees with its fixed dyad on B: A = 3 (cos 60,
+// sin 60) = (1.5, 2.598); B on |AB| = 7 and |O4 B| = 5 about O4 (8, 0), the
+// upper branch (8.0752, 4.9994); C on the circles of radius 6 about B and
+// O6 (14, 2): (13.2948, 7.9584) or (8.7804, -0.9590), by the dyad's branch.
+TEST(CapturasVentana, TheHiddenItemsWriteTikzAndMetapostText) {
+  TPrograma P;
+  EXPECT_FALSE(P.V->OpcionTikZ->isVisible());
+  EXPECT_FALSE(P.V->OpcionMetaPost->isVisible());
+  const TLineas Tikz = Capturar(P, P.V->OpcionTikZ, "m.pgf");
+  const TPeticionFichero PeticionTikz = Dialogos().Recibidos().back().Fichero;
+  EXPECT_EQ(PeticionTikz.Titulo, "Guardar Captura de Pantalla");
+  EXPECT_EQ(PeticionTikz.NombrePropuesto, "Biela-Captura000.pgf");
+  EXPECT_EQ(PeticionTikz.ExtensionDefecto, "pgf");
+  EXPECT_EQ(PeticionTikz.Tipo, 2);
+  EXPECT_EQ(PeticionTikz.Tipos.size(), Tipos.size());
+  EXPECT_EQ(P.V->ContadorCapturas, 1);
+  EXPECT_EQ(P.V->CarpetaCapturas, P.T.Ruta().string());
+  ASSERT_GE(Tikz.size(), 9u);
+  EXPECT_EQ(TLineas(Tikz.begin(), Tikz.begin() + 9),
+            (TLineas{"% Escala Grafica", "\\renewcommand{\\numU}{1}", "\\renewcommand{\\longU}{10mm}", "",
+                     "% Visibilidad de capas", "\\renewcommand{\\papelVisible}{0}",
+                     "\\renewcommand{\\rejillaVisible}{0}", "\\renewcommand{\\ejesVisible}{0}",
+                     "\\renewcommand{\\escalaVisible}{1}"}));
+  for (const char* Linea :
+       {"\\DefinePunto{O2}{0}{0};", "\\DefinePunto{O4}{8}{0};", "\\DefinePunto{O6}{14}{2};",
+        "\\DefinePunto{A}{1.5}{2.6};", "\\DefinePunto{B}{8.08}{5};", "\\Apoyo{O6};", "\\Barra{O2}{A};",
+        "\\Barra{A}{B};", "\\Barra{O4}{B};", "\\Barra{B}{C};", "\\Barra{O6}{C};", "\\Punto{C};"})
+    EXPECT_EQ(std::count(Tikz.begin(), Tikz.end(), Linea), 1) << Linea;
+  EXPECT_EQ(std::count(Tikz.begin(), Tikz.end(), "\\DefinePunto{C}{13.29}{7.96};") +
+                std::count(Tikz.begin(), Tikz.end(), "\\DefinePunto{C}{8.78}{-0.96};"),
+            1);
+
+  const TLineas Mp = Capturar(P, P.V->OpcionMetaPost, "m.mp");
+  const TPeticionFichero PeticionMp = Dialogos().Recibidos().back().Fichero;
+  EXPECT_EQ(PeticionMp.NombrePropuesto, "Biela-Captura001.mp");
+  EXPECT_EQ(PeticionMp.ExtensionDefecto, "mp");
+  EXPECT_EQ(PeticionMp.Tipo, 3);
+  EXPECT_EQ(P.V->ContadorCapturas, 2);
+  const TLineas Cabecera = {"prologues:=3;", "", "verbatimtex", "%&latex", "\\documentclass{article}",
+                            "\\pagestyle{empty}", "\\begin{document}", "etex", "", "input Kinetra ;",
+                            "pair", "  O[];", "", "O2 = ( 0u , 0u );", "O4 = ( 8u , 0u );",
+                            "O6 = ( 14u , 2u );", "pair", "  A,", "  B,", "  C;", "",
+                            "A = ( 1.5u , 2.6u );", "B = ( 8.08u , 5u );"};
+  const TLineas Cierre = {"endfig;", "", "verbatimtex", " \\end{document}", "etex", "end;"};
+  ASSERT_GE(Mp.size(), Cabecera.size() + Cierre.size());
+  EXPECT_EQ(TLineas(Mp.begin(), Mp.begin() + static_cast<long>(Cabecera.size())), Cabecera);
+  EXPECT_EQ(TLineas(Mp.end() - static_cast<long>(Cierre.size()), Mp.end()), Cierre);
+  for (const char* Linea : {"barra(O2 , A);", "barra(B , C);", "barra(O6 , C);", "apoyo(O6);"})
+    EXPECT_EQ(std::count(Mp.begin(), Mp.end(), Linea), 1) << Linea;
   EXPECT_EQ(P.V->Pizarra->ObtenerDestino(), TDestinoPizarra::destinoPantalla);
 }
 
