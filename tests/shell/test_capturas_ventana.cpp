@@ -16,17 +16,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "CarpetaTemporal.h"
-#include "UnCapturas.h"
-#include "DialogosGuionizados.h"
-#include "EntornoVentana.h"
-#include "FixtureMecanismo.h"
-#include "MensajesGuionizados.h"
 #include "MenusGuionizados.h"
 #include "OrdenesExternas.h"
-#include "UnEnganchesVentana.h"
+#include "ProgramaBiela.h"
+#include "UnCapturas.h"
 #include "UnTPizarra.h"
-#include "UnTPreferencias.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
@@ -38,21 +32,8 @@ const std::vector<TTipoFichero> Tipos = {
     {2, "PGF & TikZ (*.pgf)|*.pgf"},             {3, "MetaPost (*.mp)|*.mp"},
     {4, "Todos los Archivos (*.*)|*.*"}};
 
-struct TPrograma : TProgramaPrueba {
-  TCarpetaTemporal T{"kinetra-capturas"};
-  TPrograma() {
-    Preferencias().SetPreguntarGuardarMecanismo(false);
-    Preferencias().SetMostrarDescripcion(false);
-    V->CerrarMecanismo();
-    V->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(V));
-    EscribirBytes(T.Ruta("Biela.Mec"), BytesFixtureMecanismo());
-    EnganchesVentana().AbrirMecanismo(T.Ruta("Biela.Mec"));
-  }
-  ~TPrograma() {
-    Mensajes().VerificarAgotado();
-    Dialogos().VerificarAgotado();
-  }
+struct TPrograma : TProgramaBiela {
+  TPrograma() : TProgramaBiela("kinetra-capturas") {}
   // The capture item Opcion (the file capture unless told), its dialog
   // answered with Ruta; the request the dialog got.
   TPeticionFichero Capturar(const std::string& Ruta, QAction* Opcion = nullptr) {

@@ -10,15 +10,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "CarpetaTemporal.h"
-#include "DialogosGuionizados.h"
-#include "EntornoVentana.h"
-#include "FixtureMecanismo.h"
-#include "MensajesGuionizados.h"
 #include "OrdenesExternas.h"
+#include "ProgramaBiela.h"
 #include "UnEnganchesVentana.h"
 #include "UnTPizarra.h"
-#include "UnTPreferencias.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
@@ -27,23 +22,11 @@ const std::string TextoFalloImpresion = "No se ha podido imprimir.";
 
 // The program with T/Biela.Mec (the four-bar with a fixed dyad) open and a
 // PDF printer in place of the system's.
-struct TPrograma : TProgramaPrueba {
-  TCarpetaTemporal T{"kinetra-impresion"};
+struct TPrograma : TProgramaBiela {
   QPrinter Pdf;
-  TPrograma() {
-    Preferencias().SetPreguntarGuardarMecanismo(false);
-    Preferencias().SetMostrarDescripcion(false);
-    V->CerrarMecanismo();
-    V->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(V));
-    EscribirBytes(T.Ruta("Biela.Mec"), BytesFixtureMecanismo());
-    EnganchesVentana().AbrirMecanismo(T.Ruta("Biela.Mec"));
+  TPrograma() : TProgramaBiela("kinetra-impresion") {
     Pdf.setOutputFormat(QPrinter::PdfFormat);
     V->ImpresoraActiva = [this] { return &Pdf; };
-  }
-  ~TPrograma() {
-    Mensajes().VerificarAgotado();
-    Dialogos().VerificarAgotado();
   }
   void EnPantalla() const {
     EXPECT_EQ(V->Pizarra->ObtenerDestino(), TDestinoPizarra::destinoPantalla);
