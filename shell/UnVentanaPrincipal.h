@@ -387,8 +387,7 @@ public:
   TEslabon* EslabonSeleccionado() const;
 
   // Menu items without an action of their own. Those whose commands come
-  // later exist and do nothing yet: preferences, the web version, the
-  // capture pop-up's TikZ and MetaPost items.
+  // later exist and do nothing yet: preferences, the web version.
   QMenu* MenuArchivo = nullptr;
   QAction* MenuImprimir = nullptr;            // "&Imprimir", Ctrl+I
   QAction* MenuDatos = nullptr;               // "&Datos", Ctrl+D (menu and pop-up)
