@@ -3,6 +3,7 @@
 KINETRA_PAQUETES=(
   cmake g++ ninja-build ccache qt6-base-dev libgtest-dev libbenchmark-dev locales
   xdg-utils fonts-dejavu-core printemf emf2svg python3-xlrd
+  poppler-utils  # tests only: pdfinfo and pdftotext read the printed page
 )
 
 kinetra_instalar_paquetes() {

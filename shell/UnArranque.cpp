@@ -58,6 +58,8 @@ bool Arrancar(const std::vector<std::string>& Argumentos) {
   CrearServidorFormas();
   // The main window's creation hands the list its submenu.
   InstalarEnlaceRecientes();
+  // The capture dialog's types, which the main window's creation takes.
+  InstalarFiltroCapturas();
   // The forms, the main window first.
   Formularios().CrearFormularios();
   TVentanaPrincipal* ventana = VentanaPrincipal;

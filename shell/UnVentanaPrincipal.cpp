@@ -118,6 +118,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   ConectarDocumentos();
   ConectarMotor();
   ConectarRatonPizarra();
+  ConectarCapturas();
   ConectarVistas();
   // The keys of every control pass here first (FormKeyDown).
   if (QCoreApplication* Aplicacion = QCoreApplication::instance()) Aplicacion->installEventFilter(this);

@@ -10,13 +10,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "UnFormularios.h"
 #include "UnLienzo.h"
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnSolapas.h"
 #include "UnTVector.h"
+#include "UnTiposFichero.h"
 
 class QAction;
 class QCheckBox;
@@ -24,6 +27,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QProgressBar;
 class QTabBar;
 class QTimer;
@@ -383,8 +387,7 @@ public:
   TEslabon* EslabonSeleccionado() const;
 
   // Menu items without an action of their own. Those whose commands come
-  // later exist and do nothing yet: printing, preferences, the web version,
-  // the capture pop-up's items.
+  // later exist and do nothing yet: preferences, the web version.
   QMenu* MenuArchivo = nullptr;
   QAction* MenuImprimir = nullptr;            // "&Imprimir", Ctrl+I
   QAction* MenuDatos = nullptr;               // "&Datos", Ctrl+D (menu and pop-up)
@@ -495,6 +498,44 @@ public:
   QMenu* SubMenuEntidades = nullptr;
   QMenu* ListaEVSeleccionables = nullptr;
 
+  // --- Printing and captures (UnVentanaPrincipalCapturas.cpp) -------------------------
+  // Page diagonal over the board client's diagonal, both in pixels.
+  static Real CalcularFactorImpresion(TTamano Pagina, TTamano Cliente);
+  // "&Imprimir": landscape, the printer dialog for one page and one copy; on
+  // OK the page is printed; the board is redrawn in every case.
+  void MenuImprimirClick();
+  // The printer factor, the page as the external rectangle and Lienzo as the
+  // external canvas of the board.
+  void PrepararImpresion(TLienzo& Lienzo, TTamano Pagina);
+  // Prints the current position on one page of ImpresoraActiva. A job that
+  // cannot start shows an error and draws nothing; the board is back on the
+  // screen on every exit.
+  void Imprimir();
+  // The printer the print job goes to: the resources module's in the program
+  // (nullptr without one); tests put their own.
+  std::function<QPrinter*()> ImpresoraActiva;
+  // The capture pop-up, just below its button.
+  void BotonCapturaImagenClick();
+  // "Fichero (BMP o EMF)": a name ending in ".emf" (any case) saves a
+  // metafile of the board, any other its bitmap.
+  void OpcionFicheroClick();
+  void OpcionPortapapelesClick();
+  // The hidden "TikZ" and "MetaPost" items: the mechanism at the current
+  // position written as text to the chosen ".pgf" or ".mp" file.
+  void OpcionTikZClick();
+  void OpcionMetaPostClick();
+  // The capture dialog's file types, numbered by their place in the capture
+  // table; the FiltroCapturas hook sets them.
+  std::vector<TTipoFichero> TiposDialogoCaptura;
+  // The save dialog of a capture with entry Tipo preselected and the default
+  // name (file name, "-Captura", the counter in three digits, extension).
+  std::optional<std::string> PedirFicheroCaptura(int Tipo);
+  // The lines of Exportar saved as the text file chosen in the dialog of Tipo.
+  void GuardarTextoCaptura(int Tipo, void (*Exportar)(std::vector<std::string>&));
+  // A written capture counts and its folder is remembered; a failed one shows
+  // the error and changes neither.
+  void TerminarCaptura(const std::string& Ruta, bool Guardada);
+
 protected:
   // Activation refreshes the caption and gives the focus to the main panel.
   bool event(QEvent* Evento) override;
@@ -516,6 +557,8 @@ private:
   void CrearMenuEntidades();
   // The document commands' handlers and hooks (UnVentanaPrincipalDocumentos.cpp).
   void ConectarDocumentos();
+  // The printing and capture handlers and the printer seam.
+  void ConectarCapturas();
   void ConectarVistas();
   std::uint8_t vistaAplicada = 0;
   // The zoom box's, the motor controls' and the animation's handlers
@@ -552,3 +595,7 @@ bool EsCodigoEliminable(int Codigo);
 // The file name without its folder and, when it has one, without its
 // extension: "/t/Biela.Mec" and "/t/Biela" both give "Biela".
 std::string NombreTituloImpresion(const std::string& Fichero);
+
+// Installs EnganchesVentana().FiltroCapturas, which the main window's creation
+// calls: the window's capture dialog takes the capture table's types.
+void InstalarFiltroCapturas();

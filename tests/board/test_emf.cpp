@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,11 +16,10 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
 #include "UnLienzoGrabador.h"
 #include "UnTLienzoEMF.h"
 #include "CarpetaTemporal.h"
+#include "OrdenesExternas.h"
 
 namespace {
 
@@ -179,12 +177,6 @@ std::string LeerTexto(const std::string& Fichero) {
   return s.str();
 }
 
-// Runs a program through the shell with its outputs in files; returns the exit code.
-int Ejecutar(const std::string& Orden) {
-  const int r = std::system(Orden.c_str());
-  return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-}
-
 struct TLecturaExterna {
   int CodigoPrintemf = -1;
   std::string SalidaPrintemf;
@@ -200,17 +192,17 @@ TLecturaExterna LeerFuera(const std::vector<std::uint8_t>& Bytes) {
   std::ofstream(Emf, std::ios::binary).write(reinterpret_cast<const char*>(Bytes.data()),
                                              static_cast<std::streamsize>(Bytes.size()));
   TLecturaExterna L;
-  L.CodigoPrintemf = Ejecutar("printemf '" + Emf + "' >'" + C.Ruta("p.txt") + "' 2>'" + C.Ruta("p.err") + "'");
+  L.CodigoPrintemf = EjecutarOrden("printemf '" + Emf + "' >'" + C.Ruta("p.txt") + "' 2>'" + C.Ruta("p.err") + "'");
   L.SalidaPrintemf = LeerTexto(C.Ruta("p.txt"));
   L.ErroresPrintemf = LeerTexto(C.Ruta("p.err"));
-  L.CodigoSvg = Ejecutar("emf2svg-conv -i '" + Emf + "' -o '" + C.Ruta("c.svg") + "' >/dev/null 2>&1");
+  L.CodigoSvg = EjecutarOrden("emf2svg-conv -i '" + Emf + "' -o '" + C.Ruta("c.svg") + "' >/dev/null 2>&1");
   L.Svg = LeerTexto(C.Ruta("c.svg"));
   return L;
 }
 
 bool HayProgramas() {
-  return Ejecutar("command -v printemf >/dev/null 2>&1") == 0 &&
-         Ejecutar("command -v emf2svg-conv >/dev/null 2>&1") == 0;
+  return EjecutarOrden("command -v printemf >/dev/null 2>&1") == 0 &&
+         EjecutarOrden("command -v emf2svg-conv >/dev/null 2>&1") == 0;
 }
 
 std::u16string Descripcion19() { return std::u16string(u"Kinetra\0Mecanismo\0\0", 19); }

@@ -2,12 +2,12 @@
 // (python3 struct.pack, little-endian), and read back with the tests' reader.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "CarpetaTemporal.h"
 #include "LectorXLS.h"
+#include "OrdenesExternas.h"
 #include "UnFicheroXLS.h"
 
 namespace {
@@ -196,7 +196,7 @@ TEST(FicheroXLS, AFailedSaveIsReportedAndLeavesNothingBehind) {
 // An independent reader: Debian's python3 with xlrd (./test.sh installs it)
 // opens the saved file as a BIFF2 worksheet and finds the same cells.
 TEST(FicheroXLS, AnIndependentReaderFindsTheSameCells) {
-  ASSERT_EQ(std::system("/usr/bin/python3 -c 'import xlrd' >/dev/null 2>&1"), 0)
+  ASSERT_EQ(EjecutarOrden("/usr/bin/python3 -c 'import xlrd' >/dev/null 2>&1"), 0)
       << "python3-xlrd is needed (./test.sh installs it)";
   TCarpetaTemporal T;
   TFicheroXLS F;
@@ -220,8 +220,8 @@ TEST(FicheroXLS, AnIndependentReaderFindsTheSameCells) {
                 "    if v.ctype == 1: out.append('%d %d T %s' % (r, c, v.value[:3] + str(len(v.value))))\n"
                 "    elif v.ctype == 2: out.append('%d %d N %r' % (r, c, v.value))\n"
                 "open(sys.argv[2], 'w', encoding='utf-8').write('\\n'.join(out) + '\\n')\n");
-  ASSERT_EQ(std::system(("/usr/bin/python3 '" + T.Ruta("leer.py") + "' '" + T.Ruta("t.xls") +
-                         "' '" + T.Ruta("celdas.txt") + "'").c_str()),
+  ASSERT_EQ(EjecutarOrden("/usr/bin/python3 '" + T.Ruta("leer.py") + "' '" + T.Ruta("t.xls") + "' '" +
+                          T.Ruta("celdas.txt") + "'"),
             0);
   EXPECT_EQ(LeerBytes(T.Ruta("celdas.txt")),
             "20 300 4\n"  // BIFF version 2.0; 300 rows, 4 columns used

@@ -84,6 +84,7 @@ TProgramaPrueba::TProgramaPrueba() {
   MovimientoRelativo().Inicializar();
   // As the start-up does before the main window exists.
   InstalarEnlaceRecientes();
+  InstalarFiltroCapturas();
   auto Ventana = CrearVentana(true);
   V = Ventana.get();
   Formularios().Registrar(frmVentanaPrincipal, std::move(Ventana));

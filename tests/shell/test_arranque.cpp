@@ -18,6 +18,7 @@
 #include "MensajesGuionizados.h"
 #include "UnFolderDialog.h"
 #include "UnArranque.h"
+#include "UnCapturas.h"
 #include "UnContenedorEntidades.h"
 #include "UnPanelSplash.h"
 #include "UnPantalla.h"
@@ -205,7 +206,15 @@ TEST(Arranque, OrdenDeCreacionDeLosFormularios) {
       EXPECT_EQ(TFormularios::Nombre(f), parte[i]);
       Formularios().Fabrica(f) = [f, &creados]() -> std::unique_ptr<QObject> {
         creados.push_back(TFormularios::Nombre(f));
-        if (f == frmVentanaPrincipal) return std::make_unique<TVentanaPrincipal>();
+        if (f == frmVentanaPrincipal) {
+          auto v = std::make_unique<TVentanaPrincipal>();
+          // The creation handler's step 14 (the start-up's capture hook) has
+          // given the window the capture types before any other form exists.
+          if (v->TiposDialogoCaptura.size() == std::size_t(NumeroTiposCaptura)) creados.push_back("FormCreate");
+          for (int j = 1; j < NumeroFormularios; ++j)
+            EXPECT_EQ(Formularios().Puntero(static_cast<TFormulario>(j)), nullptr);
+          return v;
+        }
         // Each form finds every form before it already registered.
         for (int j = 0; j < f; ++j) EXPECT_NE(Formularios().Puntero(static_cast<TFormulario>(j)), nullptr);
         auto o = std::make_unique<QObject>();
@@ -213,12 +222,6 @@ TEST(Arranque, OrdenDeCreacionDeLosFormularios) {
         return o;
       };
     }
-    // The main window's creation handler (its step 14) runs before any other form.
-    EnganchesVentana().FiltroCapturas = [&] {
-      creados.push_back("FormCreate");
-      for (int j = 1; j < NumeroFormularios; ++j)
-        EXPECT_EQ(Formularios().Puntero(static_cast<TFormulario>(j)), nullptr);
-    };
     ASSERT_TRUE(Arrancar({}));
     std::vector<std::string> esperado = parte;
     esperado.insert(esperado.begin() + 1, "FormCreate");

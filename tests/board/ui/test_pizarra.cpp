@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QTest>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,23 +16,17 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
 #include "UnAccesoCanvas.h"
 #include "UnLienzoGrabador.h"
 #include "UnTPizarra.h"
 #include "CarpetaTemporal.h"
+#include "OrdenesExternas.h"
 
 namespace {
 
 std::vector<std::uint8_t> LeerOctetos(const std::string& Fichero) {
   std::ifstream f(Fichero, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
-
-int Ejecutar(const std::string& Orden) {
-  const int r = std::system(Orden.c_str());
-  return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
 }
 
 // Just enough of an EMF reader: the records' types and offsets.
@@ -127,10 +120,10 @@ TEST(Pizarra, MetafileCaptureOfOneLine) {
   EXPECT_EQ(L.R.back().Tipo, EMR_EOF);
   EXPECT_EQ(L.R.back().Tamano, 20u);
 
-  ASSERT_EQ(Ejecutar("command -v printemf >/dev/null && command -v emf2svg-conv >/dev/null"), 0)
+  ASSERT_EQ(EjecutarOrden("command -v printemf >/dev/null && command -v emf2svg-conv >/dev/null"), 0)
       << "printemf and emf2svg-conv are needed (./test.sh installs them)";
-  EXPECT_EQ(Ejecutar("printemf '" + Fichero + "' >/dev/null 2>&1"), 0);
-  EXPECT_EQ(Ejecutar("emf2svg-conv -i '" + Fichero + "' -o '" + C.Ruta("linea.svg") + "' >/dev/null 2>&1"), 0);
+  EXPECT_EQ(EjecutarOrden("printemf '" + Fichero + "' >/dev/null 2>&1"), 0);
+  EXPECT_EQ(EjecutarOrden("emf2svg-conv -i '" + Fichero + "' -o '" + C.Ruta("linea.svg") + "' >/dev/null 2>&1"), 0);
 }
 
 TEST(Pizarra, SecondRecordingReplacesTheFirstAndPaintingWaits) {

@@ -1,0 +1,170 @@
+// Printing the board on one page, and capturing it as a bitmap, a metafile,
+// a clipboard image, or the mechanism as TikZ or MetaPost text.
+#include <QAction>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QToolButton>
+#include <cmath>
+#include <filesystem>
+
+#include "UnAuxiliar.h"
+#include "UnCapturas.h"
+#include "UnCodificacion.h"
+#include "UnEnganchesVentana.h"
+#include "UnFicheroTexto.h"
+#include "UnModuloRecursos.h"
+#include "UnParametrosPizarra.h"
+#include "UnServicioDialogos.h"
+#include "UnServicioMenus.h"
+#include "UnServicioMensajes.h"
+#include "UnTLienzoQt.h"
+#include "UnTPizarra.h"
+#include "UnVentanaPrincipal.h"
+
+namespace {
+
+const char* const TextoFalloImpresion = "No se ha podido imprimir.";
+const char* const TextoFalloCaptura = "No se ha podido guardar la captura en\r";
+
+bool TerminaEnEMF(const std::string& Ruta) {
+  const std::string Sufijo = "." + ExtensionCaptura(capturaEMF);
+  return Ruta.size() >= Sufijo.size() &&
+         IgualesSinMayusculas(std::string_view(Ruta).substr(Ruta.size() - Sufijo.size()), Sufijo);
+}
+
+}  // namespace
+
+Real TVentanaPrincipal::CalcularFactorImpresion(TTamano Pagina, TTamano Cliente) {
+  const auto diagonal = [](TTamano T) {
+    const Real a = T.Ancho, h = T.Alto;
+    return std::sqrt(a * a + h * h);
+  };
+  return diagonal(Pagina) / diagonal(Cliente);
+}
+
+void TVentanaPrincipal::ConectarCapturas() {
+  ImpresoraActiva = []() -> QPrinter* {
+    return ModuloRecursos ? &ModuloRecursos->Impresora() : nullptr;
+  };
+  Conectar(MenuImprimir, &TVentanaPrincipal::MenuImprimirClick);
+  Conectar(AccionCapturaImagen, &TVentanaPrincipal::BotonCapturaImagenClick);
+  Conectar(OpcionFichero, &TVentanaPrincipal::OpcionFicheroClick);
+  Conectar(OpcionPortapapeles, &TVentanaPrincipal::OpcionPortapapelesClick);
+  Conectar(OpcionTikZ, &TVentanaPrincipal::OpcionTikZClick);
+  Conectar(OpcionMetaPost, &TVentanaPrincipal::OpcionMetaPostClick);
+}
+
+void InstalarFiltroCapturas() {
+  EnganchesVentana().FiltroCapturas = [] {
+    if (VentanaPrincipal)
+      VentanaPrincipal->TiposDialogoCaptura.assign(TiposCaptura().begin(), TiposCaptura().end());
+  };
+}
+
+// --- Printing ---------------------------------------------------------------------------
+
+void TVentanaPrincipal::MenuImprimirClick() {
+  if (QPrinter* Impresora = ImpresoraActiva ? ImpresoraActiva() : nullptr)
+    Impresora->setPageOrientation(QPageLayout::Landscape);
+  TPeticionImpresora Peticion;
+  Peticion.PaginaDesde = 1;
+  Peticion.PaginaHasta = 1;
+  Peticion.Copias = 1;
+  if (ServicioDialogos().ElegirImpresora(Peticion)) Imprimir();
+  Redibujar(PosicionActual);
+}
+
+void TVentanaPrincipal::PrepararImpresion(TLienzo& Lienzo, TTamano Pagina) {
+  ParametrosPizarra().FactorImpresion = CalcularFactorImpresion(
+      Pagina, TTamano{Pizarra->width(), Pizarra->height()});
+  Pizarra->EstablecerRectExterno(TRectangulo{0, 0, Pagina.Ancho, Pagina.Alto});
+  Pizarra->EstablecerLienzoExterno(&Lienzo);
+}
+
+void TVentanaPrincipal::Imprimir() {
+  QPrinter* Impresora = ImpresoraActiva ? ImpresoraActiva() : nullptr;
+  QPainter Pintor;
+  if (!Impresora || !Pintor.begin(Impresora)) {
+    ServicioMensajes().Error(TextoFalloImpresion);
+    return;
+  }
+  // The external canvas is cleared and the job ended on every exit: the
+  // canvas must go before the painter it draws through.
+  struct TFinTrabajo {
+    TPizarra& Pizarra;
+    QPainter& Pintor;
+    ~TFinTrabajo() {
+      Pizarra.EstablecerLienzoExterno(nullptr);
+      Pintor.end();
+    }
+  } Fin{*Pizarra, Pintor};
+  const TTamano Pagina{Impresora->width(), Impresora->height()};
+  TLienzoQt Lienzo(Pintor, Pagina);
+  PrepararImpresion(Lienzo, Pagina);
+  TDestinoTemporal Destino(*Pizarra, TDestinoPizarra::destinoImpresora);
+  Redibujar(PosicionActual);
+}
+
+// --- Captures ---------------------------------------------------------------------------
+
+void TVentanaPrincipal::BotonCapturaImagenClick() {
+  MostrarMenuEmergente(*SubMenuCaptura,
+                       BotonCapturaImagen->mapToGlobal(QPoint(0, BotonCapturaImagen->height())));
+}
+
+std::optional<std::string> TVentanaPrincipal::PedirFicheroCaptura(int Tipo) {
+  TPeticionFichero Peticion;
+  Peticion.Titulo = "Guardar Captura de Pantalla";
+  Peticion.CarpetaInicial = CarpetaCapturas;
+  Peticion.Tipos = TiposDialogoCaptura;
+  Peticion.Tipo = Tipo;
+  Peticion.ExtensionDefecto = ExtensionCaptura(Tipo);
+  Peticion.NombrePropuesto = NombreTituloImpresion(NombreFichero) + "-Captura" +
+                             EnteroATextoConCeros(ContadorCapturas, 3) + "." +
+                             Peticion.ExtensionDefecto;
+  return ServicioDialogos().GuardarFichero(Peticion);
+}
+
+void TVentanaPrincipal::TerminarCaptura(const std::string& Ruta, bool Guardada) {
+  if (!Guardada) {
+    ServicioMensajes().Error(TextoFalloCaptura + Ruta);
+    return;
+  }
+  ++ContadorCapturas;
+  CarpetaCapturas = std::filesystem::path(Ruta).parent_path().string();
+}
+
+void TVentanaPrincipal::OpcionFicheroClick() {
+  const std::optional<std::string> Ruta = PedirFicheroCaptura(capturaEMF);
+  if (!Ruta) return;
+  bool Guardada = false;
+  if (TerminaEnEMF(*Ruta)) {
+    {
+      // Leaving the scope completes the recording.
+      TDestinoTemporal Destino(*Pizarra, TDestinoPizarra::destinoMetarchivo);
+      Redibujar(PosicionActual);
+    }
+    Guardada = Pizarra->GuardarMetarchivo(*Ruta);
+  } else {
+    Guardada = Pizarra->GuardarMapaBits(*Ruta);
+  }
+  TerminarCaptura(*Ruta, Guardada);
+}
+
+void TVentanaPrincipal::OpcionPortapapelesClick() {
+  Pizarra->CopiarAlPortapapeles();
+}
+
+void TVentanaPrincipal::GuardarTextoCaptura(int Tipo, void (*Exportar)(std::vector<std::string>&)) {
+  const std::optional<std::string> Ruta = PedirFicheroCaptura(Tipo);
+  if (!Ruta) return;
+  std::vector<std::string> Lineas;
+  Exportar(Lineas);
+  TerminarCaptura(*Ruta, static_cast<bool>(GuardarLineasTexto(*Ruta, Lineas)));
+}
+
+void TVentanaPrincipal::OpcionTikZClick() { GuardarTextoCaptura(capturaTikZ, ExportarTikZ); }
+
+void TVentanaPrincipal::OpcionMetaPostClick() { GuardarTextoCaptura(capturaMetaPost, ExportarMetaPost); }
