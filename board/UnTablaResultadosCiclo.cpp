@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "UnAuxiliar.h"
-#include "UnCodificacion.h"
 #include "UnDatosFuncion.h"
+#include "UnFicheroTexto.h"
 #include "UnFicheroXLS.h"
 #include "UnFormatoExportar.h"
 #include "UnInterfacesEntidad.h"
@@ -293,7 +293,7 @@ bool ExportarXLSCiclo(const TTablaResultadosCiclo& Tabla, TFicheroXLS& Fichero) 
 
 TResultadoGuardado GuardarTextoCiclo(const TTablaResultadosCiclo& Tabla,
                                      const TFormatoExportar& Formato, const std::string& Nombre) {
-  return GuardarFicheroAtomico(Nombre, TextoAFichero(ExportarTextoCiclo(Tabla, Formato)));
+  return GuardarTextoFichero(Nombre, ExportarTextoCiclo(Tabla, Formato));
 }
 
 TResultadoGuardado GuardarXLSCiclo(const TTablaResultadosCiclo& Tabla, const std::string& Nombre) {

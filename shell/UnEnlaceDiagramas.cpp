@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QString>
-#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -42,18 +41,6 @@ void DiagramaCambiado() {
   if (VentanaPrincipal->VisibleResultadosCiclo)
     if (auto* C = Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo))
       C->ActualizarColores();
-}
-
-// In the Diagramas view the scale tabs choose the axis whose scales the
-// board edits; the tabs are repainted, nothing is redrawn.
-void SolapaEscalaCambiada(int Indice) {
-  TVentanaPrincipal* V = VentanaPrincipal;
-  if (!V || Indice < 0 || V->GetVistaActual() != static_cast<std::uint8_t>(TVistaPizarra::vistaDiagramas))
-    return;
-  const int Eje = EjeSolapaEscala(V->SolapasEscalas->tabText(Indice).toStdString());
-  if (Eje >= 0) Diagrama().EjeEscala = static_cast<std::uint8_t>(Eje);
-  RefrescarZoom();
-  V->SolapasEscalas->update();
 }
 
 // The lists go with the window (FormDestroy): the entities that remain are
@@ -126,9 +113,6 @@ std::unique_ptr<QObject> CrearPanelDiagramas() {
   };
   h.MagnitudEjeDiagrama = [] { return static_cast<int>(Diagrama().MagnitudEje(Diagrama().EjeEscala)); };
   h.RefrescarDiagramas = [P] { P->ActualizarPanel(); };
-  if (VentanaPrincipal)
-    QObject::connect(VentanaPrincipal->SolapasEscalas, &QTabBar::currentChanged, P,
-                     &SolapaEscalaCambiada);
 
   QObject::connect(P, &QObject::destroyed, [&O] {
     if (O.Diagramas == &Diagrama()) O.Diagramas = nullptr;

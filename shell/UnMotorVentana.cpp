@@ -19,6 +19,16 @@ public:
   Real GetVelocidad(int i) const override { return EntidadMotora().GetVelocidad(i); }
   Real GetAceleracion(int i) const override { return EntidadMotora().GetAceleracion(i); }
   Real GetIncremento() const override { return EntidadMotora().GetDefecto().Incremento; }
+  void SetVelocidad(int i, Real Valor) override { EntidadMotora().SetVelocidad(i, Valor); }
+  void SetAceleracion(int i, Real Valor) override { EntidadMotora().SetAceleracion(i, Valor); }
+  void SetIncremento(Real Valor) override { EntidadMotora().GetDefecto().Incremento = Valor; }
+  bool Carrera(Real& Inferior, Real& Superior) const override {
+    const TConsultaMotorCiclo c = EntidadMotora().ConsultarCiclo();
+    if (!c.TieneMotor || c.EsRotativo() || !c.CarreraLimitada) return false;
+    Inferior = c.CarreraInferior;
+    Superior = c.CarreraSuperior;
+    return true;
+  }
   void InicializarPosicion() override { EntidadMotora().InicializarPosicion(); }
   void InicializarVelocidadAceleracion() override {
     EntidadMotora().InicializarVelocidadAceleracion();

@@ -25,6 +25,12 @@ public:
   virtual Real GetAceleracion(int Posicion) const = 0;
   // The step of the motor's kind: degrees (rotating) or length units (linear).
   virtual Real GetIncremento() const = 0;
+  virtual void SetVelocidad(int Posicion, Real Valor) = 0;
+  virtual void SetAceleracion(int Posicion, Real Valor) = 0;
+  virtual void SetIncremento(Real Valor) = 0;
+  // A linear motor whose guide limits the stroke: true, with its limits
+  // along the guide; false for a rotating motor or an unlimited guide.
+  virtual bool Carrera(Real& Inferior, Real& Superior) const = 0;
 
   // Position 0 takes the default position of the motor's kind, then its
   // default velocity and acceleration; the second only the latter two.

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -52,6 +53,7 @@
 #include "UnTListaEntidades.h"
 #include "UnTEslabon.h"
 #include "UnTEntidad.h"
+#include "UnSolapas.h"
 #include "UnTPizarra.h"
 #include "UnTPreferencias.h"
 #include "UnTVersionInfo.h"
@@ -72,12 +74,6 @@ int IntervaloTemporizador(Real Segundos) {
   const Real ms = std::round(Segundos * 1000);
   if (!(ms >= 10)) return 10;  // also NaN
   return ms > 1e9 ? 1000000000 : static_cast<int>(ms);
-}
-
-void LlenarSolapas(QTabBar& Solapas, const std::string& Texto) {
-  while (Solapas.count() > 0) Solapas.removeTab(Solapas.count() - 1);
-  for (const std::string& linea : PartirLineas(Texto))
-    if (!linea.empty()) Solapas.addTab(QString::fromStdString(linea));
 }
 
 QAction* NuevaAccion(QObject* Padre, const char* Nombre, const QString& Texto,
@@ -120,7 +116,9 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   FormCreate();
   InstalarEnganchesPizarra();
   ConectarDocumentos();
+  ConectarMotor();
   ConectarRatonPizarra();
+  ConectarVistas();
   // The keys of every control pass here first (FormKeyDown).
   if (QCoreApplication* Aplicacion = QCoreApplication::instance()) Aplicacion->installEventFilter(this);
 }
@@ -157,6 +155,8 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   g.Redibujar = nullptr;
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
+  EnganchesVentana().AplicarVista = nullptr;
+  EnganchesVentana().ActualizarTextoZoom = nullptr;
   TEnganchesFicheroMecanismo& f = EnganchesFicheroMecanismo();
   f.GetVistaActual = nullptr;
   f.SetVistaActual = nullptr;
@@ -309,7 +309,6 @@ void TVentanaPrincipal::CrearControles() {
   }
   EditMotor->setFixedWidth(110);
   EditMotor->setAlignment(Qt::AlignRight);
-  EditMotor->setReadOnly(true);
   BotonMotorMenos = NuevoBoton(botones, "BotonMotorMenos", QStyle::SP_MediaSeekBackward);
   enlazar(BotonMotorMenos, AccionEslabonMotorMenos);
   fila->addWidget(BotonAnimacion);
@@ -388,10 +387,8 @@ void TVentanaPrincipal::CrearControles() {
   todo->addLayout(cliente, 1);
 
   auto* filaVistas = new QHBoxLayout;
-  SolapasVisualizacion = new QTabBar(PanelTodo);
+  SolapasVisualizacion = new TSolapasVisualizacion(PanelTodo);
   SolapasVisualizacion->setObjectName("SolapasVisualizacion");
-  SolapasVisualizacion->setExpanding(false);
-  SolapasVisualizacion->setDrawBase(false);
   filaVistas->addWidget(SolapasVisualizacion);
   filaVistas->addStretch(1);
   BarraCalculoMecanismo = new QProgressBar(PanelTodo);
@@ -425,11 +422,8 @@ void TVentanaPrincipal::CrearControles() {
   cliente->addWidget(PanelPizarra, 1);
 
   auto* filaEscalas = new QHBoxLayout;
-  SolapasEscalas = new QTabBar(PanelTodo);
+  SolapasEscalas = new TSolapasEscalas(PanelTodo);
   SolapasEscalas->setObjectName("SolapasEscalas");
-  SolapasEscalas->setShape(QTabBar::RoundedSouth);
-  SolapasEscalas->setExpanding(false);
-  SolapasEscalas->setDrawBase(false);
   filaEscalas->addWidget(SolapasEscalas);
   filaEscalas->addStretch(1);
   PanelControlesInferiores = new QWidget(PanelTodo);
@@ -451,7 +445,6 @@ void TVentanaPrincipal::CrearControles() {
     E = new QLineEdit(PanelControlesInferiores);
     E->setObjectName(NombreCaja);
     E->setFixedWidth(60);
-    E->setReadOnly(true);
     inferiores->addWidget(L);
     inferiores->addWidget(E);
   };
@@ -482,7 +475,7 @@ void TVentanaPrincipal::FormCreate() {
   // 1. Files dropped from the desktop (opened by the file commands).
   setAcceptDrops(true);
   // 2. The scale tabs.
-  LlenarSolapas(*SolapasEscalas, TextoSolapasEscalas);
+  SolapasEscalas->Llenar(TextoSolapasEscalas);
   // 3. A window other than the main one that becomes active stays on top
   // (tool windows are created on top) and comes to the front.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* Ventana) {
@@ -804,6 +797,8 @@ void TVentanaPrincipal::SetVistaActual(std::uint8_t Vista) {
   int i = Vista < nombres.size() ? buscar(nombres[Vista]) : -1;
   // A tab bar keeps a current tab: a view without one selects the Editor.
   if (i < 0) i = buscar(nombres[0]);
+  // Selecting a view in code runs no handler: callers apply it (AplicarVista).
+  const QSignalBlocker bloqueo(SolapasVisualizacion);
   if (i >= 0) SolapasVisualizacion->setCurrentIndex(i);
 }
 
@@ -831,10 +826,8 @@ std::uint8_t TVentanaPrincipal::GetEscalaActual() const {
 }
 
 void TVentanaPrincipal::CargarSolapasVisualizacion() {
-  LlenarSolapas(*SolapasVisualizacion, ParametrosPizarra().ObtenerTextoVistas());
+  SolapasVisualizacion->Llenar(ParametrosPizarra().ObtenerTextoVistas());
 }
-
-void TVentanaPrincipal::EditarCicloMotor() {}
 
 // --- State setters -------------------------------------------------------------------
 
@@ -847,7 +840,10 @@ void TVentanaPrincipal::SetModoEdicion(bool Abierto) {
   SetVistaActual(Vista(TVistaPizarra::vistaEditor));
   EscalaActual = 0;
   const std::uint8_t escala = GetEscalaActual();
-  if (escala < SolapasEscalas->count()) SolapasEscalas->setCurrentIndex(escala);
+  if (escala < SolapasEscalas->count()) {
+    const QSignalBlocker bloqueo(SolapasEscalas);
+    SolapasEscalas->setCurrentIndex(escala);
+  }
   ParametrosPizarra().SolapaPoligonos = escala;
   PanelControlesInferiores->setVisible(Abierto);
   AccionNuevoMecanismo->setEnabled(true);

@@ -15,6 +15,7 @@
 #include "UnFormularios.h"
 #include "UnLienzo.h"
 #include "UnModuloRecursosImagenesBotones.h"
+#include "UnSolapas.h"
 #include "UnTVector.h"
 
 class QAction;
@@ -140,6 +141,22 @@ public:
   // nothing (the cycle toolbar's BotonEntidadMotora calls it).
   virtual void EditarCicloMotor();
 
+  // --- Views: tab changes, their toolbars and the scale tabs (UnVentanaPrincipalVistas.cpp)
+  // The user's view tab change: the view left, then the view entered.
+  void SolapasVisualizacionChanging();
+  void SolapasVisualizacionChange();
+  // Applies the selected view: position, layer pages, toolbar, scale tabs,
+  // panels, then a refresh.
+  void AplicarVista();
+  // The scale tab chosen; a press on the selected one toggles its layers.
+  void SolapasEscalaChange();
+  void SolapasEscalasMouseDown(int Indice);
+  // The layers of magnitude M (0..3) switched on after a tab change, or
+  // toggled by a click on the selected tab (Alternar).
+  void EstablecerCapasMagnitud(std::uint8_t M, bool Alternar);
+  // The view the last AplicarVista applied: the view a tab change leaves.
+  std::uint8_t VistaAplicada() const { return vistaAplicada; }
+
   // --- State setters ----------------------------------------------------------------
   void SetModoEdicion(bool Abierto);
   void SetModificado(bool Valor);
@@ -190,6 +207,38 @@ public:
   // True between IniciarProgreso and OcultarProgreso: only the stop button
   // takes input, and the timers' ticks do nothing.
   bool CalculoEnCurso() const { return guarda != nullptr; }
+
+  // --- Zoom box, motor controls and animation (UnVentanaPrincipalMotor.cpp) ------------
+  // The zoom of the view (tab "Todo"), the scale of the edited diagram axis
+  // (Diagramas) or of the current magnitude, as a whole percentage; " %"
+  // unless the box has the focus.
+  void ActualizarTextoZoom();
+  // What the zoom box and the zoom drag edit, the same three values.
+  Real GetValorZoom() const;
+  // That value goes from Inicial to Nuevo; for the zoom and the position
+  // scale the focus moves so that the world point at offset Punto from Foco
+  // keeps its pixel.
+  void SetValorZoom(Real Nuevo, Real Inicial, TVector Foco, TVector Punto);
+  // The box's number becomes that zoom or scale about the board's centre;
+  // a text that is not a positive whole number changes nothing.
+  void ComboZoomClick();
+  // Enter in the motor box: the number becomes the motor's position 0
+  // (degrees, normalised, for a rotating motor).
+  void EditMotorIntro();
+  // Enter in the step, velocity and acceleration boxes.
+  void EditPasoMotorIntro();
+  void EditVelocidadMotorIntro();
+  void EditAceleracionMotorIntro();
+  // The motor combo's item Indice chosen: the driving link when it may drive.
+  void ComboEslabonesMotorizablesClick(int Indice);
+  void AccionAnimacionMecanismoExecute();
+  void AccionEslabonMotorMasExecute();
+  void AccionEslabonMotorMenosExecute();
+  // One step: the cycle position in a cycle view, the motor elsewhere.
+  void AvanzarPaso();
+  void RetrocederPaso();
+  // The motor's position 0 one step forwards (+1) or backwards (-1).
+  void MoverMotor(int Sentido);
 
   // --- Board interaction -------------------------------------------------------------
   // Presses, moves, releases and the views' dispatch, pan, zoom drag,
@@ -380,10 +429,10 @@ public:
   QWidget* PanelContenedorMovimientoRelativo = nullptr;
   QToolButton* BotonScriptMecanismo = nullptr;
   QWidget* PanelBotoneras = nullptr;  // its layout holds the docked toolbar
-  QTabBar* SolapasVisualizacion = nullptr;
+  TSolapasVisualizacion* SolapasVisualizacion = nullptr;
   QWidget* PanelPizarra = nullptr;
   TPizarra* Pizarra = nullptr;
-  QTabBar* SolapasEscalas = nullptr;
+  TSolapasEscalas* SolapasEscalas = nullptr;
   QWidget* PanelControlesInferiores = nullptr;
   QCheckBox* CheckBoxCruzado = nullptr;
   QComboBox* ComboEslabonesMotorizables = nullptr;
@@ -468,6 +517,13 @@ private:
   void CrearMenuEntidades();
   // The document commands' handlers and hooks (UnVentanaPrincipalDocumentos.cpp).
   void ConectarDocumentos();
+  void ConectarVistas();
+  std::uint8_t vistaAplicada = 0;
+  // The zoom box's, the motor controls' and the animation's handlers
+  // (UnVentanaPrincipalMotor.cpp).
+  void ConectarMotor();
+  // The motor or step action pressed (Mas) and the step it runs.
+  void PulsarBotonMotor(bool Mas);
   // The open hook let go of, when it is still this window's.
   void DesconectarDocumentos();
   // The atomic write to Ruta; on success the names, the flag, the caption and

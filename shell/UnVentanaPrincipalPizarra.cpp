@@ -92,12 +92,6 @@ Real EscalaDeMagnitud(TMagnitudEscala M) {
   return EscalaPosicion();
 }
 
-// The scale tab "Todo" edits the view's zoom rather than a scale.
-bool SolapaTodo(const QTabBar& Solapas) {
-  const int i = Solapas.currentIndex();
-  return i >= 0 && Solapas.tabText(i).trimmed() == "Todo";
-}
-
 int NumeroElementos(const QMenu& Menu) {
   int n = 0;
   for (const QAction* a : Menu.actions())
@@ -201,12 +195,7 @@ void TVentanaPrincipal::PizarraMouseDown(Qt::MouseButton Boton, TEstadoTeclas Te
   ModoManipulacion = ManipulacionZoom;
   FocoInicial = Parametros.ObtenerFoco(V);
   PixelPulsado = P;
-  if (SolapaTodo(*SolapasEscalas))
-    ZoomInicial = Parametros.ObtenerZoom(V);
-  else if (Vista == Diagramas)
-    ZoomInicial = Diagrama().EscalaEje(Diagrama().EjeEscala);
-  else
-    ZoomInicial = Parametros.ObtenerEscala(V, Magnitud(GetEscalaActual()));
+  ZoomInicial = GetValorZoom();
   Confinamiento = BandaZoom(P.Y, Pizarra->height(), Pizarra->width());
   ConfinamientoActivo = true;
   PizarraMouseMove(Teclas, P.X, P.Y);
@@ -337,23 +326,9 @@ void TVentanaPrincipal::PizarraMouseMove(TEstadoTeclas Teclas, int X, int Y) {
     if (ZoomActivo) {
       Pizarra->setCursor(Qt::PointingHandCursor);
       Real Nuevo = 0;
-      if (FactorZoomArrastre(ZoomInicial, PixelPulsado.Y, P.Y, Alto, Nuevo)) {
-        TParametrosPizarra& Parametros = ParametrosPizarra();
-        const TVistaPizarra V = ComoVista(Vista);
-        const bool Todo = SolapaTodo(*SolapasEscalas);
-        const TMagnitudEscala M = Magnitud(GetEscalaActual());
-        if (Todo) {
-          Parametros.EstablecerZoom(V, Nuevo);
-        } else if (Vista == Diagramas) {
-          Diagrama().SetEscalaEje(Diagrama().EjeEscala, Nuevo);
-        } else {
-          Parametros.EstablecerEscala(V, M, Nuevo);
-        }
-        // The pressed point stays under the pointer.
-        if (Todo || (Vista != Diagramas && M == TMagnitudEscala::magnitudPosicion))
-          Parametros.EstablecerFoco(V,
-                                    AjustarFocoZoom(FocoInicial, PuntoPulsado, Nuevo, ZoomInicial));
-      }
+      // The pressed point stays under the pointer.
+      if (FactorZoomArrastre(ZoomInicial, PixelPulsado.Y, P.Y, Alto, Nuevo))
+        SetValorZoom(Nuevo, ZoomInicial, FocoInicial, PuntoPulsado);
       if (const auto& h = EnganchesVentana().ActualizarTextoZoom) h();
       Redibujar(PosicionActual);
     }

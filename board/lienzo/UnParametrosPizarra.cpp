@@ -1,6 +1,7 @@
 #include "UnParametrosPizarra.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "UnPizarraNucleo.h"
@@ -15,15 +16,40 @@ const std::vector<std::string>& NombresVistas() {
   return Nombres;
 }
 
-const std::vector<std::string>& NombresVistasVisibles() {
-  static const std::vector<std::string> Nombres = [] {
-    std::vector<std::string> L;
-    for (const TRegistroVista& R : TablaVistas)
-      if (R.Visible) L.emplace_back(R.Nombre);
-    return L;
-  }();
+namespace {
+std::optional<std::array<bool, NumeroVistas>>& SustitutoVisibles() {
+  static std::optional<std::array<bool, NumeroVistas>> Sustituto;
+  return Sustituto;
+}
+
+std::vector<std::string> CalcularVisibles() {
+  std::vector<std::string> L;
+  for (int i = 0; i < NumeroVistas; ++i)
+    if (VistaVisible(i)) L.emplace_back(TablaVistas[i].Nombre);
+  return L;
+}
+
+std::vector<std::string>& Visibles() {
+  static std::vector<std::string> Nombres = CalcularVisibles();
   return Nombres;
 }
+}  // namespace
+
+bool VistaVisible(int Vista) {
+  if (Vista < 0 || Vista >= NumeroVistas) return false;
+  const auto& S = SustitutoVisibles();
+  return S ? (*S)[Vista] : TablaVistas[Vista].Visible;
+}
+
+void SustituirVistasVisibles(const std::array<bool, NumeroVistas>* Visibles_) {
+  if (Visibles_)
+    SustitutoVisibles() = *Visibles_;
+  else
+    SustitutoVisibles().reset();
+  Visibles() = CalcularVisibles();
+}
+
+const std::vector<std::string>& NombresVistasVisibles() { return Visibles(); }
 
 int BuscarVista(std::string_view Titulo) {
   const std::vector<std::string>& Nombres = NombresVistas();
@@ -253,7 +279,7 @@ void TParametrosPizarra::Leer(TFicheroDatos& Fichero) {
 std::string TParametrosPizarra::ObtenerTextoVistas() const {
   std::string Texto;
   for (int i = 0; i < NumeroVistas; ++i) {
-    if (!TablaVistas[i].Visible) continue;
+    if (!VistaVisible(i)) continue;
     Texto += TablaVistas[i].Nombre;
     if (i < NumeroVistas - 1) Texto += "\r\n";
   }

@@ -44,6 +44,12 @@ inline constexpr std::array<TRegistroVista, NumeroVistas> TablaVistas = {{
 const std::vector<std::string>& NombresVistas();
 // The names of the views offered as tabs, in table order.
 const std::vector<std::string>& NombresVistasVisibles();
+// Whether the view is offered as a tab: the table's flag, or the override.
+bool VistaVisible(int Vista);
+// Tests only: the offered views given here instead of the table's flags
+// (the views not offered to the user reach their code this way); nullptr
+// restores the table.
+void SustituirVistasVisibles(const std::array<bool, NumeroVistas>* Visibles);
 // The view whose caption is Titulo (exact match), or -1 when none is.
 int BuscarVista(std::string_view Titulo);
 

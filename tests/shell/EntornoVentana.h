@@ -37,6 +37,9 @@ public:
   Real Aceleracion = 0;
   Real Incremento = 0;
   Real EstadoEslabon = 0;  // what PosicionEslabon answers
+  bool CarreraLimitada = false;  // what Carrera answers
+  Real CarreraInferior = 0;
+  Real CarreraSuperior = 0;
   TDiario* Diario = nullptr;  // records the initialisations
 
   bool TieneMotor() const override { return Nodo != nullptr; }
@@ -48,6 +51,14 @@ public:
   Real GetVelocidad(int) const override { return Velocidad; }
   Real GetAceleracion(int) const override { return Aceleracion; }
   Real GetIncremento() const override { return Incremento; }
+  void SetVelocidad(int, Real V) override { Velocidad = V; }
+  void SetAceleracion(int, Real V) override { Aceleracion = V; }
+  void SetIncremento(Real V) override { Incremento = V; }
+  bool Carrera(Real& Inferior, Real& Superior) const override {
+    Inferior = CarreraInferior;
+    Superior = CarreraSuperior;
+    return CarreraLimitada;
+  }
   void InicializarPosicion() override;
   void InicializarVelocidadAceleracion() override;
   Real PosicionEslabon(TNodoArbol*, int) const override { return EstadoEslabon; }

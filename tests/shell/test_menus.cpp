@@ -418,9 +418,9 @@ TEST(Teclas, CtrlAInAnEditBoxSelectsItsTextAndOpensNothing) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(P.V));
   QSignalSpy Abrir(P.V->AccionAbrirFicheroMecanismo, &QAction::triggered);
   QSignalSpy Datos(P.V->MenuDatos, &QAction::triggered);
+  P.V->EditMotor->setFocus();
   P.V->EditMotor->setText("12.5 °");
   P.V->EditMotor->deselect();
-  P.V->EditMotor->setFocus();
   QTest::keyClick(P.V->EditMotor, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(P.V->EditMotor->selectedText().toStdString(), "12.5 °");
   EXPECT_EQ(Abrir.count(), 0);

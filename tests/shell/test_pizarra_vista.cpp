@@ -152,9 +152,10 @@ TEST(PizarraVista, ElArrastreDeZoomCuadruplicaElValorDeLaSolapaYConservaElPuntoP
     SCOPED_TRACE(C.Nombre);
     TVentanaPizarra F;
     TVentanaPrincipal& V = *F.V;
+    // The tab change refreshes the zoom text itself: counted from after it.
+    V.SolapasEscalas->setCurrentIndex(C.Solapa);
     int Textos = 0;
     EnganchesVentana().ActualizarTextoZoom = [&] { ++Textos; };
-    V.SolapasEscalas->setCurrentIndex(C.Solapa);
     V.EscalaActual = static_cast<std::uint8_t>(C.Solapa > 0 ? C.Solapa - 1 : 0);
     const Real Velocidad = ParametrosPizarra().Escalas[0][1];
 

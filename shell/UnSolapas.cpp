@@ -1,0 +1,74 @@
+#include "UnSolapas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+#include "UnServicioMensajes.h"
+
+TSolapasVentana::TSolapasVentana(QWidget* Padre) : QTabBar(Padre) {
+  setExpanding(false);
+  setDrawBase(false);
+}
+
+void TSolapasVentana::Llenar(const std::string& Texto) {
+  QStringList Titulos;
+  for (const std::string& Linea : PartirLineas(Texto))
+    if (!Linea.empty()) Titulos << QString::fromStdString(Linea);
+  bool Iguales = Titulos.size() == count();
+  for (int i = 0; Iguales && i < count(); ++i) Iguales = tabText(i) == Titulos[i];
+  if (Iguales) return;
+  const QSignalBlocker Bloqueo(this);
+  const int Actual = currentIndex();
+  while (count() > 0) removeTab(count() - 1);
+  for (const QString& Titulo : Titulos) addTab(Titulo);
+  if (Actual >= 0 && Actual < count()) setCurrentIndex(Actual);
+}
+
+void TSolapasVentana::mousePressEvent(QMouseEvent* Evento) {
+  const int Indice = tabAt(Evento->position().toPoint());
+  const bool Seleccionada = Evento->button() == Qt::LeftButton && Indice >= 0 && Indice == currentIndex();
+  QTabBar::mousePressEvent(Evento);
+  if (Seleccionada) emit PulsadaSeleccionada(Indice);
+}
+
+void TSolapasVentana::paintEvent(QPaintEvent*) {
+  QStylePainter P(this);
+  const bool Abierto = !MecanismoAbierto || MecanismoAbierto();
+  for (int i = 0; i < count(); ++i) {
+    QStyleOptionTab Opcion;
+    initStyleOption(&Opcion, i);
+    Opcion.text.clear();
+    P.drawControl(QStyle::CE_TabBarTabShape, Opcion);
+    const TEstiloSolapa E = Estilo(i, Abierto);
+    QFont Fuente = font();
+    Fuente.setBold(E.Negrita);
+    P.setFont(Fuente);
+    switch (E.Color) {
+      case TColorSolapa::Inactivo:
+        P.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        break;
+      case TColorSolapa::Azul: P.setPen(Qt::blue); break;
+      case TColorSolapa::Negro: P.setPen(Qt::black); break;
+    }
+    const QRect R = Opcion.rect.adjusted(E.Margen, E.Margen, -E.Margen, -E.Margen);
+    const int Alineacion = E.DerechaAbajo ? (Qt::AlignRight | Qt::AlignBottom) : (Qt::AlignLeft | Qt::AlignTop);
+    P.drawText(R, Alineacion, QString::fromStdString(E.Texto));
+  }
+}
+
+TEstiloSolapa TSolapasVisualizacion::Estilo(int Indice, bool Abierto) const {
+  return EstiloSolapaVista(tabText(Indice).toStdString(), Indice == currentIndex(), isEnabled(), Abierto);
+}
+
+TSolapasEscalas::TSolapasEscalas(QWidget* Padre) : TSolapasVentana(Padre) {
+  setShape(QTabBar::RoundedSouth);
+}
+
+TEstiloSolapa TSolapasEscalas::Estilo(int Indice, bool Abierto) const {
+  return EstiloSolapaEscala(tabText(Indice).toStdString(), Indice == currentIndex(), isEnabled(),
+                            Abierto, Vista ? Vista() : TVistaPizarra::vistaEditor);
+}
