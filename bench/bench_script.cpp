@@ -3,8 +3,7 @@
 // a crank angle of 60 degrees; against it, one whole-tree solve of a position.
 #include <benchmark/benchmark.h>
 
-#include "../tests/model/MecanismosPrueba.h"
-#include "UnCIRs.h"
+#include "../tests/model/PosicionConCIRs.h"
 #include "UnTInstanciaParser.h"
 
 namespace {
@@ -16,12 +15,7 @@ struct TMundo {
 
   TMundo() {
     M.CrearCuatroBarrasDiadaCargada(F, D);
-    M.SetNumeroPosiciones(1);
-    TMontaje::Motor(0, Pi / 3, 10, 0);
-    M.ResolverPosicion(0);
-    DimensionarCIRs(1);
-    CalcularCIRsAbsolutos(0);
-    CalcularCIRsRelativos(0);
+    ResolverPosicionConCIRs(M, Pi / 3);
   }
   ~TMundo() { VaciarCIRs(); }
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Parser10.h"
 #include "UnCIRs.h"
@@ -13,6 +15,7 @@
 #include "UnParametrosPizarra.h"
 #include "UnTEslabon.h"
 #include "UnTListaEntidades.h"
+#include "UnTPunto.h"
 
 const std::array<std::string_view, NumeroFuncionesScript> NombresFuncionesScript{
     "POSICION_M",    "POSICION_A",    "POSICION_X",    "POSICION_Y",     "VELOCIDAD_M",
@@ -22,18 +25,48 @@ const std::array<std::string_view, NumeroFuncionesScript> NombresFuncionesScript
 
 namespace {
 
-// The link of script number n (n - 1 in the registry), or nullptr.
-TEslabon* EslabonScript(int Numero) {
-  const TListaEntidad& L = ListaEntidades().Eslabones;
-  if (Numero < 1 || Numero > static_cast<int>(L.size())) return nullptr;
-  // Every entry of the link list is a link.
-  return static_cast<TEslabon*>(L[static_cast<std::size_t>(Numero - 1)]);
+// What the kernels read: the registry's points and links as their classes,
+// taken again only when the registry changed, so that a call is an index;
+// per link entry, its index in the relative-centre table when last found.
+// Its vectors keep their capacity: taking the lists again allocates only when
+// the mechanism grew past its largest size.
+struct TContextoScript {
+  std::uint64_t Cambios = ~std::uint64_t{0};
+  std::vector<const TPunto*> Puntos;       // point n
+  std::vector<const TEslabon*> Eslabones;  // link n at n - 1, the frame link first
+  std::vector<int> IndicesCIR;
+};
+
+TContextoScript Contexto;
+
+TContextoScript& Resuelto() {
+  const TListaEntidades& L = ListaEntidades();
+  if (Contexto.Cambios != L.GetCambios()) {
+    Contexto.Cambios = L.GetCambios();
+    Contexto.Puntos.clear();
+    for (TEntidad* E : L.Puntos) Contexto.Puntos.push_back(Como<TPunto>(E));
+    Contexto.Eslabones.clear();
+    for (TEntidad* E : L.Eslabones) Contexto.Eslabones.push_back(Como<TEslabon>(E));
+    Contexto.IndicesCIR.assign(Contexto.Eslabones.size(), -1);
+  }
+  return Contexto;
 }
 
-Real Leer(const TEntidad* E, int Variable, int Componente) {
+// The entry of link number n (n - 1), or -1.
+int EntradaEslabon(const TContextoScript& C, int Numero) {
+  return Numero >= 1 && Numero <= static_cast<int>(C.Eslabones.size()) ? Numero - 1 : -1;
+}
+
+Real LeerPunto(const TPunto* P, int Variable, int Componente) {
   const int Posicion = PosicionActual();
-  if (!ResultadoValido(E, catCinematica, Variable, Posicion)) return 0;
-  return ValorResultado(E, catCinematica, Variable, Posicion, Componente);
+  if (!ResultadoPuntoValido(P, catCinematica, Variable, Posicion)) return 0;
+  return ValorResultadoPunto(P, catCinematica, Variable, Posicion, Componente);
+}
+
+Real LeerEslabon(const TEslabon* E, int Variable, int Componente) {
+  const int Posicion = PosicionActual();
+  if (!ResultadoEslabonValido(E, catCinematica, Variable, Posicion)) return 0;
+  return ValorResultadoEslabon(E, catCinematica, Variable, Posicion, Componente);
 }
 
 // The kernels: the name's index in NombresFuncionesScript as a template
@@ -58,49 +91,68 @@ void RegistrarPuntos(TParser& P, std::integer_sequence<int, I...>) {
 
 }  // namespace
 
-bool ArgumentoScript(Real Valor, int& Entero) {
-  if (!std::isfinite(Valor)) return false;
-  const Real R = std::trunc(Valor + 0.5L);
-  if (R < static_cast<Real>(std::numeric_limits<int>::min()) ||
-      R > static_cast<Real>(std::numeric_limits<int>::max()))
-    return false;
-  Entero = static_cast<int>(R);
+bool ArgumentoScript(double Valor, int& Entero) {
+  // In doubles and integers: a rounding of extended reals switches the x87
+  // rounding mode twice, which costs more than the rest of a call.
+  if (!(std::fabs(Valor) < 4294967296.0)) return false;
+  const auto n = static_cast<std::int64_t>(Valor);  // toward zero
+  const double f = Valor - static_cast<double>(n);  // exact, with Valor's sign
+  // trunc(n + f + 0.5): up by one when f + 0.5 carries it past the next
+  // integer toward (or beyond) zero; never for -1 < Valor < 0.
+  std::int64_t r = n;
+  if (Valor >= 0 ? f >= 0.5 : n != 0 && f > -0.5) ++r;
+  if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max()) return false;
+  Entero = static_cast<int>(r);
   return true;
 }
 
-Real ValorScriptPunto(Real Punto, int Variable, int Componente) {
+Real ValorScriptPunto(double Punto, int Variable, int Componente) {
   int n = 0;
   if (!ArgumentoScript(Punto, n)) return 0;
-  const TListaEntidad& L = ListaEntidades().Puntos;
-  if (n < 0 || n >= static_cast<int>(L.size())) return 0;
-  return Leer(L[static_cast<std::size_t>(n)], Variable, Componente);
+  const TContextoScript& C = Resuelto();
+  if (n < 0 || n >= static_cast<int>(C.Puntos.size())) return 0;
+  return LeerPunto(C.Puntos[static_cast<std::size_t>(n)], Variable, Componente);
 }
 
-Real ValorScriptEslabon(Real Eslabon, int Variable) {
+Real ValorScriptEslabon(double Eslabon, int Variable) {
   int n = 0;
   if (!ArgumentoScript(Eslabon, n) || n < 2) return 0;
-  const TEslabon* E = EslabonScript(n);
-  if (!E) return 0;
-  if (Variable != 0) return Leer(E, Variable, 0);
+  const TContextoScript& C = Resuelto();
+  const int e = EntradaEslabon(C, n);
+  if (e < 0) return 0;
+  const TEslabon* E = C.Eslabones[static_cast<std::size_t>(e)];
+  if (Variable != 0) return LeerEslabon(E, Variable, 0);
   const TNormalizarAngulos Normalizar;
-  return Leer(E, 0, 0);
+  return LeerEslabon(E, 0, 0);
 }
 
-Real ValorScriptCIR(Real A, Real B, int Componente) {
+Real ValorScriptCIR(double A, double B, int Componente) {
   int a = 0;
   int b = 0;
   if (!ArgumentoScript(A, a) || !ArgumentoScript(B, b)) return 0;
   const int i = std::min(a, b);
   const int j = std::max(a, b);
   if (i == j || i < 1) return 0;
-  const TEslabon* Ej = EslabonScript(j);
-  if (!Ej) return 0;
+  TContextoScript& C = Resuelto();
+  const int ej = EntradaEslabon(C, j);
+  if (ej < 0) return 0;
+  const TEslabon* Ej = C.Eslabones[static_cast<std::size_t>(ej)];
   // The frame: the link's absolute centre.
-  if (i == 1) return Leer(Ej, 3, Componente);
-  const std::optional<TCIRRelativo> C = CIRsRelativos().BuscarCIR(EslabonScript(i), Ej, PosicionActual());
-  if (!C || !C->Valido) return 0;
-  if (C->EnInfinito) return std::numeric_limits<Real>::infinity();
-  return ComponenteVector(C->Posicion, Componente);
+  if (i == 1) return LeerEslabon(Ej, 3, Componente);
+  // Both links' places in the table, found by link: the layers may have
+  // listed them in another order when the position was filled.
+  const int ei = i - 1;
+  const TTablaCIRs& T = CIRsRelativos();
+  const int Posicion = PosicionActual();
+  int& Ii = C.IndicesCIR[static_cast<std::size_t>(ei)];
+  int& Ij = C.IndicesCIR[static_cast<std::size_t>(ej)];
+  Ii = T.IndiceEslabon(C.Eslabones[static_cast<std::size_t>(ei)], Posicion, Ii);
+  Ij = T.IndiceEslabon(Ej, Posicion, Ij);
+  if (Ii < 0 || Ij < 0) return 0;
+  const TCIRRelativo* R = T.GetCIR(std::min(Ii, Ij), std::max(Ii, Ij), Posicion);
+  if (!R || !R->Valido) return 0;
+  if (R->EnInfinito) return std::numeric_limits<Real>::infinity();
+  return ComponenteVector(R->Posicion, Componente);
 }
 
 void RegistrarFuncionesScript(TParser& Parser) {

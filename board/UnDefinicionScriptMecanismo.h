@@ -19,17 +19,18 @@ inline constexpr int NumeroFuncionesScript = 19;
 // The 19 names, in the order of the help: points, links, instant centres.
 extern const std::array<std::string_view, NumeroFuncionesScript> NombresFuncionesScript;
 
-// The rounded argument; false for NaN, infinities and values outside int.
-bool ArgumentoScript(Real Valor, int& Entero);
+// The rounded argument, trunc(Valor + 0.5) taken exactly; false for NaN,
+// infinities and values outside int. Arguments are the parser's doubles.
+bool ArgumentoScript(double Valor, int& Entero);
 
 // Point n's variable (0, 1, 2) and component.
-Real ValorScriptPunto(Real Punto, int Variable, int Componente);
+Real ValorScriptPunto(double Punto, int Variable, int Componente);
 // Link n's angle in degrees in [0, 360] (Variable 0), angular velocity (1)
 // or angular acceleration (2); sliders read their motion along the guide.
-Real ValorScriptEslabon(Real Eslabon, int Variable);
+Real ValorScriptEslabon(double Eslabon, int Variable);
 // One component of the instant centre of links A and B (1: the frame); a
 // relative centre at infinity reads +infinity.
-Real ValorScriptCIR(Real A, Real B, int Componente);
+Real ValorScriptCIR(double A, double B, int Componente);
 
 // Registers the 19 kernels with the parser.
 void RegistrarFuncionesScript(TParser& Parser);

@@ -11,12 +11,13 @@
 #include <limits>
 #include <string>
 
-#include "../model/MecanismosPrueba.h"
+#include "../model/PosicionConCIRs.h"
 #include "UnAuxiliar.h"
 #include "UnCIRs.h"
 #include "UnDefinicionScriptMecanismo.h"
 #include "UnErrores.h"
 #include "UnParametrosPizarra.h"
+#include "UnTEslabon.h"
 #include "UnTInstanciaParser.h"
 
 namespace {
@@ -30,14 +31,10 @@ class Script : public ::testing::Test {
     EnganchesPizarra() = {};
     InstanciaParser().Reiniciar();
     F = M.CrearCuatroBarras();
-    M.SetNumeroPosiciones(1);
-    TMontaje::Motor(0, Pi / 3, 10, 0);
-    M.ResolverPosicion(0);
-    DimensionarCIRs(1);
-    CalcularCIRsAbsolutos(0);
-    CalcularCIRsRelativos(0);
+    ResolverPosicionConCIRs(M, Pi / 3);
   }
   void TearDown() override {
+    InstalarProveedorEslabonesCIR(nullptr);
     InstanciaParser().Reiniciar();
     VaciarCIRs();
   }
@@ -124,22 +121,101 @@ TEST_F(Script, ReadsTheCurrentPositionAndTheValidFlags) {
   EnganchesPizarra() = {};
 }
 
+// The links and points a line reads are taken again when the mechanism
+// changes: a dyad added on B brings point 2 (its joint C, 6 from B and 6 from
+// its pivot (14, 2)), and gone again it reads 0.
+TEST_F(Script, FollowsTheMechanismWhenItChanges) {
+  EXPECT_EQ(Valor("POSICION_X(2)"), 0);
+  TDiadaMontada D = M.CrearDiadaFija(*F.B);
+  D.Pivote->SetPosicion(0, Vector(14, 2));
+  D.Eslabon0->SetLongitud(6);
+  D.Eslabon1->SetLongitud(6);
+  M.SetNumeroPosiciones(1);
+  M.ResolverPosicion(0);
+  const Real DesdeB = Valor(
+      "SQRT(SQR(POSICION_X(2)-POSICION_X(1))+SQR(POSICION_Y(2)-POSICION_Y(1)))");
+  const Real DesdePivote = Valor("SQRT(SQR(POSICION_X(2)-14)+SQR(POSICION_Y(2)-2))");
+  EXPECT_NEAR(static_cast<double>(DesdeB), 6, 1e-9);
+  EXPECT_NEAR(static_cast<double>(DesdePivote), 6, 1e-9);
+  M.Arbol.Eliminar(D.Diada->GetNodo());
+  EXPECT_EQ(Valor("POSICION_X(2)"), 0);
+  EXPECT_NEAR(static_cast<double>(Valor("POSICION_X(1)")), 8.07521708973053, 1e-9);
+}
+
+namespace {
+
+// The moving links in the reverse of their registration order.
+class TProveedorInverso final : public TProveedorEslabonesCIR {
+ public:
+  TListaEslabonesCIR Lista;
+  const TListaEslabonesCIR& GetEslabones() override { return Lista; }
+  const TListaEslabonesCIR& GetEslabonesCIRAbsoluto() override { return Lista; }
+  const TListaEslabonesCIR& GetEslabonesCIRRelativo() override { return Lista; }
+};
+
+}  // namespace
+
+// A relative centre is found by its two links wherever the table holds them,
+// also when the order changes between two evaluations. The centre of the
+// coupler and the rocker is their joint B.
+TEST_F(Script, RelativeCentresAreFoundByLink) {
+  struct TCaso {
+    const char* Texto;
+    Real Esperado;
+  };
+  const TCaso Casos[] = {
+      {"CIR_X(2,4)", -5.61385605011254},
+      {"CIR_X(2,3)", 1.5},
+      {"CIR_X(3,4)", 8.07521708973053},
+      {"CIR_Y(4,3)", 4.99943420692907},
+  };
+  const auto Comprobar = [&] {
+    for (const TCaso& C : Casos)
+      EXPECT_NEAR(static_cast<double>(Valor(C.Texto)), static_cast<double>(C.Esperado), 1e-9)
+          << C.Texto;
+  };
+  Comprobar();
+  TProveedorInverso Inverso;
+  for (std::size_t i = M.Eslabones.size(); i-- > 1;)
+    Inverso.Lista.push_back(static_cast<TEslabon*>(M.Eslabones[i]));
+  InstalarProveedorEslabonesCIR(&Inverso);
+  DimensionarCIRs(1);
+  CalcularCIRsAbsolutos(0);
+  CalcularCIRsRelativos(0);
+  SCOPED_TRACE("links in reverse order");
+  Comprobar();
+}
+
 TEST(ScriptArgumentos, RoundingAndNonIntegers) {
   struct TCaso {
-    Real Valor;
+    double Valor;
     bool Valido;
     int Entero;
   };
-  const TCaso Casos[] = {{1.6L, true, 2},
-                         {1.4L, true, 1},
-                         {-0.5L, true, 0},
-                         {-1.6L, true, -1},
-                         {std::numeric_limits<Real>::quiet_NaN(), false, 0},
-                         {std::numeric_limits<Real>::infinity(), false, 0},
-                         {1e12L, false, 0}};
+  // trunc(x + 0.5) in exact arithmetic.
+  const TCaso Casos[] = {{1.6, true, 2},
+                         {1.4, true, 1},
+                         {-0.5, true, 0},
+                         {-1.6, true, -1},
+                         {-1.5, true, -1},  // trunc(-1.0)
+                         {-1.4, true, 0},   // trunc(-0.9)
+                         {-0.9, true, 0},   // trunc(-0.4)
+                         {2.5, true, 3},
+                         // 0.5 - 2^-54: x + 0.5 lies just below 1, though in
+                         // doubles it would round to 1.
+                         {0.49999999999999994, true, 0},
+                         {2147483647.4, true, 2147483647},
+                         {2147483647.5, false, 0},
+                         {-2147483648.5, true, -2147483647 - 1},  // trunc(-2147483648.0)
+                         {-2147483649.0, true, -2147483647 - 1},  // trunc(-2147483648.5)
+                         {-2147483649.5, false, 0},
+                         {std::numeric_limits<double>::quiet_NaN(), false, 0},
+                         {std::numeric_limits<double>::infinity(), false, 0},
+                         {-std::numeric_limits<double>::infinity(), false, 0},
+                         {1e12, false, 0}};
   for (const TCaso& C : Casos) {
     int n = 0;
-    EXPECT_EQ(ArgumentoScript(C.Valor, n), C.Valido) << static_cast<double>(C.Valor);
+    EXPECT_EQ(ArgumentoScript(C.Valor, n), C.Valido) << C.Valor;
     if (C.Valido) {
       EXPECT_EQ(n, C.Entero);
     }
