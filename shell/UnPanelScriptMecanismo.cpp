@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -10,7 +11,6 @@
 #include <QVBoxLayout>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "UnAuxiliar.h"
 #include "UnEnganchesVentana.h"
@@ -18,9 +18,16 @@
 #include "UnPathsKinetra.h"
 #include "UnServicioMensajes.h"
 #include "UnTInstanciaParser.h"
+#include "UnTLienzoQt.h"
 #include "UnTextoEnriquecido.h"
 #include "UnTextoEnriquecidoQt.h"
 #include "UnVentanaPrincipal.h"
+
+namespace {
+// The status line's text: green when the line evaluates, red otherwise.
+constexpr TColor ColorCorrecto = 0x008000;
+constexpr TColor ColorFallo = 0x0000FF;
+}  // namespace
 
 TPanelScriptMecanismo::TPanelScriptMecanismo() {
   setObjectName(QStringLiteral("PanelScriptMecanismo"));
@@ -55,7 +62,6 @@ TPanelScriptMecanismo::TPanelScriptMecanismo() {
   RichAyudaScript->setReadOnly(true);
   RichAyudaScript->setVisible(false);
   Columna->addWidget(RichAyudaScript, 1);
-  CargarAyuda();
 
   connect(EditScriptMecanismo, &QLineEdit::textChanged, this, [this] { EditScriptMecanismoChange(); });
   connect(EditScriptMecanismo, &QLineEdit::returnPressed, BotonEvaluaScriptMecanismo,
@@ -102,7 +108,10 @@ void TPanelScriptMecanismo::Refrescar() {
 }
 
 void TPanelScriptMecanismo::BotonAyudaScriptClick() {
-  RichAyudaScript->setVisible(BotonAyudaScript->isChecked());
+  const bool Mostrar = BotonAyudaScript->isChecked();
+  // Read each time it opens, so that the file as it is now is shown.
+  if (Mostrar) CargarAyuda();
+  RichAyudaScript->setVisible(Mostrar);
 }
 
 void TPanelScriptMecanismo::Limpiar() {
@@ -114,11 +123,13 @@ void TPanelScriptMecanismo::Limpiar() {
 
 void TPanelScriptMecanismo::Estado(const std::string& Texto, bool Correcto) {
   StaticTextInfoScriptMecanismo->setText(QString::fromStdString(NormalizarSaltosLinea(Texto)));
-  StaticTextInfoScriptMecanismo->setStyleSheet(Correcto ? QStringLiteral("color: green;")
-                                                        : QStringLiteral("color: red;"));
+  QPalette Colores = StaticTextInfoScriptMecanismo->palette();
+  Colores.setColor(QPalette::WindowText, ColorQt(Correcto ? ColorCorrecto : ColorFallo));
+  StaticTextInfoScriptMecanismo->setPalette(Colores);
 }
 
 void TPanelScriptMecanismo::CargarAyuda() {
+  RichAyudaScript->clear();
   std::ifstream Fichero(CarpetaAplicacion + "AyudaScript.rtf", std::ios::binary);
   if (!Fichero) return;
   const std::string Texto((std::istreambuf_iterator<char>(Fichero)), std::istreambuf_iterator<char>());

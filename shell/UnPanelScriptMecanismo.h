@@ -27,7 +27,8 @@ public:
   // shows its message in red and keeps the result's text: the line runs on
   // every refresh, so no message box.
   void Refrescar();
-  // The help shows while the button is down.
+  // The help shows while the button is down, read from the program folder's
+  // "AyudaScript.rtf" each time it opens; empty without the file.
   void BotonAyudaScriptClick();
   // The line emptied and evaluated as "0".
   void Limpiar();
