@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -45,15 +46,22 @@ class Script : public ::testing::Test {
     EXPECT_FALSE(P.ErrorExpresion()) << Texto << ": " << P.MensajeError();
     return P.Evaluar();
   }
+
+  struct TCaso {
+    const char* Texto;
+    Real Esperado;
+  };
+  template <std::size_t N>
+  static void Comprobar(const TCaso (&Casos)[N]) {
+    for (const TCaso& C : Casos)
+      EXPECT_NEAR(static_cast<double>(Valor(C.Texto)), static_cast<double>(C.Esperado), 1e-9)
+          << C.Texto;
+  }
 };
 
 }  // namespace
 
 TEST_F(Script, FourBarValues) {
-  struct TCaso {
-    const char* Texto;
-    Real Esperado;
-  };
   const TCaso Casos[] = {
       {"POSICION_X(0)", 1.5},
       {"POSICION_Y(0)", 3 * std::sqrt(3.0L) / 2},
@@ -84,9 +92,7 @@ TEST_F(Script, FourBarValues) {
       {"POSICIONANG(5)", 0},
       {"POSICION_X(2)", 0},
   };
-  for (const TCaso& C : Casos)
-    EXPECT_NEAR(static_cast<double>(Valor(C.Texto)), static_cast<double>(C.Esperado), 1e-9)
-        << C.Texto;
+  Comprobar(Casos);
   EXPECT_EQ(Valor("CIR_X(3,2)"), Valor("CIR_X(2,3)"));
   EXPECT_EQ(Valor("CIR_Y(4,3)"), Valor("CIR_Y(3,4)"));
 }
@@ -159,22 +165,13 @@ class TProveedorInverso final : public TProveedorEslabonesCIR {
 // also when the order changes between two evaluations. The centre of the
 // coupler and the rocker is their joint B.
 TEST_F(Script, RelativeCentresAreFoundByLink) {
-  struct TCaso {
-    const char* Texto;
-    Real Esperado;
-  };
   const TCaso Casos[] = {
       {"CIR_X(2,4)", -5.61385605011254},
       {"CIR_X(2,3)", 1.5},
       {"CIR_X(3,4)", 8.07521708973053},
       {"CIR_Y(4,3)", 4.99943420692907},
   };
-  const auto Comprobar = [&] {
-    for (const TCaso& C : Casos)
-      EXPECT_NEAR(static_cast<double>(Valor(C.Texto)), static_cast<double>(C.Esperado), 1e-9)
-          << C.Texto;
-  };
-  Comprobar();
+  Comprobar(Casos);
   TProveedorInverso Inverso;
   for (std::size_t i = M.Eslabones.size(); i-- > 1;)
     Inverso.Lista.push_back(static_cast<TEslabon*>(M.Eslabones[i]));
@@ -183,7 +180,7 @@ TEST_F(Script, RelativeCentresAreFoundByLink) {
   CalcularCIRsAbsolutos(0);
   CalcularCIRsRelativos(0);
   SCOPED_TRACE("links in reverse order");
-  Comprobar();
+  Comprobar(Casos);
 }
 
 TEST(ScriptArgumentos, RoundingAndNonIntegers) {
