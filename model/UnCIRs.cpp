@@ -67,15 +67,19 @@ const TEslabon* TTablaCIRs::GetEslabonIndice(int Indice, int Posicion) const {
                          static_cast<std::size_t>(Indice)];
 }
 
+int TTablaCIRs::IndiceEslabon(const TEslabon* Eslabon, int Posicion, int Pista) const {
+  if (!Eslabon) return -1;
+  if (GetEslabonIndice(Pista, Posicion) == Eslabon) return Pista;
+  for (int k = 0; k < NumeroEslabones; ++k)
+    if (GetEslabonIndice(k, Posicion) == Eslabon) return k;
+  return -1;
+}
+
 std::optional<TCIRRelativo> TTablaCIRs::BuscarCIR(const TEslabon* A, const TEslabon* B,
                                                  int Posicion) const {
   if (!A || !B || A == B) return std::nullopt;
-  int I = -1, J = -1;
-  for (int k = 0; k < NumeroEslabones; ++k) {
-    const TEslabon* E = GetEslabonIndice(k, Posicion);
-    if (E == A) I = k;
-    if (E == B) J = k;
-  }
+  const int I = IndiceEslabon(A, Posicion);
+  const int J = IndiceEslabon(B, Posicion);
   if (I < 0 || J < 0) return std::nullopt;
   const TCIRRelativo* C = GetCIR(std::min(I, J), std::max(I, J), Posicion);
   if (!C) return std::nullopt;

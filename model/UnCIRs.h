@@ -55,6 +55,10 @@ class TTablaCIRs {
   // (CalcularCIRsRelativos records them); K entries, nullptr where none.
   void SetEslabonIndice(int Indice, int Posicion, const TEslabon* Eslabon);
   const TEslabon* GetEslabonIndice(int Indice, int Posicion) const;
+  // The index Eslabon stood at when the position was filled, -1 when it was
+  // not in the table. Pista is tried first: a caller that keeps the last
+  // answer finds the link again without a search.
+  int IndiceEslabon(const TEslabon* Eslabon, int Posicion, int Pista = -1) const;
   // The record of the pair of links A and B at a position, with A's fields
   // as those of "I" (swapped when the pair was filled the other way round):
   // the layers may reorder the links after the table was filled. Nothing

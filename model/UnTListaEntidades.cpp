@@ -7,6 +7,7 @@
 void TListaEntidades::Agregar(TListaEntidad& Lista, TEntidad* E) {
   Lista.push_back(E);
   E->SetLista(&Lista);
+  ++cambios;
 }
 
 void TListaEntidades::AgregarBarra(TEntidad* E) {
@@ -39,6 +40,7 @@ void TListaEntidades::Eliminar(TEntidad* E) {
   }
   QuitarDeLista(*Propia, E);
   E->SetLista(nullptr);
+  ++cambios;
 }
 
 TEntidad* TListaEntidades::Elemento(const TListaEntidad& Lista, int i) {

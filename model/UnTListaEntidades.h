@@ -4,6 +4,8 @@
 // supports and so on without searching the tree. It owns nothing (the entity
 // container does). An entity's index in the list it was registered in is its
 // GetIndice, and with it its name.
+#include <cstdint>
+
 #include "UnTEntidad.h"
 
 class TListaEntidades {
@@ -68,10 +70,16 @@ class TListaEntidades {
   int GetNumeroRectas() const { return Numero(Rectas); }
   int GetNumeroPuntosAsociados() const { return Numero(PuntosAsociados); }
 
+  // Grows with every registration and removal, so that a holder of
+  // entities taken from the lists knows when to take them again.
+  std::uint64_t GetCambios() const { return cambios; }
+
  private:
-  static void Agregar(TListaEntidad& Lista, TEntidad* E);
+  void Agregar(TListaEntidad& Lista, TEntidad* E);
   static TEntidad* Elemento(const TListaEntidad& Lista, int i);
   static int Numero(const TListaEntidad& Lista) { return static_cast<int>(Lista.size()); }
+
+  std::uint64_t cambios = 0;
 };
 
 // The program's registry, created on first use.

@@ -230,15 +230,20 @@ TVector TMovimientoRelativo::RestarAceleracionOrigen(int Posicion, TVector V) co
   return VectorEntrePuntos(ObtenerAceleracionOrigen(Posicion), V);
 }
 
+// Without a reference the frame is the world's: nothing to subtract or turn,
+// and every result read goes through here.
 TVector TMovimientoRelativo::TransformarPosicion(int Posicion, TVector V) const {
+  if (!ObtenerReferencia()) return V;
   return RotarVector(RestarPosicionOrigen(Posicion, V), -ObtenerAnguloReferencia(Posicion));
 }
 
 TVector TMovimientoRelativo::TransformarVelocidad(int Posicion, TVector V) const {
+  if (!ObtenerReferencia()) return V;
   return RotarVector(RestarVelocidadOrigen(Posicion, V), -ObtenerAnguloReferencia(Posicion));
 }
 
 TVector TMovimientoRelativo::TransformarAceleracion(int Posicion, TVector V) const {
+  if (!ObtenerReferencia()) return V;
   return RotarVector(RestarAceleracionOrigen(Posicion, V), -ObtenerAnguloReferencia(Posicion));
 }
 

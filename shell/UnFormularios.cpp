@@ -11,6 +11,7 @@
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelDescripcionMecanismo.h"
 #include "UnPanelEditorEntidades.h"
+#include "UnPanelScriptMecanismo.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
 
@@ -96,6 +97,7 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelDescripcionMecanismo] = [] {
     return std::make_unique<TPanelDescripcionMecanismo>();
   };
+  fabricas[frmPanelScriptMecanismo] = [] { return std::make_unique<TPanelScriptMecanismo>(); };
   fabricas[frmPanelDiagramas] = &CrearPanelDiagramas;
   fabricas[frmBarraDiagramas] = &CrearBarraDiagramas;
   fabricas[frmBarraMecanismos] = &CrearBarraMecanismos;

@@ -383,6 +383,7 @@ public:
   void OpcionExportarFormaClick();
   void AccionSnapExecute();
   void AccionVisibilidadDescripcionMecanismoExecute();
+  void AccionVisibilidadScriptMecanismoExecute();
   // The link of the selected node (kind codes 3, 5, 8, 9); nullptr otherwise.
   TEslabon* EslabonSeleccionado() const;
 

@@ -90,6 +90,8 @@ void TVentanaPrincipal::CrearMenus() {
   Conectar(AccionSnap, &TVentanaPrincipal::AccionSnapExecute);
   Conectar(AccionVisibilidadDescripcionMecanismo,
            &TVentanaPrincipal::AccionVisibilidadDescripcionMecanismoExecute);
+  Conectar(AccionVisibilidadScriptMecanismo,
+           &TVentanaPrincipal::AccionVisibilidadScriptMecanismoExecute);
 }
 
 void TVentanaPrincipal::MenuDatosClick() {
@@ -114,6 +116,10 @@ void TVentanaPrincipal::AccionSnapExecute() {
 
 void TVentanaPrincipal::AccionVisibilidadDescripcionMecanismoExecute() {
   SetVisibilidadDescripcionMecanismo(!VisibleDescripcion);
+}
+
+void TVentanaPrincipal::AccionVisibilidadScriptMecanismoExecute() {
+  SetVisibilidadScriptMecanismo(!VisibleScript);
 }
 
 void TVentanaPrincipal::AccionEliminarExecute() {

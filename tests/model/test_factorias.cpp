@@ -6,6 +6,7 @@
 // the torques, -F . v / w), worked out independently of the code.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -94,16 +95,21 @@ TEST_F(Factorias, RegistryListsAndIndices) {
   EXPECT_THROW(L.GetPunto(-1), std::out_of_range);
   EXPECT_THROW(L.GetRecta(0), std::out_of_range);
 
-  // Out of both link lists at once; a second removal does nothing.
+  // Out of both link lists at once; a second removal does nothing. The
+  // change count tells a removal and a registration from nothing.
+  const std::uint64_t Cambios = L.GetCambios();
   L.Eliminar(F.Acoplador);
   EXPECT_EQ(L.GetNumeroEslabones(), 3);
   EXPECT_EQ(L.GetNumeroBarras(), 2);
   EXPECT_EQ(F.Acoplador->GetIndice(), -1);
   EXPECT_EQ(F.Balancin->GetIndice(), 2);
+  EXPECT_EQ(L.GetCambios(), Cambios + 1);
   L.Eliminar(F.Acoplador);
   EXPECT_EQ(L.GetNumeroEslabones(), 3);
+  EXPECT_EQ(L.GetCambios(), Cambios + 1);
   L.AgregarBarra(F.Acoplador);  // back, last
   EXPECT_EQ(F.Acoplador->GetIndice(), 3);
+  EXPECT_EQ(L.GetCambios(), Cambios + 2);
 
   // A coupler point is in both point lists and named by its index in Puntos.
   TNodoArbol* Extra = M.Arbol.Agregar(nullptr, codigoPuntoAsociado);
