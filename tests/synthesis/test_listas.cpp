@@ -99,6 +99,24 @@ TYPED_TEST(ListaNumeros, BisectionGivesTheItemOrTheInsertionPoint) {
   EXPECT_EQ(indice, 0);
 }
 
+// Over a run of equal values the bisection stops at the first equal item it
+// meets unless duplicates are accepted; then it runs on to the leftmost one.
+// Five 2s: mid = 2 is equal; policy 0 stops there, policy 1 goes on to mid = 0.
+TYPED_TEST(ListaNumeros, BisectionOverEqualValuesFollowsThePolicy) {
+  TypeParam l;
+  l.Ordenada = true;
+  l.Duplicados = TypeParam::dupAceptar;
+  for (int k = 0; k < 5; ++k) l.Agregar(2);
+  int indice = -5;
+  EXPECT_TRUE(l.Buscar(2, indice));
+  EXPECT_EQ(indice, 0);
+  l.Duplicados = TypeParam::dupIgnorar;
+  EXPECT_TRUE(l.Buscar(2, indice));
+  EXPECT_EQ(indice, 2);
+  EXPECT_EQ(l.Agregar(2), 2);
+  EXPECT_EQ(l.GetNumero(), 5);
+}
+
 TYPED_TEST(ListaNumeros, SortingCarriesTheTagsAndLeavesAKeptSortedListAlone) {
   TypeParam l;
   l.Insertar(30, 3);
