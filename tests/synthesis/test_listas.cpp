@@ -260,4 +260,12 @@ TYPED_TEST(ListaNumeros, ACopyHasTheItemsButNotTheListeners) {
   EXPECT_EQ(destino.GetCapacidad(), 12);  // the block was large enough
   EXPECT_EQ(avisosDestino, 1);
   EXPECT_EQ(avisos, 0);
+
+  const TypeParam vacia;
+  TypeParam copiaVacia(vacia);
+  EXPECT_EQ(copiaVacia.GetCapacidad(), 0);
+  copiaVacia = vacia;
+  destino = vacia;
+  EXPECT_EQ(destino.GetNumero(), 0);
+  EXPECT_EQ(destino.GetCapacidad(), 12);
 }
