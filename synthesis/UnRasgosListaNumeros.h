@@ -3,7 +3,6 @@
 // file image, always little-endian whatever the machine.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "UnTipos.h"

@@ -1,5 +1,6 @@
 #include "UnTTablaMemoria.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
