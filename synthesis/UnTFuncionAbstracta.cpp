@@ -38,9 +38,13 @@ void TFuncionReal::Evaluar() {
   TFuncionAbstracta::Evaluar();
 }
 
+Real TExpresionSimbolica::ValorExpresion() const {
+  return ProblemaOptimizacion().EvaluarExpresion(IndiceExpresion);
+}
+
 void TFuncionRealSimbolica::Evaluar() {
   TFuncionReal::Evaluar();
-  Valor = ProblemaOptimizacion().EvaluarExpresion(IndiceExpresion);
+  Valor = ValorExpresion();
 }
 
 int TRestriccionReal::GetIndiceVariables() const {
@@ -120,5 +124,5 @@ void TRestriccionSecuenciaParametrosTemporales::Evaluar() {
 
 void TRestriccionSimbolicaReal::Evaluar() {
   TRestriccionReal::Evaluar();
-  Valor = ProblemaOptimizacion().EvaluarExpresion(IndiceExpresion);
+  Valor = ValorExpresion();
 }

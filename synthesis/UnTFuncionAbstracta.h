@@ -60,19 +60,22 @@ public:
   void Evaluar() override;
 };
 
-// An objective written as an expression over x1 ... xN. The problem compiles
-// Expresion into its parser when the function is registered
-// (AgregarObjetivoSimbolico) and keeps IndiceExpresion; a text that does not
-// compile evaluates to 0.
-class TFuncionRealSimbolica : public TFuncionReal {
-public:
-  explicit TFuncionRealSimbolica(std::string Texto = {}) : Expresion(std::move(Texto)) {}
-
+// The expression of a symbolic function over x1 ... xN. The problem compiles
+// Expresion into its parser when the function is registered and keeps the
+// slot in IndiceExpresion; a text that does not compile evaluates to 0.
+struct TExpresionSimbolica {
+  explicit TExpresionSimbolica(std::string Texto) : Expresion(std::move(Texto)) {}
   std::string Expresion;
-  int IndiceExpresion = -1;
+  int IndiceExpresion = -1;  // no slot
+  // The expression's value for the current individual.
+  Real ValorExpresion() const;
+};
 
-  // TFuncionReal::Evaluar, then Valor := the expression's value for the
-  // current individual.
+// An objective written as an expression (AgregarObjetivoSimbolico).
+class TFuncionRealSimbolica : public TFuncionReal, public TExpresionSimbolica {
+public:
+  explicit TFuncionRealSimbolica(std::string Texto = {}) : TExpresionSimbolica(std::move(Texto)) {}
+  // TFuncionReal::Evaluar, then Valor := the expression's value.
   void Evaluar() override;
 };
 
@@ -147,15 +150,12 @@ public:
   void Evaluar() override;
 };
 
-// A restriction written as an expression, g(x) <= 0 (Modo 0), compiled as
-// TFuncionRealSimbolica is (AgregarRestriccionSimbolica).
-class TRestriccionSimbolicaReal : public TRestriccionReal {
+// A restriction written as an expression, g(x) <= 0 (Modo 0;
+// AgregarRestriccionSimbolica).
+class TRestriccionSimbolicaReal : public TRestriccionReal, public TExpresionSimbolica {
 public:
-  explicit TRestriccionSimbolicaReal(std::string Texto = {}) : Expresion(std::move(Texto)) {}
-
-  std::string Expresion;
-  int IndiceExpresion = -1;
-
+  explicit TRestriccionSimbolicaReal(std::string Texto = {})
+      : TExpresionSimbolica(std::move(Texto)) {}
   // TRestriccionReal::Evaluar, then Valor := the expression's value.
   void Evaluar() override;
   bool EsSatisfecha(Real V) const override { return V <= 0; }

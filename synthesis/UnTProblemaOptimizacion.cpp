@@ -110,7 +110,7 @@ void TProblemaOptimizacion::AgregarObjetivo(TFuncionReal* Funcion) {
 }
 
 void TProblemaOptimizacion::AgregarObjetivoSimbolico(TFuncionRealSimbolica* Funcion) {
-  Funcion->IndiceExpresion = Compilar(Funcion->Expresion);
+  Compilar(*Funcion);
   AgregarObjetivo(Funcion);
 }
 
@@ -120,12 +120,12 @@ void TProblemaOptimizacion::AgregarRestriccion(TRestriccionReal* Funcion) {
 }
 
 void TProblemaOptimizacion::AgregarRestriccionSimbolica(TRestriccionSimbolicaReal* Funcion) {
-  Funcion->IndiceExpresion = Compilar(Funcion->Expresion);
+  Compilar(*Funcion);
   AgregarRestriccion(Funcion);
 }
 
-int TProblemaOptimizacion::Compilar(const std::string& Expresion) {
-  return parser.AnadirExpresion(Expresion);
+void TProblemaOptimizacion::Compilar(TExpresionSimbolica& Expresion) {
+  Expresion.IndiceExpresion = parser.AnadirExpresion(Expresion.Expresion);
 }
 
 void TProblemaOptimizacion::Preparar() {
@@ -195,4 +195,5 @@ TProblemaOptimizacion& ProblemaOptimizacion() {
 void ReiniciarProblemaOptimizacion() {
   Instancia() = std::make_unique<TProblemaOptimizacion>();
   IndividuoActual().clear();
+  GestorBloques().Limpiar();
 }

@@ -109,7 +109,7 @@ public:
   void Limpiar();
 
 private:
-  int Compilar(const std::string& Expresion);
+  void Compilar(TExpresionSimbolica& Expresion);
 
   std::vector<TFuncionReal*> objetivos;
   std::vector<TRestriccionReal*> restricciones;
@@ -123,5 +123,5 @@ private:
 
 // The one instance, created on first use.
 TProblemaOptimizacion& ProblemaOptimizacion();
-// Tests: a fresh instance, IndividuoActual emptied.
+// Tests: a fresh instance, IndividuoActual and the blocks emptied.
 void ReiniciarProblemaOptimizacion();

@@ -70,7 +70,6 @@ protected:
   void TearDown() override { Reiniciar(); }
   static void Reiniciar() {
     ReiniciarProblemaOptimizacion();
-    GestorBloques().Limpiar();
     EstablecerSemilla(0);
   }
 };

@@ -309,7 +309,9 @@ TEST_F(Problema, FreshInstanceForgetsTheProblem) {
   ProblemaOptimizacion().SetNumeroVariables(4);
   TFuncionReal F;
   ProblemaOptimizacion().AgregarObjetivo(&F);
+  GestorBloques().AbrirBloque(nullptr, nullptr);
   ReiniciarProblemaOptimizacion();
+  EXPECT_EQ(GestorBloques().GetNumeroBloques(), 0);
   EXPECT_EQ(ProblemaOptimizacion().GetNumeroVariables(), 0);
   EXPECT_EQ(ProblemaOptimizacion().GetNumeroObjetivos(), 0);
   EXPECT_TRUE(IndividuoActual().empty());

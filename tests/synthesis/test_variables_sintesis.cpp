@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/support/EntidadSinFilas.h"
+#include "EntidadSinFilas.h"
 #include "../model/MecanismosPrueba.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTVariableSintesis.h"
@@ -16,19 +16,12 @@ namespace {
 constexpr Real Inf = std::numeric_limits<Real>::infinity();
 
 // An entity offering variables of the given kinds.
-class TEntidadVariables final : public TSinFilas<TEntidad> {
+class TEntidadVariables final : public TEntidadVacia<TEntidad> {
 public:
   TEntidadVariables(TNodoArbol* Nodo, std::vector<int> Tipos)
-      : TSinFilas(nullptr, 0, Nodo), tipos(std::move(Tipos)) {}
+      : TEntidadVacia(nullptr, 0, Nodo), tipos(std::move(Tipos)) {}
   int GetNumeroVariables() const override { return static_cast<int>(tipos.size()); }
   int GetTipoVariable(int I) const override { return tipos.at(static_cast<std::size_t>(I)); }
-  int GetTipoEntidad() const override { return 0; }
-  void EscribirDatos(TFicheroDatos&) const override {}
-  void LeerDatos(TFicheroDatos&) override {}
-  std::string GetNombre() const override { return "E"; }
-  std::string GetNombreTipo() const override { return "Prueba"; }
-  std::string GetNombreCompleto() const override { return "Prueba E"; }
-  void Recolectar(TListaEntidad&) override {}
 
 private:
   std::vector<int> tipos;
