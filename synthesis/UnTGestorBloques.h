@@ -4,6 +4,7 @@
 // keeps the objectives and restrictions registered while it was the last one.
 // Blocks are numbered from 1. The manager owns the blocks, never the
 // functions or macros they list.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>

@@ -4,6 +4,7 @@
 // its objectives and restrictions and its design-variable records. Here only
 // what the problem and the blocks call.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "UnTFuncionAbstracta.h"

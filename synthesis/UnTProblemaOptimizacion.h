@@ -10,6 +10,7 @@
 // k-th value (k from 0) at element o + k, problem variable o + k + 1. The
 // design variables are elements 0 .. nDiseno - 1, so the first block's
 // temporal parameters start at element nDiseno.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
