@@ -16,22 +16,34 @@ void ComprobarLectura(std::size_t Tamano, int O, int N) {
 }
 }  // namespace
 
-std::string TFuncionAbstracta::GetDescripcion() const { return {}; }
+std::string TFuncionAbstracta::GetDescripcion() const {
+  return {};
+}
 
-int TFuncionAbstracta::GetIndiceVariables() const { return IndiceVariables; }
+int TFuncionAbstracta::GetIndiceVariables() const {
+  return IndiceVariables;
+}
 
-void TFuncionAbstracta::Evaluar() { Llamar(OnEvaluar, *this); }
+void TFuncionAbstracta::Evaluar() {
+  Llamar(OnEvaluar, *this);
+}
 
-void TFuncionAbstracta::Inicializar() { Llamar(OnInicializar, *this); }
+void TFuncionAbstracta::Inicializar() {
+  Llamar(OnInicializar, *this);
+}
 
-void TFuncionAbstracta::Preparar() { Llamar(OnPreparar, *this); }
+void TFuncionAbstracta::Preparar() {
+  Llamar(OnPreparar, *this);
+}
 
 void TFuncionAbstracta::SetNumeroParametros(int N) {
   NumeroParametros = std::max(N, 0);
   Parametros.resize(static_cast<std::size_t>(NumeroParametros));
 }
 
-std::string TFuncionReal::GetDescripcion() const { return "= fR(x)"; }
+std::string TFuncionReal::GetDescripcion() const {
+  return "= fR(x)";
+}
 
 void TFuncionReal::Evaluar() {
   Valor = 0;
@@ -65,9 +77,12 @@ void TRestriccionReal::Evaluar() {
 
 bool TRestriccionReal::CumpleCon(int N, Real V) const {
   switch (Modo) {
-    case 0: return N == 0 || EsSatisfecha(V);
-    case 1: return N == 0;
-    default: return false;
+    case 0:
+      return N == 0 || EsSatisfecha(V);
+    case 1:
+      return N == 0;
+    default:
+      return false;
   }
 }
 
@@ -79,7 +94,9 @@ void TRestriccionReal::SetFuncionBase(TFuncionReal* Funcion) {
   OnPreparar = Funcion->OnPreparar;
 }
 
-std::string TRestriccionRealMenorIgualQ::GetDescripcion() const { return "= gR(x) <= 0"; }
+std::string TRestriccionRealMenorIgualQ::GetDescripcion() const {
+  return "= gR(x) <= 0";
+}
 
 void TRestriccionSecuenciaBooleanos::Evaluar() {
   TRestriccionReal::Evaluar();

@@ -12,7 +12,7 @@
 #include "UnTipos.h"
 
 class TFuncionAbstracta {
-public:
+ public:
   using TEvento = std::function<void(TFuncionAbstracta&)>;
 
   TFuncionAbstracta() = default;
@@ -44,14 +44,14 @@ public:
   void Preparar();
   void SetNumeroParametros(int N);
 
-protected:
+ protected:
   static void Llamar(const TEvento& Evento, TFuncionAbstracta& Funcion) {
     if (Evento) Evento(Funcion);
   }
 };
 
 class TFuncionReal : public TFuncionAbstracta {
-public:
+ public:
   Real Valor = 0;
 
   // "= fR(x)".
@@ -73,7 +73,7 @@ struct TExpresionSimbolica {
 
 // An objective written as an expression (AgregarObjetivoSimbolico).
 class TFuncionRealSimbolica : public TFuncionReal, public TExpresionSimbolica {
-public:
+ public:
   explicit TFuncionRealSimbolica(std::string Texto = {}) : TExpresionSimbolica(std::move(Texto)) {}
   // TFuncionReal::Evaluar, then Valor := the expression's value.
   void Evaluar() override;
@@ -84,7 +84,7 @@ public:
 // other mode never. With a base function the restriction reads the base's
 // variables and runs its initialisation.
 class TRestriccionReal : public TFuncionReal {
-public:
+ public:
   TFuncionReal* FuncionBase = nullptr;  // not owned
   int NumeroIncumplimientos = 0;
   std::uint8_t Modo = 0;
@@ -108,7 +108,7 @@ public:
 
 // g(x) <= 0.
 class TRestriccionRealMenorIgualQ : public TRestriccionReal {
-public:
+ public:
   // "= gR(x) <= 0".
   std::string GetDescripcion() const override;
   bool EsSatisfecha(Real V) const override { return V <= 0; }
@@ -118,7 +118,7 @@ public:
 // A restriction over a sequence of Longitud values, satisfied by count
 // (Modo 1).
 class TRestriccionSecuencia : public TRestriccionReal {
-public:
+ public:
   TRestriccionSecuencia() { Modo = 1; }
   int Longitud = 0;
   bool EsSatisfecha(Real) const override { return false; }
@@ -128,14 +128,14 @@ public:
 // False one is a violation and adds 1 to Valor. Datos is a view of the
 // owner's flags; a read outside it raises std::out_of_range.
 class TRestriccionSecuenciaBooleanos : public TRestriccionSecuencia {
-public:
+ public:
   const std::vector<bool>* Datos = nullptr;  // not owned
   void Evaluar() override;
   bool TieneDatosPropios() const override { return Datos != nullptr; }
 };
 
 class TRestriccionSecuenciaReales : public TRestriccionSecuencia {
-public:
+ public:
   const std::vector<Real>* Datos = nullptr;  // not owned
   bool TieneDatosPropios() const override { return Datos != nullptr; }
 };
@@ -146,14 +146,14 @@ public:
 // to Valor. With a base function Datos is IndividuoActual. A read outside
 // Datos raises std::out_of_range.
 class TRestriccionSecuenciaParametrosTemporales : public TRestriccionSecuenciaReales {
-public:
+ public:
   void Evaluar() override;
 };
 
 // A restriction written as an expression, g(x) <= 0 (Modo 0;
 // AgregarRestriccionSimbolica).
 class TRestriccionSimbolicaReal : public TRestriccionReal, public TExpresionSimbolica {
-public:
+ public:
   explicit TRestriccionSimbolicaReal(std::string Texto = {})
       : TExpresionSimbolica(std::move(Texto)) {}
   // TRestriccionReal::Evaluar, then Valor := the expression's value.

@@ -22,7 +22,8 @@ void TGestorBloques::AgregarFuncionUltimoBloque(TFuncionAbstracta* Funcion) {
 void TGestorBloques::EvaluarBloques() {
   const int N = GetNumeroBloques();
   for (int B = 1; B <= N; ++B) {
-    const std::function<void(int)>& Procedimiento = bloques[static_cast<std::size_t>(B - 1)]->Evaluador.Procedimiento;
+    const std::function<void(int)>& Procedimiento =
+        bloques[static_cast<std::size_t>(B - 1)]->Evaluador.Procedimiento;
     if (Procedimiento) Procedimiento(B);
   }
 }

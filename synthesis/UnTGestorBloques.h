@@ -23,7 +23,7 @@ using TListaFuncionesBloque = std::vector<TFuncionAbstracta*>;
 using TListaMacrosBloque = std::vector<TMacroSintesis*>;
 
 class TGestorBloques {
-public:
+ public:
   // Appends a block with empty lists and this evaluator.
   void AbrirBloque(std::function<void(int)> Procedimiento, TMacroSintesis* Macro);
   // Appends to the last block's macro list; std::logic_error without a block.
@@ -50,7 +50,7 @@ public:
   // Every block removed.
   void Limpiar() { bloques.clear(); }
 
-private:
+ private:
   struct TBloque {
     TListaFuncionesBloque Funciones;
     TListaMacrosBloque Macros;

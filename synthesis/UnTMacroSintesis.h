@@ -12,7 +12,7 @@
 #include "UnTVariableSintesis.h"
 
 class TMacroSintesis : public TPersistent {
-public:
+ public:
   TMacroSintesis() = default;
   TMacroSintesis(const TMacroSintesis&) = delete;
   TMacroSintesis& operator=(const TMacroSintesis&) = delete;
@@ -48,7 +48,7 @@ public:
   // block's functions.
   virtual void EvaluarBloque(int B) = 0;
 
-protected:
+ protected:
   std::vector<std::unique_ptr<TFuncionReal>> Objetivos;
   std::vector<std::unique_ptr<TRestriccionReal>> Restricciones;
 };

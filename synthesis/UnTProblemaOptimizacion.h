@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "Parser10.h"
-#include "UnTPersistent.h"
 #include "UnTFuncionAbstracta.h"
+#include "UnTPersistent.h"
 #include "UnTipos.h"
 
 struct TRangoVariable {
@@ -37,7 +37,7 @@ void BarajarPermutacion(TPermutacion& P);
 std::vector<Real>& IndividuoActual();
 
 class TProblemaOptimizacion : public TPersistent {
-public:
+ public:
   TProblemaOptimizacion();
   TProblemaOptimizacion(const TProblemaOptimizacion&) = delete;
   TProblemaOptimizacion& operator=(const TProblemaOptimizacion&) = delete;
@@ -109,7 +109,7 @@ public:
   // OnPreparar cleared, the parser reset, both lists and the blocks emptied.
   void Limpiar();
 
-private:
+ private:
   void Compilar(TExpresionSimbolica& Expresion);
 
   std::vector<TFuncionReal*> objetivos;

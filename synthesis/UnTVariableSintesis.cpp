@@ -5,10 +5,14 @@
 
 TRangoVariable LimitesManualesPorTipo(int Tipo) {
   switch (Tipo) {
-    case 0: return {0, 1};
-    case 2: return {0, 100};
-    case 3: return {0, 360};
-    default: return {-100, 100};
+    case 0:
+      return {0, 1};
+    case 2:
+      return {0, 100};
+    case 3:
+      return {0, 360};
+    default:
+      return {-100, 100};
   }
 }
 
@@ -29,8 +33,8 @@ void CrearVariablesSintesis(const TListaEntidad& Entidades, TListaVariablesSinte
   }
 }
 
-bool BuscarVariableSintesis(const TListaVariablesSintesis& Lista,
-                            const TVariableSintesis& Registro, int& Indice) {
+bool BuscarVariableSintesis(const TListaVariablesSintesis& Lista, const TVariableSintesis& Registro,
+                            int& Indice) {
   for (std::size_t I = 0; I < Lista.size(); ++I) {
     if (Lista[I]->Nodo == Registro.Nodo && Lista[I]->Indice == Registro.Indice) {
       Indice = static_cast<int>(I);

@@ -47,8 +47,8 @@ TRangoVariable LimitesManualesPorTipo(int Tipo);
 void CrearVariablesSintesis(const TListaEntidad& Entidades, TListaVariablesSintesis& Destino);
 // The first record of Lista with Registro's node and index: true and its
 // position; false and Lista's size otherwise.
-bool BuscarVariableSintesis(const TListaVariablesSintesis& Lista,
-                            const TVariableSintesis& Registro, int& Indice);
+bool BuscarVariableSintesis(const TListaVariablesSintesis& Lista, const TVariableSintesis& Registro,
+                            int& Indice);
 // A record already in Compartida counts one more reference and widens its
 // automatic limits to cover the new one's; any other is copied in.
 void AgregarVariablesSintesis(TListaVariablesSintesis& Compartida,

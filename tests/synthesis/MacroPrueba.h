@@ -15,8 +15,9 @@
 #include "UnTProblemaOptimizacion.h"
 
 class TMacroPrueba : public TMacroSintesis {
-public:
-  explicit TMacroPrueba(int Puntos = 0, std::string Nombre = "M") : puntos(Puntos), nombre(std::move(Nombre)) {}
+ public:
+  explicit TMacroPrueba(int Puntos = 0, std::string Nombre = "M")
+      : puntos(Puntos), nombre(std::move(Nombre)) {}
 
   // Each call of EvaluarBloque and InicializarParametrosTemporales appends
   // "<name>:<block>" or "<name>:init" here when set.
@@ -27,7 +28,8 @@ public:
   void InicializarParametrosTemporales() override {
     Anotar("init");
     const int O = GetNumeroObjetivos() > 0 ? GetObjetivo(1)->GetIndiceVariables() : 0;
-    for (int K = 0; K < puntos; ++K) IndividuoActual().at(static_cast<std::size_t>(O + K)) = 100 + K;
+    for (int K = 0; K < puntos; ++K)
+      IndividuoActual().at(static_cast<std::size_t>(O + K)) = 100 + K;
   }
   void EvaluarBloque(int B) override { Anotar(std::to_string(B)); }
 
@@ -56,7 +58,7 @@ public:
       if (GetRestriccion(I)->Activa) ProblemaOptimizacion().AgregarRestriccion(GetRestriccion(I));
   }
 
-private:
+ private:
   void Anotar(const std::string& Que) {
     if (Diario) Diario->push_back(nombre + ":" + Que);
   }
@@ -65,7 +67,7 @@ private:
 };
 
 class PruebaProblema : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { Reiniciar(); }
   void TearDown() override { Reiniciar(); }
   static void Reiniciar() {
@@ -75,4 +77,6 @@ protected:
 };
 
 // The shared generator's recurrence, worked here on its own.
-inline std::uint32_t SiguienteSemilla(std::uint32_t S) { return S * 134775813u + 1u; }
+inline std::uint32_t SiguienteSemilla(std::uint32_t S) {
+  return S * 134775813u + 1u;
+}

@@ -65,13 +65,10 @@ TEST_F(Funciones, SatisfactionByMode) {
     bool Cumple;
   };
   const TCaso Casos[] = {
-      {0, 0, 5, true},    // no violation counted: satisfied whatever the value
-      {0, 1, -1, true},   // counted, then the value rule g <= 0
-      {0, 1, 0, true},
-      {0, 2, 0.5, false},
-      {1, 0, 5, true},
-      {1, 1, -1, false},
-      {2, 0, -1, false},  // any other mode never
+      {0, 0, 5, true},   // no violation counted: satisfied whatever the value
+      {0, 1, -1, true},  // counted, then the value rule g <= 0
+      {0, 1, 0, true},    {0, 2, 0.5, false}, {1, 0, 5, true},
+      {1, 1, -1, false},  {2, 0, -1, false},  // any other mode never
       {255, 0, 0, false},
   };
   TRestriccionRealMenorIgualQ R;
@@ -144,26 +141,24 @@ TEST_P(AngulosSecuencia, ReadCyclicallyFromTheFirstSmallest) {
   EXPECT_EQ(R.Cumple(), C.Incumplimientos == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, AngulosSecuencia,
-    ::testing::Values(
-        // From 0.5: 0.5, 3, 1, 2: 1 and 2 fall below 3.
-        TCasoAngulos{{1.0, 2.0, 0.5, 3.0}, 0, 4, 2, (3.0 - 1.0) + (3.0 - 2.0)},
-        TCasoAngulos{{9, 9, 1.0, 2.0, 0.5, 3.0, 9}, 2, 4, 2, 3.0},
-        TCasoAngulos{{0.5, 1.0, 2.0, 3.0}, 0, 4, 0, 0},
-        // Rotated but in order: 2, 3, 0.5, 1 from 0.5 is 0.5, 1, 2, 3.
-        TCasoAngulos{{2.0, 3.0, 0.5, 1.0}, 0, 4, 0, 0},
-        // Equal minima: the first one starts, 0.5, 2, 0.5, 1.
-        TCasoAngulos{{1.0, 0.5, 2.0, 0.5}, 0, 4, 2, (2 - 0.5) + (2 - 1.0)},
-        // Angles are normalised: 7 is 7 - 2 pi, -1 is 2 pi - 1.
-        TCasoAngulos{{7.0, 1.0, 0.5}, 0, 3, 0, 0},
-        TCasoAngulos{{-1.0, 1.0, 2.0}, 0, 3, 0, 0},
-        // From 1: 1, 2 pi - 1, 2: 2 falls below 2 pi - 1.
-        TCasoAngulos{{1.0, -1.0, 2.0}, 0, 3, 1, (DosPi - 1) - 2.0},
-        // Repeated angles are no violation.
-        TCasoAngulos{{1.0, 1.0, 1.0}, 0, 3, 0, 0},
-        TCasoAngulos{{4.0}, 0, 1, 0, 0},
-        TCasoAngulos{{}, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Casos, AngulosSecuencia,
+                         ::testing::Values(
+                             // From 0.5: 0.5, 3, 1, 2: 1 and 2 fall below 3.
+                             TCasoAngulos{{1.0, 2.0, 0.5, 3.0}, 0, 4, 2, (3.0 - 1.0) + (3.0 - 2.0)},
+                             TCasoAngulos{{9, 9, 1.0, 2.0, 0.5, 3.0, 9}, 2, 4, 2, 3.0},
+                             TCasoAngulos{{0.5, 1.0, 2.0, 3.0}, 0, 4, 0, 0},
+                             // Rotated but in order: 2, 3, 0.5, 1 from 0.5 is 0.5, 1, 2, 3.
+                             TCasoAngulos{{2.0, 3.0, 0.5, 1.0}, 0, 4, 0, 0},
+                             // Equal minima: the first one starts, 0.5, 2, 0.5, 1.
+                             TCasoAngulos{{1.0, 0.5, 2.0, 0.5}, 0, 4, 2, (2 - 0.5) + (2 - 1.0)},
+                             // Angles are normalised: 7 is 7 - 2 pi, -1 is 2 pi - 1.
+                             TCasoAngulos{{7.0, 1.0, 0.5}, 0, 3, 0, 0},
+                             TCasoAngulos{{-1.0, 1.0, 2.0}, 0, 3, 0, 0},
+                             // From 1: 1, 2 pi - 1, 2: 2 falls below 2 pi - 1.
+                             TCasoAngulos{{1.0, -1.0, 2.0}, 0, 3, 1, (DosPi - 1) - 2.0},
+                             // Repeated angles are no violation.
+                             TCasoAngulos{{1.0, 1.0, 1.0}, 0, 3, 0, 0},
+                             TCasoAngulos{{4.0}, 0, 1, 0, 0}, TCasoAngulos{{}, 0, 0, 0, 0}));
 
 TEST_F(Funciones, TemporalParametersWithABaseReadTheIndividual) {
   TFuncionReal Base;

@@ -45,8 +45,7 @@ TEST_F(Problema, RepairReflectsAtTheBoundOrDrawsAnew) {
     EXPECT_EQ(ObtenerSemilla(), C.Sorteos ? SiguienteSemilla(0) : 0u) << static_cast<double>(C.X);
   }
   EstablecerSemilla(0);
-  EXPECT_EQ(static_cast<double>(ProblemaOptimizacion().RepararDominio(1, 25)),
-            9.999999997671694);
+  EXPECT_EQ(static_cast<double>(ProblemaOptimizacion().RepararDominio(1, 25)), 9.999999997671694);
 }
 
 TEST_F(Problema, RangesOutsideTheVariablesAreEmptyAndNotStored) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "EntidadSinFilas.h"
 #include "../model/MecanismosPrueba.h"
+#include "EntidadSinFilas.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTVariableSintesis.h"
 
@@ -17,13 +17,13 @@ constexpr Real Inf = std::numeric_limits<Real>::infinity();
 
 // An entity offering variables of the given kinds.
 class TEntidadVariables final : public TEntidadVacia<TEntidad> {
-public:
+ public:
   TEntidadVariables(TNodoArbol* Nodo, std::vector<int> Tipos)
       : TEntidadVacia(nullptr, 0, Nodo), tipos(std::move(Tipos)) {}
   int GetNumeroVariables() const override { return static_cast<int>(tipos.size()); }
   int GetTipoVariable(int I) const override { return tipos.at(static_cast<std::size_t>(I)); }
 
-private:
+ private:
   std::vector<int> tipos;
 };
 
@@ -54,7 +54,7 @@ void Comprobar(const TListaVariablesSintesis& Lista, const std::vector<TEsperado
 }
 
 class VariablesSintesis : public ::testing::Test {
-protected:
+ protected:
   TArbolMecanismo Arbol;
   TNodoArbol* Nodo(int) { return Arbol.Agregar(nullptr, codigoReferenciaPunto); }
 };
