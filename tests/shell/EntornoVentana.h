@@ -81,16 +81,9 @@ private:
 };
 
 // A concrete entity with nothing of its own, for trees built by hand.
-class TEntidadPrueba final : public TSinFilas<TEntidad> {
+class TEntidadPrueba final : public TEntidadVacia<TEntidad> {
 public:
-  using TSinFilas::TSinFilas;
-  int GetTipoEntidad() const override { return 0; }
-  void EscribirDatos(TFicheroDatos&) const override {}
-  void LeerDatos(TFicheroDatos&) override {}
-  std::string GetNombre() const override { return "E"; }
-  std::string GetNombreTipo() const override { return "Prueba"; }
-  std::string GetNombreCompleto() const override { return "Prueba E"; }
-  void Recolectar(TListaEntidad&) override {}
+  using TEntidadVacia::TEntidadVacia;
 };
 
 // One test's world: every window hook cleared, the forms registry empty and

@@ -1,7 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "UnTipos.h"
+
+class TEntidad;
+class TFicheroDatos;
 
 // A test entity with no editor rows and no synthesis variables.
 template <class Base>
@@ -18,4 +22,19 @@ public:
   std::string GetNombreVariable(int) const override { return {}; }
   Real GetValorVariable(int) const override { return 0; }
   void SetValorVariable(int, Real) override {}
+};
+
+// A concrete entity of Base with nothing of its own: no rows, no variables,
+// no file keys, no dependencies.
+template <class Base>
+class TEntidadVacia : public TSinFilas<Base> {
+public:
+  using TSinFilas<Base>::TSinFilas;
+  int GetTipoEntidad() const override { return 0; }
+  void EscribirDatos(TFicheroDatos&) const override {}
+  void LeerDatos(TFicheroDatos&) override {}
+  std::string GetNombre() const override { return "E"; }
+  std::string GetNombreTipo() const override { return "Prueba"; }
+  std::string GetNombreCompleto() const override { return "Prueba E"; }
+  void Recolectar(std::vector<TEntidad*>&) override {}
 };
