@@ -15,8 +15,6 @@
 
 #include "UnVentanaHerramienta.h"
 
-class TFiltroTeclaNumerica;
-
 class TPanelSintesisConfiguracionAlgoritmoGenetico final : public TVentanaHerramienta {
   Q_OBJECT
 

@@ -221,6 +221,10 @@ TEST_F(PanelConfiguracionGenetico, SeedIsTypedAndShownUnsignedAndStoredSigned) {
   P.EditSemilla->setText("4294967295");
   P.LeerControles();
   EXPECT_EQ(Cfg.ValorSemillaExterna, -1);
+  // Digits only: no sign, no decimal point.
+  P.EditSemilla->clear();
+  QTest::keyClicks(P.EditSemilla, "-1.5");
+  EXPECT_EQ(P.EditSemilla->text(), QString("15"));
 }
 
 TEST_F(PanelConfiguracionGenetico, ABadNumberChangesNothingAndNamesItsField) {
