@@ -110,6 +110,12 @@ QCheckBox* NuevaCasilla(QWidget* Padre, const char* Nombre, const char* Texto) {
   return c;
 }
 
+// A caption and its control side by side in two cells of a grid.
+void Etiquetado(QGridLayout* L, const char* Texto, QWidget* W, int Fila, int Columna) {
+  L->addWidget(new QLabel(Texto, L->parentWidget()), Fila, Columna);
+  L->addWidget(W, Fila, Columna + 1);
+}
+
 // A rate's radio group with its three edits beside it.
 QWidget* Tasa(QWidget* Padre, QGroupBox* Grupo, QLineEdit* Cte, QLineEdit* Min, QLineEdit* Max) {
   auto* w = new QWidget(Padre);
@@ -117,10 +123,8 @@ QWidget* Tasa(QWidget* Padre, QGroupBox* Grupo, QLineEdit* Cte, QLineEdit* Min, 
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Grupo, 0, 0, 3, 1);
   int fila = 0;
-  for (auto [texto, edit] : {std::pair{"Cte.", Cte}, std::pair{"Min.", Min}, std::pair{"Max.", Max}}) {
-    l->addWidget(new QLabel(texto, w), fila, 1);
-    l->addWidget(edit, fila++, 2);
-  }
+  for (auto [texto, edit] : {std::pair{"Cte.", Cte}, std::pair{"Min.", Min}, std::pair{"Max.", Max}})
+    Etiquetado(l, texto, edit, fila++, 1);
   return w;
 }
 }  // namespace
@@ -206,27 +210,28 @@ void TPanel::CrearControles() {
   SpeedButtonGeneraListadoObjetivos->setIcon(
       style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   auto* lotes = new QGridLayout(GrupoLotes);
-  lotes->addWidget(new QLabel("Indice Inicial", GrupoLotes), 0, 0);
-  lotes->addWidget(SpinEditLoteInicial, 0, 1);
-  lotes->addWidget(new QLabel("Indice Final", GrupoLotes), 0, 2);
-  lotes->addWidget(SpinEditLoteFinal, 0, 3);
+  Etiquetado(lotes, "Indice Inicial", SpinEditLoteInicial, 0, 0);
+  Etiquetado(lotes, "Indice Final", SpinEditLoteFinal, 0, 2);
   lotes->addWidget(EditRutaLoteSintesis, 1, 0, 1, 3);
   auto* botonesLote = new QHBoxLayout;
   botonesLote->addWidget(SpeedButtonRutaLoteSintesis);
   botonesLote->addWidget(SpeedButtonGeneraListadoObjetivos);
   lotes->addLayout(botonesLote, 1, 3);
 
+  auto* todo = new QVBoxLayout(this);
   auto* poblacion = new QGridLayout;
-  poblacion->addWidget(new QLabel("Individuos", this), 0, 0);
-  poblacion->addWidget(SpinEditNIndividuos, 0, 1);
-  poblacion->addWidget(new QLabel("Generaciones", this), 1, 0);
-  poblacion->addWidget(SpinEditNGeneraciones, 1, 1);
+  todo->addLayout(poblacion);
+  Etiquetado(poblacion, "Individuos", SpinEditNIndividuos, 0, 0);
+  Etiquetado(poblacion, "Generaciones", SpinEditNGeneraciones, 1, 0);
+  todo->addWidget(Tasa(this, RadioGroupParametroF, EditFcte, EditFmin, EditFmax));
+  todo->addWidget(PanelCR);
+  todo->addWidget(Tasa(this, RadioGroupParametroK, EditKcte, EditKmin, EditKmax));
 
   auto* mezcla = new QGridLayout;
+  todo->addLayout(mezcla);
   mezcla->addWidget(CheckBoxLigaduraKF, 0, 0);
   mezcla->addWidget(CheckBoxMutYRec, 0, 1);
-  mezcla->addWidget(new QLabel("P(Mutación)", this), 0, 2);
-  mezcla->addWidget(EditPMutRec, 0, 3);
+  Etiquetado(mezcla, "P(Mutación)", EditPMutRec, 0, 2);
   mezcla->addWidget(CheckBoxDominioVariablesRestringido, 1, 0, 1, 2);
 
   auto* reinicio = new QHBoxLayout;
@@ -239,12 +244,6 @@ void TPanel::CrearControles() {
   criterios2->addWidget(RadioGroupEstrategia);
   criterios2->addWidget(RadioGroupPoliticaContinuacionPoblacion);
 
-  auto* todo = new QVBoxLayout(this);
-  todo->addLayout(poblacion);
-  todo->addWidget(Tasa(this, RadioGroupParametroF, EditFcte, EditFmin, EditFmax));
-  todo->addWidget(PanelCR);
-  todo->addWidget(Tasa(this, RadioGroupParametroK, EditKcte, EditKmin, EditKmax));
-  todo->addLayout(mezcla);
   todo->addLayout(reinicio);
   todo->addLayout(criterios2);
   todo->addWidget(GrupoLotes);
