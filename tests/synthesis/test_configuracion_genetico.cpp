@@ -224,17 +224,19 @@ TEST_F(ConfiguracionGenetico, BoundKIsDerivedFromAFreshF) {
 TEST_F(ConfiguracionGenetico, OnlyAChangedCountInvalidatesTheTables) {
   struct TCaso {
     const char* Nombre;
-    void (TConfig::*Set)(int);
+    void (*Set)(TConfig&, int);
     int Actual;
   };
-  for (const TCaso& c : {TCaso{"P", &TConfig::SetNumeroIndividuosPoblacion, 20},
-                         TCaso{"G", &TConfig::SetNumeroGeneraciones, 1000}}) {
+  const TCaso casos[] = {
+      {"P", [](TConfig& C, int V) { C.SetNumeroIndividuosPoblacion(V); }, 20},
+      {"G", [](TConfig& C, int V) { C.SetNumeroGeneraciones(V); }, 1000}};
+  for (const TCaso& c : casos) {
     ModuloTablasGenetico().TablasValidas = true;
-    (Cfg.*c.Set)(c.Actual);
+    c.Set(Cfg, c.Actual);
     EXPECT_TRUE(ModuloTablasGenetico().TablasValidas) << c.Nombre;
-    (Cfg.*c.Set)(c.Actual + 1);
+    c.Set(Cfg, c.Actual + 1);
     EXPECT_FALSE(ModuloTablasGenetico().TablasValidas) << c.Nombre;
-    (Cfg.*c.Set)(c.Actual);
+    c.Set(Cfg, c.Actual);
   }
   // Back at the defaults, Inicializacion keeps the tables too.
   ModuloTablasGenetico().TablasValidas = true;
