@@ -5,6 +5,7 @@
 #include "UnEnlaceEdicion.h"
 #include "UnEnlacePaneles.h"
 #include "UnEnlaceResultadosCiclo.h"
+#include "UnEnlaceSintesis.h"
 #include "UnModuloRecursos.h"
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnPanelArbolMecanismo.h"
@@ -102,6 +103,8 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmBarraDiagramas] = &CrearBarraDiagramas;
   fabricas[frmBarraMecanismos] = &CrearBarraMecanismos;
   fabricas[frmBarraEditorMecanismo] = &CrearBarraEditorMecanismo;
+  fabricas[frmPanelSintesisConfiguracionAlgoritmoGenetico] =
+      &CrearPanelSintesisConfiguracionAlgoritmoGenetico;
 }
 
 void TFormularios::CrearFormularios() {

@@ -27,6 +27,7 @@
 #include "UnCIRs.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
+#include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
 #include "UnFicheroMecanismo.h"
 #include "UnGuardaCalculo.h"
@@ -155,6 +156,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   g.MostrarPosicionMotor = nullptr;
   g.Redibujar = nullptr;
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
+  EnganchesSintesis().SetVisibilidadConfiguracionSintesis = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
   EnganchesVentana().AplicarVista = nullptr;
   EnganchesVentana().ActualizarTextoZoom = nullptr;
@@ -570,6 +572,10 @@ void TVentanaPrincipal::FormCreate() {
   f.GetVistaActual = [this] { return GetVistaActual(); };
   f.SetVistaActual = [this](std::uint8_t Vista) { SetVistaActual(Vista); };
   f.SetModificado = [this](bool Valor) { SetModificado(Valor); };
+  // The synthesis windows reach this window through their own record.
+  EnganchesSintesis().SetVisibilidadConfiguracionSintesis = [this](bool V) {
+    SetVisibilidadConfiguracionSintesis(V);
+  };
 }
 
 void TVentanaPrincipal::InstalarEnganchesPizarra() {

@@ -1,0 +1,15 @@
+#include "UnEnlaceSintesis.h"
+
+#include "UnEnganchesVentana.h"
+#include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
+
+std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
+  auto Panel = std::make_unique<TPanelSintesisConfiguracionAlgoritmoGenetico>();
+  TPanelSintesisConfiguracionAlgoritmoGenetico* P = Panel.get();
+  EnganchesVentana().ReiniciarConfiguracionGenetico = [P] { P->Reiniciar(); };
+  // Nothing calls into the window between its destructor and this signal.
+  QObject::connect(P, &QObject::destroyed,
+                   [] { EnganchesVentana().ReiniciarConfiguracionGenetico = nullptr; });
+  P->SituarEnPizarra();
+  return Panel;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The synthesis windows as the forms registry creates them, with the main
+// window's steps they fill; each takes its steps back when it goes.
+#include <QObject>
+#include <memory>
+
+// Slot frmPanelSintesisConfiguracionAlgoritmoGenetico: the configuration
+// window, reset by the main window's ReiniciarPaneles.
+std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico();
