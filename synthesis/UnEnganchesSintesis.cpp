@@ -1,0 +1,6 @@
+#include "UnEnganchesSintesis.h"
+
+TEnganchesSintesis& EnganchesSintesis() {
+  static TEnganchesSintesis enganches;
+  return enganches;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The main window's operations that the synthesis code calls: the shell
+// installs them at start-up and clears them when its window goes. Solve,
+// progress and stop come from EnganchesGenerador(), view and position from
+// the board's parameters; everything else the synthesis needs from above is
+// a member here. An empty member does nothing.
+#include <functional>
+#include <string>
+
+struct TEnganchesSintesis {
+  // The configuration window shown or hidden, with its flag and its button.
+  std::function<void(bool Visible)> SetVisibilidadConfiguracionSintesis;
+  // The summary of the objectives of every run of a batch folder (the
+  // synthesis-problem window writes it).
+  std::function<void(const std::string& Carpeta)> GenerarListadoObjetivos;
+};
+
+// The installed operations; assign a member to install it, {} to clear them all.
+TEnganchesSintesis& EnganchesSintesis();
