@@ -176,7 +176,7 @@ private:
 };
 
 TModuloTablasGenetico& ModuloTablasGenetico();
-// Tests: a fresh instance.
+// Tests: a fresh instance (references to the old one are left dangling).
 void ReiniciarModuloTablasGenetico();
 
 // The text raised when a stored population does not fit the problem.

@@ -121,6 +121,35 @@ INSTANTIATE_TEST_SUITE_P(
                      9}),
     [](const auto& Info) { return "caso" + std::to_string(Info.index); });
 
+// Under estratBest every trial's donors are taken around the one
+// non-dominated position q of the previous generation instead of its own:
+// r1, r2, r3 = Permutacion[Permutacion[q - 1, q, q + 1 (mod P)]] + 1.
+TEST_F(EvolucionReglas, BestDonorsCircleTheNonDominatedPositionOfThePreviousGeneration) {
+  constexpr int P = 5;
+  Dimensionar(P, 1, 2);
+  Esfera();
+  Config().Estrategia = TEstrategia::estratBest;
+  std::vector<TEnsayoGenetico> Ensayos;
+  TPermutacion Permutacion;
+  Modulo().OnAplicarIndividuo = [&] {
+    if (Modulo().GetNumeroPoblaciones() != 1) return;
+    Ensayos.push_back(Modulo().Ensayo);
+    Permutacion = Modulo().Permutacion;
+  };
+  Modulo().Ejecutar();
+  int q = 0;
+  for (int j = 1; j <= P; ++j)
+    if (Modulo().EsDominante(0, j)) q = j;
+  ASSERT_NE(q, 0);
+  ASSERT_EQ(Ensayos.size(), static_cast<std::size_t>(P));
+  const auto Donante = [&](int i) { return Permutacion[Permutacion[i % P]] + 1; };
+  for (const TEnsayoGenetico& e : Ensayos) {
+    EXPECT_EQ(e.r1, Donante(q - 1 + P));
+    EXPECT_EQ(e.r2, Donante(q));
+    EXPECT_EQ(e.r3, Donante(q + 1));
+  }
+}
+
 // With F 0.8 on ranges of width 10 a mutant overshoots a bound by at most 8,
 // so the repair always reflects: every stored value lies in its range and no
 // draw is added.
