@@ -17,12 +17,10 @@
 // of their measured loops (and fail when it is not 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -30,6 +28,7 @@
 #include "../tests/model/DiadasInversion4Prueba.h"
 #include "../tests/model/MecanismosDeslizaderaPrueba.h"
 #include "../tests/model/MecanismosPrueba.h"
+#include "ContadorAsignaciones.h"
 #include "ReferenciaCuatroBarrasDiada.h"
 
 #include "UnLienzoGrabador.h"
@@ -39,37 +38,6 @@
 #include "UnTDefinicionCiclo.h"
 #include "UnTEslabon.h"
 #include "UnTPuntoExtremo.h"
-
-// --- Counting allocator ----------------------------------------------------------
-
-namespace {
-std::atomic<long long> Asignaciones{0};
-
-void* Asignar(std::size_t n) {
-  Asignaciones.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-  return Asignar(n);
-}
-void* operator new[](std::size_t n) {
-  return Asignar(n);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 

@@ -1,11 +1,183 @@
 #pragma once
-// The differential evolution's record: its tables, its population and the
-// run itself. One instance for the program.
+// The differential evolution's record and engine: its five tables, the
+// population and the run itself. One instance for the program, behind the
+// tables window; no Qt. Minimisation throughout.
+//
+// Indices: generation g from 0 (the initial population) is row g + 1 of
+// TablaPoblaciones and TablaDominancia; positions j are 1..P; an individual's
+// id is its row in TablaVariables, TablaObjetivos and TablaRestricciones
+// (from 1); variables, objectives and restrictions k count from 1.
+// Poblacion[j - 1][k - 1] is variable k of the individual at position j;
+// IndividuoActual() is 0-based (variable k is element k - 1).
+//
+// While a run executes, each individual table has one pending row (row
+// NumeroFilas() + 1, the current id) that takes the trial's values; an
+// accepted trial commits it. Every exit from Ejecutar is clean: the progress
+// display is hidden, the pending rows are discarded, and a generation that
+// failed is rolled back, so the tables always hold complete generations.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UnTIntegerList.h"
+#include "UnTProblemaOptimizacion.h"
+#include "UnTTablaMemoria.h"
+#include "UnTipos.h"
+
+class TFuncionReal;
+class TRestriccionReal;
+
+// The trial being built: its donor positions and what was drawn for it.
+struct TEnsayoGenetico {
+  int r1 = 0;
+  int r2 = 0;
+  int r3 = 0;
+  Real u0 = 0;
+  bool UsaMutacion = true;  // PMutRec >= u0
+  Real F = 0;
+  Real K = 0;
+  Real CR = 0;
+  int jrand = 0;  // 1..N
+};
 
 class TModuloTablasGenetico {
 public:
+  TModuloTablasGenetico();
+  TModuloTablasGenetico(const TModuloTablasGenetico&) = delete;
+  TModuloTablasGenetico& operator=(const TModuloTablasGenetico&) = delete;
+
+  // --- Tables (columns named by a prefix and a number from 1) ---------------
+  // ip, NC integers; i1..iP float: the id at each position.
+  TTablaMemoria TablaPoblaciones;
+  // NDom integer; d1..dP Boolean: the position is non-dominated.
+  TTablaMemoria TablaDominancia;
+  // i, gIni, gFin integers; x1..xN float.
+  TTablaMemoria TablaVariables;
+  // Per objective k: objk, then its output parameters po(k)1.. (float).
+  TTablaMemoria TablaObjetivos;
+  // NRF integer (satisfied restrictions); per restriction k: crk integer
+  // (violation count), rk float (value).
+  TTablaMemoria TablaRestricciones;
+
+  // --- Engine state ---------------------------------------------------------
+  std::vector<std::vector<Real>> Poblacion;
+  TPermutacion Permutacion;
+  // Positions of the generation being built that are non-dominated so far,
+  // and that list of the previous generation.
+  TIntegerList ListaNoDominados;
+  TIntegerList ListaNoDominadosAnterior;
+  // Individuals that entered the population in the generation being built.
+  int NumeroCambios = 0;
   // The tables hold a complete population that the next run continues.
   bool TablasValidas = false;
+  // Id of the individual chosen in the tables window; 0: none.
+  int IndividuoSeleccionado = 0;
+  TEnsayoGenetico Ensayo;
+
+  // Fills IndividuoActual() for a new initial individual (empty: random
+  // values in the ranges); writes it into the mechanism; evaluates the
+  // synthesis blocks.
+  std::function<void()> OnInicializarIndividuo;
+  std::function<void()> OnAplicarIndividuo;
+  std::function<void()> OnEvaluarBloques;
+  // The tables were rebuilt or grew: the window rebinds its grid.
+  std::function<void()> OnTablasCambiadas;
+
+  // --- Run ------------------------------------------------------------------
+  // Fresh when TablasValidas is false, else G further generations of the
+  // stored population. A continuation whose stored columns do not match the
+  // problem raises std::runtime_error and changes nothing.
+  void Ejecutar();
+  // OnAplicarIndividuo, then OnEvaluarBloques, each when set.
+  void EvaluarIndividuoActual();
+  // IndividuoActual[k - 1] := x_r1 + F (x_r2 - x_r3), over Poblacion.
+  void Mutacion(int k, Real F);
+  // IndividuoActual[k - 1] := x_r1 + K (x_r2 + x_r3 - 2 x_r1).
+  void Recombinacion(int k, Real K);
+
+  // --- Reading the record (stored rows, or the pending row of a run) --------
+  // Copies the N variables of Id into IndividuoActual().
+  void CargarIndividuo(int Id);
+  int GetIdIndividuo(int g, int j) const;
+  bool EsDominante(int g, int j) const;
+  // NRF of Id equals R.
+  bool EsFactible(int Id) const;
+  Real GetValorVariable(int Id, int k) const;
+  // Column k of TablaObjetivos (objectives and their output parameters).
+  Real GetValorObjetivo(int Id, int k) const;
+  Real GetValorRestriccion(int Id, int k) const;
+  int GetIncumplimientos(int Id, int k) const;
+  // Stored generation rows (generations run + 1).
+  int GetNumeroPoblaciones() const;
+  int GetNumeroColumnasObjetivos() const;
+
+  // Selection of trial T against parent Q over their stored values: true
+  // when T enters the population. NaN objectives and restriction values are
+  // worse than any number, two NaNs equal.
+  bool Seleccion(int IdEnsayo, int IdPadre) const;
+
+  // --- Table handling -------------------------------------------------------
+  // VaciarTablas, then the columns for the configuration's P and the
+  // problem's N, objectives (with their output-parameter counts) and
+  // restrictions.
+  void CrearTablas();
+  // TablasValidas := false; every row and column dropped; the lists cleared.
+  void VaciarTablas();
+  // The columns the tables would get now differ from those they have.
+  bool EsquemaDistinto() const;
+  // Poblacion from the ids of the last stored generation, ListaNoDominados
+  // from its dominance row, Permutacion as identity when it lacks P entries.
+  void ReconstruirEstado();
+
+private:
+  // Column indices, found once when the columns are defined.
+  struct TColumnas {
+    int P = 0, N = 0, M = 0, R = 0;
+    int ip = -1, NC = -1, i1 = -1;
+    int NDom = -1, d1 = -1;
+    int Id = -1, gIni = -1, gFin = -1, x1 = -1;
+    int NRF = -1, cr1 = -1;
+    int PrimeraObjetivos = -1;
+    std::vector<int> Objetivo;    // column of objective k at [k - 1]
+    std::vector<int> Parametros;  // its output-parameter count
+  };
+
+  void IndexarColumnas();
+  void DefinirColumnas(TTablaMemoria& Poblaciones, TTablaMemoria& Dominancia,
+                       TTablaMemoria& Variables, TTablaMemoria& Objetivos,
+                       TTablaMemoria& Restricciones) const;
+
+  // The run's parts.
+  void PrepararFunciones();
+  void EjecutarInicio();
+  void EjecutarGeneraciones(int G);
+  void PoblacionInicial();
+  void Generacion(int g);
+  void Ensayar(int g, int j);
+  void ElegirDonantes(int j);
+  void RegistrarValores();
+  bool NoDominado(int Id, int g);
+  void RegistrarResultado(int g, int j, bool Aceptado, int IdPadre);
+  void AbrirGeneracion(int g);
+  void CerrarGeneracion();
+  void AbrirPendientes();
+  void DescartarPendientes();
+  void RetrocederGeneracion(int g, int FilasAntes);
+  int IdActual() const;
+  // Empties a list without releasing its block, so that refilling it to the
+  // same size does not allocate.
+  static void VaciarSinLiberar(TIntegerList& Lista);
+
+  TColumnas col;
+  std::vector<TFuncionReal*> objetivos;
+  std::vector<TRestriccionReal*> restricciones;
+  std::vector<int> degradados;  // scratch: positions the test demotes
 };
 
 TModuloTablasGenetico& ModuloTablasGenetico();
+// Tests: a fresh instance (references to the old one are left dangling).
+void ReiniciarModuloTablasGenetico();
+
+// The text raised when a stored population does not fit the problem.
+extern const char* const MensajeEsquemaDistinto;
