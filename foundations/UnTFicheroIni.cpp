@@ -22,9 +22,9 @@ std::string_view Recortar(std::string_view S) {
   return S.substr(i, j - i);
 }
 
-// Reads the whole file. False when it exists but cannot be read; an absent
-// file is read as empty.
-bool LeerFichero(const std::string& Nombre, std::string& Bytes) {
+}  // namespace
+
+bool LeerBytesFichero(const std::string& Nombre, std::string& Bytes) {
   Bytes.clear();
   if (Nombre.empty()) return true;
   const int fd = ::open(Nombre.c_str(), O_RDONLY | O_CLOEXEC);
@@ -50,11 +50,15 @@ bool LeerFichero(const std::string& Nombre, std::string& Bytes) {
   return true;
 }
 
-}  // namespace
+std::string TextoDeBytes(std::string_view Bytes) {
+  if (!EsUtf8Valido(Bytes)) return Windows1252AUtf8(Bytes);
+  if (Bytes.substr(0, 3) == "\xEF\xBB\xBF") Bytes.remove_prefix(3);
+  return std::string(Bytes);
+}
 
 TFicheroIni::TFicheroIni(std::string NombreFichero) : nombreFichero(std::move(NombreFichero)) {
   std::string bytes;
-  lecturaFallida = !LeerFichero(nombreFichero, bytes);
+  lecturaFallida = !LeerBytesFichero(nombreFichero, bytes);
   CargarBytes(bytes);
 }
 
@@ -67,13 +71,7 @@ TFicheroIni TFicheroIni::DesdeBytes(std::string_view Bytes) {
 void TFicheroIni::CargarBytes(std::string_view Bytes) {
   secciones.clear();
   std::unordered_map<std::string, int> deNombre;  // sections of each name so far
-  std::string texto;
-  if (EsUtf8Valido(Bytes)) {
-    if (Bytes.substr(0, 3) == "\xEF\xBB\xBF") Bytes.remove_prefix(3);
-    texto.assign(Bytes);
-  } else {
-    texto = Windows1252AUtf8(Bytes);
-  }
+  const std::string texto = TextoDeBytes(Bytes);
 
   const std::string_view t(texto);
   std::size_t inicio = 0;

@@ -14,6 +14,13 @@
 
 #include "UnGuardarFichero.h"
 
+// Reads the whole file. False when it exists but cannot be read; an absent
+// file (or an empty name) is read as empty.
+bool LeerBytesFichero(const std::string& Nombre, std::string& Bytes);
+// The text of a data file's bytes: UTF-8 when valid (a byte-order mark is
+// dropped), else Windows-1252.
+std::string TextoDeBytes(std::string_view Bytes);
+
 class TFicheroIni {
 public:
   // An empty INI with no file name.
