@@ -12,7 +12,7 @@ namespace {
 constexpr Real NaN = std::numeric_limits<Real>::quiet_NaN();
 
 TVector Segmento(const TCurva2D& C, int k) {
-  return VectorEntrePuntos(C.GetPunto(C.IndiceCircular(k)), C.GetPunto(C.IndiceCircular(k + 1)));
+  return C.GetSegmento(C.IndiceCircular(k), C.IndiceCircular(k + 1));
 }
 
 bool EsNulo(TVector V) { return V.X == 0 && V.Y == 0; }
@@ -25,7 +25,10 @@ Real Ruptura(const TTablaTurning& T, std::size_t i) {
 void Anadir(Real Inicio, Real w, Real ua, Real ub, Real& S) {
   const Real d = ub - ua;
   const Real c = w * d * d;
-  IntervalosTurning().push_back({Inicio, ua, ub, NormalizarAnguloSimetrico(d), c});
+  // Most differences are already in range; the general reduction costs more
+  // than the rest of the record.
+  const Real Envuelta = d >= -Pi && d <= Pi ? d : NormalizarAnguloSimetrico(d);
+  IntervalosTurning().push_back({Inicio, ua, ub, Envuelta, c});
   S += c;
 }
 
@@ -178,8 +181,8 @@ void ErrorRelativoCentroide(const TCurva2D& A, int OffsetA, const TCurva2D& B, i
                             std::vector<Real>& Ex, std::vector<Real>& Ey) {
   for (std::size_t i = 0; i < Ex.size(); ++i) {
     const int k = static_cast<int>(i);
-    const TVector P = VectorEntrePuntos(A.Centroide, A.GetPunto(A.IndiceCircular(OffsetA + k)));
-    const TVector Q = VectorEntrePuntos(B.Centroide, B.GetPunto(B.IndiceCircular(OffsetB + k)));
+    const TVector P = A.GetPuntoRelativoCentroide(A.IndiceCircular(OffsetA + k));
+    const TVector Q = B.GetPuntoRelativoCentroide(B.IndiceCircular(OffsetB + k));
     Ex[i] = Q.X - P.X;
     Ey[i] = Q.Y - P.Y;
   }
@@ -217,8 +220,8 @@ void ErrorRelativoLocal(const TCurva2D& A, int OffsetA, const TCurva2D& B, int O
 Real RotacionOptima(const TCurva2D& A, int OffsetA, const TCurva2D& B, int OffsetB) {
   Real C = 0, D = 0;
   for (int k = 0; k < B.NumeroPuntos; ++k) {
-    const TVector P = VectorEntrePuntos(A.Centroide, A.GetPunto(A.IndiceCircular(OffsetA + k)));
-    const TVector Q = VectorEntrePuntos(B.Centroide, B.GetPunto(B.IndiceCircular(OffsetB + k)));
+    const TVector P = A.GetPuntoRelativoCentroide(A.IndiceCircular(OffsetA + k));
+    const TVector Q = B.GetPuntoRelativoCentroide(B.IndiceCircular(OffsetB + k));
     C += ProductoVectorial(P, Q);
     D += ProductoEscalar(P, Q);
   }
@@ -232,8 +235,8 @@ Real ErrorRelativoOptimo(const TCurva2D& A, int OffsetA, const TCurva2D& B, int 
   SenoCoseno(Theta, s, c);
   for (std::size_t i = 0; i < Ex.size(); ++i) {
     const int k = static_cast<int>(i);
-    const TVector P = VectorEntrePuntos(A.Centroide, A.GetPunto(A.IndiceCircular(OffsetA + k)));
-    const TVector Q = VectorEntrePuntos(B.Centroide, B.GetPunto(B.IndiceCircular(OffsetB + k)));
+    const TVector P = A.GetPuntoRelativoCentroide(A.IndiceCircular(OffsetA + k));
+    const TVector Q = B.GetPuntoRelativoCentroide(B.IndiceCircular(OffsetB + k));
     Ex[i] = Q.X * c - Q.Y * s - P.X;
     Ey[i] = Q.X * s + Q.Y * c - P.Y;
   }
