@@ -87,6 +87,36 @@ TEST(Turning, CuadradoContraRectangulo) {
   }
 }
 
+TEST(Turning, RupturasComunesSeVisitanUnaVez) {
+  TTablaTurning P, T;
+  TablaRearrancada(CuadradoUnidad(), 1, P, T);
+  EXPECT_NEAR(static_cast<double>(IntegralDiferenciaCuadrada(T, T)), 0, 1e-15);
+  // One record per pass (the four common breakpoints), then the tail to 1
+  // and the closing record.
+  const Real Inicios[] = {0, 0, 0.25, 0.5, 0.75, 1};
+  const auto& I = IntervalosTurning();
+  ASSERT_EQ(I.size(), 6u);
+  for (std::size_t k = 0; k < 6; ++k) CercaDe(I[k].Inicio, Inicios[k]);
+}
+
+// Abscissae shifted past 1: the table still holding them is advanced while
+// the other, used up, stays; they count as 1.
+TEST(Turning, AbscisasMasAllaDeUnoTerminan) {
+  TTablaTurning P, Desplazada, Normal;
+  const TCurva2D C = CuadradoUnidad();
+  CalcularTurning(C, 0, C.Perimetro, P);
+  RotarTurning(P, 0, 0, -0.5L, Desplazada);  // abscissae 0.5, 0.75, 1, 1.25
+  RotarTurning(P, 0, 0, 0, Normal);
+  // theta1 is 3pi/2 on [0, 1/2] against 0, pi/2: the squares (3pi/2)^2 and
+  // pi^2 over 1/4 each; from 1/2 on theta1 is 0, pi/2, then pi at 1, against
+  // pi, 3pi/2: pi^2 over 1/4 each.
+  const Real Pi2 = Pi * Pi;
+  CercaDe(IntegralDiferenciaCuadrada(Desplazada, Normal), 0.25L * (2.25L * Pi2 + Pi2 + Pi2 + Pi2));
+  EXPECT_LE(IntervalosTurning().size(), Desplazada.size() + Normal.size() + 2);
+  IntegralDiferenciaCuadrada(Normal, Desplazada);
+  EXPECT_LE(IntervalosTurning().size(), Desplazada.size() + Normal.size() + 2);
+}
+
 TEST(Turning, MejorParDeDosCuadrilateros) {
   const TCurva2D A = CurvaDe({{0, 0}, {4, 0}, {5, 2}, {1, 3}});
   const TCurva2D B = CurvaDe({{0, 0}, {4, 0}, {4, 3}, {0, 2}});
