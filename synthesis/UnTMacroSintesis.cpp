@@ -169,7 +169,8 @@ void TMacroSintesis::InicializarParametrosTemporales() {
   switch (TipoHeuristicoParametrizacionTemporal) {
     case THeuristico::paramTempAleatoria:
     case THeuristico::paramTempAleatoriaOrdenada: {
-      ValoresTemporales.Limpiar();
+      // Emptied from the end, so that the block is kept for the next draw.
+      for (int K = ValoresTemporales.GetNumero() - 1; K >= 0; --K) ValoresTemporales.Eliminar(K);
       for (int K = 0; K < N; ++K) ValoresTemporales.Agregar(Problema.ValorAleatorio(RangoAngulo));
       ValoresTemporales.Ordenar();
       const bool Ordenado =
