@@ -60,6 +60,16 @@ public:
   // (violation count), rk float (value).
   TTablaMemoria TablaRestricciones;
 
+  // Derived tables, filled for the table files from the stored generations
+  // 0 .. GetNumeroPoblaciones() - 1.
+  // ip integer; i1..iP float: objective k of each position, -10 when infeasible.
+  TTablaMemoria TablaPoblacionObjetivo;
+  // i, gIni, gFin, gVida, fact integers; obj1..objM float (-10 when infeasible).
+  TTablaMemoria TablaVidaIndividuo;
+  // ip, NC, NnF integers; Min, Max, Med, Std float over objective 1 of the
+  // feasible members (all four 0 when there is none).
+  TTablaMemoria TablaEstadisticas;
+
   // --- Engine state ---------------------------------------------------------
   std::vector<std::vector<Real>> Poblacion;
   TPermutacion Permutacion;
@@ -129,6 +139,25 @@ public:
   // Poblacion from the ids of the last stored generation, ListaNoDominados
   // from its dominance row, Permutacion as identity when it lacks P entries.
   void ReconstruirEstado();
+
+  // --- Table files (Carpeta ends with a path separator) ----------------------
+  // Poblaciones, Objetivos, Restricciones, Variables, Dominancia, then
+  // PoblacionObjetivo01.., VidaIndividuo and Estadisticas, each
+  // Carpeta + name + ".xls", saved atomically. A failed save raises
+  // std::runtime_error naming the file; the files written before stay.
+  void ExportarTablas(const std::string& Carpeta);
+  // CrearTablas for the current problem and configuration, then the five
+  // primary tables from their files, checked: headers, field types, row
+  // counts (Variables = Objetivos = Restricciones, Poblaciones = Dominancia
+  // >= 1), every id of Poblaciones a row of Variables. The first failure
+  // raises std::runtime_error naming the file and line and leaves the tables
+  // empty (TablasValidas false); a clean read ends with ReconstruirEstado
+  // from the identity permutation. The caller sets TablasValidas.
+  void ImportarTablas(const std::string& Carpeta);
+  // Empties the derived table and fills it from the stored record.
+  void LlenarTablaPoblacionObjetivo(int k);
+  void LlenarTablaVidaIndividuo();
+  void LlenarTablaEstadisticas();
 
 private:
   // Column indices, found once when the columns are defined.

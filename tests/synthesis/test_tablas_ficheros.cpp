@@ -1,0 +1,160 @@
+// The table files of a run: exact bytes of the reference run (P = 4, G = 2,
+// f = x1^2 + x2^2, seed 0), the derived tables, and the import's checks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "CarpetaTemporal.h"
+#include "EvolucionPrueba.h"
+#include "UnAleatorio.h"
+
+namespace {
+
+void EsperarCerca(double a, double b) {
+  EXPECT_LE(std::fabs(a - b), 1e-12 * std::max(1.0, std::fabs(b))) << a << " against " << b;
+}
+
+class TablasFicheros : public PruebaEvolucion {
+protected:
+  void SetUp() override {
+    PruebaEvolucion::SetUp();
+    Dimensionar(4, 2, 2);
+    Esfera();
+    Modulo().Ejecutar();
+    Carpeta = C.Ruta().string() + "/";
+  }
+  std::string Fichero(const std::string& Base) const { return LeerBytes(Carpeta + Base + ".xls"); }
+  std::string Cabecera(const std::string& Base) const {
+    const std::string b = Fichero(Base);
+    return b.substr(0, b.find("\r\n"));
+  }
+  TCarpetaTemporal C;
+  std::string Carpeta;
+};
+
+}  // namespace
+
+TEST_F(TablasFicheros, ExportWritesTheEightFilesWithTheirBytes) {
+  Modulo().ExportarTablas(Carpeta);
+  EXPECT_EQ(C.Entradas(), (std::vector<std::string>{
+                              "Dominancia.xls", "Estadisticas.xls", "Objetivos.xls",
+                              "PoblacionObjetivo01.xls", "Poblaciones.xls", "Restricciones.xls",
+                              "Variables.xls", "VidaIndividuo.xls"}));
+  const std::string Poblaciones =
+      "ip;NC;i1;i2;i3;i4;\r\n0;4;1;2;3;4;\r\n1;3;5;6;3;7;\r\n2;2;5;6;8;9;\r\n";
+  EXPECT_EQ(Fichero("Poblaciones"), Poblaciones);
+  EXPECT_EQ(Poblaciones.size(), 62u);
+  std::string Dominancia = "NDom;d1;d2;d3;d4;\r\n", Restricciones = "NRF;\r\n";
+  for (int g = 0; g < 3; ++g) Dominancia += "1;No;No;Si;No;\r\n";
+  for (int i = 0; i < 9; ++i) Restricciones += "0;\r\n";
+  EXPECT_EQ(Fichero("Dominancia"), Dominancia);
+  EXPECT_EQ(Fichero("Restricciones"), Restricciones);
+  EXPECT_EQ(Cabecera("Variables"), "i;gIni;gFin;x1;x2;");
+  EXPECT_EQ(Cabecera("Objetivos"), "obj1;");
+  EXPECT_EQ(Cabecera("PoblacionObjetivo01"), "ip;i1;i2;i3;i4;");
+  EXPECT_EQ(Cabecera("VidaIndividuo"), "i;gIni;gFin;gVida;fact;obj1;");
+  EXPECT_EQ(Cabecera("Estadisticas"), "ip;NC;NnF;Min;Max;Med;Std;");
+}
+
+TEST_F(TablasFicheros, DerivedTablesOfTheReferenceRun) {
+  Modulo().ExportarTablas(Carpeta);
+  const TTablaMemoria& E = Modulo().TablaEstadisticas;
+  ASSERT_EQ(E.NumeroFilas(), 3);
+  EXPECT_EQ(E.GetEntero(1, 0), 0);
+  EXPECT_EQ(E.GetEntero(1, 1), 4);
+  EXPECT_EQ(E.GetEntero(1, 2), 0);
+  const double estadisticas[] = {8.102999030762032, 46.960476084901686, 22.917599790572538,
+                                 16.987409286462544};
+  for (int k = 0; k < 4; ++k) EsperarCerca(E.GetReal(1, 3 + k), estadisticas[k]);
+  const TTablaMemoria& V = Modulo().TablaVidaIndividuo;
+  ASSERT_EQ(V.NumeroFilas(), 9);
+  const int vida[] = {3, 0, 1, 2, 1};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(V.GetEntero(3, k), vida[k]) << k;
+  EsperarCerca(V.GetReal(3, 5), 8.102999030762032);
+  EXPECT_EQ(Modulo().TablaPoblacionObjetivo.NumeroFilas(), 3);
+}
+
+TEST_F(TablasFicheros, ExportsAreRepeatableAndSurviveAnImport) {
+  Modulo().ExportarTablas(Carpeta);
+  const char* nombres[] = {"Poblaciones", "Objetivos", "Restricciones", "Variables",
+                           "Dominancia", "PoblacionObjetivo01", "VidaIndividuo", "Estadisticas"};
+  std::vector<std::string> primera;
+  for (const char* n : nombres) primera.push_back(Fichero(n));
+  const TCopiaTablas Antes = TCopiaTablas::De(Modulo());
+
+  TCarpetaTemporal Otra;
+  const std::string carpeta2 = Otra.Ruta().string() + "/";
+  Modulo().ExportarTablas(carpeta2);
+  for (std::size_t k = 0; k < 8; ++k)
+    EXPECT_EQ(LeerBytes(carpeta2 + nombres[k] + ".xls"), primera[k]) << nombres[k];
+
+  Modulo().ImportarTablas(Carpeta);
+  EsperarTablasIguales(TCopiaTablas::De(Modulo()), Antes);
+  TCarpetaTemporal Tercera;
+  const std::string carpeta3 = Tercera.Ruta().string() + "/";
+  Modulo().ExportarTablas(carpeta3);
+  for (std::size_t k = 0; k < 8; ++k)
+    EXPECT_EQ(LeerBytes(carpeta3 + nombres[k] + ".xls"), primera[k]) << nombres[k];
+}
+
+TEST_F(TablasFicheros, ContinuingAnImportedRunEqualsContinuingInMemory) {
+  Modulo().ExportarTablas(Carpeta);
+  const std::uint32_t semilla = 12345;
+  // The rebuild an import ends with: the permutation is not in the files.
+  Modulo().Permutacion = TPermutacion{};
+  Modulo().ReconstruirEstado();
+  Modulo().TablasValidas = true;
+  EstablecerSemilla(semilla);
+  Modulo().Ejecutar();
+  const TCopiaTablas EnMemoria = TCopiaTablas::De(Modulo());
+  ASSERT_EQ(Modulo().GetNumeroPoblaciones(), 5);
+
+  Modulo().VaciarTablas();
+  Modulo().ImportarTablas(Carpeta);
+  Modulo().TablasValidas = true;
+  EstablecerSemilla(semilla);
+  Modulo().Ejecutar();
+  EsperarTablasIguales(TCopiaTablas::De(Modulo()), EnMemoria);
+}
+
+TEST_F(TablasFicheros, ImportRefusesFilesThatDoNotFit) {
+  struct Caso {
+    const char* fichero;
+    const char* contenido;
+    const char* nombrado;  // part of the error text
+  };
+  const Caso casos[] = {
+      {"Variables", "i;gIni;x1;x2;\r\n", "Variables.xls"},
+      {"Objetivos", "obj1;\r\n1;\r\n", "Objetivos.xls"},
+      {"Dominancia", "NDom;d1;d2;d3;d4;\r\n1;No;No;Si;No;\r\n", "Dominancia.xls"},
+      {"Poblaciones", "ip;NC;i1;i2;i3;i4;\r\n0;4;1;2;3;99;\r\n1;3;5;6;3;7;\r\n2;2;5;6;8;9;\r\n",
+       "Poblaciones.xls, line 2"},
+      {"Poblaciones", "ip;NC;i1;i2;i3;i4;\r\n0;4;1;2;3;0.5;\r\n1;3;5;6;3;7;\r\n2;2;5;6;8;9;\r\n",
+       "Poblaciones.xls, line 2"},
+      {"Poblaciones", "ip;NC;i1;i2;i3;i4;\r\n", "Poblaciones.xls"},
+      {"Restricciones", "NRF;\r\n0;\r\nx;\r\n", "Restricciones.xls, line 3"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.contenido);
+    Modulo().ExportarTablas(Carpeta);
+    EscribirBytes(Carpeta + c.fichero + ".xls", c.contenido);
+    Modulo().TablasValidas = true;
+    try {
+      Modulo().ImportarTablas(Carpeta);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.nombrado), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(Modulo().TablasValidas);
+    EXPECT_EQ(Modulo().TablaVariables.NumeroCampos(), 0);
+    Dimensionar(4, 2, 2);
+    Modulo().Ejecutar();  // a fresh run for the next case
+  }
+}
+
+TEST_F(TablasFicheros, AMissingFolderIsAnError) {
+  EXPECT_THROW(Modulo().ExportarTablas(Carpeta + "no/"), std::runtime_error);
+  EXPECT_THROW(Modulo().ImportarTablas(Carpeta + "no/"), std::runtime_error);
+}
