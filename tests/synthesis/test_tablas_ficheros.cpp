@@ -158,3 +158,69 @@ TEST_F(TablasFicheros, AMissingFolderIsAnError) {
   EXPECT_THROW(Modulo().ExportarTablas(Carpeta + "no/"), std::runtime_error);
   EXPECT_THROW(Modulo().ImportarTablas(Carpeta + "no/"), std::runtime_error);
 }
+
+namespace {
+
+// A run of P = 4, G = 3 with two objectives: x1^2 + x2^2 with two output
+// parameters, and x1.
+class DosObjetivos : public PruebaEvolucion {
+protected:
+  void SetUp() override {
+    PruebaEvolucion::SetUp();
+    Dimensionar(4, 3, 2);
+    Esfera().SetNumeroParametros(2);
+    Objetivo([] { return x()[0]; });
+    Modulo().Ejecutar();
+  }
+};
+
+}  // namespace
+
+TEST_F(DosObjetivos, EachObjectiveGetsItsPopulationFileFromItsOwnColumn) {
+  TCarpetaTemporal C;
+  const std::string carpeta = C.Ruta().string() + "/";
+  TModuloTablasGenetico& T = Modulo();
+  T.ExportarTablas(carpeta);
+  EXPECT_EQ(C.Entradas().size(), 9u);
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    T.LlenarTablaPoblacionObjetivo(k);
+    const TTablaMemoria& O = T.TablaPoblacionObjetivo;
+    ASSERT_EQ(O.NumeroFilas(), 4);
+    for (int g = 0; g < 4; ++g)
+      for (int j = 1; j <= 4; ++j) {
+        const int Id = T.GetIdIndividuo(g, j);
+        const double x1 = static_cast<double>(T.GetValorVariable(Id, 1));
+        const double x2 = static_cast<double>(T.GetValorVariable(Id, 2));
+        EXPECT_EQ(O.GetEntero(g + 1, 0), g);
+        EsperarCerca(O.GetReal(g + 1, j), k == 1 ? x1 * x1 + x2 * x2 : x1);
+      }
+    const std::string b = LeerBytes(carpeta + (k == 1 ? "PoblacionObjetivo01.xls" : "PoblacionObjetivo02.xls"));
+    EXPECT_EQ(b, O.ATextoCSV());
+  }
+  const std::string vida = LeerBytes(carpeta + "VidaIndividuo.xls");
+  EXPECT_EQ(vida.substr(0, vida.find("\r\n")), "i;gIni;gFin;gVida;fact;obj1;obj2;");
+}
+
+TEST_F(TablasFicheros, StatisticsOfOneOrNoFeasibleMember) {
+  TModuloTablasGenetico& T = Modulo();
+  // With R = 0 an individual is feasible when NRF is 0: -1 makes every one
+  // infeasible but the one at position 2 of generation 0 (id 2).
+  const std::vector<int> ids0 = {T.GetIdIndividuo(0, 1), T.GetIdIndividuo(0, 2),
+                                 T.GetIdIndividuo(0, 3), T.GetIdIndividuo(0, 4)};
+  TTablaMemoria& R = T.TablaRestricciones;
+  for (int Id = 1; Id <= R.NumeroFilas(); ++Id) R.SetEntero(Id, 0, -1);
+  R.SetEntero(ids0[1], 0, 0);
+  T.LlenarTablaEstadisticas();
+  const TTablaMemoria& E = T.TablaEstadisticas;
+  const double v = static_cast<double>(T.GetValorObjetivo(ids0[1], 1));
+  EXPECT_EQ(E.GetEntero(1, 2), 3);
+  for (int c = 3; c <= 5; ++c) EXPECT_EQ(E.GetReal(1, c), v);
+  EXPECT_EQ(E.GetReal(1, 6), 0);
+  // Generation 2 of the reference run holds 5, 6, 8, 9: none feasible.
+  EXPECT_EQ(E.GetEntero(3, 2), 4);
+  for (int c = 3; c <= 6; ++c) EXPECT_EQ(E.GetReal(3, c), 0);
+  T.LlenarTablaVidaIndividuo();
+  EXPECT_EQ(T.TablaVidaIndividuo.GetEntero(5, 4), 0);
+  EXPECT_EQ(T.TablaVidaIndividuo.GetReal(5, 5), -10);
+}
