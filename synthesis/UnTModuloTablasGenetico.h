@@ -17,14 +17,17 @@
 // failed is rolled back, so the tables always hold complete generations.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "UnGuardarFichero.h"
 #include "UnTIntegerList.h"
 #include "UnTProblemaOptimizacion.h"
 #include "UnTTablaMemoria.h"
 #include "UnTipos.h"
 
+class TFicheroXLS;
 class TFuncionReal;
 class TRestriccionReal;
 
@@ -158,6 +161,19 @@ public:
   void LlenarTablaPoblacionObjetivo(int k);
   void LlenarTablaVidaIndividuo();
   void LlenarTablaEstadisticas();
+
+  // --- Sheet of sampled mechanisms ------------------------------------------
+  // Generation read for sample k (1..v) of v over T stored generations: k
+  // times ((T - v) div v + 1), the last stored one when that lies beyond it.
+  static int GeneracionMuestreada(int T, int v, int k);
+  // For each sample k whose generation has a non-dominated member (the first
+  // position), row k + 2: the generation read and the id (integer cells),
+  // objective 1 and the N variables (number cells). v < 1 adds nothing.
+  void LlenarHojaMecanismos(TFicheroXLS& Hoja, int v) const;
+  // The sheet, saved as CarpetaEscritorio + Raiz + ".xls"; nothing is written
+  // (no result) when v < 1.
+  std::optional<TResultadoGuardado> ExportarMecanismosMuestreados(int v,
+                                                                  const std::string& Raiz) const;
 
 private:
   // Column indices, found once when the columns are defined.
