@@ -27,6 +27,20 @@
 #include "UnTTablaMemoria.h"
 #include "UnTipos.h"
 
+// What the tables window shows: its tabs, the modes of the population tab's
+// combo, and the state of one cell.
+enum class TPestanaTablas { Poblaciones, Dominancia, Variables, Objetivos, Restricciones };
+enum class TInformacionPoblacion { Indices, Dominancia, Variable, Objetivo, Restriccion };
+enum class TFuenteCelda { SinCambio, Negrita, Normal };
+// Colours as the board's TColor: 0x00BBGGRR.
+inline constexpr std::uint32_t ColorCeldaVerde = 0x00FF00, ColorCeldaBlanco = 0xFFFFFF,
+                               ColorCeldaRojo = 0x0000FF;
+struct TEstadoCelda {
+  std::uint32_t Color = ColorCeldaBlanco;
+  TFuenteCelda Fuente = TFuenteCelda::SinCambio;
+  std::string Texto;
+};
+
 class TFicheroXLS;
 class TFuncionReal;
 class TRestriccionReal;
@@ -161,6 +175,18 @@ public:
   void LlenarTablaPoblacionObjetivo(int k);
   void LlenarTablaVidaIndividuo();
   void LlenarTablaEstadisticas();
+
+  // --- Cells of the tables window (Fila and Columna 0-based) ----------------
+  // The table a tab shows.
+  const TTablaMemoria& TablaPestana(TPestanaTablas Pestana) const;
+  // Colour, font and text of a cell; Modo and Indice (k, from 1) are the
+  // population tab's combo and spin edit.
+  TEstadoCelda EstadoCelda(TPestanaTablas Pestana, int Fila, int Columna,
+                           TInformacionPoblacion Modo, int Indice) const;
+  // A click on a cell: the individual it names is loaded and evaluated, the
+  // main window and the variables window refreshed (EnganchesSintesis), and
+  // IndividuoSeleccionado set. Returns the id, 0 for a cell that names none.
+  int SeleccionarCelda(TPestanaTablas Pestana, int Fila, int Columna);
 
   // --- Sheet of sampled mechanisms ------------------------------------------
   // Generation read for sample k (1..v) of v over T stored generations: k
