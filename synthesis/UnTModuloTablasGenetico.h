@@ -187,6 +187,11 @@ public:
   // main window and the variables window refreshed (EnganchesSintesis), and
   // IndividuoSeleccionado set. Returns the id, 0 for a cell that names none.
   int SeleccionarCelda(TPestanaTablas Pestana, int Fila, int Columna);
+  // "Restricciones" only when the problem has restrictions.
+  bool PestanaSeleccionable(TPestanaTablas Pestana) const;
+  // Highest index of the spin edit for a combo mode: N, M or R; 0 for the
+  // modes that take no index.
+  int MaximoIndice(TInformacionPoblacion Modo) const;
 
   // --- Sheet of sampled mechanisms ------------------------------------------
   // Generation read for sample k (1..v) of v over T stored generations: k

@@ -124,3 +124,19 @@ int TModuloTablasGenetico::SeleccionarCelda(TPestanaTablas Pestana, int Fila, in
   IndividuoSeleccionado = Id;
   return Id;
 }
+
+bool TModuloTablasGenetico::PestanaSeleccionable(TPestanaTablas Pestana) const {
+  return Pestana != TPestanaTablas::Restricciones || ProblemaOptimizacion().GetNumeroRestricciones() > 0;
+}
+
+int TModuloTablasGenetico::MaximoIndice(TInformacionPoblacion Modo) const {
+  const TProblemaOptimizacion& Pr = ProblemaOptimizacion();
+  switch (Modo) {
+    case TInformacionPoblacion::Variable: return Pr.GetNumeroVariables();
+    case TInformacionPoblacion::Objetivo: return Pr.GetNumeroObjetivos();
+    case TInformacionPoblacion::Restriccion: return Pr.GetNumeroRestricciones();
+    case TInformacionPoblacion::Indices:
+    case TInformacionPoblacion::Dominancia: break;
+  }
+  return 0;
+}

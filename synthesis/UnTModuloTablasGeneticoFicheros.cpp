@@ -182,10 +182,12 @@ void TModuloTablasGenetico::ImportarTablas(const std::string& Carpeta) {
       }
   } catch (...) {
     VaciarTablas();
+    if (OnTablasCambiadas) OnTablasCambiadas();
     throw;
   }
   // The files do not carry the permutation: start from the identity, so an
   // import continues the same way whatever ran before it.
   Permutacion.clear();
   ReconstruirEstado();
+  if (OnTablasCambiadas) OnTablasCambiadas();
 }

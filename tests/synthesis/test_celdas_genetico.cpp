@@ -127,6 +127,15 @@ TEST_F(CeldasGenetico, AClickLoadsEvaluatesAndRefreshesOnce) {
   }
 }
 
+TEST_F(CeldasGenetico, TabsAndIndexRangesFollowTheProblem) {
+  EXPECT_FALSE(Modulo().PestanaSeleccionable(P::Restricciones));  // R = 0
+  EXPECT_TRUE(Modulo().PestanaSeleccionable(P::Objetivos));
+  EXPECT_EQ(Modulo().MaximoIndice(I::Variable), 2);
+  EXPECT_EQ(Modulo().MaximoIndice(I::Objetivo), 1);
+  EXPECT_EQ(Modulo().MaximoIndice(I::Restriccion), 0);
+  EXPECT_EQ(Modulo().MaximoIndice(I::Indices), 0);
+}
+
 namespace {
 
 // One restriction, violated once when x1 > 0.
@@ -163,6 +172,8 @@ TEST_F(CeldasRestriccion, ViolatedRestrictionsAreRedAndNotBold) {
     EXPECT_EQ(T.EstadoCelda(P::Restricciones, Id - 1, 1, I::Indices, 1).Texto, cumple ? "0" : "1");
   }
   EXPECT_GT(rojos, 0);
+  EXPECT_TRUE(T.PestanaSeleccionable(P::Restricciones));
+  EXPECT_EQ(T.MaximoIndice(I::Restriccion), 1);
   for (int j = 1; j <= 6; ++j) {
     const int Id = T.GetIdIndividuo(0, j);
     const TEstadoCelda e = T.EstadoCelda(P::Poblaciones, 0, j + 1, I::Objetivo, 1);

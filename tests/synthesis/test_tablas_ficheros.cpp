@@ -90,7 +90,10 @@ TEST_F(TablasFicheros, ExportsAreRepeatableAndSurviveAnImport) {
   for (std::size_t k = 0; k < 8; ++k)
     EXPECT_EQ(LeerBytes(carpeta2 + nombres[k] + ".xls"), primera[k]) << nombres[k];
 
+  int avisos = 0;
+  Modulo().OnTablasCambiadas = [&] { ++avisos; };
   Modulo().ImportarTablas(Carpeta);
+  EXPECT_EQ(avisos, 1);
   EsperarTablasIguales(TCopiaTablas::De(Modulo()), Antes);
   TCarpetaTemporal Tercera;
   const std::string carpeta3 = Tercera.Ruta().string() + "/";
