@@ -119,5 +119,44 @@ BENCHMARK(BM_MedidaPuntual<errorPosicionRelativaOptima>)->Name("BM_ErrorRelativo
 
 }  // namespace
 
-// Exporting the table files of a run (P = 20, G = 1000) goes here, in its own
-// block, with the table files' code.
+// --- Exporting the table files of a run (P = 20, G = 1000, N = 2, the
+// sphere): the eight files, derived tables included, per call.
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "../tests/synthesis/ReinicioEvolucion.h"
+#include "UnTFuncionAbstracta.h"
+#include "UnTModuloTablasGenetico.h"
+
+namespace {
+
+void BM_ExportarTablas(benchmark::State& Estado) {
+  constexpr int P = 20, G = 1000, N = 2;
+  ReiniciarEvolucion();
+  TConfiguracionAlgoritmoGenetico& C = ConfiguracionAlgoritmoGenetico();
+  C.SetNumeroIndividuosPoblacion(P);
+  C.SetNumeroGeneraciones(G);
+  TProblemaOptimizacion& Pr = ProblemaOptimizacion();
+  Pr.SetNumeroVariables(N);
+  for (int k = 1; k <= N; ++k) Pr.SetRangoVariable(k, {-5, 5});
+  TFuncionReal Objetivo;
+  Objetivo.OnEvaluar = [](TFuncionAbstracta& F) {
+    const std::vector<Real>& x = IndividuoActual();
+    static_cast<TFuncionReal&>(F).Valor = x[0] * x[0] + x[1] * x[1];
+  };
+  Pr.AgregarObjetivo(&Objetivo);
+  ModuloTablasGenetico().Ejecutar();
+  std::string carpeta = (std::filesystem::temp_directory_path() / "kinetra-bench-XXXXXX").string();
+  if (!::mkdtemp(carpeta.data())) {
+    Estado.SkipWithError("no temporary folder");
+    return;
+  }
+  for (auto _ : Estado) ModuloTablasGenetico().ExportarTablas(carpeta + "/");
+  std::error_code ec;
+  std::filesystem::remove_all(carpeta, ec);
+  ReiniciarEvolucion();
+}
+BENCHMARK(BM_ExportarTablas)->Unit(benchmark::kNanosecond);
+
+}  // namespace

@@ -13,6 +13,12 @@ struct TEnganchesSintesis {
   // The summary of the objectives of every run of a batch folder (the
   // synthesis-problem window writes it).
   std::function<void(const std::string& Carpeta)> GenerarListadoObjetivos;
+  // The tables window shown or hidden, with its flag and its button.
+  std::function<void(bool Visible)> SetVisibilidadTablasSintesis;
+  // The main window redraws the mechanism and its panels.
+  std::function<void()> Refrescar;
+  // The synthesis-variables window, when shown, shows the current individual.
+  std::function<void()> RefrescarVentanaVariables;
 };
 
 // The installed operations; assign a member to install it, {} to clear them all.

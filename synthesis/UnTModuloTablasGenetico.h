@@ -17,14 +17,31 @@
 // failed is rolled back, so the tables always hold complete generations.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "UnGuardarFichero.h"
 #include "UnTIntegerList.h"
 #include "UnTProblemaOptimizacion.h"
 #include "UnTTablaMemoria.h"
 #include "UnTipos.h"
 
+// What the tables window shows: its tabs, the modes of the population tab's
+// combo, and the state of one cell.
+enum class TPestanaTablas { Poblaciones, Dominancia, Variables, Objetivos, Restricciones };
+enum class TInformacionPoblacion { Indices, Dominancia, Variable, Objetivo, Restriccion };
+enum class TFuenteCelda { SinCambio, Negrita, Normal };
+// Colours as the board's TColor: 0x00BBGGRR.
+inline constexpr std::uint32_t ColorCeldaVerde = 0x00FF00, ColorCeldaBlanco = 0xFFFFFF,
+                               ColorCeldaRojo = 0x0000FF;
+struct TEstadoCelda {
+  std::uint32_t Color = ColorCeldaBlanco;
+  TFuenteCelda Fuente = TFuenteCelda::SinCambio;
+  std::string Texto;
+};
+
+class TFicheroXLS;
 class TFuncionReal;
 class TRestriccionReal;
 
@@ -59,6 +76,16 @@ public:
   // NRF integer (satisfied restrictions); per restriction k: crk integer
   // (violation count), rk float (value).
   TTablaMemoria TablaRestricciones;
+
+  // Derived tables, filled for the table files from the stored generations
+  // 0 .. GetNumeroPoblaciones() - 1.
+  // ip integer; i1..iP float: objective k of each position, -10 when infeasible.
+  TTablaMemoria TablaPoblacionObjetivo;
+  // i, gIni, gFin, gVida, fact integers; obj1..objM float (-10 when infeasible).
+  TTablaMemoria TablaVidaIndividuo;
+  // ip, NC, NnF integers; Min, Max, Med, Std float over objective 1 of the
+  // feasible members (all four 0 when there is none).
+  TTablaMemoria TablaEstadisticas;
 
   // --- Engine state ---------------------------------------------------------
   std::vector<std::vector<Real>> Poblacion;
@@ -129,6 +156,55 @@ public:
   // Poblacion from the ids of the last stored generation, ListaNoDominados
   // from its dominance row, Permutacion as identity when it lacks P entries.
   void ReconstruirEstado();
+
+  // --- Table files (Carpeta ends with a path separator) ----------------------
+  // Poblaciones, Objetivos, Restricciones, Variables, Dominancia, then
+  // PoblacionObjetivo01.., VidaIndividuo and Estadisticas, each
+  // Carpeta + name + ".xls", saved atomically. A failed save raises
+  // std::runtime_error naming the file; the files written before stay.
+  void ExportarTablas(const std::string& Carpeta);
+  // CrearTablas for the current problem and configuration, then the five
+  // primary tables from their files, checked: headers, field types, row
+  // counts (Variables = Objetivos = Restricciones, Poblaciones = Dominancia
+  // >= 1), every id of Poblaciones a row of Variables. The first failure
+  // raises std::runtime_error naming the file and line and leaves the tables
+  // empty (TablasValidas false); a clean read ends with ReconstruirEstado
+  // from the identity permutation. The caller sets TablasValidas.
+  void ImportarTablas(const std::string& Carpeta);
+  // Empties the derived table and fills it from the stored record.
+  void LlenarTablaPoblacionObjetivo(int k);
+  void LlenarTablaVidaIndividuo();
+  void LlenarTablaEstadisticas();
+
+  // --- Cells of the tables window (Fila and Columna 0-based) ----------------
+  // The table a tab shows.
+  const TTablaMemoria& TablaPestana(TPestanaTablas Pestana) const;
+  // Colour, font and text of a cell; Modo and Indice (k, from 1) are the
+  // population tab's combo and spin edit.
+  TEstadoCelda EstadoCelda(TPestanaTablas Pestana, int Fila, int Columna,
+                           TInformacionPoblacion Modo, int Indice) const;
+  // A click on a cell: the individual it names is loaded and evaluated, the
+  // main window and the variables window refreshed (EnganchesSintesis), and
+  // IndividuoSeleccionado set. Returns the id, 0 for a cell that names none.
+  int SeleccionarCelda(TPestanaTablas Pestana, int Fila, int Columna);
+  // "Restricciones" only when the problem has restrictions.
+  bool PestanaSeleccionable(TPestanaTablas Pestana) const;
+  // Highest index of the spin edit for a combo mode: N, M or R; 0 for the
+  // modes that take no index.
+  int MaximoIndice(TInformacionPoblacion Modo) const;
+
+  // --- Sheet of sampled mechanisms ------------------------------------------
+  // Generation read for sample k (1..v) of v over T stored generations: k
+  // times ((T - v) div v + 1), the last stored one when that lies beyond it.
+  static int GeneracionMuestreada(int T, int v, int k);
+  // For each sample k whose generation has a non-dominated member (the first
+  // position), row k + 2: the generation read and the id (integer cells),
+  // objective 1 and the N variables (number cells). v < 1 adds nothing.
+  void LlenarHojaMecanismos(TFicheroXLS& Hoja, int v) const;
+  // The sheet, saved as CarpetaEscritorio + Raiz + ".xls"; nothing is written
+  // (no result) when v < 1.
+  std::optional<TResultadoGuardado> ExportarMecanismosMuestreados(int v,
+                                                                  const std::string& Raiz) const;
 
 private:
   // Column indices, found once when the columns are defined.

@@ -9,11 +9,22 @@
 // type raises std::logic_error; a row or column outside the table raises
 // std::out_of_range. NaN is a legal real value.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 enum class TTipoCampo { Entero, Real, Booleano };
+
+// A text that does not fit a table's columns; Linea counts from 1 (the header).
+class EErrorTablaCSV : public std::runtime_error {
+public:
+  EErrorTablaCSV(int NumeroLinea, const std::string& Mensaje)
+      : std::runtime_error("line " + std::to_string(NumeroLinea) + ": " + Mensaje),
+        Linea(NumeroLinea) {}
+  int Linea;
+};
 
 class TTablaMemoria {
 public:
@@ -58,6 +69,24 @@ public:
   // Room for that many rows in every column, so appending up to it allocates
   // nothing.
   void Reservar(int Filas);
+
+  // --- CSV form of the table files ------------------------------------------
+  // The column names, then one line per committed row; every field is followed
+  // by ";" and every line ends with CR LF; nothing is quoted. Integers in
+  // decimal, reals as the shortest text that reads back to the same double
+  // ("." as decimal point; "NAN", "INF", "-INF"), Booleans "Si" / "No".
+  std::string ATextoCSV() const;
+  void EscribirCSV(std::string& Destino) const;  // appends
+  // The field text ATextoCSV writes.
+  static void EscribirEnteroCSV(std::string& Destino, std::int32_t Valor);
+  static void EscribirRealCSV(std::string& Destino, double Valor);
+  // Replaces the rows by those of Texto. The header must name this table's
+  // columns in order; each field must fit its column's type (reals in any
+  // decimal or exponent form with "."; Booleans "Si" / "No" in any case), and
+  // a required column must not be empty (an empty optional field reads 0).
+  // Lines end with LF or CR LF. On a mismatch EErrorTablaCSV, and the table
+  // is left without rows.
+  void LeerCSV(std::string_view Texto);
 
 private:
   struct TColumna {
