@@ -209,6 +209,14 @@ void TMacroSintesis::AsignarRangosVariables() {
 
 void TMacroSintesis::RecogerVariables() { Variables.clear(); }
 
+void TMacroSintesis::QuitarEntidad(const TEntidad* Entidad) {
+  if (Entidad == nullptr) return;
+  const TNodoArbol* Nodo = Entidad->GetNodo();
+  std::erase_if(Variables, [Nodo](const std::unique_ptr<TVariableSintesis>& R) {
+    return R->Nodo == Nodo;
+  });
+}
+
 void TMacroSintesis::LiberarVariables(TListaVariablesSintesis& Compartida) const {
   LiberarVariablesSintesis(Compartida, Variables);
 }

@@ -124,6 +124,10 @@ class TMacroSintesis : public TPersistent {
   // Frees the macro's own records; subclasses then collect their
   // mechanism's variables.
   virtual void RecogerVariables();
+  // An entity of the mechanism is about to be deleted: the macro drops its
+  // own records that name the entity's node; a subclass that refers to the
+  // entity also forgets it.
+  virtual void QuitarEntidad(const TEntidad* Entidad);
   // The three macros name themselves by their type.
   virtual std::string GetNombre() const { return GetNombreTipo(); }
   // Also the section name of the macro file.

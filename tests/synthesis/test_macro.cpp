@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "../model/MecanismosPrueba.h"
 #include "MacroPrueba.h"
+#include "UnTArbolMecanismo.h"
 #include "UnSerializador.h"
 #include "UnTFicheroIni.h"
 
@@ -409,4 +411,23 @@ TEST_F(Macro, PublishedPropertiesRoundTrip) {
   EXPECT_FALSE(leida.EvaluacionObjetivoMultiPunto);
   EXPECT_EQ(leida.TipoGestionParametrizacionTemporal, TGestion::gestBloqueExterno);
   EXPECT_EQ(leida.TipoHeuristicoParametrizacionTemporal, THeuristico::paramTempUniforme);
+}
+
+// Deleting an entity drops exactly the macro's records of that entity.
+TEST_F(Macro, DeletedEntityLosesItsRecords) {
+  TMontaje Montaje;
+  const TCuatroBarrasMontado F = Montaje.CrearCuatroBarras();
+  ReiniciarRecoleccion(Montaje.Arbol);
+  TListaEntidad Entidades;
+  F.Mecanismo->Recolectar(Entidades);
+  CrearVariablesSintesis(Entidades, M.Variables);
+  // Group flag, O2's X and Y, three lengths, O4's distance and angle.
+  ASSERT_EQ(M.Variables.size(), 8u);
+  M.QuitarEntidad(F.O4);
+  ASSERT_EQ(M.Variables.size(), 6u);
+  for (const auto& R : M.Variables) EXPECT_NE(R->Nodo, F.O4->GetNodo());
+  M.QuitarEntidad(F.O2);
+  EXPECT_EQ(M.Variables.size(), 4u);
+  M.QuitarEntidad(nullptr);
+  EXPECT_EQ(M.Variables.size(), 4u);
 }
