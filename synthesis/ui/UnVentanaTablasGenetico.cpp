@@ -171,11 +171,13 @@ TModeloTablaGenetico* TVentanaTablasGenetico::Modelo(TPestanaTablas Pestana) con
 void TVentanaTablasGenetico::TablasCambiadas() {
   for (TModeloTablaGenetico* m : modelos) m->Reiniciar();
   const TModuloTablasGenetico& M = ModuloTablasGenetico();
-  for (int p = 0; p < TabSet->count(); ++p)
-    TabSet->setTabEnabled(p, M.PestanaSeleccionable(static_cast<TPestanaTablas>(p)));
-  if (!M.PestanaSeleccionable(PestanaActual())) {
-    pestana = 0;
+  // A tab that can no longer be chosen gives way to the populations (the
+  // tab bar alone would move to a neighbour).
+  if (!M.PestanaSeleccionable(PestanaActual())) pestana = 0;
+  {
     const QSignalBlocker b(TabSet);
+    for (int p = 0; p < TabSet->count(); ++p)
+      TabSet->setTabEnabled(p, M.PestanaSeleccionable(static_cast<TPestanaTablas>(p)));
     TabSet->setCurrentIndex(pestana);
   }
   // The problem may have another number of variables, objectives or restrictions.

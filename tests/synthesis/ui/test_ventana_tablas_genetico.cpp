@@ -196,6 +196,17 @@ TEST_F(VentanaTablasGenetico, RestrictionsTabOnlyWithRestrictions) {
   EXPECT_EQ(V->PestanaActual(), P::Restricciones);
   EXPECT_EQ(V->DBGrid->model()->columnCount(), 3);
   EXPECT_EQ(V->DBGrid->selectionBehavior(), QAbstractItemView::SelectRows);
+
+  // A run without restrictions while their tab is shown: back to the populations.
+  ReiniciarProblemaOptimizacion();
+  Dimensionar(4, 2, 2);
+  Esfera();
+  Modulo().TablasValidas = false;
+  Modulo().Ejecutar();
+  EXPECT_FALSE(V->TabSet->isTabEnabled(static_cast<int>(P::Restricciones)));
+  EXPECT_EQ(V->PestanaActual(), P::Poblaciones);
+  EXPECT_EQ(V->TabSet->currentIndex(), static_cast<int>(P::Poblaciones));
+  EXPECT_EQ(V->DBGrid->model(), V->Modelo(P::Poblaciones));
 }
 
 TEST_F(VentanaTablasGenetico, TheComboChoosesWhatPopulationCellsShow) {
