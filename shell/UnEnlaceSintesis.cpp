@@ -2,6 +2,7 @@
 
 #include "UnEnganchesVentana.h"
 #include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
+#include "UnVentanaTablasGenetico.h"
 
 std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
   auto Panel = std::make_unique<TPanelSintesisConfiguracionAlgoritmoGenetico>();
@@ -12,4 +13,8 @@ std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
                    [] { EnganchesVentana().ReiniciarConfiguracionGenetico = nullptr; });
   P->SituarEnPizarra();
   return Panel;
+}
+
+std::unique_ptr<QObject> CrearModuloTablasGenetico() {
+  return std::make_unique<TVentanaTablasGenetico>();
 }

@@ -7,3 +7,6 @@
 // Slot frmPanelSintesisConfiguracionAlgoritmoGenetico: the configuration
 // window, reset by the main window's ReiniciarPaneles.
 std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico();
+
+// Slot frmModuloTablasGenetico: the tables window, centred on the screen.
+std::unique_ptr<QObject> CrearModuloTablasGenetico();

@@ -157,6 +157,8 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   g.Redibujar = nullptr;
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
   EnganchesSintesis().SetVisibilidadConfiguracionSintesis = nullptr;
+  EnganchesSintesis().SetVisibilidadTablasSintesis = nullptr;
+  EnganchesSintesis().Refrescar = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
   EnganchesVentana().AplicarVista = nullptr;
   EnganchesVentana().ActualizarTextoZoom = nullptr;
@@ -576,6 +578,10 @@ void TVentanaPrincipal::FormCreate() {
   EnganchesSintesis().SetVisibilidadConfiguracionSintesis = [this](bool V) {
     SetVisibilidadConfiguracionSintesis(V);
   };
+  EnganchesSintesis().SetVisibilidadTablasSintesis = [this](bool V) {
+    SetVisibilidadTablasSintesis(V);
+  };
+  EnganchesSintesis().Refrescar = [this] { Refrescar(); };
 }
 
 void TVentanaPrincipal::InstalarEnganchesPizarra() {

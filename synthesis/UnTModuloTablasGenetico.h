@@ -201,7 +201,9 @@ public:
   // position), row k + 2: the generation read and the id (integer cells),
   // objective 1 and the N variables (number cells). v < 1 adds nothing.
   void LlenarHojaMecanismos(TFicheroXLS& Hoja, int v) const;
-  // The sheet, saved as CarpetaEscritorio + Raiz + ".xls"; nothing is written
+  // CarpetaEscritorio + Raiz + ".xls".
+  static std::string FicheroMecanismosMuestreados(const std::string& Raiz);
+  // The sheet, saved as FicheroMecanismosMuestreados(Raiz); nothing is written
   // (no result) when v < 1.
   std::optional<TResultadoGuardado> ExportarMecanismosMuestreados(int v,
                                                                   const std::string& Raiz) const;

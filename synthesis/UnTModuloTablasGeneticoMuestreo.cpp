@@ -33,10 +33,14 @@ void TModuloTablasGenetico::LlenarHojaMecanismos(TFicheroXLS& Hoja, int v) const
   }
 }
 
+std::string TModuloTablasGenetico::FicheroMecanismosMuestreados(const std::string& Raiz) {
+  return CarpetaEscritorio + Raiz + "." + ExtensionFiltro(tfExcel);
+}
+
 std::optional<TResultadoGuardado> TModuloTablasGenetico::ExportarMecanismosMuestreados(
     int v, const std::string& Raiz) const {
   if (v < 1) return std::nullopt;
   TFicheroXLS Hoja;
   LlenarHojaMecanismos(Hoja, v);
-  return Hoja.GuardarFichero(CarpetaEscritorio + Raiz + "." + ExtensionFiltro(tfExcel));
+  return Hoja.GuardarFichero(FicheroMecanismosMuestreados(Raiz));
 }
