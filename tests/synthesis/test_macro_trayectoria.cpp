@@ -8,6 +8,8 @@
 
 #include "../support/CarpetaTemporal.h"
 #include "MacroTrayectoriaPrueba.h"
+#include "UnSerializador.h"
+#include "UnTFicheroIni.h"
 #include "UnTGestorBloques.h"
 
 namespace {
@@ -274,6 +276,34 @@ TEST_F(PruebaTrayectoria, PropiedadesPublicadasEnOrden) {
   EXPECT_EQ(Macro.GetNombrePuntoLeido(), "Punto 7");
   EXPECT_EQ(Macro.GetNombrePuntoMecanismo(), "- No Asignado -");
   EXPECT_EQ(TMacroSintesisTrayectoria().GetTipoErrorCurva2D(), errorTurning);
+}
+
+TEST_F(PruebaTrayectoria, FicheroDeMacroIdaYVuelta) {
+  TCarpetaTemporal Carpeta;
+  const std::string Fichero = Carpeta.Ruta("b.txt");
+  std::ofstream(Fichero) << "0 0\n4 0\n4 3\n0 2\n";
+  TTrayectoriaAlimentada M;
+  M.SetFicheroTrayectoria(Fichero);
+  M.SetTipoErrorCurva2D(errorPosicionRelativaLocal);
+  M.TipoGestionParametrizacionTemporal = TGestion::gestPrefijadaCurva;
+  TFicheroIni Ini;
+  SerializadorINI().SaveObjToIniFile(Ini, &M, "Síntesis de Curva");
+  EXPECT_EQ(Ini.LeerCadena("Síntesis de Curva", "FicheroTrayectoria", ""), Fichero);
+  EXPECT_EQ(Ini.LeerCadena("Síntesis de Curva", "NombrePuntoMecanismo", ""), "- No Asignado -");
+  EXPECT_EQ(Ini.LeerCadena("Síntesis de Curva", "TipoErrorCurva2D", ""),
+            "errorPosicionRelativaLocal");
+  EXPECT_EQ(Ini.LeerClaves("Síntesis de Curva").size(), 6u);
+
+  TTrayectoriaAlimentada Leida;
+  std::string NoEncontradas;
+  SerializadorINI().LoadObjFromIniFile(Ini, &Leida, NoEncontradas, "Síntesis de Curva");
+  EXPECT_EQ(NoEncontradas, "");
+  EXPECT_TRUE(Leida.GetCargada());
+  EXPECT_EQ(Leida.GetCurvaObjetivo().NumeroPuntos, 4);
+  EXPECT_EQ(Leida.GetTipoErrorCurva2D(), errorPosicionRelativaLocal);
+  EXPECT_EQ(Leida.GetObjetivo(1)->NumeroParametros, 1);
+  EXPECT_EQ(Leida.GetNombrePuntoLeido(), "- No Asignado -");
+  EXPECT_EQ(Leida.TipoGestionParametrizacionTemporal, TGestion::gestPrefijadaCurva);
 }
 
 }  // namespace
