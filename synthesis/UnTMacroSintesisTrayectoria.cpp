@@ -67,7 +67,8 @@ const TInfoClase& TMacroSintesisTrayectoria::Clase() {
                NombreTipoErrorCurva2D(3), NombreTipoErrorCurva2D(4)},
               [](TMacro& M) { return M.GetTipoErrorCurva2D(); },
               [](TMacro& M, TTipoErrorCurva2D V) { M.SetTipoErrorCurva2D(V); }),
-      });
+      },
+      FabricaDe<TMacro>());
   return info;
 }
 

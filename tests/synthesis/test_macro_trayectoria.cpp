@@ -276,6 +276,11 @@ TEST_F(PruebaTrayectoria, PropiedadesPublicadasEnOrden) {
   EXPECT_EQ(Macro.GetNombrePuntoLeido(), "Punto 7");
   EXPECT_EQ(Macro.GetNombrePuntoMecanismo(), "- No Asignado -");
   EXPECT_EQ(TMacroSintesisTrayectoria().GetTipoErrorCurva2D(), errorTurning);
+  // The macro file's reader makes a new macro from the class.
+  const auto Nueva = C.CrearInstancia();
+  ASSERT_NE(dynamic_cast<TMacroSintesisTrayectoria*>(Nueva.get()), nullptr);
+  EXPECT_EQ(static_cast<TMacroSintesisTrayectoria*>(Nueva.get())->GetTipoErrorCurva2D(),
+            errorTurning);
 }
 
 TEST_F(PruebaTrayectoria, FicheroDeMacroIdaYVuelta) {
