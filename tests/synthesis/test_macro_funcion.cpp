@@ -1,0 +1,576 @@
+// The function synthesis macro on stand-in solves: its published properties
+// and option tree, the input angles it drives the motor through, the
+// generated function it stores and the error it measures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "MacroFuncionPrueba.h"
+#include "UnArbol.h"
+#include "UnObservadorPaneles.h"
+#include "UnParametrosPizarra.h"
+#include "UnTGestorBloques.h"
+
+namespace {
+
+using TGestion = TTipoGestionParametrizacionTemporal;
+
+// A target that every stand-in below follows exactly: each value within
+// half a turn of its input angle, so no link angle is moved.
+const std::vector<TPuntoFuncion> Objetivo4 = {{0, 30}, {90, 60}, {180, 45}, {270, 200}};
+// Its closed perimeter (four segments, the last back to (0, 30)) and twice
+// the diagonal of its bounds (270 by 170), worked by hand.
+const Real PerimetroObjetivo4 = std::sqrt(9000.0L) + std::sqrt(8325.0L) + std::sqrt(32125.0L) +
+                                std::sqrt(101800.0L);
+const Real TamanoObjetivo4 = 2 * std::sqrt(101800.0L);
+
+Real Radianes(Real G) { return G * PiFuncion / 180; }
+
+class MacroFuncion : public PruebaMacroFuncion {
+ protected:
+  // The macro on the rocker's angle with Objetivo4 loaded.
+  void Cargar(TMacroSintesisFuncion& Macro) {
+    Macro.SetFicheroFuncion(Fichero(Objetivo4));
+    Macro.SetDatosFuncion({F.Balancin, catCinematica, 0, compModulo});
+  }
+  static Real Evaluar(TMacroSintesisFuncion& Macro) {
+    Macro.EvaluarBloque(1);
+    Macro.Objetivo->Evaluar();
+    return Macro.Objetivo->Valor;
+  }
+  // The macro under gestOptimizar in the problem's first block, with these
+  // temporal values in the individual.
+  static void Optimizar(TMacroSintesisFuncion& Macro, const std::vector<Real>& Valores) {
+    Macro.TipoGestionParametrizacionTemporal = TGestion::gestOptimizar;
+    Macro.Registrar();
+    ProblemaOptimizacion().NumerarVariables(0);
+    IndividuoActual() = Valores;
+  }
+};
+
+TEST_F(MacroFuncion, DefaultsAndPublishedProperties) {
+  TMacroSintesisFuncion Macro;
+  EXPECT_EQ(Macro.GetNombre(), "Síntesis de Función");
+  EXPECT_EQ(Macro.TipoGestionParametrizacionTemporal, TGestion::gestPrefijadaCurva);
+  EXPECT_FALSE(Macro.EvaluacionObjetivoMultiPunto);
+  EXPECT_EQ(Macro.TipoError, errorFuncionDistanciaVertical);
+  EXPECT_EQ(Macro.GetNombreEntidadMecanismo(), "- No Asignado -");
+  EXPECT_FALSE(Macro.EstaCompleta());
+  ASSERT_EQ(Macro.GetNumeroObjetivos(), 1);
+  ASSERT_EQ(Macro.GetNumeroRestricciones(), 2);
+  EXPECT_EQ(Macro.GetObjetivo(1)->NumeroParametros, 0);
+  EXPECT_FALSE(Macro.GetRestriccion(1)->Activa);  // "Secuencia de Ángulos"
+  EXPECT_TRUE(Macro.GetRestriccion(2)->Activa);   // "Rotura"
+  const TCurva2D& G = Macro.GetCurvaGenerada();
+  EXPECT_EQ(G.ConCierre, TCurva2D::ConCopiaCierre);
+  EXPECT_EQ(G.Escala, 1);
+  EXPECT_EQ(G.Desplazamiento, 0);
+  EXPECT_EQ(Macro.GetCurvaObjetivo().Escala, 1);
+
+  const std::vector<std::string> Nombres = {
+      "EvaluacionObjetivoMultiPunto", "TipoGestionParametrizacionTemporal",
+      "TipoHeuristicoParametrizacionTemporal", "FicheroFuncion", "NombreEntidadMecanismo"};
+  const auto& Filas = TMacroSintesisFuncion::Clase().GetPropiedades();
+  ASSERT_EQ(Filas.size(), Nombres.size());
+  for (std::size_t I = 0; I < Nombres.size(); ++I) EXPECT_EQ(Filas[I]->Nombre, Nombres[I]);
+  EXPECT_FALSE(Filas[3]->SoloLectura);
+  EXPECT_TRUE(Filas[4]->SoloLectura);
+  EXPECT_EQ(Macro.GetClase().GetNombre(), "TMacroSintesisFuncion");
+
+  // Through the rows, as the macro file reads and writes them.
+  const std::string Ruta = Fichero(Objetivo4);
+  Filas[3]->Escribir(Macro, TValorPropiedad(Ruta));
+  EXPECT_EQ(Macro.GetFicheroFuncion(), Ruta);
+  EXPECT_TRUE(Macro.GetCargada());
+  Macro.SetDatosFuncion({F.Balancin, catCinematica, 0, compModulo});
+  EXPECT_EQ(std::get<std::string>(Filas[4]->Leer(Macro)), F.Balancin->GetNombre());
+  EXPECT_TRUE(Macro.EstaCompleta());
+}
+
+TEST_F(MacroFuncion, AMissingFileLeavesTheMacroUnloaded) {
+  TMacroSintesisFuncion Macro;
+  Macro.SetDatosFuncion({F.Balancin, catCinematica, 0, compModulo});
+  Macro.SetFicheroFuncion(Carpeta.Ruta("no-existe.txt"));
+  EXPECT_EQ(Macro.GetFicheroFuncion(), Carpeta.Ruta("no-existe.txt"));
+  EXPECT_FALSE(Macro.GetCargada());
+  EXPECT_FALSE(Macro.EstaCompleta());
+  EXPECT_EQ(Macro.GetCurvaObjetivo().NumeroPuntos, 0);
+}
+
+struct TNodo {
+  const char* Clave;
+  const char* Titulo;
+  int Tipo;
+  const char* Valor;
+  int Marca;
+  bool Editable;
+};
+
+TEST_F(MacroFuncion, OptionTree) {
+  TMacroSintesisFuncion Macro;
+  Cargar(Macro);
+  const std::string Ruta = Macro.GetFicheroFuncion();
+  const std::string Variable = "[" + F.Balancin->GetNombre() + " -  Posición (Cinemática)]";
+  const std::vector<TNodo> Nodos = {
+      {"", "Síntesis de Función", 0, "", 1, false},
+      {"0", "Planteamiento", 0, "", 0, false},
+      {"00", "Variable", 5, Variable.c_str(), 0, false},
+      {"01", "Función", 3, "", 0, false},  // value checked below
+      {"010", "Cerrada", 1, "", 1, true},
+      {"011", "Escala", 6, "[1]", 0, true},
+      {"012", "Desplazamiento", 6, "[0]", 0, true},
+      {"1", "Parámetrización", 0, "", 0, false},
+      {"10", "Gestión", 0, "[Prefijada en Planteamiento]", 0, false},
+      {"100", "Prefijada en Planteamiento", 2, "", 1, true},
+      {"101", "Optimizar", 2, "", 0, true},
+      {"102", "Externa", 2, "", 0, true},
+      {"11", "Tipo de Inicialización", 0, "[Aleatorio Ordenado]", 0, false},
+      {"110", "Ninguno", 2, "", 0, true},
+      {"112", "Aleatorio Ordenado", 2, "", 1, true},
+      {"113", "Uniforme", 2, "", 0, true},
+      {"2", "Objetivos", 0, "", 0, false},
+      {"20", "Multi-Punto", 1, "", 0, true},
+      {"21", "Error", 0, "[Distancia Vertical]", 0, false},
+      {"210", "Distancia Vertical", 2, "", 1, true},
+      {"211", "Distancia", 2, "", 0, true},
+      {"3", "Restricciones", 0, "", 0, false},
+      {"30", "Secuencia de Ángulos", 1, "", 0, true},
+      {"31", "Rotura", 1, "", 1, true},
+      // Past the tree: nothing.
+      {"013", "", 0, "", 0, false},
+      {"212", "", 0, "", 0, false},
+      {"32", "", 0, "", 0, false},
+      {"4", "", 0, "", 0, false},
+      {"0000", "", 0, "", 0, false},
+  };
+  for (const TNodo& N : Nodos) {
+    SCOPED_TRACE(N.Clave);
+    EXPECT_EQ(Macro.GetTituloNodo(N.Clave), N.Titulo);
+    EXPECT_EQ(Macro.GetTipoNodo(N.Clave), N.Tipo);
+    if (std::string(N.Clave) != "01") {
+      EXPECT_EQ(Macro.GetTextoValorNodo(N.Clave), N.Valor);
+    }
+    EXPECT_EQ(Macro.GetMarcaNodo(N.Clave), N.Marca);
+    EXPECT_EQ(Macro.EsNodoEditable(N.Clave), N.Editable);
+  }
+  EXPECT_EQ(Macro.GetTextoValorNodo("01"), "[" + Ruta + "]");
+  EXPECT_EQ(Macro.GetNumeroItems(0), 2);
+  EXPECT_EQ(Macro.GetNumeroItems(2), 2);
+  EXPECT_EQ(Macro.GetNumeroItems(3), 2);
+  const int SubItems[4][2] = {{0, 3}, {3, 4}, {0, 2}, {0, 0}};
+  for (int C = 0; C < 4; ++C)
+    for (int I = 0; I < 2; ++I) EXPECT_EQ(Macro.GetNumeroSubItems(C, I), SubItems[C][I]) << C << I;
+
+  TMacroSintesisFuncion SinNada;
+  EXPECT_EQ(SinNada.GetTextoValorNodo("00"), "[- No Asignado -]");
+  EXPECT_EQ(SinNada.GetTextoValorNodo("01"), "");
+}
+
+TEST_F(MacroFuncion, ChecksSetTheirState) {
+  TMacroSintesisFuncion Macro;
+  Cargar(Macro);
+  Macro.SetMarcaNodo("211", 1);
+  EXPECT_EQ(Macro.TipoError, errorFuncionDistancia);
+  EXPECT_EQ(Macro.GetTextoValorNodo("21"), "[Distancia]");
+  // A radio is set by checking, never by unchecking.
+  Macro.SetMarcaNodo("210", 0);
+  EXPECT_EQ(Macro.TipoError, errorFuncionDistancia);
+  Macro.SetMarcaNodo("101", 1);
+  EXPECT_EQ(Macro.TipoGestionParametrizacionTemporal, TGestion::gestOptimizar);
+  Macro.SetMarcaNodo("113", 1);
+  EXPECT_EQ(Macro.TipoHeuristicoParametrizacionTemporal,
+            TTipoHeuristicoParametrizacionTemporal::paramTempUniforme);
+  Macro.SetMarcaNodo("20", 1);
+  EXPECT_TRUE(Macro.EvaluacionObjetivoMultiPunto);
+  Macro.SetMarcaNodo("30", 1);
+  EXPECT_TRUE(Macro.GetRestriccion(1)->Activa);
+  Macro.SetMarcaNodo("31", 0);
+  EXPECT_FALSE(Macro.GetRestriccion(2)->Activa);
+  // Opening the target drops its closing segment from the perimeter.
+  Macro.SetMarcaNodo("010", 0);
+  EXPECT_FALSE(Macro.GetCurvaObjetivo().Cerrada);
+  EXPECT_NEAR(Macro.GetCurvaObjetivo().Perimetro, PerimetroObjetivo4 - std::sqrt(101800.0L),
+              1e-12);
+}
+
+TEST_F(MacroFuncion, ScaleAndOffsetAreEditedInPlace) {
+  TMacroSintesisFuncion Macro;
+  Cargar(Macro);
+  struct TCaso {
+    const char* Clave;
+    const char* Texto;
+    Real Escala, Desplazamiento;
+    const char* Mostrado;
+  };
+  const TCaso Casos[] = {
+      {"011", "2.5", 2.5, 0, "[2.5]"},
+      {"012", "-1.25", 2.5, -1.25, "[-1.25]"},
+      // Not a number: nothing changes.
+      {"011", "dos", 2.5, -1.25, "[2.5]"},
+      {"012", "", 2.5, -1.25, "[-1.25]"},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    Macro.SetTextoValorNodo(C.Clave, C.Texto);
+    EXPECT_EQ(Macro.GetCurvaObjetivo().Escala, C.Escala);
+    EXPECT_EQ(Macro.GetCurvaObjetivo().Desplazamiento, C.Desplazamiento);
+    EXPECT_EQ(Macro.GetTextoValorNodo(C.Clave), C.Mostrado);
+  }
+  // The other items take no text.
+  Macro.SetTextoValorNodo("010", "3");
+  Macro.SetTextoValorNodo("00", "3");
+  EXPECT_EQ(Macro.GetCurvaObjetivo().Escala, 2.5);
+}
+
+// An exact fit scores 0 for both measures, with the fixed angles of the file
+// and with optimised ones (given in radians, in another order).
+TEST_F(MacroFuncion, AnExactFitScoresZero) {
+  struct TCaso {
+    TGestion Gestion;
+    int Tipo;
+  };
+  const TCaso Casos[] = {{TGestion::gestPrefijadaCurva, errorFuncionDistanciaVertical},
+                         {TGestion::gestPrefijadaCurva, errorFuncionDistancia},
+                         {TGestion::gestOptimizar, errorFuncionDistanciaVertical},
+                         {TGestion::gestOptimizar, errorFuncionDistancia}};
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    ReiniciarProblemaOptimizacion();
+    TMacroSintesisFuncion Macro;
+    Cargar(Macro);
+    Macro.TipoError = C.Tipo;
+    SustituirAngulo(F.Balancin, Objetivo4);
+    if (C.Gestion == TGestion::gestOptimizar) {
+      Macro.EvaluacionObjetivoMultiPunto = true;
+      Optimizar(Macro, {Radianes(180), Radianes(270), Radianes(0), Radianes(90)});
+    }
+    EXPECT_NEAR(Evaluar(Macro), 0, 1e-9);
+  }
+}
+
+TEST_F(MacroFuncion, VerticalDistanceAndDistanceToThePolyline) {
+  // Generated: (0, 0), (90, 90), (180, 0), (270, 0); target (0, 0), (90, 0),
+  // (180, 0), (270, 0). Point (90, 0) is 90 under the generated point, and
+  // 45 * sqrt(2) from the feet (45, 45) and (135, 45) on the two sloping
+  // segments; the other target points lie on the polyline.
+  const std::vector<TPuntoFuncion> Meta = {{0, 0}, {90, 0}, {180, 0}, {270, 0}};
+  const std::vector<TPuntoFuncion> Hecho = {{0, 0}, {90, 90}, {180, 0}, {270, 0}};
+  struct TCaso {
+    int Tipo;
+    Real Valor;
+    Real Ex, Ey;  // error vector of the second point
+  };
+  const TCaso Casos[] = {{errorFuncionDistanciaVertical, 90, 0, -90},
+                         {errorFuncionDistancia, 45 * std::sqrt(2.0L), -45, 45}};
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    TMacroSintesisFuncion Macro;
+    Macro.SetFicheroFuncion(Fichero(Meta));
+    Macro.SetDatosFuncion({F.A, catCinematica, 0, compY});
+    Macro.TipoError = C.Tipo;
+    SustituirY(F.A, Hecho);
+    EXPECT_NEAR(Evaluar(Macro), C.Valor, 1e-12);
+    EXPECT_NEAR(Macro.GetErroresX()[1], C.Ex, 1e-12);
+    EXPECT_NEAR(Macro.GetErroresY()[1], C.Ey, 1e-12);
+    for (int I : {0, 2, 3}) {
+      EXPECT_NEAR(Macro.GetErroresX()[static_cast<std::size_t>(I)], 0, 1e-12) << I;
+      EXPECT_NEAR(Macro.GetErroresY()[static_cast<std::size_t>(I)], 0, 1e-12) << I;
+    }
+  }
+}
+
+// A target point beyond the polyline's ends is nearest to an end point.
+TEST(DistanciaPolilinea, EndsAndSinglePoints) {
+  TCurva2D A;
+  A.ConCierre = TCurva2D::ConCopiaCierre;
+  A.SetPuntos(2, false);
+  A.SetPunto(0, Vector(0, 0));
+  A.SetPunto(1, Vector(10, 0));
+  TCurva2D B;
+  B.ConCierre = TCurva2D::ConCopiaCierre;
+  B.SetPuntos(3, false);
+  B.SetPunto(0, Vector(-3, 4));   // before the start: to (0, 0)
+  B.SetPunto(1, Vector(14, -3));  // past the end: to (10, 0)
+  B.SetPunto(2, Vector(5, 2));    // above the middle: to (5, 0)
+  B.SetPunto(3, B.GetPunto(0));   // the closing copy
+  std::vector<Real> Ex(3), Ey(3);
+  ErrorDistanciaPolilinea(A, B, 0, Ex, Ey);
+  const Real Esperado[3][2] = {{3, -4}, {-4, 3}, {0, -2}};
+  for (std::size_t I = 0; I < 3; ++I) {
+    EXPECT_NEAR(Ex[I], Esperado[I][0], 1e-15) << I;
+    EXPECT_NEAR(Ey[I], Esperado[I][1], 1e-15) << I;
+  }
+  // Offset 1: the same vectors, one on.
+  ErrorDistanciaPolilinea(A, B, 1, Ex, Ey);
+  EXPECT_NEAR(Ex[0], -4, 1e-15);
+  EXPECT_NEAR(Ey[2], -4, 1e-15);
+  // One generated point: every target point to it.
+  A.SetPuntos(1, false);
+  ErrorDistanciaPolilinea(A, B, 0, Ex, Ey);
+  EXPECT_NEAR(Ex[1], -14, 1e-15);
+  EXPECT_NEAR(Ey[1], 3, 1e-15);
+}
+
+// A link's angle is stored within half a turn of its input angle; any
+// other result as it is read.
+TEST_F(MacroFuncion, LinkAnglesAreUnwrappedTowardTheInputAngle) {
+  const std::vector<TPuntoFuncion> Entradas = {{10, 0}, {100, 0}, {200, 0}, {350, 0}};
+  // Value read at each input angle, and what is stored for a link.
+  const std::vector<TPuntoFuncion> Leido = {{10, 350}, {100, 270}, {200, 10}, {350, 340}};
+  const double Eslabon[] = {-10, 270, 370, 340};
+  {
+    TMacroSintesisFuncion Macro;
+    Macro.SetFicheroFuncion(Fichero(Entradas));
+    Macro.SetDatosFuncion({F.Balancin, catCinematica, 0, compModulo});
+    SustituirAngulo(F.Balancin, Leido);
+    Macro.EvaluarBloque(1);
+    const TCurva2D& G = Macro.GetCurvaGenerada();
+    for (std::size_t J = 0; J < 4; ++J) {
+      EXPECT_EQ(G.X[J], Entradas[J].T) << J;
+      EXPECT_EQ(G.Parametros[J], Entradas[J].T) << J;
+      EXPECT_NEAR(G.Y[J], Eslabon[J], 1e-12) << J;
+    }
+  }
+  {
+    TMacroSintesisFuncion Macro;
+    Macro.SetFicheroFuncion(Fichero(Entradas));
+    Macro.SetDatosFuncion({F.A, catCinematica, 0, compY});
+    SustituirY(F.A, Leido);
+    Macro.EvaluarBloque(1);
+    for (std::size_t J = 0; J < 4; ++J)
+      EXPECT_NEAR(Macro.GetCurvaGenerada().Y[J], Leido[J].F, 1e-12) << J;
+  }
+}
+
+// Under gestOptimizar the individual's angles are radians: they go to the
+// motor as they are, from the first smallest on, and the generated function
+// takes them in degrees.
+TEST_F(MacroFuncion, OptimisedAnglesAreRadians) {
+  const std::vector<Real> Esperados = {28.64788975654116L, 57.29577951308232L,
+                                       114.59155902616465L, 171.88733853924697L};
+  const std::vector<std::vector<Real>> Individuos = {{0.5, 1.0, 2.0, 3.0}, {2.0, 3.0, 0.5, 1.0}};
+  for (const std::vector<Real>& Individuo : Individuos) {
+    SCOPED_TRACE(static_cast<double>(Individuo[0]));
+    ReiniciarProblemaOptimizacion();
+    Visitas.clear();
+    TMacroSintesisFuncion Macro;
+    Cargar(Macro);
+    Sustituir({}, [](int, const TPuntoFuncion*) {});
+    Optimizar(Macro, Individuo);
+    EXPECT_EQ(Macro.GetNumeroPuntos(), 4);
+    GestorBloques().EvaluarBloques();
+    ASSERT_EQ(Visitas.size(), 4u);
+    const Real Motor[] = {0.5, 1.0, 2.0, 3.0};
+    for (std::size_t J = 0; J < 4; ++J) {
+      EXPECT_EQ(Visitas[J].Motor, Motor[J]) << J;
+      EXPECT_NEAR(Macro.GetCurvaGenerada().X[J], Esperados[J], 1e-12) << J;
+      EXPECT_NEAR(Macro.GetParametrosUsados()[J], Esperados[J], 1e-12) << J;
+    }
+  }
+}
+
+// Under the fixed modes the macro adds no temporal variables and the motor
+// follows the file's angles, in radians, in the file's order.
+TEST_F(MacroFuncion, FixedAnglesComeFromTheFile) {
+  const std::vector<TPuntoFuncion> Desordenado = {{180, 45}, {270, 200}, {0, 30}, {90, 60}};
+  struct TCaso {
+    TGestion Gestion;
+    int Puntos;     // GetNumeroPuntos
+    int Variables;  // N after NumerarVariables(3)
+  };
+  const TCaso Casos[] = {{TGestion::gestPrefijadaCurva, 0, 3},
+                         {TGestion::gestBloqueExterno, 0, 3},
+                         {TGestion::gestOptimizar, 4, 7}};
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(static_cast<int>(C.Gestion));
+    ReiniciarProblemaOptimizacion();
+    Visitas.clear();
+    TMacroSintesisFuncion Macro;
+    Macro.SetFicheroFuncion(Fichero(Desordenado));
+    Macro.SetDatosFuncion({F.Balancin, catCinematica, 0, compModulo});
+    Macro.TipoGestionParametrizacionTemporal = C.Gestion;
+    EXPECT_EQ(Macro.GetNumeroPuntos(), C.Puntos);
+    Macro.Registrar();
+    ProblemaOptimizacion().NumerarVariables(3);
+    EXPECT_EQ(ProblemaOptimizacion().GetNumeroVariables(), C.Variables);
+    if (C.Gestion == TGestion::gestOptimizar) continue;
+    SustituirAngulo(F.Balancin, Desordenado);
+    GestorBloques().EvaluarBloques();
+    ASSERT_EQ(Visitas.size(), 4u);
+    for (std::size_t J = 0; J < 4; ++J) {
+      EXPECT_NEAR(Visitas[J].Motor, Radianes(Desordenado[J].T), 1e-15) << J;
+      EXPECT_EQ(Macro.GetParametrosUsados()[J], Desordenado[J].T) << J;
+    }
+    Macro.Objetivo->Evaluar();
+    EXPECT_NEAR(Macro.Objetivo->Valor, 0, 1e-12);
+  }
+}
+
+// A kinematic designation solves without forces, a dynamic one with them.
+TEST_F(MacroFuncion, ADynamicDesignationSolvesWithForces) {
+  struct TCaso {
+    TCategoriaVariable Categoria;
+    int Variable;
+    bool ConFuerzas;
+  };
+  const TCaso Casos[] = {{catCinematica, 0, false}, {catDinamica, 4, true}, {catDinamica, 0, true}};
+  for (const TCaso& C : Casos) {
+    Visitas.clear();
+    TMacroSintesisFuncion Macro;
+    Cargar(Macro);
+    Macro.SetDatosFuncion({F.Manivela, C.Categoria, C.Variable, compModulo});
+    Sustituir({}, [](int, const TPuntoFuncion*) {});
+    Macro.EvaluarBloque(1);
+    ASSERT_EQ(Visitas.size(), 4u);
+    for (const TVisita& V : Visitas) {
+      EXPECT_TRUE(V.Completo);
+      EXPECT_EQ(V.ConFuerzas, C.ConFuerzas) << C.Variable;
+    }
+  }
+}
+
+// One point that cannot be assembled, or whose result does not exist
+// there, gives 100 times the target's perimeter and one "Rotura".
+TEST_F(MacroFuncion, AnUnassembledPointIsPenalised) {
+  for (const bool Bloqueo : {true, false}) {
+    SCOPED_TRACE(Bloqueo);
+    TMacroSintesisFuncion Macro;
+    Cargar(Macro);
+    if (Bloqueo) {
+      SustituirAngulo(F.Balancin, Objetivo4, {180});
+    } else {
+      // Solved and not blocked, but no forces were computed.
+      SustituirAngulo(F.Balancin, Objetivo4);
+      Macro.SetDatosFuncion({F.Balancin, catDinamica, 2, compX});
+      F.Balancin->SetDinamicaValida(0, false);
+    }
+    Macro.Objetivo->Valor = 7;
+    EXPECT_NEAR(Evaluar(Macro), 100 * PerimetroObjetivo4, 1e-9);
+    TRestriccionReal* Rotura = Macro.GetRestriccion(2);
+    Rotura->Evaluar();
+    EXPECT_EQ(Rotura->NumeroIncumplimientos, Bloqueo ? 1 : 4);
+  }
+}
+
+TEST_F(MacroFuncion, AutomaticLimits) {
+  TMacroSintesisFuncion Macro;
+  Cargar(Macro);
+  EXPECT_NEAR(Macro.GetTamano(), TamanoObjetivo4, 1e-12);
+  EXPECT_EQ(Macro.GetRangoPosicion().Min, 0);
+  EXPECT_EQ(Macro.GetRangoPosicion().Max, 0);
+  EXPECT_EQ(Macro.GetRangoLongitud().Min, 0);
+  EXPECT_EQ(Macro.GetRangoLongitud().Max, Macro.GetTamano());
+  // The rocker's geometry: the root's reference support offers the only
+  // coordinates, the lengths and angles follow.
+  Macro.RecogerVariables();
+  ASSERT_FALSE(Macro.Variables.empty());
+  Macro.AsignarRangosVariables();
+  bool Coordenada = false;
+  for (const auto& R : Macro.Variables) {
+    SCOPED_TRACE(R->Tipo);
+    if (R->Tipo == 1) {
+      Coordenada = true;
+      EXPECT_EQ(R->LimitesAuto.Min, 0);
+      EXPECT_EQ(R->LimitesAuto.Max, 0);
+    } else if (R->Tipo == 2) {
+      EXPECT_EQ(R->LimitesAuto.Max, Macro.GetTamano());
+    }
+  }
+  EXPECT_TRUE(Coordenada);
+  // Without a designation there is nothing to collect.
+  Macro.SetDatosFuncion({});
+  Macro.RecogerVariables();
+  EXPECT_TRUE(Macro.Variables.empty());
+}
+
+// A j past the macro's arrays is ignored, also when a block holds macros of
+// different sizes; an individual too short reads as angle 0.
+TEST_F(MacroFuncion, NothingIsReadOrWrittenPastItsArrays) {
+  TMacroSintesisFuncion Cuatro;
+  Cargar(Cuatro);
+  TMacroSintesisFuncion Tres;
+  Tres.SetFicheroFuncion(Fichero({{0, 30}, {90, 60}, {180, 45}}, true, "tres.txt"));
+  Tres.SetDatosFuncion({F.Balancin, catCinematica, 0, compModulo});
+  SustituirAngulo(F.Balancin, Objetivo4);
+  for (int J : {-1, 4, 5, 100}) Tres.GuardarPuntoGenerado(J);
+  EXPECT_EQ(Tres.GetCurvaGenerada().X.size(), 4u);
+
+  // Four points opening, three joined; and the other way round.
+  for (const bool CuatroPrimero : {true, false}) {
+    SCOPED_TRACE(CuatroPrimero);
+    ReiniciarProblemaOptimizacion();
+    TMacroSintesisFuncion& Primera = CuatroPrimero ? Cuatro : Tres;
+    TMacroSintesisFuncion& Segunda = CuatroPrimero ? Tres : Cuatro;
+    Primera.TipoGestionParametrizacionTemporal = TGestion::gestOptimizar;
+    Segunda.TipoGestionParametrizacionTemporal = TGestion::gestPrefijadaCurva;
+    Segunda.GetRestriccion(1)->Activa = true;
+    Primera.Registrar();
+    Segunda.Registrar();
+    ASSERT_EQ(GestorBloques().GetNumeroBloques(), 1);
+    ProblemaOptimizacion().NumerarVariables(0);
+    ProblemaOptimizacion().Preparar();
+    GestorBloques().EvaluarBloques();
+    for (TMacroSintesisFuncion* M : {&Primera, &Segunda}) {
+      M->Objetivo->Evaluar();
+      for (int R = 1; R <= M->GetNumeroRestricciones(); ++R)
+        EXPECT_NO_THROW(M->GetRestriccion(R)->Evaluar());
+    }
+    EXPECT_EQ(Tres.GetCurvaGenerada().X.size(), 4u);
+    EXPECT_EQ(Tres.GetEnsamblados().size(), 4u);
+  }
+
+  // An individual that does not hold the macro's angles.
+  ReiniciarProblemaOptimizacion();
+  Cuatro.TipoGestionParametrizacionTemporal = TGestion::gestOptimizar;
+  IndividuoActual().assign(2, 1.5);
+  Cuatro.Objetivo->IndiceVariables = 1;
+  EXPECT_EQ(Cuatro.GetParametroTemporal(0), 1.5);
+  EXPECT_EQ(Cuatro.GetParametroTemporal(1), 0);
+  EXPECT_EQ(Cuatro.GetParametroTemporal(4), 0);
+  Cuatro.EvaluarBloque(1);
+}
+
+// The designation is kept in the designation registry: deleting its entity
+// from the tree clears it; QuitarEntidad also drops the records of the
+// entity's node.
+TEST_F(MacroFuncion, ADeletedEntityLeavesTheMacroUnassigned) {
+  TObservadorPaneles Observador;
+  Observador.Designaciones = &RegistroDatosFuncion();
+  InstalarObservadorEntidades(&Observador);
+  TDiadaMontada D = M.CrearDiadaFija(*F.B);
+  {
+    TMacroSintesisFuncion Macro;
+    Cargar(Macro);
+    Macro.SetDatosFuncion({D.Eslabon1, catCinematica, 0, compModulo});
+    EXPECT_TRUE(Macro.EstaCompleta());
+    M.Arbol.Eliminar(D.Diada->GetNodo());
+    EXPECT_EQ(Macro.GetDatosFuncion().Entidad, nullptr);
+    EXPECT_FALSE(Macro.EstaCompleta());
+    EXPECT_EQ(Macro.GetTextoValorNodo("00"), "[- No Asignado -]");
+    EXPECT_EQ(Macro.GetNombreEntidadMecanismo(), "- No Asignado -");
+    // Driving it now touches no freed entity.
+    SustituirAngulo(F.Balancin, Objetivo4);
+    Evaluar(Macro);
+  }
+  {
+    TMacroSintesisFuncion Macro;
+    Cargar(Macro);
+    Macro.RecogerVariables();
+    const std::size_t Antes = Macro.Variables.size();
+    int DelBalancin = 0;
+    for (const auto& R : Macro.Variables) DelBalancin += R->Nodo == F.Balancin->GetNodo();
+    ASSERT_GT(DelBalancin, 0);
+    Macro.QuitarEntidad(F.Balancin);
+    EXPECT_EQ(Macro.Variables.size(), Antes - static_cast<std::size_t>(DelBalancin));
+    EXPECT_FALSE(Macro.EstaCompleta());
+    // Another entity leaves the designation alone.
+    Macro.SetDatosFuncion({F.Balancin, catCinematica, 0, compModulo});
+    Macro.QuitarEntidad(F.Manivela);
+    EXPECT_TRUE(Macro.EstaCompleta());
+  }
+  InstalarObservadorEntidades(nullptr);
+}
+
+}  // namespace
