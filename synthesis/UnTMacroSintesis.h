@@ -110,6 +110,9 @@ class TMacroSintesis : public TPersistent {
   virtual bool EstaCompleta() const = 0;
   // Precision points: the number of temporal parameters of its block.
   virtual int GetNumeroPuntos() const = 0;
+  // The precision points of the macro's target, whatever its temporal mode:
+  // what the block's evaluator makes it store (TGestorBloques::PuntosCoherentes).
+  virtual int GetNumeroPuntosObjetivo() const { return GetNumeroPuntos(); }
   virtual int GetNumeroSubItems(int C, int I) const = 0;
   virtual int GetNumeroItemsPlanteamiento() const = 0;
   // Runs again whenever the target changes.
