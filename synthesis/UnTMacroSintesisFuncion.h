@@ -66,7 +66,7 @@ class TMacroSintesisFuncion : public TMacroSintesis {
   // 2 * the diagonal of the target's bounds.
   Real GetTamano() const { return tamano; }
   // The precision points: the target's points.
-  int GetNumeroPuntosObjetivo() const { return objetivo.NumeroPuntos; }
+  int GetNumeroPuntosObjetivo() const override { return objetivo.NumeroPuntos; }
   // The input angle (degrees) of generated point j, and the error vectors
   // of the last evaluation; n + 1 entries each.
   const std::vector<Real>& GetParametrosUsados() const { return parametrosUsados; }

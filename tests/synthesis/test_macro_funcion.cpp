@@ -509,6 +509,8 @@ TEST_F(MacroFuncion, NothingIsReadOrWrittenPastItsArrays) {
     Primera.Registrar();
     Segunda.Registrar();
     ASSERT_EQ(GestorBloques().GetNumeroBloques(), 1);
+    // The run would be refused; driven anyway, nothing overruns.
+    EXPECT_FALSE(GestorBloques().PuntosCoherentes());
     ProblemaOptimizacion().NumerarVariables(0);
     ProblemaOptimizacion().Preparar();
     GestorBloques().EvaluarBloques();
