@@ -11,6 +11,7 @@
 #include "UnArbol.h"
 #include "UnObservadorPaneles.h"
 #include "UnParametrosPizarra.h"
+#include "UnSerializador.h"
 #include "UnTGestorBloques.h"
 
 namespace {
@@ -573,6 +574,80 @@ TEST_F(MacroFuncion, ADeletedEntityLeavesTheMacroUnassigned) {
     EXPECT_TRUE(Macro.EstaCompleta());
   }
   InstalarObservadorEntidades(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The macro file keeps the published properties that can be set; the
+// designated entity's name is read-only, so it is not stored.
+TEST_F(MacroFuncion, TheMacroFileKeepsItsPublishedProperties) {
+  TMacroSintesisFuncion Macro;
+  Cargar(Macro);
+  Macro.EvaluacionObjetivoMultiPunto = true;
+  Macro.TipoGestionParametrizacionTemporal = TGestion::gestOptimizar;
+  Macro.TipoHeuristicoParametrizacionTemporal =
+      TTipoHeuristicoParametrizacionTemporal::paramTempUniforme;
+  const std::string Ruta = Carpeta.Ruta("macro.ini");
+  TSerializadorINI Serializador;
+  ASSERT_TRUE(Serializador.SaveObjToIniFile(&Macro, Ruta, Macro.GetNombreTipo()));
+  const std::string Texto = LeerBytes(Ruta);
+  EXPECT_NE(Texto.find("FicheroFuncion="), std::string::npos);
+  EXPECT_EQ(Texto.find("NombreEntidadMecanismo"), std::string::npos);
+
+  TMacroSintesisFuncion Leida;
+  std::string NoEncontradas;
+  ASSERT_TRUE(Serializador.LoadObjFromIniFile(&Leida, Ruta, NoEncontradas, Macro.GetNombreTipo()));
+  EXPECT_EQ(Leida.GetFicheroFuncion(), Macro.GetFicheroFuncion());
+  EXPECT_TRUE(Leida.GetCargada());
+  EXPECT_EQ(Leida.GetCurvaObjetivo().NumeroPuntos, 4);
+  EXPECT_TRUE(Leida.EvaluacionObjetivoMultiPunto);
+  EXPECT_EQ(Leida.TipoGestionParametrizacionTemporal, TGestion::gestOptimizar);
+  EXPECT_EQ(Leida.TipoHeuristicoParametrizacionTemporal,
+            TTipoHeuristicoParametrizacionTemporal::paramTempUniforme);
+  // The designation is the selector's to give again.
+  EXPECT_EQ(Leida.GetNombreEntidadMecanismo(), "- No Asignado -");
+}
+
+// "Secuencia de Ángulos" checks the angles the evaluator walks: the
+// individual's under gestOptimizar, the file's (never the individual) under
+// fixed angles. Read cyclically from the smallest, each angle below the
+// running maximum is a violation that adds its shortfall.
+TEST_F(MacroFuncion, TheAngleSequenceChecksTheAnglesInUse) {
+  struct TCaso {
+    TGestion Gestion;
+    std::vector<TPuntoFuncion> Objetivo;
+    std::vector<Real> Individuo;
+    int Incumplimientos;
+    Real Valor;
+  };
+  const std::vector<TPuntoFuncion> EnOrden = {{180, 0}, {270, 0}, {0, 0}, {90, 0}};
+  const std::vector<TPuntoFuncion> Cruzado = {{0, 0}, {180, 0}, {90, 0}, {270, 0}};
+  const std::vector<TCaso> Casos = {
+      {TGestion::gestPrefijadaCurva, EnOrden, {}, 0, 0},
+      {TGestion::gestPrefijadaCurva, Cruzado, {}, 1, PiFuncion / 2},
+      {TGestion::gestBloqueExterno, Cruzado, {}, 1, PiFuncion / 2},
+      {TGestion::gestOptimizar, Cruzado, {2.0, 3.0, 0.5, 1.0}, 0, 0},
+      {TGestion::gestOptimizar, EnOrden, {0.5, 2.0, 1.0, 3.0}, 1, 1.0},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Incumplimientos);
+    ReiniciarProblemaOptimizacion();
+    TMacroSintesisFuncion Macro;
+    Macro.SetFicheroFuncion(Fichero(C.Objetivo));
+    Macro.TipoGestionParametrizacionTemporal = C.Gestion;
+    Macro.SetMarcaNodo("30", 1);
+    Macro.Registrar();
+    ProblemaOptimizacion().NumerarVariables(0);
+    if (!C.Individuo.empty()) IndividuoActual() = C.Individuo;
+    ProblemaOptimizacion().Preparar();
+    TRestriccionReal* Secuencia = Macro.GetRestriccion(1);
+    ASSERT_EQ(ProblemaOptimizacion().GetRestriccion(1), Secuencia);
+    Secuencia->Evaluar();
+    EXPECT_EQ(Secuencia->NumeroIncumplimientos, C.Incumplimientos);
+    EXPECT_NEAR(Secuencia->Valor, C.Valor, 1e-15);
+  }
 }
 
 }  // namespace
