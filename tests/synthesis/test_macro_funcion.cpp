@@ -651,3 +651,38 @@ TEST_F(MacroFuncion, TheAngleSequenceChecksTheAnglesInUse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Generated (0, 0), (90, 1000), (180, 0), (270, 1000) against the target
+// (0, 1000), (90, 0), (180, 1000), (270, 0). Point against point the
+// vertical errors are 4 * 1000. Compared one on (or three on), each error is
+// horizontal: 90 + 90 + 90 + 270 = 540, the last against the target's
+// closing entry (0, 1000). Only optimised angles try every alignment; fixed
+// angles compare from the target's first point.
+TEST_F(MacroFuncion, OnlyOptimisedAnglesTryEveryAlignment) {
+  struct TCaso {
+    TGestion Gestion;
+    bool MultiPunto;
+    Real Valor;
+  };
+  const TCaso Casos[] = {{TGestion::gestOptimizar, true, 540},
+                         {TGestion::gestOptimizar, false, 4000},
+                         {TGestion::gestPrefijadaCurva, true, 4000},
+                         {TGestion::gestBloqueExterno, true, 4000}};
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(static_cast<int>(C.Gestion) * 10 + C.MultiPunto);
+    ReiniciarProblemaOptimizacion();
+    TMacroSintesisFuncion Macro;
+    Macro.SetFicheroFuncion(Fichero({{0, 1000}, {90, 0}, {180, 1000}, {270, 0}}));
+    Macro.SetDatosFuncion({F.A, catCinematica, 0, compY});
+    SustituirY(F.A, {{0, 0}, {90, 1000}, {180, 0}, {270, 1000}});
+    Macro.EvaluacionObjetivoMultiPunto = C.MultiPunto;
+    Macro.TipoGestionParametrizacionTemporal = C.Gestion;
+    if (C.Gestion == TGestion::gestOptimizar)
+      Optimizar(Macro, {Radianes(0), Radianes(90), Radianes(180), Radianes(270)});
+    EXPECT_NEAR(Evaluar(Macro), C.Valor, 1e-9);
+  }
+}
+
+}  // namespace
