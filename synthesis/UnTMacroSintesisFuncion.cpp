@@ -26,25 +26,30 @@ constexpr Real RadianesPorGrado = Pi / 180;
 
 // Option-tree addresses of the items (category, item).
 enum TItem {
-  itVariable,      // 0 0
-  itFuncion,       // 0 1
-  itGestion,       // 1 0
+  itVariable,        // 0 0
+  itFuncion,         // 0 1
+  itGestion,         // 1 0
   itInicializacion,  // 1 1
-  itMultiPunto,    // 2 0
-  itError,         // 2 1
-  itSecuencia,     // 3 0
-  itRotura,        // 3 1
+  itMultiPunto,      // 2 0
+  itError,           // 2 1
+  itSecuencia,       // 3 0
+  itRotura,          // 3 1
   itNinguno,
 };
 
 TItem Item(int C, int I) {
   if (I < 0 || I > 1) return itNinguno;
   switch (C) {
-    case 0: return I == 0 ? itVariable : itFuncion;
-    case 1: return I == 0 ? itGestion : itInicializacion;
-    case 2: return I == 0 ? itMultiPunto : itError;
-    case 3: return I == 0 ? itSecuencia : itRotura;
-    default: return itNinguno;
+    case 0:
+      return I == 0 ? itVariable : itFuncion;
+    case 1:
+      return I == 0 ? itGestion : itInicializacion;
+    case 2:
+      return I == 0 ? itMultiPunto : itError;
+    case 3:
+      return I == 0 ? itSecuencia : itRotura;
+    default:
+      return itNinguno;
   }
 }
 
@@ -58,7 +63,9 @@ std::string EntreCorchetes(const std::string& Texto) {
   return Texto.empty() ? Texto : "[" + Texto + "]";
 }
 
-std::string TextoCorto(Real V) { return RealATexto(MaxInt, V); }
+std::string TextoCorto(Real V) {
+  return RealATexto(MaxInt, V);
+}
 
 // The nearest point to P on the segment from A to B.
 TVector MasCercanoSegmento(TVector P, TVector A, TVector B) {
@@ -117,8 +124,7 @@ TMacroSintesisFuncion::TMacroSintesisFuncion() {
   CrearObjetivoPrincipal([this](TFuncionAbstracta&) { EvaluarError(); });
   // The temporal-range hook of the base, then the sequence's source for the
   // run: the blocks are known by then.
-  Objetivo->OnInicioEjecucion = [this, Rango = Objetivo->OnInicioEjecucion](
-                                    TFuncionAbstracta& F) {
+  Objetivo->OnInicioEjecucion = [this, Rango = Objetivo->OnInicioEjecucion](TFuncionAbstracta& F) {
     if (Rango) Rango(F);
     ConfigurarSecuencia();
   };
@@ -264,7 +270,8 @@ void TMacroSintesisFuncion::EvaluarBloque(int B) {
       if (MotorEnRango) Motor.SetPosicion(Posicion, Optimizando ? T : T * RadianesPorGrado);
       if (Calcular) Calcular(Posicion, true, ConFuerzas);
     }
-    if (!Macros) GuardarPuntoGenerado(J);
+    if (!Macros)
+      GuardarPuntoGenerado(J);
     else
       for (TMacroSintesis* Macro : *Macros) Macro->GuardarPuntoGenerado(J);
   }
@@ -347,59 +354,84 @@ void TMacroSintesisFuncion::QuitarEntidad(const TEntidad* Entidad) {
 
 int TMacroSintesisFuncion::GetNumeroSubItems(int C, int I) const {
   switch (Item(C, I)) {
-    case itFuncion: return static_cast<int>(TitulosFuncion.size());
-    case itGestion: return 3;
-    case itInicializacion: return 4;
-    case itError: return NumeroTiposErrorFuncion;
-    default: return 0;
+    case itFuncion:
+      return static_cast<int>(TitulosFuncion.size());
+    case itGestion:
+      return 3;
+    case itInicializacion:
+      return 4;
+    case itError:
+      return NumeroTiposErrorFuncion;
+    default:
+      return 0;
   }
 }
 
 int TMacroSintesisFuncion::GetTipoItem(int C, int I) const {
   switch (Item(C, I)) {
-    case itVariable: return tnSelectorVariable;
-    case itFuncion: return tnFicheroObjetivo;
+    case itVariable:
+      return tnSelectorVariable;
+    case itFuncion:
+      return tnFicheroObjetivo;
     case itMultiPunto:
     case itSecuencia:
-    case itRotura: return tnCasilla;
-    default: return tnPlano;
+    case itRotura:
+      return tnCasilla;
+    default:
+      return tnPlano;
   }
 }
 
 int TMacroSintesisFuncion::GetTipoSubItem(int C, int I, int S) const {
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return tnPlano;
   switch (Item(C, I)) {
-    case itFuncion: return S == subCerrada ? tnCasilla : tnEdicion;
+    case itFuncion:
+      return S == subCerrada ? tnCasilla : tnEdicion;
     case itGestion:
     case itInicializacion:
-    case itError: return tnRadio;
-    default: return tnPlano;
+    case itError:
+      return tnRadio;
+    default:
+      return tnPlano;
   }
 }
 
 std::string TMacroSintesisFuncion::GetTituloItem(int C, int I) const {
   switch (Item(C, I)) {
-    case itVariable: return "Variable";
-    case itFuncion: return "Función";
-    case itGestion: return "Gestión";
-    case itInicializacion: return "Tipo de Inicialización";
-    case itMultiPunto: return "Multi-Punto";
-    case itError: return "Error";
-    case itSecuencia: return TituloSecuenciaAngulos;
-    case itRotura: return TituloRotura;
-    default: return {};
+    case itVariable:
+      return "Variable";
+    case itFuncion:
+      return "Función";
+    case itGestion:
+      return "Gestión";
+    case itInicializacion:
+      return "Tipo de Inicialización";
+    case itMultiPunto:
+      return "Multi-Punto";
+    case itError:
+      return "Error";
+    case itSecuencia:
+      return TituloSecuenciaAngulos;
+    case itRotura:
+      return TituloRotura;
+    default:
+      return {};
   }
 }
 
 std::string TMacroSintesisFuncion::GetTituloSubItem(int C, int I, int S) const {
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return {};
   switch (Item(C, I)) {
-    case itFuncion: return TitulosFuncion[static_cast<std::size_t>(S)];
-    case itGestion: return TituloGestionParametrizacionTemporal(static_cast<TGestion>(S));
+    case itFuncion:
+      return TitulosFuncion[static_cast<std::size_t>(S)];
+    case itGestion:
+      return TituloGestionParametrizacionTemporal(static_cast<TGestion>(S));
     case itInicializacion:
       return TituloHeuristicoParametrizacionTemporal(static_cast<THeuristico>(S));
-    case itError: return TituloTipoErrorFuncion(S);
-    default: return {};
+    case itError:
+      return TituloTipoErrorFuncion(S);
+    default:
+      return {};
   }
 }
 
@@ -411,53 +443,75 @@ std::string TMacroSintesisFuncion::GetTextoValorItem(int C, int I) const {
       return EntreCorchetes(D.Entidad->GetNombre() + " -  " + NombreDatosFuncion(D) + " (" +
                             NombreCategoriaVariable(D.Categoria) + ")");
     }
-    case itFuncion: return EntreCorchetes(ficheroFuncion);
+    case itFuncion:
+      return EntreCorchetes(ficheroFuncion);
     case itGestion:
-      return EntreCorchetes(TituloGestionParametrizacionTemporal(TipoGestionParametrizacionTemporal));
+      return EntreCorchetes(
+          TituloGestionParametrizacionTemporal(TipoGestionParametrizacionTemporal));
     case itInicializacion:
       return EntreCorchetes(
           TituloHeuristicoParametrizacionTemporal(TipoHeuristicoParametrizacionTemporal));
-    case itError: return EntreCorchetes(TituloTipoErrorFuncion(TipoError));
-    default: return {};
+    case itError:
+      return EntreCorchetes(TituloTipoErrorFuncion(TipoError));
+    default:
+      return {};
   }
 }
 
 std::string TMacroSintesisFuncion::GetTextoValorSubItem(int C, int I, int S) const {
   if (Item(C, I) != itFuncion) return {};
   switch (S) {
-    case subEscala: return EntreCorchetes(TextoCorto(objetivo.Escala));
-    case subDesplazamiento: return EntreCorchetes(TextoCorto(objetivo.Desplazamiento));
-    default: return {};
+    case subEscala:
+      return EntreCorchetes(TextoCorto(objetivo.Escala));
+    case subDesplazamiento:
+      return EntreCorchetes(TextoCorto(objetivo.Desplazamiento));
+    default:
+      return {};
   }
 }
 
 int TMacroSintesisFuncion::GetMarcaItem(int C, int I) const {
   switch (Item(C, I)) {
-    case itMultiPunto: return EvaluacionObjetivoMultiPunto ? 1 : 0;
-    case itSecuencia: return SecuenciaAngulos->Activa ? 1 : 0;
-    case itRotura: return Rotura->Activa ? 1 : 0;
-    default: return 0;
+    case itMultiPunto:
+      return EvaluacionObjetivoMultiPunto ? 1 : 0;
+    case itSecuencia:
+      return SecuenciaAngulos->Activa ? 1 : 0;
+    case itRotura:
+      return Rotura->Activa ? 1 : 0;
+    default:
+      return 0;
   }
 }
 
 int TMacroSintesisFuncion::GetMarcaSubItem(int C, int I, int S) const {
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return 0;
   switch (Item(C, I)) {
-    case itFuncion: return S == subCerrada && objetivo.Cerrada ? 1 : 0;
-    case itGestion: return static_cast<int>(TipoGestionParametrizacionTemporal) == S ? 1 : 0;
+    case itFuncion:
+      return S == subCerrada && objetivo.Cerrada ? 1 : 0;
+    case itGestion:
+      return static_cast<int>(TipoGestionParametrizacionTemporal) == S ? 1 : 0;
     case itInicializacion:
       return static_cast<int>(TipoHeuristicoParametrizacionTemporal) == S ? 1 : 0;
-    case itError: return TipoError == S ? 1 : 0;
-    default: return 0;
+    case itError:
+      return TipoError == S ? 1 : 0;
+    default:
+      return 0;
   }
 }
 
 void TMacroSintesisFuncion::SetMarcaItem(int C, int I, int V) {
   switch (Item(C, I)) {
-    case itMultiPunto: EvaluacionObjetivoMultiPunto = V != 0; break;
-    case itSecuencia: SecuenciaAngulos->Activa = V != 0; break;
-    case itRotura: Rotura->Activa = V != 0; break;
-    default: break;
+    case itMultiPunto:
+      EvaluacionObjetivoMultiPunto = V != 0;
+      break;
+    case itSecuencia:
+      SecuenciaAngulos->Activa = V != 0;
+      break;
+    case itRotura:
+      Rotura->Activa = V != 0;
+      break;
+    default:
+      break;
   }
 }
 
@@ -469,7 +523,8 @@ void TMacroSintesisFuncion::SetMarcaSubItem(int C, int I, int V, int S) {
       objetivo.SetCerrada(V != 0);
       Preparar();
       return;
-    default: break;
+    default:
+      break;
   }
   // The radio items take the checked choice.
   if (V == 0) return;
@@ -478,9 +533,14 @@ void TMacroSintesisFuncion::SetMarcaSubItem(int C, int I, int V, int S) {
       TipoGestionParametrizacionTemporal = static_cast<TGestion>(S);
       ConfigurarSecuencia();
       break;
-    case itInicializacion: TipoHeuristicoParametrizacionTemporal = static_cast<THeuristico>(S); break;
-    case itError: TipoError = S; break;
-    default: break;
+    case itInicializacion:
+      TipoHeuristicoParametrizacionTemporal = static_cast<THeuristico>(S);
+      break;
+    case itError:
+      TipoError = S;
+      break;
+    default:
+      break;
   }
 }
 

@@ -2,7 +2,8 @@
 // The function macro's test bench: a default four-bar for the entities, a
 // target function file written in a private folder, and a stand-in solve
 // in the cycle generator's hook that records every call and puts the values
-// of a table (input angle in degrees -> value) into one entity.
+// of a table (input angle in degrees -> value) into one entity; the
+// fixture MacroFuncion adds a worked target and the macro on the rocker.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -101,4 +102,39 @@ class PruebaMacroFuncion : public PruebaProblema {
 
  private:
   static std::string Numero(double V) { return RealATexto(MaxInt, V); }
+};
+
+// A target that every stand-in below follows exactly: each value within
+// half a turn of its input angle, so no link angle is moved.
+inline const std::vector<TPuntoFuncion> Objetivo4 = {{0, 30}, {90, 60}, {180, 45}, {270, 200}};
+// Its closed perimeter (four segments, the last back to (0, 30)) and twice
+// the diagonal of its bounds (270 by 170), worked by hand.
+inline const Real PerimetroObjetivo4 =
+    std::sqrt(9000.0L) + std::sqrt(8325.0L) + std::sqrt(32125.0L) + std::sqrt(101800.0L);
+inline const Real TamanoObjetivo4 = 2 * std::sqrt(101800.0L);
+
+inline Real Radianes(Real G) {
+  return G * PiFuncion / 180;
+}
+
+class MacroFuncion : public PruebaMacroFuncion {
+ protected:
+  // The macro on the rocker's angle with Objetivo4 loaded.
+  void Cargar(TMacroSintesisFuncion& Macro) {
+    Macro.SetFicheroFuncion(Fichero(Objetivo4));
+    Macro.SetDatosFuncion({F.Balancin, catCinematica, 0, compModulo});
+  }
+  static Real Evaluar(TMacroSintesisFuncion& Macro) {
+    Macro.EvaluarBloque(1);
+    Macro.Objetivo->Evaluar();
+    return Macro.Objetivo->Valor;
+  }
+  // The macro under gestOptimizar in the problem's first block, with these
+  // temporal values in the individual.
+  static void Optimizar(TMacroSintesisFuncion& Macro, const std::vector<Real>& Valores) {
+    Macro.TipoGestionParametrizacionTemporal = TTipoGestionParametrizacionTemporal::gestOptimizar;
+    Macro.Registrar();
+    ProblemaOptimizacion().NumerarVariables(0);
+    IndividuoActual() = Valores;
+  }
 };

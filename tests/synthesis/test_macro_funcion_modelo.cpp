@@ -16,7 +16,9 @@
 
 namespace {
 
-Real Radianes(Real G) { return G * Pi / 180; }
+Real Radianes(Real G) {
+  return G * Pi / 180;
+}
 
 class MacroFuncionModelo : public PruebaProblema {
  protected:
