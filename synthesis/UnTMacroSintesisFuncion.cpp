@@ -215,27 +215,32 @@ void TMacroSintesisFuncion::Preparar() {
   ConfigurarSecuencia();
 }
 
-const TMacroSintesis* TMacroSintesisFuncion::PrimeraDelBloque() const {
+bool TMacroSintesisFuncion::AbreSuBloque() const {
   const TGestorBloques& Gestor = GestorBloques();
+  bool Registrada = false;
   for (int B = 1; B <= Gestor.GetNumeroBloques(); ++B) {
+    if (Gestor.GetEvaluador(B).Macro == this) return true;
     const TListaMacrosBloque& Macros = Gestor.GetMacrosBloque(B);
-    if (std::find(Macros.begin(), Macros.end(), this) != Macros.end()) return Macros.front();
+    Registrada = Registrada || std::find(Macros.begin(), Macros.end(), this) != Macros.end();
   }
-  return this;
+  return !Registrada;
 }
 
 void TMacroSintesisFuncion::ConfigurarSecuencia() {
-  const TMacroSintesis* Primera = PrimeraDelBloque();
-  if (Primera->TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) {
-    // The block's temporal variables: never more than it has.
+  const int N = objetivo.NumeroPuntos;
+  if (Optimiza()) {
+    SecuenciaAngulos->Datos = nullptr;
     SecuenciaAngulos->SetFuncionBase(Objetivo);
-    SecuenciaAngulos->Longitud = std::min(objetivo.NumeroPuntos, Primera->GetNumeroPuntos());
-  } else {
-    SecuenciaAngulos->FuncionBase = nullptr;
-    SecuenciaAngulos->Datos = &angulosObjetivo;
-    SecuenciaAngulos->IndiceVariables = 0;
-    SecuenciaAngulos->Longitud = objetivo.NumeroPuntos;
+    SecuenciaAngulos->Longitud = N;
+    return;
   }
+  // Fixed angles: the target's, the same for every individual. A macro that
+  // joined another block is driven by that block's angles, which the block's
+  // first macro checks.
+  SecuenciaAngulos->FuncionBase = nullptr;
+  SecuenciaAngulos->Datos = &angulosObjetivo;
+  SecuenciaAngulos->IndiceVariables = 0;
+  SecuenciaAngulos->Longitud = AbreSuBloque() ? N : 0;
 }
 
 // --- Evaluation ----------------------------------------------------------------

@@ -114,11 +114,11 @@ class TMacroSintesisFuncion : public TMacroSintesis {
  private:
   void EvaluarError();
   // "Secuencia de Ángulos" reads the angles the block evaluator uses: the
-  // individual's when the macro's block optimises them, else the target's.
+  // individual's under gestOptimizar, else the target's while the macro
+  // opens its block (or is in none); a macro that joined another block
+  // checks none.
   void ConfigurarSecuencia();
-  // The first macro of the block this macro was registered in; itself
-  // while it is in none.
-  const TMacroSintesis* PrimeraDelBloque() const;
+  bool AbreSuBloque() const;
   bool Optimiza() const {
     return TipoGestionParametrizacionTemporal == TTipoGestionParametrizacionTemporal::gestOptimizar;
   }

@@ -407,6 +407,33 @@ TEST_F(MacroFuncion, TheAngleSequenceChecksTheAnglesInUse) {
   }
 }
 
+// A fixed-angle macro that joins an optimising macro's block is driven by
+// that block's angles, which the first macro checks: its own crossed target
+// counts nothing.
+TEST_F(MacroFuncion, AJoinedMacroLeavesTheSequenceToTheBlock) {
+  TMacroSintesisFuncion Primera;
+  Cargar(Primera);
+  Primera.SetMarcaNodo("30", 1);
+  TMacroSintesisFuncion Unida;
+  Unida.SetFicheroFuncion(Fichero({{0, 0}, {180, 0}, {90, 0}, {270, 0}}, true, "cruzado.txt"));
+  Unida.SetMarcaNodo("30", 1);
+  Primera.TipoGestionParametrizacionTemporal = TGestion::gestOptimizar;
+  Primera.Registrar();
+  Unida.Registrar();
+  ASSERT_EQ(GestorBloques().GetNumeroMacros(1), 2);
+  ProblemaOptimizacion().NumerarVariables(0);
+  IndividuoActual() = {0.5, 2.0, 1.0, 3.0};
+  ProblemaOptimizacion().Preparar();
+  TRestriccionReal* DelBloque = Primera.GetRestriccion(1);
+  TRestriccionReal* Propia = Unida.GetRestriccion(1);
+  DelBloque->Evaluar();
+  Propia->Evaluar();
+  EXPECT_EQ(DelBloque->NumeroIncumplimientos, 1);
+  EXPECT_NEAR(DelBloque->Valor, 1.0, 1e-15);
+  EXPECT_EQ(Propia->NumeroIncumplimientos, 0);
+  EXPECT_EQ(Propia->Valor, 0);
+}
+
 // Generated (0, 0), (90, 1000), (180, 0), (270, 1000) against the target
 // (0, 1000), (90, 0), (180, 1000), (270, 0). Point against point the
 // vertical errors are 4 * 1000. Compared one on (or three on), each error is
