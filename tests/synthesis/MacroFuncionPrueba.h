@@ -6,6 +6,7 @@
 // fixture MacroFuncion adds a worked target and the macro on the rocker.
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,17 @@
 #include "UnTMacroSintesisFuncion.h"
 
 inline constexpr Real PiFuncion = 3.14159265358979323846264338327950288L;
+
+// An open function curve of these points with its closing copy.
+inline TCurva2D FuncionDe(std::initializer_list<TVector> Puntos) {
+  TCurva2D C;
+  C.ConCierre = TCurva2D::ConCopiaCierre;
+  C.SetPuntos(static_cast<int>(Puntos.size()), false);
+  int I = 0;
+  for (const TVector& P : Puntos) C.SetPunto(I++, P);
+  if (I > 0) C.SetPunto(I, C.GetPunto(0));
+  return C;
+}
 
 struct TPuntoFuncion {
   double T;  // input angle, degrees

@@ -75,18 +75,12 @@ TEST_F(MacroFuncion, VerticalDistanceAndDistanceToThePolyline) {
 
 // A target point beyond the polyline's ends is nearest to an end point.
 TEST(DistanciaPolilinea, EndsAndSinglePoints) {
-  TCurva2D A;
-  A.ConCierre = TCurva2D::ConCopiaCierre;
-  A.SetPuntos(2, false);
-  A.SetPunto(0, Vector(0, 0));
-  A.SetPunto(1, Vector(10, 0));
-  TCurva2D B;
-  B.ConCierre = TCurva2D::ConCopiaCierre;
-  B.SetPuntos(3, false);
-  B.SetPunto(0, Vector(-3, 4));   // before the start: to (0, 0)
-  B.SetPunto(1, Vector(14, -3));  // past the end: to (10, 0)
-  B.SetPunto(2, Vector(5, 2));    // above the middle: to (5, 0)
-  B.SetPunto(3, B.GetPunto(0));   // the closing copy
+  TCurva2D A = FuncionDe({Vector(0, 0), Vector(10, 0)});
+  TCurva2D B = FuncionDe({
+      Vector(-3, 4),   // before the start: to (0, 0)
+      Vector(14, -3),  // past the end: to (10, 0)
+      Vector(5, 2),    // above the middle: to (5, 0)
+  });
   std::vector<Real> Ex(3), Ey(3);
   ErrorDistanciaPolilinea(A, B, 0, Ex, Ey);
   const Real Esperado[3][2] = {{3, -4}, {-4, 3}, {0, -2}};
