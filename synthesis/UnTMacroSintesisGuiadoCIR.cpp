@@ -104,6 +104,7 @@ std::string TMacroSintesisGuiadoCIR::GetNombreEslabon() const {
 }
 
 void TMacroSintesisGuiadoCIR::SetTipoError(TTipoErrorCurva2D Tipo) {
+  if (static_cast<int>(Tipo) >= NumeroTiposErrorCurva2D) return;
   tipoError = Tipo;
   Preparar();
 }

@@ -58,7 +58,8 @@ class TMacroSintesisGuiadoCIR : public TMacroSintesis {
   std::string GetNombreEslabon() const;
 
   TTipoErrorCurva2D GetTipoError() const { return tipoError; }
-  // Runs Preparar, so that the objective's outputs follow the type.
+  // Runs Preparar, so that the objective's outputs follow the type; a value
+  // outside the five types is ignored.
   void SetTipoError(TTipoErrorCurva2D Tipo);
   // 2 x the diagonal of the bounds of the target prepared last.
   Real GetTamano() const { return tamano; }

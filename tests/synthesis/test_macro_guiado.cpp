@@ -262,3 +262,44 @@ TEST_F(Guiado, AFixedAngleMacroOfTheSameSizeJoinsTheBlock) {
   EXPECT_EQ(Unida.GetNumeroPuntosObjetivo(), 4);
   EXPECT_TRUE(GestorBloques().PuntosCoherentes());
 }
+
+// At the start of a run: under gestOptimizar the temporal variables get
+// [0, 2 pi] and the sequence reads them; with fixed angles the sequence
+// reads target 0's angles in the macro that opens the block, nothing in one
+// that joins a block.
+TEST_F(Guiado, RunStartSetsTheTemporalRangesAndTheSequence) {
+  TMacroSintesisGuiadoCIR Unida;
+  TCurva2D Base = ObjetivoBase();
+  // Read round from the smallest: 0.5, 2.0, 1.0, 3.0, out of order once.
+  Base.Parametros = {2.0, 1.0, 3.0, 0.5};
+  Unida.SetCurvaObjetivo(0, Base);
+  Unida.SetCurvaObjetivo(1, ObjetivoExtremo());
+  Unida.TipoGestionParametrizacionTemporal = TGestion::gestPrefijadaCurva;
+  Unida.Preparar();
+  M.Registrar();
+  Unida.Registrar();
+  ProblemaOptimizacion().NumerarVariables(3);
+  for (TMacroSintesisGuiadoCIR* Macro : {&M, &Unida}) {
+    TFuncionAbstracta& Objetivo = *Macro->GetObjetivo(1);
+    Objetivo.OnInicioEjecucion(Objetivo);
+  }
+  for (int I = 4; I <= 7; ++I) {
+    EXPECT_NEAR(ProblemaOptimizacion().GetRangoVariable(I).Min, 0, 0) << I;
+    EXPECT_NEAR(ProblemaOptimizacion().GetRangoVariable(I).Max, 2 * PiPrueba, 1e-15) << I;
+  }
+  // The individual's angles 2, 3, 0.5, 1 go round once from 0.5.
+  IndividuoActual() = {9, 9, 9, 2.0, 3.0, 0.5, 1.0};
+  TRestriccionReal& Secuencia = *M.GetRestriccion(1);
+  Secuencia.Evaluar();
+  EXPECT_EQ(Secuencia.NumeroIncumplimientos, 0);
+  TRestriccionReal& SecuenciaUnida = *Unida.GetRestriccion(1);
+  SecuenciaUnida.Evaluar();
+  EXPECT_EQ(SecuenciaUnida.NumeroIncumplimientos, 0);
+
+  // Opening its own block, the fixed angles are checked: one violation.
+  ReiniciarProblemaOptimizacion();
+  Unida.Registrar();
+  Unida.GetObjetivo(1)->OnInicioEjecucion(*Unida.GetObjetivo(1));
+  SecuenciaUnida.Evaluar();
+  EXPECT_EQ(SecuenciaUnida.NumeroIncumplimientos, 1);
+}

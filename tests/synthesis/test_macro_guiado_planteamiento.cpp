@@ -204,8 +204,10 @@ TEST_F(Planteamiento, ChecksSetWhatTheirNodesShow) {
     EXPECT_EQ(M.GetObjetivo(1)->NumeroParametros, Salidas[S]) << S;
     EXPECT_EQ(M.GetObjetivo(1)->Parametros.size(), static_cast<std::size_t>(Salidas[S]));
   }
-  // Unchecking a type leaves the type.
+  // Unchecking a type leaves the type, and so does a value past the five.
   M.SetMarcaNodo("211", 0);
+  EXPECT_EQ(M.GetTipoError(), errorTurning);
+  M.SetTipoError(static_cast<TTipoErrorCurva2D>(NumeroTiposErrorCurva2D));
   EXPECT_EQ(M.GetTipoError(), errorTurning);
 
   M.SetMarcaNodo("100", 1);
