@@ -22,17 +22,23 @@ using TMacro = TMacroSintesisGuiadoCIR;
 using TGestion = TTipoGestionParametrizacionTemporal;
 using THeuristico = TTipoHeuristicoParametrizacionTemporal;
 
-constexpr std::size_t Indice(int I) { return static_cast<std::size_t>(I); }
+constexpr std::size_t Indice(int I) {
+  return static_cast<std::size_t>(I);
+}
 
 std::string EntreCorchetes(const std::string& Texto) {
   return Texto.empty() ? Texto : "[" + Texto + "]";
 }
 
-Real AGrados(Real Angulo) { return Angulo * 180 / Pi; }
+Real AGrados(Real Angulo) {
+  return Angulo * 180 / Pi;
+}
 
 // Item I of category C as one number c i, -1 for an address outside the
 // digits, so that the tables below never confuse two items.
-int ClaveItem(int C, int I) { return C >= 0 && C <= 9 && I >= 0 && I <= 9 ? C * 10 + I : -1; }
+int ClaveItem(int C, int I) {
+  return C >= 0 && C <= 9 && I >= 0 && I <= 9 ? C * 10 + I : -1;
+}
 }  // namespace
 
 const std::string TMacroSintesisGuiadoCIR::NombreTipo = "Síntesis de Guiado basada en CIRs";
@@ -127,8 +133,7 @@ void TMacroSintesisGuiadoCIR::RecogerVariables() {
 
 bool TMacroSintesisGuiadoCIR::EstaCompleta() const {
   const int N = PuntosObjetivo();
-  return cargada[0] && cargada[1] && eslabon != nullptr && N >= 2 &&
-         objetivos[1].NumeroPuntos == N;
+  return cargada[0] && cargada[1] && eslabon != nullptr && N >= 2 && objetivos[1].NumeroPuntos == N;
 }
 
 int TMacroSintesisGuiadoCIR::GetNumeroPuntos() const {
@@ -157,18 +162,20 @@ void TMacroSintesisGuiadoCIR::Preparar() {
   for (int I = 0; I < NumeroCurvas; ++I)
     if (objetivos[Indice(I)].NumeroPuntos > 0) PrepararCurva(I);
   DimensionarArrays();
-  const int Salidas = tipoError == errorTurning ? 4 : tipoError == errorPosicionRelativaOptima ? 2 : 1;
+  const int Salidas = tipoError == errorTurning                  ? 4
+                      : tipoError == errorPosicionRelativaOptima ? 2
+                                                                 : 1;
   Objetivo->SetNumeroParametros(Salidas);
 }
 
 void TMacroSintesisGuiadoCIR::PrepararCurva(int I) {
-  TCurva2D& Objetivo0 = objetivos.at(Indice(I));
-  Objetivo0.Actualizar();
-  const TVector Ancho = VectorEntrePuntos(Objetivo0.GetMinimo(), Objetivo0.GetMaximo());
+  TCurva2D& Curva = objetivos.at(Indice(I));
+  Curva.Actualizar();
+  const TVector Ancho = VectorEntrePuntos(Curva.GetMinimo(), Curva.GetMaximo());
   tamano = 2 * std::sqrt(Ancho.X * Ancho.X + Ancho.Y * Ancho.Y);
-  const int N = Objetivo0.NumeroPuntos;
+  const int N = Curva.NumeroPuntos;
   TTurningRearrancado& T = turningObjetivos[Indice(I)];
-  CalcularTurning(Objetivo0, 0, LongitudTurning(Objetivo0), T.Propia);
+  CalcularTurning(Curva, 0, LongitudTurning(Curva), T.Propia);
   T.Tablas.resize(Indice(N));
   T.Medias.resize(Indice(N));
   for (int K = 0; K < N; ++K) {
@@ -184,7 +191,7 @@ void TMacroSintesisGuiadoCIR::PrepararCurva(int I) {
   TCurva2D& Generada = generadas[Indice(I)];
   Generada.ConCierre = TCurva2D::SinCierre;
   Generada.SetPuntos(N, true);
-  Generada.Parametros = Objetivo0.Parametros;
+  Generada.Parametros = Curva.Parametros;
 }
 
 void TMacroSintesisGuiadoCIR::DimensionarArrays() {
@@ -196,7 +203,8 @@ void TMacroSintesisGuiadoCIR::DimensionarArrays() {
     erroresY[Indice(P)].assign(Indice(N), 0);
   }
   const std::vector<double>& Parametros = objetivos[0].Parametros;
-  parametrosObjetivo.assign(Parametros.begin(), Parametros.begin() + N);
+  parametrosObjetivo.assign(
+      Parametros.begin(), Parametros.begin() + std::min<std::ptrdiff_t>(N, std::ssize(Parametros)));
   ConfigurarSecuenciaAngulos(parametrosObjetivo, N, true);
   Rotura->Longitud = N;
 }
@@ -240,8 +248,8 @@ void TMacroSintesisGuiadoCIR::GuardarPuntoGenerado(int J) {
   Ensamblados[Indice(J)] = Origen && !eslabon->GetBloqueada(Posicion);
   if (!Origen) return;
   const TVector Base = Origen->GetPosicion(Posicion);
-  const TVector Extremo =
-      SumarVectores(Base, MultiplicarVector(eslabon->GetUnitario(Posicion), eslabon->GetLongitud()));
+  const TVector Extremo = SumarVectores(
+      Base, MultiplicarVector(eslabon->GetUnitario(Posicion), eslabon->GetLongitud()));
   const TVector Puntos[NumeroCurvas] = {Base, Extremo};
   for (int P = 0; P < NumeroCurvas; ++P) {
     TCurva2D& G = generadas[Indice(P)];
@@ -321,7 +329,8 @@ void TMacroSintesisGuiadoCIR::MedirErrorTurning(int I, int R, TMejor& Mejor) {
 }
 
 void TMacroSintesisGuiadoCIR::EscribirParametros(const TMejor& Mejor) {
-  const Real Cociente = objetivos[0].Perimetro != 0 ? generadas[0].Perimetro / objetivos[0].Perimetro : 0;
+  const Real Cociente =
+      objetivos[0].Perimetro != 0 ? generadas[0].Perimetro / objetivos[0].Perimetro : 0;
   const Real Angulo = AGrados(NormalizarAngulo(Mejor.Angulo));
   Real Salidas[4] = {static_cast<Real>(Mejor.R + 1), Angulo, 0, 0};
   if (tipoError == errorTurning) {
@@ -339,67 +348,110 @@ void TMacroSintesisGuiadoCIR::EscribirParametros(const TMejor& Mejor) {
 
 int TMacroSintesisGuiadoCIR::GetNumeroSubItems(int C, int I) const {
   switch (ClaveItem(C, I)) {
-    case 1: case 2: return 2;
-    case 10: return 3;
-    case 11: return 4;
-    case 21: return NumeroTiposErrorCurva2D;
-    default: return 0;
+    case 1:
+    case 2:
+      return 2;
+    case 10:
+      return 3;
+    case 11:
+      return 4;
+    case 21:
+      return NumeroTiposErrorCurva2D;
+    default:
+      return 0;
   }
 }
 
 std::string TMacroSintesisGuiadoCIR::GetTituloItem(int C, int I) const {
   switch (ClaveItem(C, I)) {
-    case 0: return "Eslabón";
-    case 1: return "Curva Punto Base";
-    case 2: return "Curva PuntoExtremo";
-    case 10: return "Gestión";
-    case 11: return "Tipo de Inicialización";
-    case 20: return "Multi-Punto";
-    case 21: return "Error";
-    case 30: return TituloSecuenciaAngulos;
-    case 31: return TituloRotura;
-    default: return {};
+    case 0:
+      return "Eslabón";
+    case 1:
+      return "Curva Punto Base";
+    case 2:
+      return "Curva PuntoExtremo";
+    case 10:
+      return "Gestión";
+    case 11:
+      return "Tipo de Inicialización";
+    case 20:
+      return "Multi-Punto";
+    case 21:
+      return "Error";
+    case 30:
+      return TituloSecuenciaAngulos;
+    case 31:
+      return TituloRotura;
+    default:
+      return {};
   }
 }
 
 std::string TMacroSintesisGuiadoCIR::GetTituloSubItem(int C, int I, int S) const {
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return {};
   switch (ClaveItem(C, I)) {
-    case 1: case 2: return S == 0 ? "Cerrada" : "Perímetro";
-    case 10: return TituloGestionParametrizacionTemporal(static_cast<TGestion>(S));
-    case 11: return TituloHeuristicoParametrizacionTemporal(static_cast<THeuristico>(S));
-    case 21: return TituloTipoErrorCurva2D(S);
-    default: return {};
+    case 1:
+    case 2:
+      return S == 0 ? "Cerrada" : "Perímetro";
+    case 10:
+      return TituloGestionParametrizacionTemporal(static_cast<TGestion>(S));
+    case 11:
+      return TituloHeuristicoParametrizacionTemporal(static_cast<THeuristico>(S));
+    case 21:
+      return TituloTipoErrorCurva2D(S);
+    default:
+      return {};
   }
 }
 
 int TMacroSintesisGuiadoCIR::GetTipoItem(int C, int I) const {
   switch (ClaveItem(C, I)) {
-    case 0: return tnListaPuntos;
-    case 1: case 2: return tnFicheroObjetivo;
-    case 20: case 30: case 31: return tnCasilla;
-    default: return tnPlano;
+    case 0:
+      return tnListaPuntos;
+    case 1:
+    case 2:
+      return tnFicheroObjetivo;
+    case 20:
+    case 30:
+    case 31:
+      return tnCasilla;
+    default:
+      return tnPlano;
   }
 }
 
 int TMacroSintesisGuiadoCIR::GetTipoSubItem(int C, int I, int S) const {
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return tnPlano;
   switch (ClaveItem(C, I)) {
-    case 1: case 2: return S == 0 ? tnCasilla : tnPlano;
-    case 10: case 11: case 21: return tnRadio;
-    default: return tnPlano;
+    case 1:
+    case 2:
+      return S == 0 ? tnCasilla : tnPlano;
+    case 10:
+    case 11:
+    case 21:
+      return tnRadio;
+    default:
+      return tnPlano;
   }
 }
 
 std::string TMacroSintesisGuiadoCIR::GetTextoValorItem(int C, int I) const {
   switch (ClaveItem(C, I)) {
-    case 0: return EntreCorchetes(GetNombreEslabon());
-    case 1: case 2: return EntreCorchetes(ficheros[Indice(I - 1)]);
-    case 10: return EntreCorchetes(TituloGestionParametrizacionTemporal(TipoGestionParametrizacionTemporal));
+    case 0:
+      return EntreCorchetes(GetNombreEslabon());
+    case 1:
+    case 2:
+      return EntreCorchetes(ficheros[Indice(I - 1)]);
+    case 10:
+      return EntreCorchetes(
+          TituloGestionParametrizacionTemporal(TipoGestionParametrizacionTemporal));
     case 11:
-      return EntreCorchetes(TituloHeuristicoParametrizacionTemporal(TipoHeuristicoParametrizacionTemporal));
-    case 21: return EntreCorchetes(TituloTipoErrorCurva2D(tipoError));
-    default: return {};
+      return EntreCorchetes(
+          TituloHeuristicoParametrizacionTemporal(TipoHeuristicoParametrizacionTemporal));
+    case 21:
+      return EntreCorchetes(TituloTipoErrorCurva2D(tipoError));
+    default:
+      return {};
   }
 }
 
@@ -411,37 +463,55 @@ std::string TMacroSintesisGuiadoCIR::GetTextoValorSubItem(int C, int I, int S) c
 
 int TMacroSintesisGuiadoCIR::GetMarcaItem(int C, int I) const {
   switch (ClaveItem(C, I)) {
-    case 20: return EvaluacionObjetivoMultiPunto ? 1 : 0;
-    case 30: return SecuenciaAngulos->Activa ? 1 : 0;
-    case 31: return Rotura->Activa ? 1 : 0;
-    default: return 0;
+    case 20:
+      return EvaluacionObjetivoMultiPunto ? 1 : 0;
+    case 30:
+      return SecuenciaAngulos->Activa ? 1 : 0;
+    case 31:
+      return Rotura->Activa ? 1 : 0;
+    default:
+      return 0;
   }
 }
 
 int TMacroSintesisGuiadoCIR::GetMarcaSubItem(int C, int I, int S) const {
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return 0;
   switch (ClaveItem(C, I)) {
-    case 1: case 2: return S == 0 && objetivos[Indice(I - 1)].Cerrada ? 1 : 0;
-    case 10: return S == static_cast<int>(TipoGestionParametrizacionTemporal) ? 1 : 0;
-    case 11: return S == static_cast<int>(TipoHeuristicoParametrizacionTemporal) ? 1 : 0;
-    case 21: return S == static_cast<int>(tipoError) ? 1 : 0;
-    default: return 0;
+    case 1:
+    case 2:
+      return S == 0 && objetivos[Indice(I - 1)].Cerrada ? 1 : 0;
+    case 10:
+      return S == static_cast<int>(TipoGestionParametrizacionTemporal) ? 1 : 0;
+    case 11:
+      return S == static_cast<int>(TipoHeuristicoParametrizacionTemporal) ? 1 : 0;
+    case 21:
+      return S == static_cast<int>(tipoError) ? 1 : 0;
+    default:
+      return 0;
   }
 }
 
 void TMacroSintesisGuiadoCIR::SetMarcaItem(int C, int I, int V) {
   switch (ClaveItem(C, I)) {
-    case 20: EvaluacionObjetivoMultiPunto = V != 0; break;
-    case 30: SecuenciaAngulos->Activa = V != 0; break;
-    case 31: Rotura->Activa = V != 0; break;
-    default: break;
+    case 20:
+      EvaluacionObjetivoMultiPunto = V != 0;
+      break;
+    case 30:
+      SecuenciaAngulos->Activa = V != 0;
+      break;
+    case 31:
+      Rotura->Activa = V != 0;
+      break;
+    default:
+      break;
   }
 }
 
 void TMacroSintesisGuiadoCIR::SetMarcaSubItem(int C, int I, int V, int S) {
   if (!EsSubItemEditable(C, I, S)) return;
   switch (ClaveItem(C, I)) {
-    case 1: case 2:
+    case 1:
+    case 2:
       objetivos[Indice(I - 1)].SetCerrada(V != 0);
       Preparar();
       break;
@@ -449,11 +519,14 @@ void TMacroSintesisGuiadoCIR::SetMarcaSubItem(int C, int I, int V, int S) {
       TipoGestionParametrizacionTemporal = static_cast<TGestion>(S);
       Preparar();
       break;
-    case 11: TipoHeuristicoParametrizacionTemporal = static_cast<THeuristico>(S); break;
+    case 11:
+      TipoHeuristicoParametrizacionTemporal = static_cast<THeuristico>(S);
+      break;
     case 21:
       if (V != 0) SetTipoError(static_cast<TTipoErrorCurva2D>(S));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -464,10 +537,15 @@ bool TMacroSintesisGuiadoCIR::EsItemEditable(int C, int I) const {
 bool TMacroSintesisGuiadoCIR::EsSubItemEditable(int C, int I, int S) const {
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return false;
   switch (ClaveItem(C, I)) {
-    case 1: case 2: return S == 0;
-    case 10: case 11: return true;
+    case 1:
+    case 2:
+      return S == 0;
+    case 10:
+    case 11:
+      return true;
     case 21:
       return S != errorPosicionRelativaOptima || (objetivos[0].Cerrada && objetivos[1].Cerrada);
-    default: return false;
+    default:
+      return false;
   }
 }

@@ -44,9 +44,13 @@ class TMacroSintesisGuiadoCIR : public TMacroSintesis {
   // Target I as given (a curve made elsewhere, not read from a file): marks
   // it loaded and runs Preparar.
   void SetCurvaObjetivo(int I, const TCurva2D& Curva);
-  const TCurva2D& GetCurvaObjetivo(int I) const { return objetivos.at(static_cast<std::size_t>(I)); }
+  const TCurva2D& GetCurvaObjetivo(int I) const {
+    return objetivos.at(static_cast<std::size_t>(I));
+  }
   // Generated curve I of the last evaluation (ConCierre 0, closed).
-  const TCurva2D& GetCurvaGenerada(int I) const { return generadas.at(static_cast<std::size_t>(I)); }
+  const TCurva2D& GetCurvaGenerada(int I) const {
+    return generadas.at(static_cast<std::size_t>(I));
+  }
 
   // --- The guided link (not owned) ---
   void SetEslabon(TEslabon* Eslabon) { eslabon = Eslabon; }

@@ -78,4 +78,3 @@ class PruebaGuiado : public PruebaProblema {
   std::vector<Real> Visitas;
   std::vector<std::pair<bool, bool>> Banderas;
 };
-

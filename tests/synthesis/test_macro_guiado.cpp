@@ -19,8 +19,12 @@ namespace {
 using TGestion = TTipoGestionParametrizacionTemporal;
 constexpr Real Grado = PiPrueba / 180;
 
-TCurva2D ObjetivoBase() { return CurvaDe({{0, 0}, {4, 0}, {4, 3}, {0, 2}}); }
-TCurva2D ObjetivoExtremo() { return CurvaDe({{2, 0}, {4, 2}, {2, 3}, {0, 0}}); }
+TCurva2D ObjetivoBase() {
+  return CurvaDe({{0, 0}, {4, 0}, {4, 3}, {0, 2}});
+}
+TCurva2D ObjetivoExtremo() {
+  return CurvaDe({{2, 0}, {4, 2}, {2, 3}, {0, 0}});
+}
 
 class Guiado : public PruebaGuiado {
  protected:
@@ -39,8 +43,8 @@ class Guiado : public PruebaGuiado {
     const Real Direcciones[4] = {10, 80, 200, 260};
     Posturas.clear();
     for (int J = 0; J < 4; ++J)
-      Posturas.push_back({Angulos[J], Vector(Base[J].first, Base[J].second),
-                          Direcciones[J] * Grado, J == Bloqueado});
+      Posturas.push_back({Angulos[J], Vector(Base[J].first, Base[J].second), Direcciones[J] * Grado,
+                          J == Bloqueado});
   }
   TMacroSintesisGuiadoCIR M;
 };
@@ -53,7 +57,9 @@ void EsperarParametros(const std::vector<Real>& Reales, const std::vector<double
 }
 
 // An angle in degrees near 0 or near 360: the same direction.
-double DistanciaACero(double Grados) { return std::min(std::abs(Grados), std::abs(360 - Grados)); }
+double DistanciaACero(double Grados) {
+  return std::min(std::abs(Grados), std::abs(360 - Grados));
+}
 }  // namespace
 
 TEST_F(Guiado, MotorVisitsTheAnglesFromTheSmallestAndTheLinkTracesBothCurves) {

@@ -161,8 +161,15 @@ TEST_F(Planteamiento, OptionTreeAnswersEachKey) {
   struct TCuenta {
     int C, I, SubItems;
   };
-  for (const TCuenta& T : {TCuenta{0, 0, 0}, {0, 1, 2}, {0, 2, 2}, {1, 0, 3}, {1, 1, 4},
-                           {2, 0, 0}, {2, 1, 5}, {3, 0, 0}, {3, 1, 0}})
+  for (const TCuenta& T : {TCuenta{0, 0, 0},
+                           {0, 1, 2},
+                           {0, 2, 2},
+                           {1, 0, 3},
+                           {1, 1, 4},
+                           {2, 0, 0},
+                           {2, 1, 5},
+                           {3, 0, 0},
+                           {3, 1, 0}})
     EXPECT_EQ(M.GetNumeroSubItems(T.C, T.I), T.SubItems) << T.C << T.I;
 
   M.SetEslabon(nullptr);
@@ -179,7 +186,9 @@ TEST_F(Planteamiento, OptimalPositionIsRefusedWhileEitherTargetIsOpen) {
   };
   M.SetFicheroCurva(0, FicheroTrayectoria(Carpeta, "base.txt", PuntosBase));
   M.SetFicheroCurva(1, FicheroTrayectoria(Carpeta, "extremo.txt", PuntosExtremo));
-  for (const TCaso& C : {TCaso{false, false, false}, {true, false, false}, {false, true, false},
+  for (const TCaso& C : {TCaso{false, false, false},
+                         {true, false, false},
+                         {false, true, false},
                          {true, true, true}}) {
     SCOPED_TRACE(std::to_string(C.Cerrada0) + std::to_string(C.Cerrada1));
     M.SetMarcaNodo("214", 1);
