@@ -18,7 +18,6 @@
 #include "UnTPunto.h"
 
 namespace {
-using TMacro = TMacroSintesisGuiadoCIR;
 using TGestion = TTipoGestionParametrizacionTemporal;
 using THeuristico = TTipoHeuristicoParametrizacionTemporal;
 
@@ -84,10 +83,10 @@ void TMacroSintesisGuiadoCIR::CargarCurva(int I) {
 }
 
 void TMacroSintesisGuiadoCIR::SetCurvaObjetivo(int I, const TCurva2D& Curva) {
-  TCurva2D& Objetivo = objetivos.at(Indice(I));
-  Objetivo = Curva;
-  Objetivo.ConCierre = TCurva2D::SinCierre;
-  Objetivo.Redimensionar();
+  TCurva2D& Destino = objetivos.at(Indice(I));
+  Destino = Curva;
+  Destino.ConCierre = TCurva2D::SinCierre;
+  Destino.Redimensionar();
   cargada[Indice(I)] = true;
   Preparar();
 }
@@ -141,13 +140,14 @@ int TMacroSintesisGuiadoCIR::GetNumeroPuntos() const {
 }
 
 Real TMacroSintesisGuiadoCIR::GetParametroTemporal(int K) const {
+  if (K < 0) return 0;
   if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) {
     const std::vector<Real>& Individuo = IndividuoActual();
     const int P = Objetivo->GetIndiceVariables() + K;
     return P >= 0 && Indice(P) < Individuo.size() ? Individuo[Indice(P)] : 0;
   }
   const TCurva2D& C = objetivos[0];
-  return K >= 0 && Indice(K) < C.Parametros.size() ? Real(C.Parametros[Indice(K)]) : 0;
+  return Indice(K) < C.Parametros.size() ? Real(C.Parametros[Indice(K)]) : 0;
 }
 
 TRangoVariable TMacroSintesisGuiadoCIR::GetRangoPosicion() const {

@@ -241,7 +241,9 @@ TEST_F(Guiado, MacrosOfOtherSizesInOneBlockStayInTheirArrays) {
 }
 
 TEST_F(Guiado, TemporalParametersPastTheIndividualReadZero) {
-  Individuo({1.5, 2.5});
+  // The macro's values from offset 1.
+  Individuo({0.5, 1.5, 2.5});
+  M.GetObjetivo(1)->IndiceVariables = 1;
   EXPECT_EQ(M.GetParametroTemporal(1), 2.5);
   EXPECT_EQ(M.GetParametroTemporal(2), 0);
   EXPECT_EQ(M.GetParametroTemporal(-1), 0);
@@ -308,4 +310,14 @@ TEST_F(Guiado, RunStartSetsTheTemporalRangesAndTheSequence) {
   Unida.GetObjetivo(1)->OnInicioEjecucion(*Unida.GetObjetivo(1));
   SecuenciaUnida.Evaluar();
   EXPECT_EQ(SecuenciaUnida.NumeroIncumplimientos, 1);
+}
+
+// The objective writes only the outputs it has: a turning objective cut to
+// one output keeps just the generated start.
+TEST_F(Guiado, OnlyTheObjectivesOwnOutputsAreWritten) {
+  LinkAlimentado();
+  M.SetTipoError(errorTurning);
+  M.GetObjetivo(1)->SetNumeroParametros(1);
+  EvaluarUnaVez(M);
+  EXPECT_EQ(M.GetObjetivo(1)->Parametros, std::vector<Real>{4});
 }
