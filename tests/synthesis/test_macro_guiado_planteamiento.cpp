@@ -89,6 +89,9 @@ TEST_F(Planteamiento, CompletenessNeedsBothTargetsOfOneSizeAndALink) {
               static_cast<int>(N));
     EXPECT_EQ(static_cast<TRestriccionSecuencia*>(Macro.GetRestriccion(2))->Longitud,
               static_cast<int>(N));
+    // A target marked not loaded makes the macro incomplete.
+    Macro.SetCurvaCargada(1, false);
+    EXPECT_FALSE(Macro.EstaCompleta());
   }
 }
 
