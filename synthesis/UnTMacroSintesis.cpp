@@ -276,7 +276,8 @@ void TMacroSintesis::ConfigurarSecuenciaAngulos(const std::vector<Real>& Paramet
   SecuenciaAngulos->FuncionBase = nullptr;
   SecuenciaAngulos->Datos = &ParametrosObjetivo;
   SecuenciaAngulos->IndiceVariables = 0;
-  SecuenciaAngulos->Longitud = AbreSuBloque ? std::min<int>(Puntos, static_cast<int>(ParametrosObjetivo.size())) : 0;
+  const int Fijos = std::min(Puntos, static_cast<int>(ParametrosObjetivo.size()));
+  SecuenciaAngulos->Longitud = AbreSuBloque ? Fijos : 0;
 }
 
 bool TMacroSintesis::AbreBloque() const {
