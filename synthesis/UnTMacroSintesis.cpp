@@ -263,3 +263,26 @@ bool TMacroSintesis::PenalizarRotura(Real PerimetroObjetivo) const {
   if (Objetivo) Objetivo->Valor = 100 * PerimetroObjetivo;
   return true;
 }
+
+void TMacroSintesis::ConfigurarSecuenciaAngulos(const std::vector<Real>& ParametrosObjetivo,
+                                                int Puntos, bool AbreSuBloque) {
+  if (!SecuenciaAngulos) return;
+  if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) {
+    SecuenciaAngulos->Datos = nullptr;
+    SecuenciaAngulos->SetFuncionBase(Objetivo);
+    SecuenciaAngulos->Longitud = Puntos;
+    return;
+  }
+  SecuenciaAngulos->FuncionBase = nullptr;
+  SecuenciaAngulos->Datos = &ParametrosObjetivo;
+  SecuenciaAngulos->IndiceVariables = 0;
+  const int Fijos = std::min(Puntos, static_cast<int>(ParametrosObjetivo.size()));
+  SecuenciaAngulos->Longitud = AbreSuBloque ? Fijos : 0;
+}
+
+bool TMacroSintesis::AbreBloque() const {
+  const TGestorBloques& Gestor = GestorBloques();
+  for (int B = 1; B <= Gestor.GetNumeroBloques(); ++B)
+    if (Gestor.GetEvaluador(B).Macro == this) return true;
+  return false;
+}

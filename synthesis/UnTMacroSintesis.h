@@ -184,6 +184,15 @@ class TMacroSintesis : public TPersistent {
   // When a flag is False: the objective's Valor := 100 * the target
   // perimeter and true (the error is not to be computed); false otherwise.
   bool PenalizarRotura(Real PerimetroObjetivo) const;
+  // Where "Secuencia de Ángulos" reads: under gestOptimizar the individual
+  // from the main objective's offset, Puntos values; otherwise the target's
+  // fixed angles (ParametrosObjetivo, which must outlive the restriction),
+  // checked only by the macro that opens its block: a macro that joins a
+  // block is driven by that block's angles, which its first macro checks.
+  void ConfigurarSecuenciaAngulos(const std::vector<Real>& ParametrosObjetivo, int Puntos,
+                                  bool AbreSuBloque);
+  // The macro is the evaluator of a registered block.
+  bool AbreBloque() const;
 
   // Per precision point: the mechanism assembled there.
   std::vector<bool> Ensamblados;

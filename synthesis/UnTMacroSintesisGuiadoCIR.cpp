@@ -1,0 +1,551 @@
+#include "UnTMacroSintesisGuiadoCIR.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "UnArbol.h"
+#include "UnAuxiliar.h"
+#include "UnCodigoEntidad.h"
+#include "UnMatematicas.h"
+#include "UnMecanismosRecientes.h"
+#include "UnMedidaCurvas.h"
+#include "UnParametrosPizarra.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTEntidadMotora.h"
+#include "UnTEslabon.h"
+#include "UnTGeneradorCiclo.h"
+#include "UnTGestorBloques.h"
+#include "UnTPunto.h"
+
+namespace {
+using TGestion = TTipoGestionParametrizacionTemporal;
+using THeuristico = TTipoHeuristicoParametrizacionTemporal;
+
+constexpr std::size_t Indice(int I) {
+  return static_cast<std::size_t>(I);
+}
+
+std::string EntreCorchetes(const std::string& Texto) {
+  return Texto.empty() ? Texto : "[" + Texto + "]";
+}
+
+Real AGrados(Real Angulo) {
+  return Angulo * 180 / Pi;
+}
+
+// Item I of category C as one number c i, -1 for an address outside the
+// digits, so that the tables below never confuse two items.
+int ClaveItem(int C, int I) {
+  return C >= 0 && C <= 9 && I >= 0 && I <= 9 ? C * 10 + I : -1;
+}
+}  // namespace
+
+const std::string TMacroSintesisGuiadoCIR::NombreTipo = "Síntesis de Guiado basada en CIRs";
+const std::string TMacroSintesisGuiadoCIR::TextoNoAsignado = "- No Asignado -";
+
+TMacroSintesisGuiadoCIR::TMacroSintesisGuiadoCIR() {
+  for (TCurva2D& C : objetivos) C.ConCierre = TCurva2D::SinCierre;
+  for (TCurva2D& C : generadas) C.ConCierre = TCurva2D::SinCierre;
+  CrearObjetivoPrincipal([this](TFuncionAbstracta&) { Evaluar(); });
+  // At the start of a run: the base's temporal ranges, and the angle
+  // sequence checked where this run's angles come from.
+  Objetivo->OnInicioEjecucion = [this, Rangos = Objetivo->OnInicioEjecucion](TFuncionAbstracta& F) {
+    if (Rangos) Rangos(F);
+    ConfigurarSecuenciaAngulos(parametrosObjetivo, PuntosObjetivo(), AbreBloque());
+  };
+  CrearRestriccionesSecuencia();
+  Preparar();
+}
+
+// No published property of its own: only the base's three reach the file.
+const TInfoClase& TMacroSintesisGuiadoCIR::Clase() {
+  static const TInfoClase info("TMacroSintesisGuiadoCIR", &TMacroSintesis::Clase(), {});
+  return info;
+}
+
+// --- Targets ---
+
+void TMacroSintesisGuiadoCIR::SetFicheroCurva(int I, const std::string& Nombre) {
+  ficheros.at(Indice(I)) = Nombre;
+  CargarCurva(I);
+}
+
+const std::string& TMacroSintesisGuiadoCIR::GetFicheroCurva(int I) const {
+  return ficheros.at(Indice(I));
+}
+
+void TMacroSintesisGuiadoCIR::CargarCurva(int I) {
+  const std::string& Fichero = ficheros.at(Indice(I));
+  if (!ExisteFicheroRegular(Fichero)) return;
+  LeerFicheroTrayectoria(Fichero, objetivos[Indice(I)]);
+  cargada[Indice(I)] = true;
+  Preparar();
+}
+
+void TMacroSintesisGuiadoCIR::SetCurvaObjetivo(int I, const TCurva2D& Curva) {
+  TCurva2D& Destino = objetivos.at(Indice(I));
+  Destino = Curva;
+  Destino.ConCierre = TCurva2D::SinCierre;
+  Destino.Redimensionar();
+  cargada[Indice(I)] = true;
+  Preparar();
+}
+
+// --- The link ---
+
+bool TMacroSintesisGuiadoCIR::AsignarEslabon(const TNodoArbol* Nodo) {
+  if (!Nodo) return false;
+  const int Codigo = Nodo->GetCodigo();
+  if (Codigo != codigoBarra && Codigo != codigoExcentricidad && Codigo != codigoDeslizaderaMovil)
+    return false;
+  TEslabon* E = Como<TEslabon>(Nodo->GetDatos());
+  if (!E) return false;
+  eslabon = E;
+  return true;
+}
+
+std::string TMacroSintesisGuiadoCIR::GetNombreEslabon() const {
+  return eslabon ? eslabon->GetNombre() : TextoNoAsignado;
+}
+
+void TMacroSintesisGuiadoCIR::SetTipoError(TTipoErrorCurva2D Tipo) {
+  if (static_cast<int>(Tipo) >= NumeroTiposErrorCurva2D) return;
+  tipoError = Tipo;
+  Preparar();
+}
+
+void TMacroSintesisGuiadoCIR::QuitarEntidad(const TEntidad* Entidad) {
+  TMacroSintesis::QuitarEntidad(Entidad);
+  if (Entidad && Entidad == eslabon) eslabon = nullptr;
+}
+
+void TMacroSintesisGuiadoCIR::RecogerVariables() {
+  TMacroSintesis::RecogerVariables();
+  if (!eslabon || !eslabon->GetNodo()) return;
+  ReiniciarRecoleccion(eslabon->GetNodo()->GetArbol());
+  TListaEntidad Entidades;
+  eslabon->Recolectar(Entidades);
+  CrearVariablesSintesis(Entidades, Variables);
+}
+
+// --- Counts and limits ---
+
+bool TMacroSintesisGuiadoCIR::EstaCompleta() const {
+  const int N = PuntosObjetivo();
+  return cargada[0] && cargada[1] && eslabon != nullptr && N >= 2 && objetivos[1].NumeroPuntos == N;
+}
+
+int TMacroSintesisGuiadoCIR::GetNumeroPuntos() const {
+  return TipoGestionParametrizacionTemporal == TGestion::gestOptimizar ? PuntosObjetivo() : 0;
+}
+
+Real TMacroSintesisGuiadoCIR::GetParametroTemporal(int K) const {
+  if (K < 0) return 0;
+  if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) {
+    const std::vector<Real>& Individuo = IndividuoActual();
+    const int P = Objetivo->GetIndiceVariables() + K;
+    return P >= 0 && Indice(P) < Individuo.size() ? Individuo[Indice(P)] : 0;
+  }
+  const TCurva2D& C = objetivos[0];
+  return Indice(K) < C.Parametros.size() ? Real(C.Parametros[Indice(K)]) : 0;
+}
+
+TRangoVariable TMacroSintesisGuiadoCIR::GetRangoPosicion() const {
+  if (tipoError != errorPosicionAbsoluta) return {0, 0};
+  const TVector C = objetivos[0].Centroide;
+  return {std::min(C.X - tamano, C.Y - tamano), std::max(C.X + tamano, C.Y + tamano)};
+}
+
+// --- Preparation ---
+
+void TMacroSintesisGuiadoCIR::Preparar() {
+  for (int I = 0; I < NumeroCurvas; ++I)
+    if (objetivos[Indice(I)].NumeroPuntos > 0) PrepararCurva(I);
+  DimensionarArrays();
+  const int Salidas = tipoError == errorTurning                  ? 4
+                      : tipoError == errorPosicionRelativaOptima ? 2
+                                                                 : 1;
+  Objetivo->SetNumeroParametros(Salidas);
+}
+
+void TMacroSintesisGuiadoCIR::PrepararCurva(int I) {
+  TCurva2D& Curva = objetivos.at(Indice(I));
+  Curva.Actualizar();
+  const TVector Ancho = VectorEntrePuntos(Curva.GetMinimo(), Curva.GetMaximo());
+  tamano = 2 * std::sqrt(Ancho.X * Ancho.X + Ancho.Y * Ancho.Y);
+  const int N = Curva.NumeroPuntos;
+  TTurningRearrancado& T = turningObjetivos[Indice(I)];
+  CalcularTurning(Curva, 0, LongitudTurning(Curva), T.Propia);
+  T.Tablas.resize(Indice(N));
+  T.Medias.resize(Indice(N));
+  for (int K = 0; K < N; ++K) {
+    RotarTurning(T.Propia, K, 0, 0, T.Tablas[Indice(K)]);
+    T.Medias[Indice(K)] = MediaTurning(T.Tablas[Indice(K)]);
+  }
+  // The generated curve's tables get their size here, so that an evaluation
+  // only overwrites them.
+  TTurningRearrancado& G = turningGeneradas[Indice(I)];
+  G.Propia = T.Propia;
+  G.Tablas = T.Tablas;
+  G.Medias = T.Medias;
+  TCurva2D& Generada = generadas[Indice(I)];
+  Generada.ConCierre = TCurva2D::SinCierre;
+  Generada.SetPuntos(N, true);
+  Generada.Parametros = Curva.Parametros;
+}
+
+void TMacroSintesisGuiadoCIR::DimensionarArrays() {
+  const int N = PuntosObjetivo();
+  Ensamblados.assign(Indice(N), true);
+  parametrosUsados.assign(Indice(N), 0);
+  for (int P = 0; P < NumeroCurvas; ++P) {
+    erroresX[Indice(P)].assign(Indice(N), 0);
+    erroresY[Indice(P)].assign(Indice(N), 0);
+  }
+  const std::vector<double>& Parametros = objetivos[0].Parametros;
+  parametrosObjetivo.assign(
+      Parametros.begin(), Parametros.begin() + std::min<std::ptrdiff_t>(N, std::ssize(Parametros)));
+  ConfigurarSecuenciaAngulos(parametrosObjetivo, N, true);
+  Rotura->Longitud = N;
+}
+
+// --- Evaluation ---
+
+int TMacroSintesisGuiadoCIR::PrimerMenorAngulo() const {
+  const int N = PuntosObjetivo();
+  int M = 0;
+  Real Minimo = 0;
+  for (int K = 0; K < N; ++K) {
+    const Real V = NormalizarAngulo(GetParametroTemporal(K));
+    if (K == 0 || V < Minimo) {
+      Minimo = V;
+      M = K;
+    }
+  }
+  return M;
+}
+
+void TMacroSintesisGuiadoCIR::EvaluarBloque(int B) {
+  const int N = PuntosObjetivo();
+  if (N <= 0) return;
+  const int M = PrimerMenorAngulo();
+  const int Posicion = PosicionActual();
+  const TListaMacrosBloque& Macros = GestorBloques().GetMacrosBloque(B);
+  const auto& Calcular = EnganchesGenerador().CalcularInstante;
+  for (int J = 0; J < N; ++J) {
+    const Real T = GetParametroTemporal(objetivos[0].IndiceCircular(M + J));
+    parametrosUsados[Indice(J)] = T;
+    EntidadMotora().SetPosicion(Posicion, T);
+    if (Calcular) Calcular(Posicion, false, false);
+    for (TMacroSintesis* Macro : Macros) Macro->GuardarPuntoGenerado(J);
+  }
+}
+
+void TMacroSintesisGuiadoCIR::GuardarPuntoGenerado(int J) {
+  if (J < 0 || Indice(J) >= Ensamblados.size()) return;
+  const int Posicion = PosicionActual();
+  const TPunto* Origen = eslabon ? eslabon->GetPuntoOrigen() : nullptr;
+  Ensamblados[Indice(J)] = Origen && !eslabon->GetBloqueada(Posicion);
+  if (!Origen) return;
+  const TVector Base = Origen->GetPosicion(Posicion);
+  const TVector Extremo = SumarVectores(
+      Base, MultiplicarVector(eslabon->GetUnitario(Posicion), eslabon->GetLongitud()));
+  const TVector Puntos[NumeroCurvas] = {Base, Extremo};
+  for (int P = 0; P < NumeroCurvas; ++P) {
+    TCurva2D& G = generadas[Indice(P)];
+    if (J >= G.NumeroPuntos) continue;
+    G.Parametros[Indice(J)] = static_cast<double>(parametrosUsados[Indice(J)]);
+    G.SetPunto(J, Puntos[P]);
+  }
+}
+
+void TMacroSintesisGuiadoCIR::Evaluar() {
+  if (PenalizarRotura(objetivos[0].Perimetro)) return;
+  const int N = PuntosObjetivo();
+  // Only pairs of equal sizes are compared (EstaCompleta refuses the rest).
+  if (N < 1 || objetivos[1].NumeroPuntos != N) {
+    Objetivo->Valor = 100 * objetivos[0].Perimetro;
+    return;
+  }
+  for (TCurva2D& G : generadas) G.Actualizar();
+  TMejor Mejor;
+  if (tipoError == errorTurning) {
+    for (int P = 0; P < NumeroCurvas; ++P) {
+      TTurningRearrancado& T = turningGeneradas[Indice(P)];
+      const TCurva2D& G = generadas[Indice(P)];
+      CalcularTurning(G, 0, LongitudTurning(G), T.Propia);
+      for (int K = 0; K < N; ++K) {
+        RotarTurning(T.Propia, K, 0, 0, T.Tablas[Indice(K)]);
+        T.Medias[Indice(K)] = MediaTurning(T.Tablas[Indice(K)]);
+      }
+    }
+    for (int I = 0; I < generadas[0].NumeroPuntos; ++I)
+      for (int R = 0; R < N; ++R) MedirErrorTurning(I, R, Mejor);
+  } else if (TipoGestionParametrizacionTemporal != TGestion::gestOptimizar) {
+    // Fixed angles: generated point j was made at the angle of target point
+    // m + j, so that is the one alignment.
+    MedirErrorPunto(PrimerMenorAngulo(), Mejor);
+  } else if (EvaluacionObjetivoMultiPunto) {
+    for (int R = 0; R < N; ++R) MedirErrorPunto(R, Mejor);
+  } else {
+    MedirErrorPunto(0, Mejor);
+  }
+  Objetivo->Valor = Mejor.Valor;
+  EscribirParametros(Mejor);
+}
+
+void TMacroSintesisGuiadoCIR::MedirErrorPunto(int R, TMejor& Mejor) {
+  Real Angulo = 0;
+  Real Total = 0;
+  for (int P = 0; P < NumeroCurvas; ++P) {
+    Real Theta = 0;
+    Total += MedirErrorCurvas(tipoError, generadas[Indice(P)], 0, objetivos[Indice(P)], R,
+                              erroresX[Indice(P)], erroresY[Indice(P)], Theta);
+    if (P == 0) Angulo = Theta;
+  }
+  if (Mejor.Valor < 0 || Total < Mejor.Valor) {
+    Mejor.Valor = Total;
+    Mejor.R = R;
+    Mejor.Angulo = Angulo;
+  }
+}
+
+void TMacroSintesisGuiadoCIR::MedirErrorTurning(int I, int R, TMejor& Mejor) {
+  Real Total = 0;
+  for (int P = 0; P < NumeroCurvas; ++P) {
+    const TTurningRearrancado& G = turningGeneradas[Indice(P)];
+    const TTurningRearrancado& T = turningObjetivos[Indice(P)];
+    Total += DistanciaTurningSinIntervalos(G.Tablas[Indice(I)], G.Medias[Indice(I)],
+                                           T.Tablas[Indice(R)], T.Medias[Indice(R)]);
+  }
+  if (Mejor.Valor < 0 || Total < Mejor.Valor) {
+    const TTurningRearrancado& G = turningGeneradas[0];
+    const TTurningRearrancado& T = turningObjetivos[0];
+    Mejor.Valor = Total;
+    Mejor.I = I;
+    Mejor.R = R;
+    Mejor.Angulo = DiferenciaMedias(T.Medias[Indice(R)], G.Medias[Indice(I)]);
+  }
+}
+
+void TMacroSintesisGuiadoCIR::EscribirParametros(const TMejor& Mejor) {
+  const Real Cociente =
+      objetivos[0].Perimetro != 0 ? generadas[0].Perimetro / objetivos[0].Perimetro : 0;
+  const Real Angulo = AGrados(NormalizarAngulo(Mejor.Angulo));
+  Real Salidas[4] = {static_cast<Real>(Mejor.R + 1), Angulo, 0, 0};
+  if (tipoError == errorTurning) {
+    Salidas[0] = Mejor.I + 1;
+    Salidas[1] = Mejor.R + 1;
+    Salidas[2] = Angulo;
+    Salidas[3] = Cociente;
+  }
+  std::vector<Real>& Parametros = Objetivo->Parametros;
+  const std::size_t Numero = std::min<std::size_t>(Parametros.size(), 4);
+  for (std::size_t K = 0; K < Numero; ++K) Parametros[K] = Salidas[K];
+}
+
+// --- Option tree ---
+
+int TMacroSintesisGuiadoCIR::GetNumeroSubItems(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case 1:
+    case 2:
+      return 2;
+    case 10:
+      return 3;
+    case 11:
+      return 4;
+    case 21:
+      return NumeroTiposErrorCurva2D;
+    default:
+      return 0;
+  }
+}
+
+std::string TMacroSintesisGuiadoCIR::GetTituloItem(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case 0:
+      return "Eslabón";
+    case 1:
+      return "Curva Punto Base";
+    case 2:
+      return "Curva PuntoExtremo";
+    case 10:
+      return "Gestión";
+    case 11:
+      return "Tipo de Inicialización";
+    case 20:
+      return "Multi-Punto";
+    case 21:
+      return "Error";
+    case 30:
+      return TituloSecuenciaAngulos;
+    case 31:
+      return TituloRotura;
+    default:
+      return {};
+  }
+}
+
+std::string TMacroSintesisGuiadoCIR::GetTituloSubItem(int C, int I, int S) const {
+  if (S < 0 || S >= GetNumeroSubItems(C, I)) return {};
+  switch (ClaveItem(C, I)) {
+    case 1:
+    case 2:
+      return S == 0 ? "Cerrada" : "Perímetro";
+    case 10:
+      return TituloGestionParametrizacionTemporal(static_cast<TGestion>(S));
+    case 11:
+      return TituloHeuristicoParametrizacionTemporal(static_cast<THeuristico>(S));
+    case 21:
+      return TituloTipoErrorCurva2D(S);
+    default:
+      return {};
+  }
+}
+
+int TMacroSintesisGuiadoCIR::GetTipoItem(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case 0:
+      return tnListaPuntos;
+    case 1:
+    case 2:
+      return tnFicheroObjetivo;
+    case 20:
+    case 30:
+    case 31:
+      return tnCasilla;
+    default:
+      return tnPlano;
+  }
+}
+
+int TMacroSintesisGuiadoCIR::GetTipoSubItem(int C, int I, int S) const {
+  if (S < 0 || S >= GetNumeroSubItems(C, I)) return tnPlano;
+  switch (ClaveItem(C, I)) {
+    case 1:
+    case 2:
+      return S == 0 ? tnCasilla : tnPlano;
+    case 10:
+    case 11:
+    case 21:
+      return tnRadio;
+    default:
+      return tnPlano;
+  }
+}
+
+std::string TMacroSintesisGuiadoCIR::GetTextoValorItem(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case 0:
+      return EntreCorchetes(GetNombreEslabon());
+    case 1:
+    case 2:
+      return EntreCorchetes(ficheros[Indice(I - 1)]);
+    case 10:
+      return EntreCorchetes(
+          TituloGestionParametrizacionTemporal(TipoGestionParametrizacionTemporal));
+    case 11:
+      return EntreCorchetes(
+          TituloHeuristicoParametrizacionTemporal(TipoHeuristicoParametrizacionTemporal));
+    case 21:
+      return EntreCorchetes(TituloTipoErrorCurva2D(tipoError));
+    default:
+      return {};
+  }
+}
+
+std::string TMacroSintesisGuiadoCIR::GetTextoValorSubItem(int C, int I, int S) const {
+  if (C == 0 && CurvaEditable(I) && S == 1)
+    return EntreCorchetes(RealATexto(MaxInt, objetivos[Indice(I - 1)].Perimetro));
+  return {};
+}
+
+int TMacroSintesisGuiadoCIR::GetMarcaItem(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case 20:
+      return EvaluacionObjetivoMultiPunto ? 1 : 0;
+    case 30:
+      return SecuenciaAngulos->Activa ? 1 : 0;
+    case 31:
+      return Rotura->Activa ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+int TMacroSintesisGuiadoCIR::GetMarcaSubItem(int C, int I, int S) const {
+  if (S < 0 || S >= GetNumeroSubItems(C, I)) return 0;
+  switch (ClaveItem(C, I)) {
+    case 1:
+    case 2:
+      return S == 0 && objetivos[Indice(I - 1)].Cerrada ? 1 : 0;
+    case 10:
+      return S == static_cast<int>(TipoGestionParametrizacionTemporal) ? 1 : 0;
+    case 11:
+      return S == static_cast<int>(TipoHeuristicoParametrizacionTemporal) ? 1 : 0;
+    case 21:
+      return S == static_cast<int>(tipoError) ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+void TMacroSintesisGuiadoCIR::SetMarcaItem(int C, int I, int V) {
+  switch (ClaveItem(C, I)) {
+    case 20:
+      EvaluacionObjetivoMultiPunto = V != 0;
+      break;
+    case 30:
+      SecuenciaAngulos->Activa = V != 0;
+      break;
+    case 31:
+      Rotura->Activa = V != 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void TMacroSintesisGuiadoCIR::SetMarcaSubItem(int C, int I, int V, int S) {
+  if (!EsSubItemEditable(C, I, S)) return;
+  switch (ClaveItem(C, I)) {
+    case 1:
+    case 2:
+      objetivos[Indice(I - 1)].SetCerrada(V != 0);
+      Preparar();
+      break;
+    case 10:
+      TipoGestionParametrizacionTemporal = static_cast<TGestion>(S);
+      Preparar();
+      break;
+    case 11:
+      TipoHeuristicoParametrizacionTemporal = static_cast<THeuristico>(S);
+      break;
+    case 21:
+      if (V != 0) SetTipoError(static_cast<TTipoErrorCurva2D>(S));
+      break;
+    default:
+      break;
+  }
+}
+
+bool TMacroSintesisGuiadoCIR::EsItemEditable(int C, int I) const {
+  return GetTipoItem(C, I) == tnCasilla;
+}
+
+bool TMacroSintesisGuiadoCIR::EsSubItemEditable(int C, int I, int S) const {
+  if (S < 0 || S >= GetNumeroSubItems(C, I)) return false;
+  switch (ClaveItem(C, I)) {
+    case 1:
+    case 2:
+      return S == 0;
+    case 10:
+    case 11:
+      return true;
+    case 21:
+      return S != errorPosicionRelativaOptima || (objetivos[0].Cerrada && objetivos[1].Cerrada);
+    default:
+      return false;
+  }
+}
