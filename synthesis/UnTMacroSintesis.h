@@ -91,19 +91,25 @@ class TMacroSintesis : public TPersistent {
     Restricciones.push_back(std::move(Funcion));
   }
 
-  // The option tree, item by item (c category, i item, s sub-item).
-  virtual int GetTipoItem(int C, int I) const = 0;
-  virtual int GetTipoSubItem(int C, int I, int S) const = 0;
-  virtual std::string GetTextoValorItem(int C, int I) const = 0;
-  virtual std::string GetTextoValorSubItem(int C, int I, int S) const = 0;
-  virtual std::string GetTituloItem(int C, int I) const = 0;
-  virtual std::string GetTituloSubItem(int C, int I, int S) const = 0;
-  virtual int GetMarcaItem(int C, int I) const = 0;
-  virtual int GetMarcaSubItem(int C, int I, int S) const = 0;
-  virtual void SetMarcaItem(int C, int I, int V) = 0;
-  virtual void SetMarcaSubItem(int C, int I, int V, int S) = 0;
-  virtual bool EsItemEditable(int C, int I) const = 0;
-  virtual bool EsSubItemEditable(int C, int I, int S) const = 0;
+  // The option tree, item by item (c category, i item, s sub-item). The base
+  // answers the nodes every macro shows alike: "Gestión" and "Tipo de
+  // Inicialización" (category 1), "Multi-Punto" and "Error" (2), "Secuencia
+  // de Ángulos" and "Rotura" (3); a subclass answers its "Planteamiento"
+  // (category 0) and leaves the rest to the base. A mark on a node that is
+  // not editable changes nothing, and a radio takes the choice only when
+  // checked.
+  virtual int GetTipoItem(int C, int I) const;
+  virtual int GetTipoSubItem(int C, int I, int S) const;
+  virtual std::string GetTextoValorItem(int C, int I) const;
+  virtual std::string GetTextoValorSubItem(int C, int I, int S) const;
+  virtual std::string GetTituloItem(int C, int I) const;
+  virtual std::string GetTituloSubItem(int C, int I, int S) const;
+  virtual int GetMarcaItem(int C, int I) const;
+  virtual int GetMarcaSubItem(int C, int I, int S) const;
+  virtual void SetMarcaItem(int C, int I, int V);
+  virtual void SetMarcaSubItem(int C, int I, int V, int S);
+  virtual bool EsItemEditable(int C, int I) const;
+  virtual bool EsSubItemEditable(int C, int I, int S) const;
   virtual void SetTextoValorSubItem(int C, int I, const std::string& Texto, int S) = 0;
   virtual void SetTextoValorItem(int C, int I, const std::string& Texto) = 0;
   // Everything a run needs is set.
@@ -113,7 +119,7 @@ class TMacroSintesis : public TPersistent {
   // The precision points of the macro's target, whatever its temporal mode:
   // what the block's evaluator makes it store (TGestorBloques::PuntosCoherentes).
   virtual int GetNumeroPuntosObjetivo() const { return GetNumeroPuntos(); }
-  virtual int GetNumeroSubItems(int C, int I) const = 0;
+  virtual int GetNumeroSubItems(int C, int I) const;
   virtual int GetNumeroItemsPlanteamiento() const = 0;
   // Runs again whenever the target changes.
   virtual void Preparar() = 0;
@@ -168,8 +174,20 @@ class TMacroSintesis : public TPersistent {
   // Captions of the two sequence restrictions.
   static const std::string TituloSecuenciaAngulos;
   static const std::string TituloRotura;
+  // The value of a node whose point, link or designation is not assigned.
+  static const std::string TextoNoAsignado;
 
  protected:
+  // A value text as the tree shows it: between brackets, unless empty.
+  static std::string EntreCorchetes(const std::string& Texto);
+  // The "Error" item's choices: how many, their captions, the one chosen,
+  // choosing one (S within the count) and whether S may be chosen now.
+  virtual int GetNumeroTiposError() const { return 0; }
+  virtual std::string GetTituloTipoError(int) const { return {}; }
+  virtual int GetTipoErrorElegido() const { return 0; }
+  virtual void ElegirTipoError(int) {}
+  virtual bool EsTipoErrorElegible(int) const { return true; }
+
   // The common behaviour of the concrete macros.
   //
   // Creates the main objective (owned, the first objective) with this

@@ -19,49 +19,17 @@
 
 namespace {
 using TGestion = TTipoGestionParametrizacionTemporal;
-using THeuristico = TTipoHeuristicoParametrizacionTemporal;
 
 constexpr Real GradosPorRadian = 180 / Pi;
 constexpr Real RadianesPorGrado = Pi / 180;
 
-// Option-tree addresses of the items (category, item).
-enum TItem {
-  itVariable,        // 0 0
-  itFuncion,         // 0 1
-  itGestion,         // 1 0
-  itInicializacion,  // 1 1
-  itMultiPunto,      // 2 0
-  itError,           // 2 1
-  itSecuencia,       // 3 0
-  itRotura,          // 3 1
-  itNinguno,
-};
-
-TItem Item(int C, int I) {
-  if (I < 0 || I > 1) return itNinguno;
-  switch (C) {
-    case 0:
-      return I == 0 ? itVariable : itFuncion;
-    case 1:
-      return I == 0 ? itGestion : itInicializacion;
-    case 2:
-      return I == 0 ? itMultiPunto : itError;
-    case 3:
-      return I == 0 ? itSecuencia : itRotura;
-    default:
-      return itNinguno;
-  }
-}
+// The items of "Planteamiento".
+enum : int { itVariable = 0, itFuncion = 1 };
 
 // Sub-items of the "Función" item.
 enum : int { subCerrada = 0, subEscala = 1, subDesplazamiento = 2 };
 
 const std::array<std::string, 3> TitulosFuncion = {"Cerrada", "Escala", "Desplazamiento"};
-
-// A value text as the tree shows it: between brackets, unless empty.
-std::string EntreCorchetes(const std::string& Texto) {
-  return Texto.empty() ? Texto : "[" + Texto + "]";
-}
 
 std::string TextoCorto(Real V) {
   return RealATexto(MaxInt, V);
@@ -77,8 +45,6 @@ TVector MasCercanoSegmento(TVector P, TVector A, TVector B) {
   return Vector(A.X + U * Dx, A.Y + U * Dy);
 }
 }  // namespace
-
-const std::string TMacroSintesisFuncion::TextoNoAsignado = "- No Asignado -";
 
 std::string TituloTipoErrorFuncion(int Tipo) {
   static const std::array<std::string, NumeroTiposErrorFuncion> titulos = {"Distancia Vertical",
@@ -227,20 +193,7 @@ bool TMacroSintesisFuncion::AbreSuBloque() const {
 }
 
 void TMacroSintesisFuncion::ConfigurarSecuencia() {
-  const int N = objetivo.NumeroPuntos;
-  if (Optimiza()) {
-    SecuenciaAngulos->Datos = nullptr;
-    SecuenciaAngulos->SetFuncionBase(Objetivo);
-    SecuenciaAngulos->Longitud = N;
-    return;
-  }
-  // Fixed angles: the target's, the same for every individual. A macro that
-  // joined another block is driven by that block's angles, which the block's
-  // first macro checks.
-  SecuenciaAngulos->FuncionBase = nullptr;
-  SecuenciaAngulos->Datos = &angulosObjetivo;
-  SecuenciaAngulos->IndiceVariables = 0;
-  SecuenciaAngulos->Longitud = AbreSuBloque() ? N : 0;
+  ConfigurarSecuenciaAngulos(angulosObjetivo, objetivo.NumeroPuntos, AbreSuBloque());
 }
 
 // --- Evaluation ----------------------------------------------------------------
@@ -355,210 +308,89 @@ void TMacroSintesisFuncion::QuitarEntidad(const TEntidad* Entidad) {
   if (Entidad && designacion.Datos.Entidad == Entidad) designacion.Datos.Entidad = nullptr;
 }
 
-// --- Option tree -------------------------------------------------------------------
+// --- Option tree: "Planteamiento" and the error types ---------------------------
 
 int TMacroSintesisFuncion::GetNumeroSubItems(int C, int I) const {
-  switch (Item(C, I)) {
-    case itFuncion:
-      return static_cast<int>(TitulosFuncion.size());
-    case itGestion:
-      return 3;
-    case itInicializacion:
-      return 4;
-    case itError:
-      return NumeroTiposErrorFuncion;
-    default:
-      return 0;
-  }
+  if (C != 0) return TMacroSintesis::GetNumeroSubItems(C, I);
+  return I == itFuncion ? static_cast<int>(TitulosFuncion.size()) : 0;
 }
 
 int TMacroSintesisFuncion::GetTipoItem(int C, int I) const {
-  switch (Item(C, I)) {
-    case itVariable:
-      return tnSelectorVariable;
-    case itFuncion:
-      return tnFicheroObjetivo;
-    case itMultiPunto:
-    case itSecuencia:
-    case itRotura:
-      return tnCasilla;
-    default:
-      return tnPlano;
+  if (C != 0) return TMacroSintesis::GetTipoItem(C, I);
+  switch (I) {
+    case itVariable: return tnSelectorVariable;
+    case itFuncion: return tnFicheroObjetivo;
+    default: return tnPlano;
   }
 }
 
 int TMacroSintesisFuncion::GetTipoSubItem(int C, int I, int S) const {
+  if (C != 0) return TMacroSintesis::GetTipoSubItem(C, I, S);
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return tnPlano;
-  switch (Item(C, I)) {
-    case itFuncion:
-      return S == subCerrada ? tnCasilla : tnEdicion;
-    case itGestion:
-    case itInicializacion:
-    case itError:
-      return tnRadio;
-    default:
-      return tnPlano;
-  }
+  return S == subCerrada ? tnCasilla : tnEdicion;
 }
 
 std::string TMacroSintesisFuncion::GetTituloItem(int C, int I) const {
-  switch (Item(C, I)) {
-    case itVariable:
-      return "Variable";
-    case itFuncion:
-      return "Función";
-    case itGestion:
-      return "Gestión";
-    case itInicializacion:
-      return "Tipo de Inicialización";
-    case itMultiPunto:
-      return "Multi-Punto";
-    case itError:
-      return "Error";
-    case itSecuencia:
-      return TituloSecuenciaAngulos;
-    case itRotura:
-      return TituloRotura;
-    default:
-      return {};
+  if (C != 0) return TMacroSintesis::GetTituloItem(C, I);
+  switch (I) {
+    case itVariable: return "Variable";
+    case itFuncion: return "Función";
+    default: return {};
   }
 }
 
 std::string TMacroSintesisFuncion::GetTituloSubItem(int C, int I, int S) const {
+  if (C != 0) return TMacroSintesis::GetTituloSubItem(C, I, S);
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return {};
-  switch (Item(C, I)) {
-    case itFuncion:
-      return TitulosFuncion[static_cast<std::size_t>(S)];
-    case itGestion:
-      return TituloGestionParametrizacionTemporal(static_cast<TGestion>(S));
-    case itInicializacion:
-      return TituloHeuristicoParametrizacionTemporal(static_cast<THeuristico>(S));
-    case itError:
-      return TituloTipoErrorFuncion(S);
-    default:
-      return {};
-  }
+  return TitulosFuncion[static_cast<std::size_t>(S)];
 }
 
 std::string TMacroSintesisFuncion::GetTextoValorItem(int C, int I) const {
-  switch (Item(C, I)) {
+  if (C != 0) return TMacroSintesis::GetTextoValorItem(C, I);
+  switch (I) {
     case itVariable: {
       if (!TieneDesignacion()) return EntreCorchetes(TextoNoAsignado);
       const TDatosFuncion& D = designacion.Datos;
       return EntreCorchetes(D.Entidad->GetNombre() + " -  " + NombreDatosFuncion(D) + " (" +
                             NombreCategoriaVariable(D.Categoria) + ")");
     }
-    case itFuncion:
-      return EntreCorchetes(ficheroFuncion);
-    case itGestion:
-      return EntreCorchetes(
-          TituloGestionParametrizacionTemporal(TipoGestionParametrizacionTemporal));
-    case itInicializacion:
-      return EntreCorchetes(
-          TituloHeuristicoParametrizacionTemporal(TipoHeuristicoParametrizacionTemporal));
-    case itError:
-      return EntreCorchetes(TituloTipoErrorFuncion(TipoError));
-    default:
-      return {};
+    case itFuncion: return EntreCorchetes(ficheroFuncion);
+    default: return {};
   }
 }
 
 std::string TMacroSintesisFuncion::GetTextoValorSubItem(int C, int I, int S) const {
-  if (Item(C, I) != itFuncion) return {};
+  if (C != 0 || I != itFuncion) return TMacroSintesis::GetTextoValorSubItem(C, I, S);
   switch (S) {
-    case subEscala:
-      return EntreCorchetes(TextoCorto(objetivo.Escala));
-    case subDesplazamiento:
-      return EntreCorchetes(TextoCorto(objetivo.Desplazamiento));
-    default:
-      return {};
-  }
-}
-
-int TMacroSintesisFuncion::GetMarcaItem(int C, int I) const {
-  switch (Item(C, I)) {
-    case itMultiPunto:
-      return EvaluacionObjetivoMultiPunto ? 1 : 0;
-    case itSecuencia:
-      return SecuenciaAngulos->Activa ? 1 : 0;
-    case itRotura:
-      return Rotura->Activa ? 1 : 0;
-    default:
-      return 0;
+    case subEscala: return EntreCorchetes(TextoCorto(objetivo.Escala));
+    case subDesplazamiento: return EntreCorchetes(TextoCorto(objetivo.Desplazamiento));
+    default: return {};
   }
 }
 
 int TMacroSintesisFuncion::GetMarcaSubItem(int C, int I, int S) const {
-  if (S < 0 || S >= GetNumeroSubItems(C, I)) return 0;
-  switch (Item(C, I)) {
-    case itFuncion:
-      return S == subCerrada && objetivo.Cerrada ? 1 : 0;
-    case itGestion:
-      return static_cast<int>(TipoGestionParametrizacionTemporal) == S ? 1 : 0;
-    case itInicializacion:
-      return static_cast<int>(TipoHeuristicoParametrizacionTemporal) == S ? 1 : 0;
-    case itError:
-      return TipoError == S ? 1 : 0;
-    default:
-      return 0;
-  }
-}
-
-void TMacroSintesisFuncion::SetMarcaItem(int C, int I, int V) {
-  switch (Item(C, I)) {
-    case itMultiPunto:
-      EvaluacionObjetivoMultiPunto = V != 0;
-      break;
-    case itSecuencia:
-      SecuenciaAngulos->Activa = V != 0;
-      break;
-    case itRotura:
-      Rotura->Activa = V != 0;
-      break;
-    default:
-      break;
-  }
+  if (C != 0) return TMacroSintesis::GetMarcaSubItem(C, I, S);
+  return I == itFuncion && S == subCerrada && objetivo.Cerrada ? 1 : 0;
 }
 
 void TMacroSintesisFuncion::SetMarcaSubItem(int C, int I, int V, int S) {
-  if (S < 0 || S >= GetNumeroSubItems(C, I)) return;
-  switch (Item(C, I)) {
-    case itFuncion:
-      if (S != subCerrada) return;
-      objetivo.SetCerrada(V != 0);
-      Preparar();
-      return;
-    default:
-      break;
-  }
-  // The radio items take the checked choice.
-  if (V == 0) return;
-  switch (Item(C, I)) {
-    case itGestion:
-      TipoGestionParametrizacionTemporal = static_cast<TGestion>(S);
-      ConfigurarSecuencia();
-      break;
-    case itInicializacion:
-      TipoHeuristicoParametrizacionTemporal = static_cast<THeuristico>(S);
-      break;
-    case itError:
-      TipoError = S;
-      break;
-    default:
-      break;
-  }
-}
-
-bool TMacroSintesisFuncion::EsItemEditable(int C, int I) const {
-  return GetTipoItem(C, I) == tnCasilla;
+  if (C != 0 || !EsSubItemEditable(C, I, S)) return TMacroSintesis::SetMarcaSubItem(C, I, V, S);
+  if (S != subCerrada) return;
+  objetivo.SetCerrada(V != 0);
+  Preparar();
 }
 
 bool TMacroSintesisFuncion::EsSubItemEditable(int C, int I, int S) const {
+  if (C != 0) return TMacroSintesis::EsSubItemEditable(C, I, S);
   return S >= 0 && S < GetNumeroSubItems(C, I);
 }
 
+std::string TMacroSintesisFuncion::GetTituloTipoError(int S) const {
+  return TituloTipoErrorFuncion(S);
+}
+
 void TMacroSintesisFuncion::SetTextoValorSubItem(int C, int I, const std::string& Texto, int S) {
-  if (Item(C, I) != itFuncion || (S != subEscala && S != subDesplazamiento)) return;
+  if (C != 0 || I != itFuncion || (S != subEscala && S != subDesplazamiento)) return;
   Real V = 0;
   if (!TextoAReal(Texto, V)) return;
   (S == subEscala ? objetivo.Escala : objetivo.Desplazamiento) = V;

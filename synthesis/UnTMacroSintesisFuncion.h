@@ -80,17 +80,15 @@ class TMacroSintesisFuncion : public TMacroSintesis {
   Real GetParametroTemporal(int K) const;
 
   // --- The macro interface ---
+  // "Planteamiento" (category 0); the base answers the other categories.
   int GetTipoItem(int C, int I) const override;
   int GetTipoSubItem(int C, int I, int S) const override;
   std::string GetTextoValorItem(int C, int I) const override;
   std::string GetTextoValorSubItem(int C, int I, int S) const override;
   std::string GetTituloItem(int C, int I) const override;
   std::string GetTituloSubItem(int C, int I, int S) const override;
-  int GetMarcaItem(int C, int I) const override;
   int GetMarcaSubItem(int C, int I, int S) const override;
-  void SetMarcaItem(int C, int I, int V) override;
   void SetMarcaSubItem(int C, int I, int V, int S) override;
-  bool EsItemEditable(int C, int I) const override;
   bool EsSubItemEditable(int C, int I, int S) const override;
   void SetTextoValorSubItem(int C, int I, const std::string& Texto, int S) override;
   void SetTextoValorItem(int, int, const std::string&) override {}
@@ -109,7 +107,12 @@ class TMacroSintesisFuncion : public TMacroSintesis {
   void QuitarEntidad(const TEntidad* Entidad) override;
   std::string GetNombreTipo() const override { return "Síntesis de Función"; }
 
-  static const std::string TextoNoAsignado;
+ protected:
+  // "Error": "Distancia Vertical" and "Distancia".
+  int GetNumeroTiposError() const override { return NumeroTiposErrorFuncion; }
+  std::string GetTituloTipoError(int S) const override;
+  int GetTipoErrorElegido() const override { return TipoError; }
+  void ElegirTipoError(int S) override { TipoError = S; }
 
  private:
   void EvaluarError();

@@ -19,29 +19,17 @@
 
 namespace {
 using TGestion = TTipoGestionParametrizacionTemporal;
-using THeuristico = TTipoHeuristicoParametrizacionTemporal;
 
 constexpr std::size_t Indice(int I) {
   return static_cast<std::size_t>(I);
 }
 
-std::string EntreCorchetes(const std::string& Texto) {
-  return Texto.empty() ? Texto : "[" + Texto + "]";
-}
-
 Real AGrados(Real Angulo) {
   return Angulo * 180 / Pi;
-}
-
-// Item I of category C as one number c i, -1 for an address outside the
-// digits, so that the tables below never confuse two items.
-int ClaveItem(int C, int I) {
-  return C >= 0 && C <= 9 && I >= 0 && I <= 9 ? C * 10 + I : -1;
 }
 }  // namespace
 
 const std::string TMacroSintesisGuiadoCIR::NombreTipo = "Síntesis de Guiado basada en CIRs";
-const std::string TMacroSintesisGuiadoCIR::TextoNoAsignado = "- No Asignado -";
 
 TMacroSintesisGuiadoCIR::TMacroSintesisGuiadoCIR() {
   for (TCurva2D& C : objetivos) C.ConCierre = TCurva2D::SinCierre;
@@ -344,208 +332,74 @@ void TMacroSintesisGuiadoCIR::EscribirParametros(const TMejor& Mejor) {
   for (std::size_t K = 0; K < Numero; ++K) Parametros[K] = Salidas[K];
 }
 
-// --- Option tree ---
+// --- Option tree: "Planteamiento" and the error types ---
 
 int TMacroSintesisGuiadoCIR::GetNumeroSubItems(int C, int I) const {
-  switch (ClaveItem(C, I)) {
-    case 1:
-    case 2:
-      return 2;
-    case 10:
-      return 3;
-    case 11:
-      return 4;
-    case 21:
-      return NumeroTiposErrorCurva2D;
-    default:
-      return 0;
-  }
+  if (C != 0) return TMacroSintesis::GetNumeroSubItems(C, I);
+  return CurvaEditable(I) ? 2 : 0;
 }
 
 std::string TMacroSintesisGuiadoCIR::GetTituloItem(int C, int I) const {
-  switch (ClaveItem(C, I)) {
-    case 0:
-      return "Eslabón";
-    case 1:
-      return "Curva Punto Base";
-    case 2:
-      return "Curva PuntoExtremo";
-    case 10:
-      return "Gestión";
-    case 11:
-      return "Tipo de Inicialización";
-    case 20:
-      return "Multi-Punto";
-    case 21:
-      return "Error";
-    case 30:
-      return TituloSecuenciaAngulos;
-    case 31:
-      return TituloRotura;
-    default:
-      return {};
+  if (C != 0) return TMacroSintesis::GetTituloItem(C, I);
+  switch (I) {
+    case 0: return "Eslabón";
+    case 1: return "Curva Punto Base";
+    case 2: return "Curva PuntoExtremo";
+    default: return {};
   }
 }
 
 std::string TMacroSintesisGuiadoCIR::GetTituloSubItem(int C, int I, int S) const {
+  if (C != 0) return TMacroSintesis::GetTituloSubItem(C, I, S);
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return {};
-  switch (ClaveItem(C, I)) {
-    case 1:
-    case 2:
-      return S == 0 ? "Cerrada" : "Perímetro";
-    case 10:
-      return TituloGestionParametrizacionTemporal(static_cast<TGestion>(S));
-    case 11:
-      return TituloHeuristicoParametrizacionTemporal(static_cast<THeuristico>(S));
-    case 21:
-      return TituloTipoErrorCurva2D(S);
-    default:
-      return {};
-  }
+  return S == 0 ? "Cerrada" : "Perímetro";
 }
 
 int TMacroSintesisGuiadoCIR::GetTipoItem(int C, int I) const {
-  switch (ClaveItem(C, I)) {
-    case 0:
-      return tnListaPuntos;
-    case 1:
-    case 2:
-      return tnFicheroObjetivo;
-    case 20:
-    case 30:
-    case 31:
-      return tnCasilla;
-    default:
-      return tnPlano;
-  }
+  if (C != 0) return TMacroSintesis::GetTipoItem(C, I);
+  if (I == 0) return tnListaPuntos;
+  return CurvaEditable(I) ? tnFicheroObjetivo : tnPlano;
 }
 
 int TMacroSintesisGuiadoCIR::GetTipoSubItem(int C, int I, int S) const {
+  if (C != 0) return TMacroSintesis::GetTipoSubItem(C, I, S);
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return tnPlano;
-  switch (ClaveItem(C, I)) {
-    case 1:
-    case 2:
-      return S == 0 ? tnCasilla : tnPlano;
-    case 10:
-    case 11:
-    case 21:
-      return tnRadio;
-    default:
-      return tnPlano;
-  }
+  return S == 0 ? tnCasilla : tnPlano;
 }
 
 std::string TMacroSintesisGuiadoCIR::GetTextoValorItem(int C, int I) const {
-  switch (ClaveItem(C, I)) {
-    case 0:
-      return EntreCorchetes(GetNombreEslabon());
-    case 1:
-    case 2:
-      return EntreCorchetes(ficheros[Indice(I - 1)]);
-    case 10:
-      return EntreCorchetes(
-          TituloGestionParametrizacionTemporal(TipoGestionParametrizacionTemporal));
-    case 11:
-      return EntreCorchetes(
-          TituloHeuristicoParametrizacionTemporal(TipoHeuristicoParametrizacionTemporal));
-    case 21:
-      return EntreCorchetes(TituloTipoErrorCurva2D(tipoError));
-    default:
-      return {};
-  }
+  if (C != 0) return TMacroSintesis::GetTextoValorItem(C, I);
+  if (I == 0) return EntreCorchetes(GetNombreEslabon());
+  return CurvaEditable(I) ? EntreCorchetes(ficheros[Indice(I - 1)]) : std::string();
 }
 
 std::string TMacroSintesisGuiadoCIR::GetTextoValorSubItem(int C, int I, int S) const {
   if (C == 0 && CurvaEditable(I) && S == 1)
     return EntreCorchetes(RealATexto(MaxInt, objetivos[Indice(I - 1)].Perimetro));
-  return {};
-}
-
-int TMacroSintesisGuiadoCIR::GetMarcaItem(int C, int I) const {
-  switch (ClaveItem(C, I)) {
-    case 20:
-      return EvaluacionObjetivoMultiPunto ? 1 : 0;
-    case 30:
-      return SecuenciaAngulos->Activa ? 1 : 0;
-    case 31:
-      return Rotura->Activa ? 1 : 0;
-    default:
-      return 0;
-  }
+  return TMacroSintesis::GetTextoValorSubItem(C, I, S);
 }
 
 int TMacroSintesisGuiadoCIR::GetMarcaSubItem(int C, int I, int S) const {
+  if (C != 0) return TMacroSintesis::GetMarcaSubItem(C, I, S);
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return 0;
-  switch (ClaveItem(C, I)) {
-    case 1:
-    case 2:
-      return S == 0 && objetivos[Indice(I - 1)].Cerrada ? 1 : 0;
-    case 10:
-      return S == static_cast<int>(TipoGestionParametrizacionTemporal) ? 1 : 0;
-    case 11:
-      return S == static_cast<int>(TipoHeuristicoParametrizacionTemporal) ? 1 : 0;
-    case 21:
-      return S == static_cast<int>(tipoError) ? 1 : 0;
-    default:
-      return 0;
-  }
-}
-
-void TMacroSintesisGuiadoCIR::SetMarcaItem(int C, int I, int V) {
-  switch (ClaveItem(C, I)) {
-    case 20:
-      EvaluacionObjetivoMultiPunto = V != 0;
-      break;
-    case 30:
-      SecuenciaAngulos->Activa = V != 0;
-      break;
-    case 31:
-      Rotura->Activa = V != 0;
-      break;
-    default:
-      break;
-  }
+  return S == 0 && objetivos[Indice(I - 1)].Cerrada ? 1 : 0;
 }
 
 void TMacroSintesisGuiadoCIR::SetMarcaSubItem(int C, int I, int V, int S) {
-  if (!EsSubItemEditable(C, I, S)) return;
-  switch (ClaveItem(C, I)) {
-    case 1:
-    case 2:
-      objetivos[Indice(I - 1)].SetCerrada(V != 0);
-      Preparar();
-      break;
-    case 10:
-      TipoGestionParametrizacionTemporal = static_cast<TGestion>(S);
-      Preparar();
-      break;
-    case 11:
-      TipoHeuristicoParametrizacionTemporal = static_cast<THeuristico>(S);
-      break;
-    case 21:
-      if (V != 0) SetTipoError(static_cast<TTipoErrorCurva2D>(S));
-      break;
-    default:
-      break;
-  }
-}
-
-bool TMacroSintesisGuiadoCIR::EsItemEditable(int C, int I) const {
-  return GetTipoItem(C, I) == tnCasilla;
+  if (C != 0 || !EsSubItemEditable(C, I, S)) return TMacroSintesis::SetMarcaSubItem(C, I, V, S);
+  objetivos[Indice(I - 1)].SetCerrada(V != 0);
+  Preparar();
 }
 
 bool TMacroSintesisGuiadoCIR::EsSubItemEditable(int C, int I, int S) const {
-  if (S < 0 || S >= GetNumeroSubItems(C, I)) return false;
-  switch (ClaveItem(C, I)) {
-    case 1:
-    case 2:
-      return S == 0;
-    case 10:
-    case 11:
-      return true;
-    case 21:
-      return S != errorPosicionRelativaOptima || (objetivos[0].Cerrada && objetivos[1].Cerrada);
-    default:
-      return false;
-  }
+  if (C != 0) return TMacroSintesis::EsSubItemEditable(C, I, S);
+  return CurvaEditable(I) && S == 0;
+}
+
+std::string TMacroSintesisGuiadoCIR::GetTituloTipoError(int S) const {
+  return TituloTipoErrorCurva2D(S);
+}
+
+bool TMacroSintesisGuiadoCIR::EsTipoErrorElegible(int S) const {
+  return S != errorPosicionRelativaOptima || (objetivos[0].Cerrada && objetivos[1].Cerrada);
 }

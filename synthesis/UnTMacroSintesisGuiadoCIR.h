@@ -23,8 +23,6 @@ class TMacroSintesisGuiadoCIR : public TMacroSintesis {
   // Target 0 follows the origin point, target 1 the end point.
   static constexpr int NumeroCurvas = 2;
   static const std::string NombreTipo;
-  // Text of a node whose link is not assigned.
-  static const std::string TextoNoAsignado;
 
   TMacroSintesisGuiadoCIR();
 
@@ -102,22 +100,29 @@ class TMacroSintesisGuiadoCIR : public TMacroSintesis {
   // The base's records, and the link when it is the one going.
   void QuitarEntidad(const TEntidad* Entidad) override;
 
+  // "Planteamiento" (category 0); the base answers the other categories.
   int GetTipoItem(int C, int I) const override;
   int GetTipoSubItem(int C, int I, int S) const override;
   std::string GetTextoValorItem(int C, int I) const override;
   std::string GetTextoValorSubItem(int C, int I, int S) const override;
   std::string GetTituloItem(int C, int I) const override;
   std::string GetTituloSubItem(int C, int I, int S) const override;
-  int GetMarcaItem(int C, int I) const override;
   int GetMarcaSubItem(int C, int I, int S) const override;
-  void SetMarcaItem(int C, int I, int V) override;
   void SetMarcaSubItem(int C, int I, int V, int S) override;
-  bool EsItemEditable(int C, int I) const override;
   bool EsSubItemEditable(int C, int I, int S) const override;
   // Nothing is edited as text here.
   void SetTextoValorSubItem(int, int, const std::string&, int) override {}
   void SetTextoValorItem(int, int, const std::string&) override {}
   int GetNumeroSubItems(int C, int I) const override;
+
+ protected:
+  // "Error": the five curve measures; "Posición Relativa Óptima" only when
+  // both targets are closed.
+  int GetNumeroTiposError() const override { return NumeroTiposErrorCurva2D; }
+  std::string GetTituloTipoError(int S) const override;
+  int GetTipoErrorElegido() const override { return tipoError; }
+  void ElegirTipoError(int S) override { SetTipoError(static_cast<TTipoErrorCurva2D>(S)); }
+  bool EsTipoErrorElegible(int S) const override;
 
  private:
   // The best alignment of one evaluation.

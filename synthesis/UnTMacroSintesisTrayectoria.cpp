@@ -22,12 +22,6 @@ using TGestion = TTipoGestionParametrizacionTemporal;
 
 // Position, velocity, acceleration: the first three point variables.
 constexpr int NumeroMagnitudesPunto = 3;
-constexpr int NumeroGestiones = 3;
-constexpr int NumeroHeuristicos = 4;
-
-std::string EntreCorchetes(const std::string& Texto) {
-  return Texto.empty() ? Texto : "[" + Texto + "]";
-}
 
 // The output parameters the objective gives for each error type.
 int ParametrosSalida(TTipoErrorCurva2D Tipo) {
@@ -48,8 +42,6 @@ const TEntidad* GrupoDe(const TPunto& Punto) {
   return &Punto;
 }
 }  // namespace
-
-const std::string TMacroSintesisTrayectoria::TextoNoAsignado = "- No Asignado -";
 
 const TInfoClase& TMacroSintesisTrayectoria::Clase() {
   static const TInfoClase info(
@@ -82,7 +74,7 @@ TMacroSintesisTrayectoria::TMacroSintesisTrayectoria() {
   Objetivo->OnInicioEjecucion = [this](TFuncionAbstracta& F) {
     if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar && rangosTemporales)
       rangosTemporales(F);
-    ConfigurarSecuencias(AbreBloque());
+    ConfigurarSecuenciaAngulos(parametrosObjetivo, puntosPreparados, AbreBloque());
   };
   CrearRestriccionesSecuencia();
   Preparar();
@@ -160,30 +152,7 @@ void TMacroSintesisTrayectoria::Preparar() {
   // The assembled flags are per precision point whatever the mode.
   Ensamblados.assign(N, true);
   Rotura->Longitud = n;
-  ConfigurarSecuencias(true);
-}
-
-void TMacroSintesisTrayectoria::ConfigurarSecuencias(bool AbreSuBloque) {
-  if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) {
-    SecuenciaAngulos->Datos = nullptr;
-    SecuenciaAngulos->SetFuncionBase(Objetivo);
-    SecuenciaAngulos->Longitud = puntosPreparados;
-    return;
-  }
-  // Fixed angles: the target's own, the same for every individual. A macro
-  // that joins another block is driven by that block's angles, which its
-  // first macro checks.
-  SecuenciaAngulos->FuncionBase = nullptr;
-  SecuenciaAngulos->Datos = &parametrosObjetivo;
-  SecuenciaAngulos->IndiceVariables = 0;
-  SecuenciaAngulos->Longitud = AbreSuBloque ? puntosPreparados : 0;
-}
-
-bool TMacroSintesisTrayectoria::AbreBloque() const {
-  const TGestorBloques& Gestor = GestorBloques();
-  for (int B = 1; B <= Gestor.GetNumeroBloques(); ++B)
-    if (Gestor.GetEvaluador(B).Macro == this) return true;
-  return false;
+  ConfigurarSecuenciaAngulos(parametrosObjetivo, puntosPreparados, true);
 }
 
 // --- Temporal parameters and the block evaluator ---
@@ -378,165 +347,113 @@ void TMacroSintesisTrayectoria::QuitarEntidad(const TEntidad* Entidad) {
   if (Entidad != nullptr && Entidad == punto) punto = nullptr;
 }
 
-// --- The option tree ---
+// --- The option tree: "Planteamiento" and the error types ---
 
 int TMacroSintesisTrayectoria::GetNumeroSubItems(int C, int I) const {
-  switch (C * 10 + I) {
+  if (C != 0) return TMacroSintesis::GetNumeroSubItems(C, I);
+  switch (I) {
     case 1: return NumeroMagnitudesPunto;
     case 2: return 2;
-    case 10: return NumeroGestiones;
-    case 11: return NumeroHeuristicos;
-    case 21: return NumeroTiposErrorCurva2D;
     default: return 0;
   }
 }
 
 std::string TMacroSintesisTrayectoria::GetTituloItem(int C, int I) const {
-  switch (C * 10 + I) {
+  if (C != 0) return TMacroSintesis::GetTituloItem(C, I);
+  switch (I) {
     case 0: return "Punto";
     case 1: return "Variable";
     case 2: return "Curva";
-    case 10: return "Gestión";
-    case 11: return "Tipo de Inicialización";
-    case 20: return "Multi-Punto";
-    case 21: return "Error";
-    case 30: return TituloSecuenciaAngulos;
-    case 31: return TituloRotura;
     default: return {};
   }
 }
 
 std::string TMacroSintesisTrayectoria::GetTituloSubItem(int C, int I, int S) const {
+  if (C != 0) return TMacroSintesis::GetTituloSubItem(C, I, S);
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return {};
-  switch (C * 10 + I) {
+  switch (I) {
     case 1: return VariablesCinematicasPunto[static_cast<std::size_t>(S)].Nombre;
     case 2: return S == 0 ? "Cerrada" : "Perímetro";
-    case 10:
-      return TituloGestionParametrizacionTemporal(static_cast<TGestion>(S));
-    case 11:
-      return TituloHeuristicoParametrizacionTemporal(
-          static_cast<TTipoHeuristicoParametrizacionTemporal>(S));
-    case 21: return TituloTipoErrorCurva2D(S);
     default: return {};
   }
 }
 
 int TMacroSintesisTrayectoria::GetTipoItem(int C, int I) const {
-  switch (C * 10 + I) {
+  if (C != 0) return TMacroSintesis::GetTipoItem(C, I);
+  switch (I) {
     case 0: return tnListaPuntos;
     case 2: return tnFicheroObjetivo;
-    case 20:
-    case 30:
-    case 31: return tnCasilla;
     default: return tnPlano;
   }
 }
 
 int TMacroSintesisTrayectoria::GetTipoSubItem(int C, int I, int S) const {
+  if (C != 0) return TMacroSintesis::GetTipoSubItem(C, I, S);
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return tnPlano;
-  switch (C * 10 + I) {
+  switch (I) {
+    case 1: return tnRadio;
     case 2: return S == 0 ? tnCasilla : tnPlano;
-    case 1:
-    case 10:
-    case 11:
-    case 21: return tnRadio;
     default: return tnPlano;
   }
 }
 
 std::string TMacroSintesisTrayectoria::GetTextoValorItem(int C, int I) const {
-  std::string Texto;
-  switch (C * 10 + I) {
-    case 0: Texto = GetNombrePuntoMecanismo(); break;
-    case 1: Texto = GetTituloSubItem(0, 1, VariablePunto); break;
-    case 2: Texto = ficheroTrayectoria; break;
-    case 10: Texto = TituloGestionParametrizacionTemporal(TipoGestionParametrizacionTemporal); break;
-    case 11:
-      Texto = TituloHeuristicoParametrizacionTemporal(TipoHeuristicoParametrizacionTemporal);
-      break;
-    case 21: Texto = TituloTipoErrorCurva2D(tipoError); break;
-    default: break;
+  if (C != 0) return TMacroSintesis::GetTextoValorItem(C, I);
+  switch (I) {
+    case 0: return EntreCorchetes(GetNombrePuntoMecanismo());
+    case 1: return EntreCorchetes(GetTituloSubItem(0, 1, VariablePunto));
+    case 2: return EntreCorchetes(ficheroTrayectoria);
+    default: return {};
   }
-  return EntreCorchetes(Texto);
 }
 
 std::string TMacroSintesisTrayectoria::GetTextoValorSubItem(int C, int I, int S) const {
   if (C == 0 && I == 2 && S == 1) return EntreCorchetes(RealATexto(MaxInt, curvaObjetivo.Perimetro));
-  return {};
-}
-
-int TMacroSintesisTrayectoria::GetMarcaItem(int C, int I) const {
-  switch (C * 10 + I) {
-    case 20: return EvaluacionObjetivoMultiPunto ? 1 : 0;
-    case 30: return SecuenciaAngulos->Activa ? 1 : 0;
-    case 31: return Rotura->Activa ? 1 : 0;
-    default: return 0;
-  }
+  return TMacroSintesis::GetTextoValorSubItem(C, I, S);
 }
 
 int TMacroSintesisTrayectoria::GetMarcaSubItem(int C, int I, int S) const {
+  if (C != 0) return TMacroSintesis::GetMarcaSubItem(C, I, S);
   if (S < 0 || S >= GetNumeroSubItems(C, I)) return 0;
-  switch (C * 10 + I) {
+  switch (I) {
     case 1: return S == VariablePunto ? 1 : 0;
     case 2: return S == 0 && curvaObjetivo.Cerrada ? 1 : 0;
-    case 10: return S == static_cast<int>(TipoGestionParametrizacionTemporal) ? 1 : 0;
-    case 11: return S == static_cast<int>(TipoHeuristicoParametrizacionTemporal) ? 1 : 0;
-    case 21: return S == static_cast<int>(tipoError) ? 1 : 0;
     default: return 0;
-  }
-}
-
-void TMacroSintesisTrayectoria::SetMarcaItem(int C, int I, int V) {
-  switch (C * 10 + I) {
-    case 20: EvaluacionObjetivoMultiPunto = V != 0; break;
-    case 30: SecuenciaAngulos->Activa = V != 0; break;
-    case 31: Rotura->Activa = V != 0; break;
-    default: break;
   }
 }
 
 void TMacroSintesisTrayectoria::SetMarcaSubItem(int C, int I, int V, int S) {
-  if (S < 0 || S >= GetNumeroSubItems(C, I)) return;
-  switch (C * 10 + I) {
-    case 1: VariablePunto = S; break;
+  if (C != 0 || !EsSubItemEditable(C, I, S)) return TMacroSintesis::SetMarcaSubItem(C, I, V, S);
+  switch (I) {
+    case 1:
+      if (V != 0) VariablePunto = S;
+      break;
     case 2:
-      if (S != 0) break;
       curvaObjetivo.SetCerrada(V != 0);
       Preparar();
-      break;
-    case 10:
-      TipoGestionParametrizacionTemporal = static_cast<TGestion>(S);
-      Preparar();
-      break;
-    case 11:
-      TipoHeuristicoParametrizacionTemporal = static_cast<TTipoHeuristicoParametrizacionTemporal>(S);
-      break;
-    case 21:
-      if (V != 0) SetTipoErrorCurva2D(static_cast<TTipoErrorCurva2D>(S));
       break;
     default: break;
   }
 }
 
-bool TMacroSintesisTrayectoria::EsItemEditable(int C, int I) const {
-  switch (C * 10 + I) {
-    case 20:
-    case 30:
-    case 31: return true;
-    default: return false;
-  }
+bool TMacroSintesisTrayectoria::EsSubItemEditable(int C, int I, int S) const {
+  if (C != 0) return TMacroSintesis::EsSubItemEditable(C, I, S);
+  if (S < 0 || S >= GetNumeroSubItems(C, I)) return false;
+  return I == 1 || (I == 2 && S == 0);
 }
 
-bool TMacroSintesisTrayectoria::EsSubItemEditable(int C, int I, int S) const {
-  if (S < 0 || S >= GetNumeroSubItems(C, I)) return false;
-  switch (C * 10 + I) {
-    case 2: return S == 0;
-    case 21: return S != errorPosicionRelativaOptima || curvaObjetivo.Cerrada;
-    case 1:
-    case 10:
-    case 11: return true;
-    default: return false;
-  }
+int TMacroSintesisTrayectoria::GetNumeroTiposError() const { return NumeroTiposErrorCurva2D; }
+
+std::string TMacroSintesisTrayectoria::GetTituloTipoError(int S) const {
+  return TituloTipoErrorCurva2D(S);
+}
+
+void TMacroSintesisTrayectoria::ElegirTipoError(int S) {
+  SetTipoErrorCurva2D(static_cast<TTipoErrorCurva2D>(S));
+}
+
+bool TMacroSintesisTrayectoria::EsTipoErrorElegible(int S) const {
+  return S != errorPosicionRelativaOptima || curvaObjetivo.Cerrada;
 }
 
 void TMacroSintesisTrayectoria::SetTextoValorItem(int C, int I, const std::string& Texto) {

@@ -58,17 +58,15 @@ class TMacroSintesisTrayectoria : public TMacroSintesis {
   Real GetParametroTemporal(int K) const;
 
   // --- The macro interface ---
+  // "Planteamiento" (category 0); the base answers the other categories.
   int GetTipoItem(int C, int I) const override;
   int GetTipoSubItem(int C, int I, int S) const override;
   std::string GetTextoValorItem(int C, int I) const override;
   std::string GetTextoValorSubItem(int C, int I, int S) const override;
   std::string GetTituloItem(int C, int I) const override;
   std::string GetTituloSubItem(int C, int I, int S) const override;
-  int GetMarcaItem(int C, int I) const override;
   int GetMarcaSubItem(int C, int I, int S) const override;
-  void SetMarcaItem(int C, int I, int V) override;
   void SetMarcaSubItem(int C, int I, int V, int S) override;
-  bool EsItemEditable(int C, int I) const override;
   bool EsSubItemEditable(int C, int I, int S) const override;
   void SetTextoValorSubItem(int C, int I, const std::string& Texto, int S) override;
   void SetTextoValorItem(int C, int I, const std::string& Texto) override;
@@ -90,9 +88,14 @@ class TMacroSintesisTrayectoria : public TMacroSintesis {
   // The target's point count, whatever the mode.
   int GetNumeroPuntosObjetivo() const override { return curvaObjetivo.NumeroPuntos; }
 
-  static const std::string TextoNoAsignado;
-
  protected:
+  // "Error": the five curve measures; "Posición Relativa Óptima" only for a
+  // closed target.
+  int GetNumeroTiposError() const override;
+  std::string GetTituloTipoError(int S) const override;
+  int GetTipoErrorElegido() const override { return tipoError; }
+  void ElegirTipoError(int S) override;
+  bool EsTipoErrorElegible(int S) const override;
   // The error of the generated curve as it stands (the objective's body).
   void EvaluarObjetivo();
   // Generated point J as recorded; a J of n or more is ignored.
@@ -107,11 +110,6 @@ class TMacroSintesisTrayectoria : public TMacroSintesis {
   void EvaluarPuntual();
   // Output parameter K, when the objective has it.
   void SetSalida(int K, Real V);
-  // Where "Secuencia de Ángulos" reads: the individual under gestOptimizar,
-  // else the target's parameters (nothing when the macro joins a block).
-  void ConfigurarSecuencias(bool AbreSuBloque);
-  // The macro is the evaluator of a registered block.
-  bool AbreBloque() const;
 
   std::string ficheroTrayectoria;
   std::string nombrePuntoLeido;
