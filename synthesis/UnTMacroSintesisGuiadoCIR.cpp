@@ -8,7 +8,6 @@
 #include "UnCodigoEntidad.h"
 #include "UnMatematicas.h"
 #include "UnMecanismosRecientes.h"
-#include "UnMedidaCurvas.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidadMotora.h"
@@ -24,9 +23,6 @@ constexpr std::size_t Indice(int I) {
   return static_cast<std::size_t>(I);
 }
 
-Real AGrados(Real Angulo) {
-  return Angulo * 180 / Pi;
-}
 }  // namespace
 
 const std::string TMacroSintesisGuiadoCIR::NombreTipo = "Síntesis de Guiado basada en CIRs";
@@ -139,9 +135,7 @@ Real TMacroSintesisGuiadoCIR::GetParametroTemporal(int K) const {
 }
 
 TRangoVariable TMacroSintesisGuiadoCIR::GetRangoPosicion() const {
-  if (tipoError != errorPosicionAbsoluta) return {0, 0};
-  const TVector C = objetivos[0].Centroide;
-  return {std::min(C.X - tamano, C.Y - tamano), std::max(C.X + tamano, C.Y + tamano)};
+  return RangoPosicionCurva(tipoError, objetivos[0], tamano);
 }
 
 // --- Preparation ---
@@ -150,35 +144,20 @@ void TMacroSintesisGuiadoCIR::Preparar() {
   for (int I = 0; I < NumeroCurvas; ++I)
     if (objetivos[Indice(I)].NumeroPuntos > 0) PrepararCurva(I);
   DimensionarArrays();
-  const int Salidas = tipoError == errorTurning                  ? 4
-                      : tipoError == errorPosicionRelativaOptima ? 2
-                                                                 : 1;
-  Objetivo->SetNumeroParametros(Salidas);
+  Objetivo->SetNumeroParametros(NumeroSalidasCurva(tipoError));
 }
 
 void TMacroSintesisGuiadoCIR::PrepararCurva(int I) {
   TCurva2D& Curva = objetivos.at(Indice(I));
   Curva.Actualizar();
-  const TVector Ancho = VectorEntrePuntos(Curva.GetMinimo(), Curva.GetMaximo());
-  tamano = 2 * std::sqrt(Ancho.X * Ancho.X + Ancho.Y * Ancho.Y);
-  const int N = Curva.NumeroPuntos;
-  TTurningRearrancado& T = turningObjetivos[Indice(I)];
-  CalcularTurning(Curva, 0, LongitudTurning(Curva), T.Propia);
-  T.Tablas.resize(Indice(N));
-  T.Medias.resize(Indice(N));
-  for (int K = 0; K < N; ++K) {
-    RotarTurning(T.Propia, K, 0, 0, T.Tablas[Indice(K)]);
-    T.Medias[Indice(K)] = MediaTurning(T.Tablas[Indice(K)]);
-  }
+  tamano = TamanoCurva(Curva);
+  RearrancarTurning(Curva, turningObjetivos[Indice(I)]);
   // The generated curve's tables get their size here, so that an evaluation
   // only overwrites them.
-  TTurningRearrancado& G = turningGeneradas[Indice(I)];
-  G.Propia = T.Propia;
-  G.Tablas = T.Tablas;
-  G.Medias = T.Medias;
+  turningGeneradas[Indice(I)] = turningObjetivos[Indice(I)];
   TCurva2D& Generada = generadas[Indice(I)];
   Generada.ConCierre = TCurva2D::SinCierre;
-  Generada.SetPuntos(N, true);
+  Generada.SetPuntos(Curva.NumeroPuntos, true);
   Generada.Parametros = Curva.Parametros;
 }
 
@@ -256,80 +235,25 @@ void TMacroSintesisGuiadoCIR::Evaluar() {
     return;
   }
   for (TCurva2D& G : generadas) G.Actualizar();
-  TMejor Mejor;
+  TMejorAlineacion Mejor;
   if (tipoError == errorTurning) {
-    for (int P = 0; P < NumeroCurvas; ++P) {
-      TTurningRearrancado& T = turningGeneradas[Indice(P)];
-      const TCurva2D& G = generadas[Indice(P)];
-      CalcularTurning(G, 0, LongitudTurning(G), T.Propia);
-      for (int K = 0; K < N; ++K) {
-        RotarTurning(T.Propia, K, 0, 0, T.Tablas[Indice(K)]);
-        T.Medias[Indice(K)] = MediaTurning(T.Tablas[Indice(K)]);
-      }
-    }
-    for (int I = 0; I < generadas[0].NumeroPuntos; ++I)
-      for (int R = 0; R < N; ++R) MedirErrorTurning(I, R, Mejor);
-  } else if (TipoGestionParametrizacionTemporal != TGestion::gestOptimizar) {
-    // Fixed angles: generated point j was made at the angle of target point
-    // m + j, so that is the one alignment.
-    MedirErrorPunto(PrimerMenorAngulo(), Mejor);
-  } else if (EvaluacionObjetivoMultiPunto) {
-    for (int R = 0; R < N; ++R) MedirErrorPunto(R, Mejor);
+    for (int P = 0; P < NumeroCurvas; ++P)
+      RearrancarTurning(generadas[Indice(P)], turningGeneradas[Indice(P)]);
+    AlinearTurning(turningGeneradas, turningObjetivos, Mejor);
   } else {
-    MedirErrorPunto(0, Mejor);
+    const bool Optimiza = TipoGestionParametrizacionTemporal == TGestion::gestOptimizar;
+    int Desde = 0, Hasta = 0;
+    AlineacionesPuntuales(Optimiza, EvaluacionObjetivoMultiPunto, N,
+                          Optimiza ? 0 : PrimerMenorAngulo(), Desde, Hasta);
+    const TParCurvas Pares[NumeroCurvas] = {
+        {&generadas[0], &objetivos[0], &erroresX[0], &erroresY[0]},
+        {&generadas[1], &objetivos[1], &erroresX[1], &erroresY[1]},
+    };
+    AlinearPuntual(tipoError, Pares, Desde, Hasta, Mejor);
   }
   Objetivo->Valor = Mejor.Valor;
-  EscribirParametros(Mejor);
-}
-
-void TMacroSintesisGuiadoCIR::MedirErrorPunto(int R, TMejor& Mejor) {
-  Real Angulo = 0;
-  Real Total = 0;
-  for (int P = 0; P < NumeroCurvas; ++P) {
-    Real Theta = 0;
-    Total += MedirErrorCurvas(tipoError, generadas[Indice(P)], 0, objetivos[Indice(P)], R,
-                              erroresX[Indice(P)], erroresY[Indice(P)], Theta);
-    if (P == 0) Angulo = Theta;
-  }
-  if (Mejor.Valor < 0 || Total < Mejor.Valor) {
-    Mejor.Valor = Total;
-    Mejor.R = R;
-    Mejor.Angulo = Angulo;
-  }
-}
-
-void TMacroSintesisGuiadoCIR::MedirErrorTurning(int I, int R, TMejor& Mejor) {
-  Real Total = 0;
-  for (int P = 0; P < NumeroCurvas; ++P) {
-    const TTurningRearrancado& G = turningGeneradas[Indice(P)];
-    const TTurningRearrancado& T = turningObjetivos[Indice(P)];
-    Total += DistanciaTurningSinIntervalos(G.Tablas[Indice(I)], G.Medias[Indice(I)],
-                                           T.Tablas[Indice(R)], T.Medias[Indice(R)]);
-  }
-  if (Mejor.Valor < 0 || Total < Mejor.Valor) {
-    const TTurningRearrancado& G = turningGeneradas[0];
-    const TTurningRearrancado& T = turningObjetivos[0];
-    Mejor.Valor = Total;
-    Mejor.I = I;
-    Mejor.R = R;
-    Mejor.Angulo = DiferenciaMedias(T.Medias[Indice(R)], G.Medias[Indice(I)]);
-  }
-}
-
-void TMacroSintesisGuiadoCIR::EscribirParametros(const TMejor& Mejor) {
-  const Real Cociente =
-      objetivos[0].Perimetro != 0 ? generadas[0].Perimetro / objetivos[0].Perimetro : 0;
-  const Real Angulo = AGrados(NormalizarAngulo(Mejor.Angulo));
-  Real Salidas[4] = {static_cast<Real>(Mejor.R + 1), Angulo, 0, 0};
-  if (tipoError == errorTurning) {
-    Salidas[0] = Mejor.I + 1;
-    Salidas[1] = Mejor.R + 1;
-    Salidas[2] = Angulo;
-    Salidas[3] = Cociente;
-  }
-  std::vector<Real>& Parametros = Objetivo->Parametros;
-  const std::size_t Numero = std::min<std::size_t>(Parametros.size(), 4);
-  for (std::size_t K = 0; K < Numero; ++K) Parametros[K] = Salidas[K];
+  EscribirSalidasCurva(tipoError, Mejor, CocientePerimetros(generadas[0], objetivos[0]),
+                       Objetivo->Parametros);
 }
 
 // --- Option tree: "Planteamiento" and the error types ---

@@ -13,7 +13,7 @@
 
 #include "UnTCurva2D.h"
 #include "UnTMacroSintesis.h"
-#include "UnTurning.h"
+#include "UnObjetivoCurvas.h"
 
 class TEslabon;
 class TNodoArbol;
@@ -125,27 +125,9 @@ class TMacroSintesisGuiadoCIR : public TMacroSintesis {
   bool EsTipoErrorElegible(int S) const override;
 
  private:
-  // The best alignment of one evaluation.
-  struct TMejor {
-    Real Valor = -1;  // negative: unset
-    Real Angulo = 0;
-    int R = 0;
-    int I = 0;
-  };
-  // A turning table re-started at each of its segments, with their means.
-  struct TTurningRearrancado {
-    TTablaTurning Propia;
-    std::vector<TTablaTurning> Tablas;
-    std::vector<Real> Medias;
-  };
-
   void Evaluar();
   // The first k with the smallest normalised input angle.
   int PrimerMenorAngulo() const;
-  // Both pairs, point-wise at target offset R / by turning at (I, R).
-  void MedirErrorPunto(int R, TMejor& Mejor);
-  void MedirErrorTurning(int I, int R, TMejor& Mejor);
-  void EscribirParametros(const TMejor& Mejor);
   // The per-point arrays and both sequences by target 0.
   void DimensionarArrays();
   int PuntosObjetivo() const { return objetivos[0].NumeroPuntos; }

@@ -8,7 +8,7 @@
 #include "UnCodigoEntidad.h"
 #include "UnDatosFuncion.h"
 #include "UnMatematicas.h"
-#include "UnMedidaCurvas.h"
+#include "UnObjetivoCurvas.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidadMotora.h"
@@ -22,17 +22,6 @@ using TGestion = TTipoGestionParametrizacionTemporal;
 
 // Position, velocity, acceleration: the first three point variables.
 constexpr int NumeroMagnitudesPunto = 3;
-
-// The output parameters the objective gives for each error type.
-int ParametrosSalida(TTipoErrorCurva2D Tipo) {
-  switch (Tipo) {
-    case errorPosicionRelativaOptima: return 2;
-    case errorTurning: return 4;
-    default: return 1;
-  }
-}
-
-Real GradosEnVuelta(Real Angulo) { return NormalizarAngulo(Angulo) * 180 / Pi; }
 
 // The group the point's node hangs on: the first group node above it.
 const TEntidad* GrupoDe(const TPunto& Punto) {
@@ -122,21 +111,12 @@ void TMacroSintesisTrayectoria::Preparar() {
   const int n = std::max(curvaObjetivo.NumeroPuntos, 0);
   const std::size_t N = static_cast<std::size_t>(n);
   puntosPreparados = n;
-  const TVector Extension = VectorEntrePuntos(curvaObjetivo.GetMinimo(), curvaObjetivo.GetMaximo());
-  tamano = 2 * ModuloVector(Extension);
+  tamano = TamanoCurva(curvaObjetivo);
 
-  // The target re-started at every vertex, once.
-  CalcularTurning(curvaObjetivo, 0, LongitudTurning(curvaObjetivo), turningAuxiliar);
-  turningObjetivo.resize(N);
-  mediasObjetivo.resize(N);
-  for (int r = 0; r < n; ++r) {
-    RotarTurning(turningAuxiliar, r, 0, 0, turningObjetivo[static_cast<std::size_t>(r)]);
-    mediasObjetivo[static_cast<std::size_t>(r)] =
-        MediaTurning(turningObjetivo[static_cast<std::size_t>(r)]);
-  }
-  turningGenerado.resize(N);
-  turningGeneradoRotado.resize(N);
-  turningAuxiliar.resize(N);
+  // The target re-started at every vertex, once; the generated curve's
+  // tables get their size here, so that an evaluation only overwrites them.
+  RearrancarTurning(curvaObjetivo, turningObjetivo);
+  turningGenerado = turningObjetivo;
 
   curvaGenerada.SetPuntos(n, true);
   for (std::size_t k = 0; k < N; ++k) curvaGenerada.Parametros[k] = curvaObjetivo.Parametros[k];
@@ -147,7 +127,7 @@ void TMacroSintesisTrayectoria::Preparar() {
   errorY.assign(N, 0);
 
   Objetivo->OnInicializar = nullptr;
-  Objetivo->SetNumeroParametros(ParametrosSalida(tipoError));
+  Objetivo->SetNumeroParametros(NumeroSalidasCurva(tipoError));
   DimensionarPuntos();
   // The assembled flags are per precision point whatever the mode.
   Ensamblados.assign(N, true);
@@ -243,82 +223,25 @@ void TMacroSintesisTrayectoria::SetEnsamblado(int J, bool Valor) {
 
 // --- The objective ---
 
-void TMacroSintesisTrayectoria::SetSalida(int K, Real V) {
-  if (K >= 0 && K < static_cast<int>(Objetivo->Parametros.size()))
-    Objetivo->Parametros[static_cast<std::size_t>(K)] = V;
-}
-
 void TMacroSintesisTrayectoria::EvaluarObjetivo() {
   if (puntosPreparados <= 0) return;
   if (PenalizarRotura(curvaObjetivo.Perimetro)) return;
   curvaGenerada.Actualizar();
-  if (tipoError == errorTurning)
-    EvaluarTurning();
-  else
-    EvaluarPuntual();
-}
-
-void TMacroSintesisTrayectoria::EvaluarTurning() {
-  const int n = puntosPreparados;
-  CalcularTurning(curvaGenerada, 0, LongitudTurning(curvaGenerada), turningGenerado);
-  bool Hay = false;
-  Real Mejor = 0, dMejor = 0;
-  int iMejor = 0, rMejor = 0;
-  for (int i = 0; i < n; ++i) {
-    RotarTurning(turningGenerado, i, 0, 0, turningGeneradoRotado);
-    const Real ma = MediaTurning(turningGeneradoRotado);
-    for (int r = 0; r < n; ++r) {
-      const std::size_t R = static_cast<std::size_t>(r);
-      const Real mb = mediasObjetivo[R];
-      const Real v = DistanciaTurningSinIntervalos(turningGeneradoRotado, ma, turningObjetivo[R], mb);
-      if (!Hay || v < Mejor) {
-        Hay = true;
-        Mejor = v;
-        iMejor = i;
-        rMejor = r;
-        dMejor = DiferenciaMedias(mb, ma);
-      }
-    }
+  TMejorAlineacion Mejor;
+  if (tipoError == errorTurning) {
+    RearrancarTurning(curvaGenerada, turningGenerado);
+    AlinearTurning({&turningGenerado, 1}, {&turningObjetivo, 1}, Mejor);
+  } else {
+    const bool Optimiza = TipoGestionParametrizacionTemporal == TGestion::gestOptimizar;
+    int Desde = 0, Hasta = 0;
+    AlineacionesPuntuales(Optimiza, EvaluacionObjetivoMultiPunto, puntosPreparados,
+                          Optimiza ? 0 : PrimerParametroMinimo(), Desde, Hasta);
+    const TParCurvas Par{&curvaGenerada, &curvaObjetivo, &errorX, &errorY};
+    AlinearPuntual(tipoError, {&Par, 1}, Desde, Hasta, Mejor);
   }
-  Objetivo->Valor = Mejor;
-  SetSalida(0, iMejor + 1);
-  SetSalida(1, rMejor + 1);
-  SetSalida(2, GradosEnVuelta(dMejor));
-  SetSalida(3, curvaGenerada.Perimetro / curvaObjetivo.Perimetro);
-}
-
-void TMacroSintesisTrayectoria::EvaluarPuntual() {
-  const int n = puntosPreparados;
-  // Fixed angles: generated point j was made at target point m + j, the one
-  // alignment. The optimiser owns its angles and gives its smallest one to
-  // the target's first point.
-  int Desde = 0, Hasta = 0;
-  if (TipoGestionParametrizacionTemporal != TGestion::gestOptimizar)
-    Desde = Hasta = PrimerParametroMinimo();
-  else if (EvaluacionObjetivoMultiPunto)
-    Hasta = n - 1;
-  bool Hay = false;
-  Real Mejor = 0, ThetaMejor = 0;
-  int rMejor = 0;
-  for (int r = Desde; r <= Hasta; ++r) {
-    Real Theta = 0;
-    const Real Total =
-        MedirErrorCurvas(tipoError, curvaGenerada, 0, curvaObjetivo, r, errorX, errorY, Theta);
-    if (!Hay || Total < Mejor) {
-      Hay = true;
-      Mejor = Total;
-      rMejor = r;
-      ThetaMejor = Theta;
-    }
-  }
-  // The error vectors left are those of the best alignment.
-  if (rMejor != Hasta) {
-    Real Theta = 0;
-    MedirErrorCurvas(tipoError, curvaGenerada, 0, curvaObjetivo, rMejor, errorX, errorY, Theta);
-  }
-  Objetivo->Valor = Mejor;
-  SetSalida(0, rMejor + 1);
-  if (tipoError == errorPosicionRelativaOptima) SetSalida(1, GradosEnVuelta(ThetaMejor));
+  Objetivo->Valor = Mejor.Valor;
+  EscribirSalidasCurva(tipoError, Mejor, CocientePerimetros(curvaGenerada, curvaObjetivo),
+                       Objetivo->Parametros);
 }
 
 // --- Limits, variables, deletion ---
@@ -326,9 +249,7 @@ void TMacroSintesisTrayectoria::EvaluarPuntual() {
 bool TMacroSintesisTrayectoria::EstaCompleta() const { return cargada && punto != nullptr; }
 
 TRangoVariable TMacroSintesisTrayectoria::GetRangoPosicion() const {
-  if (tipoError != errorPosicionAbsoluta) return {0, 0};
-  const TVector C = curvaObjetivo.Centroide;
-  return {std::min(C.X, C.Y) - tamano, std::max(C.X, C.Y) + tamano};
+  return RangoPosicionCurva(tipoError, curvaObjetivo, tamano);
 }
 
 TRangoVariable TMacroSintesisTrayectoria::GetRangoLongitud() const { return {0, tamano}; }

@@ -9,7 +9,7 @@
 
 #include "UnTCurva2D.h"
 #include "UnTMacroSintesis.h"
-#include "UnTurning.h"
+#include "UnObjetivoCurvas.h"
 
 class TPunto;
 
@@ -106,11 +106,6 @@ class TMacroSintesisTrayectoria : public TMacroSintesis {
   int PrimerParametroMinimo() const;
 
  private:
-  void EvaluarTurning();
-  void EvaluarPuntual();
-  // Output parameter K, when the objective has it.
-  void SetSalida(int K, Real V);
-
   std::string ficheroTrayectoria;
   std::string nombrePuntoLeido;
   TTipoErrorCurva2D tipoError = errorTurning;
@@ -128,11 +123,8 @@ class TMacroSintesisTrayectoria : public TMacroSintesis {
   std::vector<Real> parametrosUsados;
   std::vector<Real> errorX;
   std::vector<Real> errorY;
-  // The target's n re-started tables and their means, built in Preparar;
-  // the generated curve's own table and one re-started copy per evaluation.
-  std::vector<TTablaTurning> turningObjetivo;
-  std::vector<Real> mediasObjetivo;
-  TTablaTurning turningGenerado;
-  TTablaTurning turningGeneradoRotado;
-  TTablaTurning turningAuxiliar;
+  // The target's re-started tables, built in Preparar; the generated
+  // curve's, built again in each evaluation.
+  TTurningRearrancado turningObjetivo;
+  TTurningRearrancado turningGenerado;
 };
