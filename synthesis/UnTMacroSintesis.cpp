@@ -4,6 +4,12 @@
 #include <array>
 
 #include "UnAleatorio.h"
+#include "UnArbol.h"
+#include "UnMatematicas.h"
+#include "UnParametrosPizarra.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTEntidadMotora.h"
+#include "UnTGeneradorCiclo.h"
 #include "UnTGestorBloques.h"
 
 namespace {
@@ -301,6 +307,58 @@ bool TMacroSintesis::AbreBloque() const {
   for (int B = 1; B <= Gestor.GetNumeroBloques(); ++B)
     if (Gestor.GetEvaluador(B).Macro == this) return true;
   return false;
+}
+
+Real TMacroSintesis::ParametroIndividuo(int K) const {
+  if (K < 0 || !Objetivo) return 0;
+  const std::vector<Real>& Individuo = IndividuoActual();
+  const int P = Objetivo->GetIndiceVariables() + K;
+  return P >= 0 && static_cast<std::size_t>(P) < Individuo.size()
+             ? Individuo[static_cast<std::size_t>(P)]
+             : 0;
+}
+
+int TMacroSintesis::PrimerAnguloMinimo(int N) const {
+  int M = 0;
+  Real Minimo = 0;
+  for (int K = 0; K < N; ++K) {
+    const Real V = NormalizarAngulo(GetParametroTemporal(K));
+    if (K == 0 || V < Minimo) {
+      Minimo = V;
+      M = K;
+    }
+  }
+  return M;
+}
+
+void TMacroSintesis::RecorrerPuntos(int B, int N, int M, bool Completo, bool ConFuerzas,
+                                    std::vector<Real>& Usados) {
+  if (N <= 0 || Usados.size() < static_cast<std::size_t>(N)) return;
+  const int Posicion = PosicionActual();
+  TEntidadMotora& Motor = EntidadMotora();
+  const auto& Calcular = EnganchesGenerador().CalcularInstante;
+  const TGestorBloques& Gestor = GestorBloques();
+  const bool ConBloque = B >= 1 && B <= Gestor.GetNumeroBloques();
+  for (int J = 0; J < N; ++J) {
+    const Real T = GetParametroTemporal((M + J) % N);
+    Usados[static_cast<std::size_t>(J)] = T;
+    Motor.SetPosicion(Posicion, T);
+    if (Calcular) Calcular(Posicion, Completo, ConFuerzas);
+    if (!ConBloque) {
+      GuardarPuntoGenerado(J);
+      continue;
+    }
+    for (TMacroSintesis* Macro : Gestor.GetMacrosBloque(B)) Macro->GuardarPuntoGenerado(J);
+  }
+}
+
+void TMacroSintesis::RecolectarVariables(TEntidad* Entidad) {
+  TMacroSintesis::RecogerVariables();
+  if (!Entidad || !Entidad->GetNodo()) return;
+  ReiniciarRecoleccion(Entidad->GetNodo()->GetArbol());
+  TListaEntidad Entidades;
+  Entidad->Recolectar(Entidades);
+  CrearVariablesSintesis(Entidades, Variables);
 }
 
 // --- The nodes every macro shows alike ---

@@ -137,6 +137,9 @@ class TMacroSintesis : public TPersistent {
   // own records that name the entity's node; a subclass that refers to the
   // entity also forgets it.
   virtual void QuitarEntidad(const TEntidad* Entidad);
+  // Input angle of precision point K: by default the individual's value
+  // (ParametroIndividuo); a macro with fixed angles reads its target.
+  virtual Real GetParametroTemporal(int K) const { return ParametroIndividuo(K); }
   // The three macros name themselves by their type.
   virtual std::string GetNombre() const { return GetNombreTipo(); }
   // Also the section name of the macro file.
@@ -211,6 +214,21 @@ class TMacroSintesis : public TPersistent {
                                   bool AbreSuBloque);
   // The macro is the evaluator of a registered block.
   bool AbreBloque() const;
+  // The individual's value at the main objective's offset + K; 0 for a
+  // negative K, past the individual or without a main objective.
+  Real ParametroIndividuo(int K) const;
+  // m: the first of the N precision points with the smallest input angle
+  // brought into [0, 2 pi].
+  int PrimerAnguloMinimo(int N) const;
+  // The block evaluator's walk: precision point j of N at the input angle of
+  // point (M + j) mod N, kept in Usados[j]; the motor moved there, the
+  // mechanism solved with the flags, and point j stored by every macro of
+  // block B (by this macro alone outside the registered blocks).
+  void RecorrerPuntos(int B, int N, int M, bool Completo, bool ConFuerzas,
+                      std::vector<Real>& Usados);
+  // Frees the records, then collects those of what Entidad depends on in
+  // its mechanism (none without an entity in a tree).
+  void RecolectarVariables(TEntidad* Entidad);
 
   // Per precision point: the mechanism assembled there.
   std::vector<bool> Ensamblados;

@@ -144,11 +144,7 @@ int TMacroSintesisFuncion::GetNumeroPuntos() const {
 Real TMacroSintesisFuncion::GetParametroTemporal(int K) const {
   if (K < 0 || K >= objetivo.NumeroPuntos) return 0;
   switch (TipoGestionParametrizacionTemporal) {
-    case TGestion::gestOptimizar: {
-      const std::vector<Real>& Individuo = IndividuoActual();
-      const std::size_t I = static_cast<std::size_t>(Objetivo->GetIndiceVariables() + K);
-      return I < Individuo.size() ? Individuo[I] : 0;
-    }
+    case TGestion::gestOptimizar: return ParametroIndividuo(K);
     case TGestion::gestPrefijadaCurva:
     case TGestion::gestBloqueExterno:
       return objetivo.Parametros[static_cast<std::size_t>(K)];
@@ -293,15 +289,7 @@ void TMacroSintesisFuncion::EvaluarError() {
 
 // --- Variables and entities ------------------------------------------------------
 
-void TMacroSintesisFuncion::RecogerVariables() {
-  TMacroSintesis::RecogerVariables();
-  TEntidad* E = designacion.Datos.Entidad;
-  if (!E || !E->GetNodo()) return;
-  ReiniciarRecoleccion(E->GetNodo()->GetArbol());
-  TListaEntidad Entidades;
-  E->Recolectar(Entidades);
-  CrearVariablesSintesis(Entidades, Variables);
-}
+void TMacroSintesisFuncion::RecogerVariables() { RecolectarVariables(designacion.Datos.Entidad); }
 
 void TMacroSintesisFuncion::QuitarEntidad(const TEntidad* Entidad) {
   TMacroSintesis::QuitarEntidad(Entidad);

@@ -77,7 +77,7 @@ class TMacroSintesisFuncion : public TMacroSintesis {
   // Input angle of precision point k: under gestOptimizar the individual's
   // value (radians), otherwise the target's parameter k (degrees); 0 outside
   // the individual or the target.
-  Real GetParametroTemporal(int K) const;
+  Real GetParametroTemporal(int K) const override;
 
   // --- The macro interface ---
   // "Planteamiento" (category 0); the base answers the other categories.

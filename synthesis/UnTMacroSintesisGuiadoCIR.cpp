@@ -103,14 +103,7 @@ void TMacroSintesisGuiadoCIR::QuitarEntidad(const TEntidad* Entidad) {
   if (Entidad && Entidad == eslabon) eslabon = nullptr;
 }
 
-void TMacroSintesisGuiadoCIR::RecogerVariables() {
-  TMacroSintesis::RecogerVariables();
-  if (!eslabon || !eslabon->GetNodo()) return;
-  ReiniciarRecoleccion(eslabon->GetNodo()->GetArbol());
-  TListaEntidad Entidades;
-  eslabon->Recolectar(Entidades);
-  CrearVariablesSintesis(Entidades, Variables);
-}
+void TMacroSintesisGuiadoCIR::RecogerVariables() { RecolectarVariables(eslabon); }
 
 // --- Counts and limits ---
 
@@ -124,14 +117,9 @@ int TMacroSintesisGuiadoCIR::GetNumeroPuntos() const {
 }
 
 Real TMacroSintesisGuiadoCIR::GetParametroTemporal(int K) const {
-  if (K < 0) return 0;
-  if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) {
-    const std::vector<Real>& Individuo = IndividuoActual();
-    const int P = Objetivo->GetIndiceVariables() + K;
-    return P >= 0 && Indice(P) < Individuo.size() ? Individuo[Indice(P)] : 0;
-  }
+  if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) return ParametroIndividuo(K);
   const TCurva2D& C = objetivos[0];
-  return Indice(K) < C.Parametros.size() ? Real(C.Parametros[Indice(K)]) : 0;
+  return K >= 0 && Indice(K) < C.Parametros.size() ? Real(C.Parametros[Indice(K)]) : 0;
 }
 
 TRangoVariable TMacroSintesisGuiadoCIR::GetRangoPosicion() const {
@@ -178,34 +166,9 @@ void TMacroSintesisGuiadoCIR::DimensionarArrays() {
 
 // --- Evaluation ---
 
-int TMacroSintesisGuiadoCIR::PrimerMenorAngulo() const {
-  const int N = PuntosObjetivo();
-  int M = 0;
-  Real Minimo = 0;
-  for (int K = 0; K < N; ++K) {
-    const Real V = NormalizarAngulo(GetParametroTemporal(K));
-    if (K == 0 || V < Minimo) {
-      Minimo = V;
-      M = K;
-    }
-  }
-  return M;
-}
-
 void TMacroSintesisGuiadoCIR::EvaluarBloque(int B) {
   const int N = PuntosObjetivo();
-  if (N <= 0) return;
-  const int M = PrimerMenorAngulo();
-  const int Posicion = PosicionActual();
-  const TListaMacrosBloque& Macros = GestorBloques().GetMacrosBloque(B);
-  const auto& Calcular = EnganchesGenerador().CalcularInstante;
-  for (int J = 0; J < N; ++J) {
-    const Real T = GetParametroTemporal(objetivos[0].IndiceCircular(M + J));
-    parametrosUsados[Indice(J)] = T;
-    EntidadMotora().SetPosicion(Posicion, T);
-    if (Calcular) Calcular(Posicion, false, false);
-    for (TMacroSintesis* Macro : Macros) Macro->GuardarPuntoGenerado(J);
-  }
+  RecorrerPuntos(B, N, PrimerAnguloMinimo(N), false, false, parametrosUsados);
 }
 
 void TMacroSintesisGuiadoCIR::GuardarPuntoGenerado(int J) {
@@ -244,7 +207,7 @@ void TMacroSintesisGuiadoCIR::Evaluar() {
     const bool Optimiza = TipoGestionParametrizacionTemporal == TGestion::gestOptimizar;
     int Desde = 0, Hasta = 0;
     AlineacionesPuntuales(Optimiza, EvaluacionObjetivoMultiPunto, N,
-                          Optimiza ? 0 : PrimerMenorAngulo(), Desde, Hasta);
+                          Optimiza ? 0 : PrimerAnguloMinimo(N), Desde, Hasta);
     const TParCurvas Pares[NumeroCurvas] = {
         {&generadas[0], &objetivos[0], &erroresX[0], &erroresY[0]},
         {&generadas[1], &objetivos[1], &erroresX[1], &erroresY[1]},

@@ -71,7 +71,7 @@ class TMacroSintesisGuiadoCIR : public TMacroSintesis {
   // Input angle of precision point k (radians): the individual's value
   // under gestOptimizar (0 past the individual), else target 0's parameter
   // k (0 past the target).
-  Real GetParametroTemporal(int K) const;
+  Real GetParametroTemporal(int K) const override;
 
   // --- The macro ---
   std::string GetNombreTipo() const override { return NombreTipo; }
@@ -126,8 +126,6 @@ class TMacroSintesisGuiadoCIR : public TMacroSintesis {
 
  private:
   void Evaluar();
-  // The first k with the smallest normalised input angle.
-  int PrimerMenorAngulo() const;
   // The per-point arrays and both sequences by target 0.
   void DimensionarArrays();
   int PuntosObjetivo() const { return objetivos[0].NumeroPuntos; }

@@ -143,48 +143,13 @@ int TMacroSintesisTrayectoria::GetNumeroPuntos() const {
 }
 
 Real TMacroSintesisTrayectoria::GetParametroTemporal(int K) const {
-  if (K < 0) return 0;
-  if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) {
-    const std::vector<Real>& Individuo = IndividuoActual();
-    const std::size_t I = static_cast<std::size_t>(Objetivo->GetIndiceVariables() + K);
-    return I < Individuo.size() ? Individuo[I] : 0;
-  }
-  return K < puntosPreparados ? parametrosObjetivo[static_cast<std::size_t>(K)] : 0;
-}
-
-int TMacroSintesisTrayectoria::PrimerParametroMinimo() const {
-  int m = 0;
-  Real Minimo = 0;
-  for (int k = 0; k < puntosPreparados; ++k) {
-    const Real V = NormalizarAngulo(GetParametroTemporal(k));
-    if (k == 0 || V < Minimo) {
-      Minimo = V;
-      m = k;
-    }
-  }
-  return m;
+  if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) return ParametroIndividuo(K);
+  return K >= 0 && K < puntosPreparados ? parametrosObjetivo[static_cast<std::size_t>(K)] : 0;
 }
 
 void TMacroSintesisTrayectoria::EvaluarBloque(int B) {
-  const int n = puntosPreparados;
-  if (n <= 0) return;
-  const int m = PrimerParametroMinimo();
-  const int Posicion = PosicionActual();
-  TEntidadMotora& Motor = EntidadMotora();
-  const auto& Calcular = EnganchesGenerador().CalcularInstante;
-  const TGestorBloques& Gestor = GestorBloques();
-  const bool ConBloque = B >= 1 && B <= Gestor.GetNumeroBloques();
-  for (int j = 0; j < n; ++j) {
-    const Real t = GetParametroTemporal(curvaObjetivo.IndiceCircular(m + j));
-    parametrosUsados[static_cast<std::size_t>(j)] = t;
-    Motor.SetPosicion(Posicion, t);
-    if (Calcular) Calcular(Posicion, VariablePunto != variablePosicion, false);
-    if (!ConBloque) {
-      GuardarPuntoGenerado(j);
-      continue;
-    }
-    for (TMacroSintesis* Macro : Gestor.GetMacrosBloque(B)) Macro->GuardarPuntoGenerado(j);
-  }
+  RecorrerPuntos(B, puntosPreparados, PrimerParametroMinimo(),
+                 VariablePunto != variablePosicion, false, parametrosUsados);
 }
 
 void TMacroSintesisTrayectoria::GuardarPuntoGenerado(int J) {
@@ -254,14 +219,7 @@ TRangoVariable TMacroSintesisTrayectoria::GetRangoPosicion() const {
 
 TRangoVariable TMacroSintesisTrayectoria::GetRangoLongitud() const { return {0, tamano}; }
 
-void TMacroSintesisTrayectoria::RecogerVariables() {
-  TMacroSintesis::RecogerVariables();
-  if (!punto || !punto->GetNodo()) return;
-  ReiniciarRecoleccion(punto->GetNodo()->GetArbol());
-  TListaEntidad Entidades;
-  punto->Recolectar(Entidades);
-  CrearVariablesSintesis(Entidades, Variables);
-}
+void TMacroSintesisTrayectoria::RecogerVariables() { RecolectarVariables(punto); }
 
 void TMacroSintesisTrayectoria::QuitarEntidad(const TEntidad* Entidad) {
   TMacroSintesis::QuitarEntidad(Entidad);

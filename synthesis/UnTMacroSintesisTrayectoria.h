@@ -55,7 +55,7 @@ class TMacroSintesisTrayectoria : public TMacroSintesis {
   const std::vector<Real>& GetErrorY() const { return errorY; }
   // Input angle of precision point K (radians): the individual's value under
   // gestOptimizar, the target's parameter K otherwise.
-  Real GetParametroTemporal(int K) const;
+  Real GetParametroTemporal(int K) const override;
 
   // --- The macro interface ---
   // "Planteamiento" (category 0); the base answers the other categories.
@@ -103,7 +103,7 @@ class TMacroSintesisTrayectoria : public TMacroSintesis {
   // Flag J of the assembled points; a J of n or more is ignored.
   void SetEnsamblado(int J, bool Valor);
   // m: the first precision point with the smallest normalised input angle.
-  int PrimerParametroMinimo() const;
+  int PrimerParametroMinimo() const { return PrimerAnguloMinimo(puntosPreparados); }
 
  private:
   std::string ficheroTrayectoria;
