@@ -19,9 +19,12 @@ TRangoVariable RangoPosicionCurva(TTipoErrorCurva2D Tipo, const TCurva2D& Objeti
 
 int NumeroSalidasCurva(TTipoErrorCurva2D Tipo) {
   switch (Tipo) {
-    case errorPosicionRelativaOptima: return 2;
-    case errorTurning: return 4;
-    default: return 1;
+    case errorPosicionRelativaOptima:
+      return 2;
+    case errorTurning:
+      return 4;
+    default:
+      return 1;
   }
 }
 
@@ -77,8 +80,8 @@ Real MedirPares(TTipoErrorCurva2D Tipo, std::span<const TParCurvas> Pares, int R
 }
 }  // namespace
 
-void AlinearPuntual(TTipoErrorCurva2D Tipo, std::span<const TParCurvas> Pares, int Desde,
-                    int Hasta, TMejorAlineacion& Mejor) {
+void AlinearPuntual(TTipoErrorCurva2D Tipo, std::span<const TParCurvas> Pares, int Desde, int Hasta,
+                    TMejorAlineacion& Mejor) {
   for (int R = Desde; R <= Hasta; ++R) {
     Real Theta = 0;
     const Real Total = MedirPares(Tipo, Pares, R, Theta);

@@ -8,8 +8,8 @@
 
 #include "UnTCurva2D.h"
 #include "UnTProblemaOptimizacion.h"
-#include "UnTurning.h"
 #include "UnTipos.h"
+#include "UnTurning.h"
 
 // 2 x the diagonal of the curve's bounds.
 Real TamanoCurva(const TCurva2D& Curva);
@@ -59,8 +59,8 @@ struct TParCurvas {
 // The point-wise measure Tipo over the pairs at each target offset r from
 // Desde to Hasta: the sum of every pair's total, the angle pair 0's. The
 // error components left are those of the best offset.
-void AlinearPuntual(TTipoErrorCurva2D Tipo, std::span<const TParCurvas> Pares, int Desde,
-                    int Hasta, TMejorAlineacion& Mejor);
+void AlinearPuntual(TTipoErrorCurva2D Tipo, std::span<const TParCurvas> Pares, int Desde, int Hasta,
+                    TMejorAlineacion& Mejor);
 // The turning measure over every generated start i and target offset r of
 // the re-started tables: the sum of the pairs' distances at (i, r), the
 // angle shift pair 0's. Generadas[p] goes with Objetivos[p]; pairs whose

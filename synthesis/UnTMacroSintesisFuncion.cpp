@@ -144,7 +144,8 @@ int TMacroSintesisFuncion::GetNumeroPuntos() const {
 Real TMacroSintesisFuncion::GetParametroTemporal(int K) const {
   if (K < 0 || K >= objetivo.NumeroPuntos) return 0;
   switch (TipoGestionParametrizacionTemporal) {
-    case TGestion::gestOptimizar: return ParametroIndividuo(K);
+    case TGestion::gestOptimizar:
+      return ParametroIndividuo(K);
     case TGestion::gestPrefijadaCurva:
     case TGestion::gestBloqueExterno:
       return objetivo.Parametros[static_cast<std::size_t>(K)];
@@ -289,7 +290,9 @@ void TMacroSintesisFuncion::EvaluarError() {
 
 // --- Variables and entities ------------------------------------------------------
 
-void TMacroSintesisFuncion::RecogerVariables() { RecolectarVariables(designacion.Datos.Entidad); }
+void TMacroSintesisFuncion::RecogerVariables() {
+  RecolectarVariables(designacion.Datos.Entidad);
+}
 
 void TMacroSintesisFuncion::QuitarEntidad(const TEntidad* Entidad) {
   TMacroSintesis::QuitarEntidad(Entidad);
@@ -306,9 +309,12 @@ int TMacroSintesisFuncion::GetNumeroSubItems(int C, int I) const {
 int TMacroSintesisFuncion::GetTipoItem(int C, int I) const {
   if (C != 0) return TMacroSintesis::GetTipoItem(C, I);
   switch (I) {
-    case itVariable: return tnSelectorVariable;
-    case itFuncion: return tnFicheroObjetivo;
-    default: return tnPlano;
+    case itVariable:
+      return tnSelectorVariable;
+    case itFuncion:
+      return tnFicheroObjetivo;
+    default:
+      return tnPlano;
   }
 }
 
@@ -321,9 +327,12 @@ int TMacroSintesisFuncion::GetTipoSubItem(int C, int I, int S) const {
 std::string TMacroSintesisFuncion::GetTituloItem(int C, int I) const {
   if (C != 0) return TMacroSintesis::GetTituloItem(C, I);
   switch (I) {
-    case itVariable: return "Variable";
-    case itFuncion: return "Función";
-    default: return {};
+    case itVariable:
+      return "Variable";
+    case itFuncion:
+      return "Función";
+    default:
+      return {};
   }
 }
 
@@ -342,17 +351,22 @@ std::string TMacroSintesisFuncion::GetTextoValorItem(int C, int I) const {
       return EntreCorchetes(D.Entidad->GetNombre() + " -  " + NombreDatosFuncion(D) + " (" +
                             NombreCategoriaVariable(D.Categoria) + ")");
     }
-    case itFuncion: return EntreCorchetes(ficheroFuncion);
-    default: return {};
+    case itFuncion:
+      return EntreCorchetes(ficheroFuncion);
+    default:
+      return {};
   }
 }
 
 std::string TMacroSintesisFuncion::GetTextoValorSubItem(int C, int I, int S) const {
   if (C != 0 || I != itFuncion) return TMacroSintesis::GetTextoValorSubItem(C, I, S);
   switch (S) {
-    case subEscala: return EntreCorchetes(TextoCorto(objetivo.Escala));
-    case subDesplazamiento: return EntreCorchetes(TextoCorto(objetivo.Desplazamiento));
-    default: return {};
+    case subEscala:
+      return EntreCorchetes(TextoCorto(objetivo.Escala));
+    case subDesplazamiento:
+      return EntreCorchetes(TextoCorto(objetivo.Desplazamiento));
+    default:
+      return {};
   }
 }
 

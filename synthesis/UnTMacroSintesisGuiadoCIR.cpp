@@ -103,7 +103,9 @@ void TMacroSintesisGuiadoCIR::QuitarEntidad(const TEntidad* Entidad) {
   if (Entidad && Entidad == eslabon) eslabon = nullptr;
 }
 
-void TMacroSintesisGuiadoCIR::RecogerVariables() { RecolectarVariables(eslabon); }
+void TMacroSintesisGuiadoCIR::RecogerVariables() {
+  RecolectarVariables(eslabon);
+}
 
 // --- Counts and limits ---
 
@@ -229,10 +231,14 @@ int TMacroSintesisGuiadoCIR::GetNumeroSubItems(int C, int I) const {
 std::string TMacroSintesisGuiadoCIR::GetTituloItem(int C, int I) const {
   if (C != 0) return TMacroSintesis::GetTituloItem(C, I);
   switch (I) {
-    case 0: return "Eslabón";
-    case 1: return "Curva Punto Base";
-    case 2: return "Curva PuntoExtremo";
-    default: return {};
+    case 0:
+      return "Eslabón";
+    case 1:
+      return "Curva Punto Base";
+    case 2:
+      return "Curva PuntoExtremo";
+    default:
+      return {};
   }
 }
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "UnObjetivoCurvas.h"
 #include "UnTCurva2D.h"
 #include "UnTMacroSintesis.h"
-#include "UnObjetivoCurvas.h"
 
 class TEslabon;
 class TNodoArbol;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "UnObjetivoCurvas.h"
 #include "UnTCurva2D.h"
 #include "UnTMacroSintesis.h"
-#include "UnObjetivoCurvas.h"
 
 class TPunto;
 

@@ -18,10 +18,8 @@ TEST(ObjetivoCurvas, PointWiseOffsetsFollowTheTemporalMode) {
     int Desde, Hasta;
   };
   // n = 4 precision points, m = 2 the first smallest angle.
-  for (const TCaso& C : {TCaso{false, true, 2, 2},
-                         {false, false, 2, 2},
-                         {true, false, 0, 0},
-                         {true, true, 0, 3}}) {
+  for (const TCaso& C :
+       {TCaso{false, true, 2, 2}, {false, false, 2, 2}, {true, false, 0, 0}, {true, true, 0, 3}}) {
     SCOPED_TRACE(std::to_string(C.Optimiza) + std::to_string(C.MultiPunto));
     int Desde = -1, Hasta = -1;
     AlineacionesPuntuales(C.Optimiza, C.MultiPunto, 4, 2, Desde, Hasta);

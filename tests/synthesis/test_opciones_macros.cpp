@@ -133,9 +133,9 @@ TEST_F(OpcionesMacros, UnassignedValuesReadTheSameText) {
   TMacroSintesisTrayectoria Trayectoria;
   TMacroSintesisFuncion Funcion;
   TMacroSintesisGuiadoCIR Guiado;
-  for (const TMacroSintesis* M : {static_cast<const TMacroSintesis*>(&Trayectoria),
-                                  static_cast<const TMacroSintesis*>(&Funcion),
-                                  static_cast<const TMacroSintesis*>(&Guiado)})
+  for (const TMacroSintesis* M :
+       {static_cast<const TMacroSintesis*>(&Trayectoria),
+        static_cast<const TMacroSintesis*>(&Funcion), static_cast<const TMacroSintesis*>(&Guiado)})
     EXPECT_EQ(M->GetTextoValorNodo("00"), "[- No Asignado -]");
   // An empty value shows no brackets.
   EXPECT_EQ(Trayectoria.GetTextoValorNodo("02"), "");
