@@ -6,6 +6,12 @@
 #include "UnMatematicas.h"
 #include "UnMedidaCurvas.h"
 
+void CopiarObjetivo(const TCurva2D& Curva, TCurva2D& Destino) {
+  Destino = Curva;
+  Destino.ConCierre = TCurva2D::SinCierre;
+  Destino.Redimensionar();
+}
+
 Real TamanoCurva(const TCurva2D& Curva) {
   const TVector Ancho = VectorEntrePuntos(Curva.GetMinimo(), Curva.GetMaximo());
   return 2 * std::sqrt(Ancho.X * Ancho.X + Ancho.Y * Ancho.Y);

@@ -11,6 +11,8 @@
 #include "UnTipos.h"
 #include "UnTurning.h"
 
+// Curva taken as a target: copied into Destino without a closing entry.
+void CopiarObjetivo(const TCurva2D& Curva, TCurva2D& Destino);
 // 2 x the diagonal of the curve's bounds.
 Real TamanoCurva(const TCurva2D& Curva);
 // Under errorPosicionAbsoluta: around the target's centroid by Tamano, in

@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 #include <exception>
-#include <filesystem>
 
 #include "UnArbol.h"
 #include "UnAuxiliar.h"
 #include "UnDatosFuncion.h"
+#include "UnMecanismosRecientes.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidadMotora.h"
@@ -116,8 +116,7 @@ const TInfoClase& TMacroSintesisFuncion::Clase() {
 
 void TMacroSintesisFuncion::SetFicheroFuncion(const std::string& Fichero) {
   ficheroFuncion = Fichero;
-  std::error_code Error;
-  if (Fichero.empty() || !std::filesystem::is_regular_file(Fichero, Error)) return;
+  if (!ExisteFicheroRegular(Fichero)) return;
   try {
     LeerFicheroFuncion(Fichero, objetivo);
   } catch (const std::exception&) {

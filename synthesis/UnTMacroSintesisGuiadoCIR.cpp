@@ -67,10 +67,7 @@ void TMacroSintesisGuiadoCIR::CargarCurva(int I) {
 }
 
 void TMacroSintesisGuiadoCIR::SetCurvaObjetivo(int I, const TCurva2D& Curva) {
-  TCurva2D& Destino = objetivos.at(Indice(I));
-  Destino = Curva;
-  Destino.ConCierre = TCurva2D::SinCierre;
-  Destino.Redimensionar();
+  CopiarObjetivo(Curva, objetivos.at(Indice(I)));
   cargada[Indice(I)] = true;
   Preparar();
 }

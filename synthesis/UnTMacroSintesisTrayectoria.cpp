@@ -1,13 +1,13 @@
 #include "UnTMacroSintesisTrayectoria.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "UnArbol.h"
 #include "UnAuxiliar.h"
 #include "UnCodigoEntidad.h"
 #include "UnDatosFuncion.h"
 #include "UnMatematicas.h"
+#include "UnMecanismosRecientes.h"
 #include "UnObjetivoCurvas.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
@@ -73,13 +73,9 @@ TMacroSintesisTrayectoria::TMacroSintesisTrayectoria() {
 
 void TMacroSintesisTrayectoria::SetFicheroTrayectoria(const std::string& Fichero) {
   ficheroTrayectoria = Fichero;
-  std::error_code Error;
-  if (Fichero.empty() || !std::filesystem::is_regular_file(Fichero, Error)) return;
+  if (!ExisteFicheroRegular(Fichero)) return;
+  // The reader gives the target without a closing entry.
   LeerFicheroTrayectoria(Fichero, curvaObjetivo);
-  if (curvaObjetivo.ConCierre != TCurva2D::SinCierre) {
-    curvaObjetivo.ConCierre = TCurva2D::SinCierre;
-    curvaObjetivo.Redimensionar();
-  }
   cargada = true;
   Preparar();
 }
@@ -95,11 +91,7 @@ void TMacroSintesisTrayectoria::SetTipoErrorCurva2D(TTipoErrorCurva2D Tipo) {
 }
 
 void TMacroSintesisTrayectoria::SetCurvaObjetivo(const TCurva2D& Curva) {
-  curvaObjetivo = Curva;
-  if (curvaObjetivo.ConCierre != TCurva2D::SinCierre) {
-    curvaObjetivo.ConCierre = TCurva2D::SinCierre;
-    curvaObjetivo.Redimensionar();
-  }
+  CopiarObjetivo(Curva, curvaObjetivo);
   cargada = true;
   Preparar();
 }
