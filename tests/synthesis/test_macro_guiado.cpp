@@ -240,6 +240,19 @@ TEST_F(Guiado, MacrosOfOtherSizesInOneBlockStayInTheirArrays) {
   EXPECT_EQ(M.GetCurvaGenerada(0).X[3], 1);
 }
 
+// Driven outside the registered blocks, the macro stores only its own points,
+// in the order of its angles.
+TEST_F(Guiado, OutsideTheRegisteredBlocksTheMacroStoresItsOwnPoints) {
+  LinkAlimentado();
+  ASSERT_EQ(GestorBloques().GetNumeroBloques(), 0);
+  EXPECT_NO_THROW(M.EvaluarBloque(1));
+  const double Base[4][2] = {{0, 0}, {4, 0}, {5, 2}, {1, 3}};
+  for (int J = 0; J < 4; ++J) {
+    EXPECT_EQ(M.GetCurvaGenerada(0).X[static_cast<std::size_t>(J)], Base[J][0]) << J;
+    EXPECT_EQ(M.GetCurvaGenerada(0).Y[static_cast<std::size_t>(J)], Base[J][1]) << J;
+  }
+}
+
 TEST_F(Guiado, TemporalParametersPastTheIndividualReadZero) {
   // The macro's values from offset 1.
   Individuo({0.5, 1.5, 2.5});
