@@ -247,10 +247,12 @@ TFuncionReal* TMacroSintesis::CrearObjetivoPrincipal(TFuncionAbstracta::TEvento 
   auto F = std::make_unique<TFuncionReal>();
   F->OnEvaluar = std::move(Error);
   F->OnInicioEjecucion = [this](TFuncionAbstracta& Funcion) {
-    if (TipoGestionParametrizacionTemporal != TGestion::gestOptimizar) return;
-    const int O = Funcion.GetIndiceVariables();
-    for (int J = 1; J <= GetNumeroPuntos(); ++J)
-      ProblemaOptimizacion().SetRangoVariable(O + J, RangoAngulo);
+    if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) {
+      const int O = Funcion.GetIndiceVariables();
+      for (int J = 1; J <= GetNumeroPuntos(); ++J)
+        ProblemaOptimizacion().SetRangoVariable(O + J, RangoAngulo);
+    }
+    IniciarEjecucion();
   };
   Objetivo = F.get();
   AgregarObjetivo(std::move(F));

@@ -195,8 +195,12 @@ class TMacroSintesis : public TPersistent {
   //
   // Creates the main objective (owned, the first objective) with this
   // error; at the start of a run, under gestOptimizar, it gives each
-  // temporal parameter (problem variables o + 1 ... o + n) [0, 2*pi].
+  // temporal parameter (problem variables o + 1 ... o + n) [0, 2*pi], then
+  // calls IniciarEjecucion.
   TFuncionReal* CrearObjetivoPrincipal(TFuncionAbstracta::TEvento Error);
+  // At the start of a run, once the blocks are known (the concrete macros
+  // set "Secuencia de Ángulos" there); nothing by default.
+  virtual void IniciarEjecucion() {}
   // Creates "Secuencia de Ángulos" over the main objective's parameters and
   // "Rotura" over Ensamblados, both restrictions of the macro.
   void CrearRestriccionesSecuencia();

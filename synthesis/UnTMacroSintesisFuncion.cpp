@@ -88,12 +88,6 @@ TMacroSintesisFuncion::TMacroSintesisFuncion() {
     C->SetPuntos(0, false);
   }
   CrearObjetivoPrincipal([this](TFuncionAbstracta&) { EvaluarError(); });
-  // The temporal-range hook of the base, then the sequence's source for the
-  // run: the blocks are known by then.
-  Objetivo->OnInicioEjecucion = [this, Rango = Objetivo->OnInicioEjecucion](TFuncionAbstracta& F) {
-    if (Rango) Rango(F);
-    ConfigurarSecuencia();
-  };
   CrearRestriccionesSecuencia();
   SecuenciaAngulos->Activa = false;
   Preparar();

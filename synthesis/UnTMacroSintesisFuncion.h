@@ -108,6 +108,8 @@ class TMacroSintesisFuncion : public TMacroSintesis {
   std::string GetNombreTipo() const override { return "Síntesis de Función"; }
 
  protected:
+  // The sequence's source for the run: the blocks are known by then.
+  void IniciarEjecucion() override { ConfigurarSecuencia(); }
   // "Error": "Distancia Vertical" and "Distancia".
   int GetNumeroTiposError() const override { return NumeroTiposErrorFuncion; }
   std::string GetTituloTipoError(int S) const override;

@@ -31,14 +31,14 @@ TMacroSintesisGuiadoCIR::TMacroSintesisGuiadoCIR() {
   for (TCurva2D& C : objetivos) C.ConCierre = TCurva2D::SinCierre;
   for (TCurva2D& C : generadas) C.ConCierre = TCurva2D::SinCierre;
   CrearObjetivoPrincipal([this](TFuncionAbstracta&) { Evaluar(); });
-  // At the start of a run: the base's temporal ranges, and the angle
-  // sequence checked where this run's angles come from.
-  Objetivo->OnInicioEjecucion = [this, Rangos = Objetivo->OnInicioEjecucion](TFuncionAbstracta& F) {
-    if (Rangos) Rangos(F);
-    ConfigurarSecuenciaAngulos(parametrosObjetivo, PuntosObjetivo(), AbreBloque());
-  };
   CrearRestriccionesSecuencia();
   Preparar();
+}
+
+// At the start of a run the angle sequence is checked where this run's angles
+// come from.
+void TMacroSintesisGuiadoCIR::IniciarEjecucion() {
+  ConfigurarSecuenciaAngulos(parametrosObjetivo, PuntosObjetivo(), AbreBloque());
 }
 
 // No published property of its own: only the base's three reach the file.

@@ -116,6 +116,7 @@ class TMacroSintesisGuiadoCIR : public TMacroSintesis {
   int GetNumeroSubItems(int C, int I) const override;
 
  protected:
+  void IniciarEjecucion() override;
   // "Error": the five curve measures; "Posición Relativa Óptima" only when
   // both targets are closed.
   int GetNumeroTiposError() const override { return NumeroTiposErrorCurva2D; }

@@ -57,16 +57,14 @@ TMacroSintesisTrayectoria::TMacroSintesisTrayectoria() {
   curvaObjetivo.ConCierre = TCurva2D::SinCierre;
   curvaGenerada.ConCierre = TCurva2D::SinCierre;
   CrearObjetivoPrincipal([this](TFuncionAbstracta&) { EvaluarObjetivo(); });
-  rangosTemporales = Objetivo->OnInicioEjecucion;
-  // At the start of a run: the temporal ranges under gestOptimizar, and the
-  // angle sequence checked where the angles come from.
-  Objetivo->OnInicioEjecucion = [this](TFuncionAbstracta& F) {
-    if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar && rangosTemporales)
-      rangosTemporales(F);
-    ConfigurarSecuenciaAngulos(parametrosObjetivo, puntosPreparados, AbreBloque());
-  };
   CrearRestriccionesSecuencia();
   Preparar();
+}
+
+// At the start of a run the angle sequence is checked where the angles come
+// from.
+void TMacroSintesisTrayectoria::IniciarEjecucion() {
+  ConfigurarSecuenciaAngulos(parametrosObjetivo, puntosPreparados, AbreBloque());
 }
 
 // --- Published properties ---

@@ -96,6 +96,7 @@ class TMacroSintesisTrayectoria : public TMacroSintesis {
   int GetTipoErrorElegido() const override { return tipoError; }
   void ElegirTipoError(int S) override;
   bool EsTipoErrorElegible(int S) const override;
+  void IniciarEjecucion() override;
   // The error of the generated curve as it stands (the objective's body).
   void EvaluarObjetivo();
   // Generated point J as recorded; a J of n or more is ignored.
@@ -115,8 +116,6 @@ class TMacroSintesisTrayectoria : public TMacroSintesis {
   bool cargada = false;
   // The target's n as of the last Preparar: every per-point array has it.
   int puntosPreparados = 0;
-  // The base's temporal-range hook, called under gestOptimizar.
-  TFuncionAbstracta::TEvento rangosTemporales;
   // The target's parameters as the sequence restriction reads them.
   std::vector<Real> parametrosObjetivo;
   Real tamano = 0;
