@@ -369,6 +369,10 @@ std::string TMacroSintesis::EntreCorchetes(const std::string& Texto) {
   return Texto.empty() ? Texto : "[" + Texto + "]";
 }
 
+std::string TMacroSintesis::NombreAsignado(const TEntidad* Entidad) {
+  return Entidad ? Entidad->GetNombre() : TextoNoAsignado;
+}
+
 int TMacroSintesis::GetNumeroSubItems(int C, int I) const {
   switch (ClaveItem(C, I)) {
     case itemGestion: return NumeroGestiones;

@@ -183,6 +183,8 @@ class TMacroSintesis : public TPersistent {
  protected:
   // A value text as the tree shows it: between brackets, unless empty.
   static std::string EntreCorchetes(const std::string& Texto);
+  // The entity's name, or TextoNoAsignado without one.
+  static std::string NombreAsignado(const TEntidad* Entidad);
   // The "Error" item's choices: how many, their captions, the one chosen,
   // choosing one (S within the count) and whether S may be chosen now.
   virtual int GetNumeroTiposError() const { return 0; }

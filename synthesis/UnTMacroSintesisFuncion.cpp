@@ -122,8 +122,7 @@ void TMacroSintesisFuncion::SetFicheroFuncion(const std::string& Fichero) {
 }
 
 std::string TMacroSintesisFuncion::GetNombreEntidadMecanismo() const {
-  const TEntidad* E = designacion.Datos.Entidad;
-  return E ? E->GetNombre() : TextoNoAsignado;
+  return NombreAsignado(designacion.Datos.Entidad);
 }
 
 bool TMacroSintesisFuncion::TieneDesignacion() const {

@@ -86,7 +86,7 @@ bool TMacroSintesisGuiadoCIR::AsignarEslabon(const TNodoArbol* Nodo) {
 }
 
 std::string TMacroSintesisGuiadoCIR::GetNombreEslabon() const {
-  return eslabon ? eslabon->GetNombre() : TextoNoAsignado;
+  return NombreAsignado(eslabon);
 }
 
 void TMacroSintesisGuiadoCIR::SetTipoError(TTipoErrorCurva2D Tipo) {

@@ -79,7 +79,7 @@ void TMacroSintesisTrayectoria::SetFicheroTrayectoria(const std::string& Fichero
 }
 
 std::string TMacroSintesisTrayectoria::GetNombrePuntoMecanismo() const {
-  return punto ? punto->GetNombre() : TextoNoAsignado;
+  return NombreAsignado(punto);
 }
 
 void TMacroSintesisTrayectoria::SetTipoErrorCurva2D(TTipoErrorCurva2D Tipo) {
