@@ -12,6 +12,7 @@
 
 #include "../tests/model/MecanismosPrueba.h"
 #include "../tests/synthesis/ReinicioEvolucion.h"
+#include "../tests/synthesis/SintesisModeloPrueba.h"
 #include "ContadorAsignaciones.h"
 
 #include "UnTFuncionAbstracta.h"
@@ -93,6 +94,33 @@ void BM_ResolucionesPosicionCuatroBarras(benchmark::State& Estado) {
       static_cast<double>(Estado.iterations()) * P * (G + 1) * Vueltas, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ResolucionesPosicionCuatroBarras)->Unit(benchmark::kMillisecond);
+
+// The solve every path-synthesis evaluation runs per precision point: the
+// default four-bar with a coupler point on its coupler, the motor set and the
+// positions alone solved through the installed hook, over 360 crank angles.
+void BM_ResolucionesPosicionPuntoAcoplador(benchmark::State& Estado) {
+  ReiniciarEvolucion();
+  TSintesisModelo M;
+  const auto& Calcular = EnganchesGenerador().CalcularInstante;
+  Real s = 0;
+  const auto Vuelta = [&] {
+    for (int k = 0; k < 360; ++k) {
+      EntidadMotora().SetPosicion(0, k * Pi / 180);
+      Calcular(0, false, false);
+      s += M.C->GetPosicion(0).X;
+    }
+  };
+  Vuelta();  // warm-up: the points' lists of loading links reach their capacity
+  const long long Antes = Asignaciones.load();
+  for (auto _ : Estado) Vuelta();
+  const long long Hechas = Asignaciones.load() - Antes;
+  benchmark::DoNotOptimize(s);
+  Estado.counters["resoluciones"] =
+      benchmark::Counter(static_cast<double>(Estado.iterations()) * 360, benchmark::Counter::kIsRate);
+  Estado.counters["asignaciones"] = static_cast<double>(Hechas);
+  if (Hechas != 0) Estado.SkipWithError("the position solve allocated on the heap");
+}
+BENCHMARK(BM_ResolucionesPosicionPuntoAcoplador)->Unit(benchmark::kMicrosecond);
 
 // Allocations between the first and the last generation of a continued run
 // (the run's own set-up is not counted), per generation. With Reservado the
