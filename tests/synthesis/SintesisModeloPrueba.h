@@ -3,8 +3,8 @@
 // unless Geometria is called) with a coupler point on its coupler, its crank
 // the motor, one position, the program's solve installed as the cycle
 // generator's CalcularInstante and the board's current position 0. The
-// destructor takes the hooks away before the tree closes.
-#include "../model/EntidadesPrueba.h"
+// destructor takes the hooks away before the tree closes. Without
+// test-framework includes, so the benchmarks build the same model.
 #include "../model/MecanismosPrueba.h"
 #include "UnArbol.h"
 #include "UnCalculoInstante.h"
@@ -23,7 +23,7 @@ class TSintesisModelo {
     Montaje.SetNumeroPosiciones(1);
     TMontaje::Motor(0, 0, 0, 0);
     // Distance 2 at 30 degrees from the coupler's origin A.
-    C->PosicionRelativa = Vector(2, Rad(30));
+    C->PosicionRelativa = Vector(2, Pi / 6);
     InstalarCalculoInstante(Montaje.Arbol);
     EnganchesPizarra().PosicionActual = [] { return 0; };
   }

@@ -14,6 +14,7 @@
 // the position agree with to 1e-9.
 #include <gtest/gtest.h>
 
+#include "../model/EntidadesPrueba.h"
 #include "SintesisModeloPrueba.h"
 
 namespace {
