@@ -1,6 +1,7 @@
 #include "UnEnlaceSintesis.h"
 
 #include "UnEnganchesVentana.h"
+#include "UnPanelErrorCurvas.h"
 #include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
 
 std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
@@ -11,5 +12,14 @@ std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
   QObject::connect(P, &QObject::destroyed,
                    [] { EnganchesVentana().ReiniciarConfiguracionGenetico = nullptr; });
   P->SituarEnPizarra();
+  return Panel;
+}
+
+std::unique_ptr<QObject> CrearPanelErrorCurvas() {
+  auto Panel = std::make_unique<TPanelErrorCurvas>();
+  TPanelErrorCurvas* P = Panel.get();
+  EnganchesVentana().AplicarVisibilidadErrorCurvas = [P] { P->AplicarVisibilidad(); };
+  QObject::connect(P, &QObject::destroyed,
+                   [] { EnganchesVentana().AplicarVisibilidadErrorCurvas = nullptr; });
   return Panel;
 }

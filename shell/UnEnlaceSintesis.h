@@ -7,3 +7,7 @@
 // Slot frmPanelSintesisConfiguracionAlgoritmoGenetico: the configuration
 // window, reset by the main window's ReiniciarPaneles.
 std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico();
+
+// Slot frmPanelErrorCurvas: the curve-comparison window, created hidden with
+// its default curves and its transfer socket; closing the mechanism hides it.
+std::unique_ptr<QObject> CrearPanelErrorCurvas();

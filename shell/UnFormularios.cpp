@@ -105,6 +105,7 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmBarraEditorMecanismo] = &CrearBarraEditorMecanismo;
   fabricas[frmPanelSintesisConfiguracionAlgoritmoGenetico] =
       &CrearPanelSintesisConfiguracionAlgoritmoGenetico;
+  fabricas[frmPanelErrorCurvas] = &CrearPanelErrorCurvas;
 }
 
 void TFormularios::CrearFormularios() {

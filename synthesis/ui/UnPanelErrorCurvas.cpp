@@ -54,12 +54,6 @@ QTableView* Tabla(QWidget* Padre, const QString& Nombre) {
   return t;
 }
 
-void AnchosVertices(QTableView* T) {
-  T->setColumnWidth(0, 48);
-  T->setColumnWidth(1, 64);
-  T->setColumnWidth(2, 64);
-}
-
 }  // namespace
 
 const char* NombreVistaComparacion(int Vista) {
@@ -159,10 +153,9 @@ QWidget* TPanelErrorCurvas::ConstruirSlot(int A) {
   modeloTransformada[A] = new TModeloVertices(A, true, this);
   VirtualStringTreeCurvaTransformada[A]->setModel(modeloTransformada[A]);
   VirtualStringTreeCurvaTransformada[A]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (QTableView* t : {VirtualStringTreeCurva[A], VirtualStringTreeCurvaTransformada[A]}) {
-    AnchosVertices(t);
+  for (QTableView* t : {VirtualStringTreeCurva[A], VirtualStringTreeCurvaTransformada[A]})
     l->addWidget(t, fila++, 0, 1, 3);
-  }
+  AnchosVertices(A);
 
   CheckBoxCerrada[A] = new QCheckBox("Cerrada", g);
   CheckBoxCerrada[A]->setObjectName(Nombre("CheckBoxCerrada", A));

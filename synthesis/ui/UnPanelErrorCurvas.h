@@ -161,6 +161,7 @@ private:
   // their set-up when asked), trees repainted.
   void RefrescarErrores(bool Configurar);
   void Repintar();
+  void AnchosVertices(int A);
   // Evaluates a scale expression; 1.0 when it does not compile or cannot
   // be evaluated.
   Real EvaluarEscala(const std::string& Expresion);

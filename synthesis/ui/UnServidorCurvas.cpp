@@ -128,7 +128,7 @@ void TServidorCurvas::Leer() {
     if (resto < static_cast<qsizetype>(LongitudCabecera)) break;
     const std::uint32_t dw = LeerU32(p);
     const std::uint32_t cb = LeerU32(p + 4);
-    if (cb > LongitudMaximaTrama) return Terminar(true);
+    if (cb > MaximoBytesTrama) return Terminar(true);
     if (resto < static_cast<qsizetype>(LongitudCabecera + cb)) break;
     std::int32_t respuesta = 0;
     try {

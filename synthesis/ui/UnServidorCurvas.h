@@ -11,7 +11,7 @@
 //   handshake the client first sends the 8 bytes "KNTRCV01"; anything else
 //             closes the connection.
 //   frame     u32 dwData (only its low byte means something), u32 cbData
-//             (at most LongitudMaximaTrama), then cbData bytes. A larger
+//             (at most MaximoBytesTrama), then cbData bytes. A larger
 //             cbData closes the connection.
 //   reply     after each frame the server writes an int32: the handler's
 //             return value (0), so that a sender can wait for it and keep
@@ -29,12 +29,11 @@
 #include <functional>
 #include <string>
 
+#include "UnTGestorComunicaciones.h"
+
 class QLocalServer;
 class QLocalSocket;
 
-// 1001 doubles: the largest array a curve stores (1000 points and the
-// closing copy).
-inline constexpr std::uint32_t LongitudMaximaTrama = 8 * 1001;
 inline constexpr char SaludoServidorCurvas[] = "KNTRCV01";
 
 class TServidorCurvas final : public QObject {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CarpetaTemporal.h"
+#include "TramasCurvas.h"
 #include "UnRutaServidorCurvas.h"
 #include "UnServidorCurvas.h"
 #include "VariableEntorno.h"
@@ -28,18 +29,6 @@ int Modo(const std::string& Ruta) {
   if (::lstat(Ruta.c_str(), &st) != 0) return -1;
   return static_cast<int>(st.st_mode & 07777);
 }
-
-QByteArray U32(std::uint32_t V) {
-  QByteArray r;
-  for (int i = 0; i < 4; ++i) r.append(static_cast<char>((V >> (8 * i)) & 0xFF));
-  return r;
-}
-
-QByteArray Trama(std::uint32_t DwData, const QByteArray& Datos = {}) {
-  return U32(DwData) + U32(static_cast<std::uint32_t>(Datos.size())) + Datos;
-}
-
-const QByteArray Saludo("KNTRCV01");
 
 struct TRecibida {
   std::uint32_t DwData;
@@ -63,35 +52,6 @@ protected:
         },
         [this] { ++cierres; });
   }
-};
-
-class Cliente {
-public:
-  explicit Cliente(const std::string& Ruta) {
-    s.connectToServer(QString::fromStdString(Ruta));
-    conectado = s.waitForConnected(2000);
-  }
-  void Enviar(const QByteArray& B) {
-    s.write(B);
-    s.flush();
-  }
-  // Replies as int32 values once N of them have come.
-  std::vector<std::int32_t> Respuestas(int N) {
-    QTest::qWaitFor([&] { return s.bytesAvailable() >= 4 * N; }, 3000);
-    const QByteArray b = s.readAll();
-    std::vector<std::int32_t> r;
-    for (qsizetype i = 0; i + 4 <= b.size(); i += 4) {
-      std::uint32_t u = 0;
-      for (int k = 0; k < 4; ++k) u |= std::uint32_t(static_cast<unsigned char>(b[i + k])) << (8 * k);
-      r.push_back(static_cast<std::int32_t>(u));
-    }
-    return r;
-  }
-  bool Cerrado() {
-    return QTest::qWaitFor([&] { return s.state() == QLocalSocket::UnconnectedState; }, 3000);
-  }
-  bool conectado = false;
-  QLocalSocket s;
 };
 
 TEST_F(ServidorCurvas, EndpointIsAPrivateFolderUnderTheRuntimeFolderOrTheTempFolder) {
@@ -150,7 +110,7 @@ TEST_F(ServidorCurvas, FramesReachTheHandlerInOrderAndEachGetsItsReply) {
   EXPECT_EQ(s->Ruta(), carpeta.Ruta().string() + "/Kinetra/comparacion-curvas");
   // Only the user may reach the socket itself either.
   EXPECT_EQ(Modo(s->Ruta()) & 077, 0);
-  Cliente c(s->Ruta());
+  TClienteCurvas c(s->Ruta());
   ASSERT_TRUE(c.conectado);
   // The handshake and a first frame split across writes, then two frames at once.
   c.Enviar(Saludo.left(3));
@@ -177,7 +137,7 @@ TEST_F(ServidorCurvas, FramesReachTheHandlerInOrderAndEachGetsItsReply) {
 
 TEST_F(ServidorCurvas, TheRepliedValueIsTheHandlers) {
   const auto s = Crear(-7);
-  Cliente c(s->Ruta());
+  TClienteCurvas c(s->Ruta());
   c.Enviar(Saludo + Trama(1));
   EXPECT_EQ(c.Respuestas(1), (std::vector<std::int32_t>{-7}));
 }
@@ -196,7 +156,7 @@ TEST_F(ServidorCurvas, AWrongHandshakeOrAnOversizedFrameClosesTheConnection) {
   };
   for (const TCaso& c : casos) {
     recibidas.clear();
-    Cliente k(s->Ruta());
+    TClienteCurvas k(s->Ruta());
     k.Enviar(c.Bytes);
     EXPECT_TRUE(k.Cerrado()) << c.Nombre;
     EXPECT_EQ(static_cast<int>(recibidas.size()), c.Recibidas) << c.Nombre;
@@ -205,7 +165,7 @@ TEST_F(ServidorCurvas, AWrongHandshakeOrAnOversizedFrameClosesTheConnection) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return cierres == 1; }, 3000));
   // The server goes on serving.
   recibidas.clear();
-  Cliente k(s->Ruta());
+  TClienteCurvas k(s->Ruta());
   k.Enviar(Saludo + Trama(0));
   EXPECT_EQ(k.Respuestas(1).size(), 1u);
   EXPECT_EQ(recibidas.size(), 1u);
@@ -213,10 +173,10 @@ TEST_F(ServidorCurvas, AWrongHandshakeOrAnOversizedFrameClosesTheConnection) {
 
 TEST_F(ServidorCurvas, OneClientAtATimeTheNextWaitsItsTurn) {
   const auto s = Crear();
-  Cliente a(s->Ruta());
+  TClienteCurvas a(s->Ruta());
   a.Enviar(Saludo + Trama(0));
   ASSERT_EQ(a.Respuestas(1).size(), 1u);
-  Cliente b(s->Ruta());
+  TClienteCurvas b(s->Ruta());
   b.Enviar(Saludo + Trama(7));
   QTest::qWait(100);
   EXPECT_EQ(recibidas.size(), 1u);
@@ -234,7 +194,7 @@ TEST_F(ServidorCurvas, ASecondInstanceLeavesTheEndpointToTheFirst) {
   ASSERT_TRUE(primero->Escuchando());
   const auto segundo = Crear();
   EXPECT_FALSE(segundo->Escuchando());
-  Cliente c(primero->Ruta());
+  TClienteCurvas c(primero->Ruta());
   c.Enviar(Saludo + Trama(0));
   EXPECT_EQ(c.Respuestas(1).size(), 1u);
 }
@@ -252,7 +212,7 @@ TEST_F(ServidorCurvas, AStaleSocketIsReplaced) {
   ASSERT_TRUE(fs::exists(fs::symlink_status(ruta)));
   const auto s = Crear();
   ASSERT_TRUE(s->Escuchando());
-  Cliente c(ruta);
+  TClienteCurvas c(ruta);
   c.Enviar(Saludo + Trama(0));
   EXPECT_EQ(c.Respuestas(1).size(), 1u);
 }

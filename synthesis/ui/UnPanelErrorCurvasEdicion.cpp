@@ -1,0 +1,189 @@
+// The window's edits, check boxes, angle bars, vertex tables and tabs.
+#include <exception>
+
+#include "UnErrores.h"
+#include "UnModelosErrorCurvas.h"
+#include "UnPanelErrorCurvas.h"
+#include "UnPinturaComparacion.h"
+#include "UnServicioMensajes.h"
+#include "UnTGestorCurvas.h"
+#include "UnTGestorGlobal.h"
+#include "UnTGestorTurning.h"
+#include "UnTextoPropiedades.h"
+
+namespace {
+
+// An empty edit counts as "0.0".
+Real ValorEdit(const QLineEdit* Edit) {
+  const std::string t = Edit->text().toStdString();
+  return RealDeTexto(t.empty() ? "0.0" : t);
+}
+
+}  // namespace
+
+template <typename F>
+void TPanelErrorCurvas::Cambio(QLineEdit* Edit, F&& Accion) {
+  if (enCambio) return;
+  enCambio = true;
+  editEnCambio = Edit;
+  try {
+    Accion();
+  } catch (const EErrorConversion& e) {
+    ServicioMensajes().Error(e.what());
+  } catch (const std::exception& e) {
+    // Nothing may cross the signal that called the handler.
+    ServicioMensajes().Error(e.what());
+  }
+  enCambio = false;
+  editEnCambio = nullptr;
+}
+
+void TPanelErrorCurvas::EditAnguloChange(int A) {
+  Cambio(EditAngulo[A], [&] {
+    const Real v = ValorEdit(EditAngulo[A]);
+    GestorGlobal().SetAngulo(A, v);
+    GestorCurvas().ActualizarCurvaTransformada(A);
+    RefrescarErrores(true);
+    Repintar();
+    MostrarCurva(A);
+  });
+}
+
+void TPanelErrorCurvas::EditOrigenXChange(int A) {
+  Cambio(EditOrigenX[A], [&] {
+    const Real v = ValorEdit(EditOrigenX[A]);
+    TVector o = GestorCurvas().GetOrigen(A);
+    o.X = v;
+    GestorCurvas().SetOrigen(A, o);
+    GestorCurvas().ActualizarCurvaTransformada(A);
+    RefrescarErrores(false);
+    Repintar();
+    MostrarCurva(A);
+  });
+}
+
+void TPanelErrorCurvas::EditOrigenYChange(int A) {
+  Cambio(EditOrigenY[A], [&] {
+    const Real v = ValorEdit(EditOrigenY[A]);
+    TVector o = GestorCurvas().GetOrigen(A);
+    o.Y = v;
+    GestorCurvas().SetOrigen(A, o);
+    GestorCurvas().ActualizarCurvaTransformada(A);
+    RefrescarErrores(false);
+    Repintar();
+    MostrarCurva(A);
+  });
+}
+
+void TPanelErrorCurvas::EditEscalaChange(int A) {
+  Cambio(EditEscala[A], [&] {
+    const Real v = ValorEdit(EditEscala[A]);
+    GestorCurvas().SetEscala(A, v);
+    GestorCurvas().ActualizarCurvaTransformada(A);
+    RefrescarErrores(false);
+    Repintar();
+    MostrarCurva(A);
+  });
+}
+
+Real TPanelErrorCurvas::EvaluarEscala(const std::string& Expresion) {
+  Parser.BorrarExpresiones();
+  const int i = Parser.AnadirExpresion(Expresion);
+  if (i < 0 || Parser.ErrorExpresion()) return 1.0;
+  try {
+    return Parser.EvaluarExpresion(i);
+  } catch (const std::exception&) {
+    // A fault while evaluating counts as an expression that does not compile.
+    return 1.0;
+  }
+}
+
+void TPanelErrorCurvas::EditCadenaEscalaChange(int A) {
+  Cambio(EditCadenaEscala[A], [&] {
+    std::string t = EditCadenaEscala[A]->text().toStdString();
+    if (t.empty()) t = "0.0";
+    GestorCurvas().SetExpresionEscala(A, t);
+    const Real v = EvaluarEscala(t);
+    if (v > 0) GestorCurvas().SetEscala(A, v);
+    GestorCurvas().ActualizarCurvaTransformada(A);
+    RefrescarErrores(false);
+    Repintar();
+    MostrarCurva(A);
+  });
+}
+
+void TPanelErrorCurvas::ProgressBarAnguloCambio(int A, Real Grados) {
+  GestorGlobal().SetAngulo(A, Grados);
+  // The angle edit applies it.
+  MostrarCurva(A);
+}
+
+void TPanelErrorCurvas::CheckBoxCerradaClick(int A) {
+  GestorCurvas().GetCurva(A).SetCerrada(CheckBoxCerrada[A]->isChecked());
+  ActualizarCurva(A);
+  if (GestorCurvas().GetCurva(A).Cerrada) CalcularTurning(A);
+  RefrescarErrores(true);
+  Repintar();
+  MostrarCurva(A);
+}
+
+void TPanelErrorCurvas::CheckBoxTipoRepresentacionDatosClick() {
+  GestorGlobal().SetModo(CheckBoxTipoRepresentacionDatos->isChecked() ? ModoFuncion
+                                                                       : ModoTrayectoria);
+  RecalcularErrores();
+}
+
+void TPanelErrorCurvas::CheckBoxVisibilidadClick(int Etiqueta) {
+  const bool v = CheckBoxCapa[static_cast<std::size_t>(Etiqueta)]->isChecked();
+  if (Etiqueta <= 1)
+    GestorCurvas().SetVisible(Etiqueta, v);
+  else if (Etiqueta >= 12)
+    GestorTurning().SetVisible(Etiqueta - 12, v);
+  else
+    Capas[static_cast<std::size_t>(Etiqueta)] = v;
+  MostrarVisibilidad();
+  PaintBox32->update();
+}
+
+void TPanelErrorCurvas::TabControlSolapasVisualizacionChange() {
+  // The label keeps its text until the next recomputation.
+  ConstruirTablasErrores();
+  Repintar();
+}
+
+void TPanelErrorCurvas::VerticeEditado(int A, int Fila, int Columna, const std::string& Texto) {
+  TCurva2D& c = GestorCurvas().GetCurva(A);
+  const auto i = static_cast<std::size_t>(Fila - 1);
+  if (Fila < 1 || i >= c.X.size()) return;
+  try {
+    const Real v = RealDeTexto(Texto);
+    (Columna == 1 ? c.X : c.Y)[i] = static_cast<double>(v);
+  } catch (const EErrorConversion& e) {
+    ServicioMensajes().Error(e.what());
+    return;
+  }
+  ActualizarCurva(A);
+  CalcularTurning(A);
+  RefrescarErrores(true);
+  Repintar();
+  ActualizarTablasCurva(A);
+  MostrarCurva(A);
+}
+
+void TPanelErrorCurvas::VerticeInicioMarcado(int A, int Fila) {
+  GestorGlobal().SetVerticeInicioSlot(A, Fila - 1);
+  GestorTurning().SetDesplazamientoArco(A, 0);
+  RefrescarErrores(true);
+  Repintar();
+  modeloTransformada[A]->Reiniciar();
+}
+
+void TPanelErrorCurvas::TablaErroresDobleClick(int Fila, int Columna) {
+  if (Columna < 1) return;
+  SetVerticesInicio(Fila, Columna - 1);
+  // Only the current errors: the tables stand.
+  RefrescarErrores(true);
+  MostrarCurva(0);
+  MostrarCurva(1);
+  Repintar();
+}

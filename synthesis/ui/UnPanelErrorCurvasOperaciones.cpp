@@ -1,0 +1,216 @@
+// The window's operations: showing a slot, the turning functions, the
+// recomputations and the error tables and label.
+#include <QHeaderView>
+#include <cmath>
+
+#include "UnAuxiliar.h"
+#include "UnBarraAngulo.h"
+#include "UnMatematicas.h"
+#include "UnModelosErrorCurvas.h"
+#include "UnPanelErrorCurvas.h"
+#include "UnPinturaComparacion.h"
+#include "UnTGestorCurvas.h"
+#include "UnTGestorGlobal.h"
+#include "UnTGestorTurning.h"
+
+namespace {
+
+Real Grados(Real Radianes) { return Radianes * 180 / Pi; }
+
+}  // namespace
+
+void TPanelErrorCurvas::SeleccionarVista(int V) {
+  if (V < 0 || V >= NumeroVistasComparacion) return;
+  TabControlSolapasVisualizacion->setCurrentIndex(V);
+}
+
+int TPanelErrorCurvas::GetVista() const {
+  return std::max(TabControlSolapasVisualizacion->currentIndex(), 0);
+}
+
+void TPanelErrorCurvas::ActualizarCurva(int A) {
+  GestorCurvas().GetCurva(A).Actualizar();
+  GestorCurvas().ActualizarCurvaTransformada(A);
+  tablasVigentes = false;
+}
+
+void TPanelErrorCurvas::CalcularTurning(int A) { GestorTurning().CalcularTurning(A); }
+
+void TPanelErrorCurvas::ActualizarTurning() {
+  for (int a = 0; a < NumeroSlotsComparacion; ++a) {
+    GestorGlobal().ReiniciarCurva(a);
+    ActualizarCurva(a);
+    CalcularTurning(a);
+    GestorTurning().ActualizarTurningActual(a);
+    ActualizarTablasCurva(a);
+  }
+}
+
+void TPanelErrorCurvas::CalcularErrores() {
+  TGestorGlobal& g = GestorGlobal();
+  g.DimensionarVectores();
+  // The alignment tables depend only on the two untransformed curves.
+  if (!tablasVigentes) {
+    g.CalcularTablasErrores();
+    tablasVigentes = true;
+  }
+  g.CalcularErroresActuales();
+}
+
+void TPanelErrorCurvas::RecalcularErrores() {
+  MostrarModo();
+  CalcularErrores();
+  MostrarErrorActual();
+  ConstruirTablasErrores();
+  Repintar();
+}
+
+void TPanelErrorCurvas::RefrescarErrores(bool Configurar) {
+  CalcularErrores();
+  MostrarErrorActual();
+  if (Configurar)
+    ConstruirTablasErrores();
+  else {
+    modeloErrores->Reiniciar();
+    modeloTabla->Reiniciar();
+  }
+}
+
+void TPanelErrorCurvas::SetVerticesInicio(int A, int B) {
+  TGestorGlobal& g = GestorGlobal();
+  TGestorTurning& t = GestorTurning();
+  // Wrapped before any matrix is read, so that no caller reads past them.
+  g.SetVerticeInicioSlot(0, t.IndiceVertice(0, A));
+  g.SetVerticeInicioSlot(1, t.IndiceVertice(1, B));
+  g.SetAngulo(0, 0);
+  g.SetAngulo(1, 0);
+  const int ia = g.GetVerticeInicio(0);
+  const int ib = g.GetVerticeInicio(1);
+  if (GetVista() == vistaTurning) {
+    for (int a = 0; a < NumeroSlotsComparacion; ++a) {
+      t.SetDesplazamientoArco(a, 0);
+      t.ActualizarTurningActual(a);
+    }
+    g.SetAngulo(0, Grados(NormalizarAngulo(g.GetValorMatriz(matrizDiferenciaMedia, ia, ib))));
+  } else if (GetVista() == vistaRelRotacionOptima) {
+    g.SetAngulo(1, Grados(NormalizarAngulo(g.GetValorMatriz(matrizRotacionOptima, ia, ib))));
+  }
+}
+
+void TPanelErrorCurvas::FijarTexto(QLineEdit* Edit, const std::string& Texto) {
+  // The edit the user is typing in keeps its text.
+  if (Edit == editEnCambio) return;
+  const QString t = QString::fromStdString(Texto);
+  if (Edit->text() != t) Edit->setText(t);
+}
+
+void TPanelErrorCurvas::MostrarCurva(int A) {
+  TGestorCurvas& c = GestorCurvas();
+  TGestorGlobal& g = GestorGlobal();
+  TGestorTurning& t = GestorTurning();
+  StaticTextNombreCurva[A]->setText(QString::fromStdString(NombreFicheroSinExtension(g.GetNombre(A))));
+  // Each of these may apply its value through the edit's handler.
+  FijarTexto(EditCadenaEscala[A], c.GetExpresionEscala(A));
+  FijarTexto(EditEscala[A], RealATexto(3, c.GetEscala(A)));
+  FijarTexto(EditAngulo[A], RealATexto(2, g.GetAngulo(A)));
+  FijarTexto(EditOrigenX[A], RealATexto(1, c.GetOrigen(A).X));
+  FijarTexto(EditOrigenY[A], RealATexto(1, c.GetOrigen(A).Y));
+  ProgressBarAngulo[A]->setValue(static_cast<int>(std::trunc(g.GetAngulo(A))));
+  CheckBoxCerrada[A]->setChecked(c.GetCurva(A).Cerrada);
+  Real base = t.GetDesplazamientoArco(A);
+  const TTablaTurning& tabla = t.GetTurning(A);
+  const int k = t.IndiceVertice(A, g.GetVerticeInicio(A) - 1);
+  if (k >= 0 && k < static_cast<int>(tabla.size()))
+    base += tabla[static_cast<std::size_t>(k)].Abscisa + tabla[static_cast<std::size_t>(k)].LongitudNormalizada;
+  StaticTextParametroBase[A]->setText(QString::fromStdString(RealATexto(4, base)));
+  modeloTransformada[A]->Reiniciar();
+  AnchosVertices(A);
+  Repintar();
+}
+
+void TPanelErrorCurvas::AnchosVertices(int A) {
+  for (QTableView* v : {VirtualStringTreeCurva[A], VirtualStringTreeCurvaTransformada[A]}) {
+    v->setColumnWidth(0, 48);
+    v->setColumnWidth(1, 64);
+    v->setColumnWidth(2, 64);
+  }
+}
+
+void TPanelErrorCurvas::ActualizarTablasCurva(int A) {
+  modeloCurva[A]->Reiniciar();
+  modeloTransformada[A]->Reiniciar();
+  AnchosVertices(A);
+  Vista.ActualizarMiniatura(A);
+}
+
+void TPanelErrorCurvas::ConstruirTablasErrores() {
+  const int v = GetVista();
+  modeloErrores->Vista = v;
+  modeloTabla->Vista = v;
+  modeloErrores->Reiniciar();
+  modeloTabla->Reiniciar();
+  QTableView* e = VirtualStringTreeErrores;
+  e->setColumnWidth(0, 40);
+  for (int c = 1; c < modeloErrores->Columnas(); ++c) e->setColumnWidth(c, 80);
+  QTableView* t = VirtualStringTreeTablaErroresIndice;
+  t->setColumnWidth(0, 40);
+  for (int c = 1; c < modeloTabla->Columnas(); ++c) t->setColumnWidth(c, 80);
+}
+
+void TPanelErrorCurvas::MostrarErrorActual() {
+  const int v = GetVista();
+  const TGestorGlobal& g = GestorGlobal();
+  std::string s = std::string(NombreVistaComparacion(v)) + ": " + RealATexto(-15, g.GetError(v));
+  // The rotation is held in radians and shown in degrees.
+  if (v >= vistaRelRotacionOptima) s += " " + RealATexto(-15, Grados(g.GetRotacion(v))) + "°";
+  StaticTextErrorInstantaneo->setText(QString::fromStdString(s));
+}
+
+void TPanelErrorCurvas::MostrarVisibilidad() {
+  for (int t = 0; t < static_cast<int>(CheckBoxCapa.size()); ++t) {
+    bool v = false;
+    if (t <= 1)
+      v = GestorCurvas().GetVisible(t);
+    else if (t >= 12)
+      v = GestorTurning().GetVisible(t - 12);
+    else
+      v = Capas[static_cast<std::size_t>(t)];
+    CheckBoxCapa[static_cast<std::size_t>(t)]->setChecked(v);
+  }
+}
+
+void TPanelErrorCurvas::MostrarModo() {
+  CheckBoxTipoRepresentacionDatos->setChecked(GestorGlobal().GetModo() == ModoFuncion);
+  Vista.ActualizarMiniaturas();
+}
+
+void TPanelErrorCurvas::AplicarVisibilidad() { hide(); }
+
+void TPanelErrorCurvas::CurvasPorDefecto() {
+  TGestorGlobal& g = GestorGlobal();
+  g.SetModo(ModoTrayectoria);
+  TCurva2D c;
+  c.SetPuntos(3, false);
+  const double x[] = {0, 10, 0}, y[] = {0, 0, 10};
+  for (int i = 0; i < 3; ++i) {
+    c.X[i] = x[i];
+    c.Y[i] = y[i];
+    c.Parametros[i] = i;
+  }
+  c.Actualizar();
+  for (int a = 0; a < NumeroSlotsComparacion; ++a) {
+    GestorCurvas().SetCurva(a, c);
+    GestorCurvas().SetExpresionEscala(a, "20.0");
+  }
+  g.DimensionarVectores();
+  ActualizarTurning();
+  MostrarCurva(0);
+  MostrarCurva(1);
+  RecalcularErrores();
+}
+
+void TPanelErrorCurvas::Repintar() {
+  VirtualStringTreeErrores->viewport()->update();
+  VirtualStringTreeTablaErroresIndice->viewport()->update();
+  PaintBox32->update();
+}
