@@ -142,7 +142,8 @@ class TDibujoComparacion {
   TLienzoARGB& lienzo;
   TEstadoVistaComparacion& vista;
   std::vector<TPuntoFijo> preparados;
-  std::vector<TPuntoFlotante> escalones;
+  std::vector<TVector> escalones;  // turning-plot coordinates
   std::vector<TPuntoFijo> trazo;
+  std::vector<TPuntoFijo> redondeados;
   TAplanadorBezier aplanador;
 };

@@ -20,6 +20,8 @@ struct TRectanguloFijo {
 // Where a point lies against a clip box, tested in this order.
 enum TRegionPunto : int { regionDentro, regionDerecha, regionAbajo, regionIzquierda, regionArriba };
 TRegionPunto RegionPunto(TPuntoFijo P, const TRectanguloFijo& R);
+// Every point in the same region outside the box (none inside).
+bool FueraPorUnLado(std::span<const TPuntoFijo> Puntos, const TRectanguloFijo& R);
 
 // A segment whose control polygon is shorter than this is flat (8 pixels).
 inline constexpr TFijo ToleranciaBezier = 8 * UnoFijo;
@@ -44,7 +46,6 @@ class TAplanadorBezier {
 
  private:
   void Subdividir(const TPuntoFijo* P, bool Recortar, const TRectanguloFijo& Recorte);
-  void SubdividirMitad(const TPuntoFijo* P);
   void Guardar(const TPuntoFijo* P);
 
   std::vector<TPuntoFijo> puntos;
