@@ -25,6 +25,7 @@
 #include <string>
 
 #include "Parser10.h"
+#include "UnGuardarFichero.h"
 #include "UnDibujoComparacion.h"
 #include "UnTGestorComunicaciones.h"
 #include "UnVentanaHerramienta.h"

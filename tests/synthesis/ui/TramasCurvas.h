@@ -44,7 +44,7 @@ public:
   }
   // The replies as int32 values, once N of them have come (or the wait ends).
   std::vector<std::int32_t> Respuestas(int N) {
-    QTest::qWaitFor([&] { return s.bytesAvailable() >= 4 * N; }, 3000);
+    (void)QTest::qWaitFor([&] { return s.bytesAvailable() >= 4 * N; }, 3000);
     const QByteArray b = s.readAll();
     std::vector<std::int32_t> r;
     for (qsizetype i = 0; i + 4 <= b.size(); i += 4) {

@@ -2,10 +2,13 @@
 // and their chains, the label, files and exports, and the tables that are
 // kept between curve changes.
 #include <QHeaderView>
+#include <QTest>
 #include <cmath>
 #include <fstream>
 
 #include "PanelErrorCurvasPrueba.h"
+#include "UnAuxiliar.h"
+#include "UnBarraAngulo.h"
 #include "UnDibujoComparacion.h"
 #include "UnModelosErrorCurvas.h"
 #include "UnPathsKinetra.h"
