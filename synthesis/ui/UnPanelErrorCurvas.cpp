@@ -17,9 +17,6 @@
 
 namespace {
 
-const char* const NombresVistas[NumeroVistasComparacion] = {
-    "Absoluto", "Rel. Centroide", "Rel. Rotación Local", "Rel. Rotación Óptima", "Turning"};
-
 QString Nombre(const char* Base, int A) { return QString(Base) + (A == 0 ? "A" : "B"); }
 
 // The scale expressions take what a signed real takes and the operators;
@@ -55,10 +52,6 @@ QTableView* Tabla(QWidget* Padre, const QString& Nombre) {
 }
 
 }  // namespace
-
-const char* NombreVistaComparacion(int Vista) {
-  return Vista >= 0 && Vista < NumeroVistasComparacion ? NombresVistas[Vista] : "";
-}
 
 TPanelErrorCurvas::TPanelErrorCurvas(QWidget* Padre) : TVentanaHerramienta(Padre) {
   setObjectName("PanelErrorCurvas");
@@ -229,7 +222,8 @@ QWidget* TPanelErrorCurvas::ConstruirErrores() {
   auto* derecha = new QVBoxLayout;
   TabControlSolapasVisualizacion = new QTabBar(g);
   TabControlSolapasVisualizacion->setObjectName("TabControlSolapasVisualizacion");
-  for (const char* n : NombresVistas) TabControlSolapasVisualizacion->addTab(n);
+  for (int v = 0; v < NumeroVistasComparacion; ++v)
+    TabControlSolapasVisualizacion->addTab(NombreVistaComparacion(v));
   derecha->addWidget(TabControlSolapasVisualizacion);
   auto* tablas = new QHBoxLayout;
   VirtualStringTreeErrores = Tabla(g, "VirtualStringTreeErrores");

@@ -25,15 +25,13 @@
 #include <string>
 
 #include "Parser10.h"
+#include "UnComparacionCurvas.h"
 #include "UnGuardarFichero.h"
 #include "UnDibujoComparacion.h"
 #include "UnTGestorComunicaciones.h"
 #include "UnVentanaHerramienta.h"
 #include "UnVistaComparacion.h"
 #include "UnVistaComparacionRaton.h"
-
-// The tab caption of a view ("Absoluto" .. "Turning").
-const char* NombreVistaComparacion(int Vista);
 
 class TBarraAngulo;
 class TModeloErroresActuales;
@@ -53,14 +51,14 @@ public:
   void SeleccionarVista(int Vista);
   int GetVista() const;
   // The slot's curve updates its perimeter, centroid and bounds, then its
-  // transformed copy; the alignment tables are stale from here.
+  // transformed copy.
   void ActualizarCurva(int A);
   // The slot's base and current turning functions.
   void CalcularTurning(int A);
   // For A then B: transformation reset, curve, turning and vertex tables.
   void ActualizarTurning();
-  // Mode shown, tables (when a curve changed) and current errors, label,
-  // error tables, repaint.
+  // Mode shown, tables (when a curve changed since they were computed) and
+  // current errors, label, error tables, repaint.
   void RecalcularErrores();
   // 0-based start vertices of A and B; both angles 0. In view 4 the arc
   // offsets are cleared and A's angle is the pairing's mean difference; in
@@ -86,6 +84,8 @@ public:
   TReceptorCurvas Receptor;
   TServidorCurvas* Servidor = nullptr;
 
+  // The computations of every action, with the kept alignment tables.
+  TComparacionCurvas Comparacion;
   TParser Parser;
   // Layers by tag; 0, 1, 12 and 13 live in the managers.
   std::array<bool, NumeroCapasComparacion> Capas{};
@@ -155,12 +155,9 @@ private:
   QWidget* ConstruirErrores();
   void Conectar();
 
-  // Current errors, after the alignment tables when a curve changed since
-  // they were last computed.
-  void CalcularErrores();
-  // What every edit and drag ends in: errors, label, error tables (with
-  // their set-up when asked), trees repainted.
-  void RefrescarErrores(bool Configurar);
+  // What every edit and drag shows after its recomputation: the label and
+  // the error tables (set up anew when asked).
+  void MostrarErrores(bool Configurar);
   void Repintar();
   void AnchosVertices(int A);
   // Evaluates a scale expression; 1.0 when it does not compile or cannot
@@ -179,7 +176,6 @@ private:
   std::array<TModeloVertices*, 2> modeloTransformada{};
   TModeloErroresActuales* modeloErrores = nullptr;
   TModeloTablaErrores* modeloTabla = nullptr;
-  bool tablasVigentes = false;
   bool enCambio = false;
   QLineEdit* editEnCambio = nullptr;
 };

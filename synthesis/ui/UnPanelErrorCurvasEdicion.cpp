@@ -40,10 +40,8 @@ void TPanelErrorCurvas::Cambio(QLineEdit* Edit, F&& Accion) {
 
 void TPanelErrorCurvas::EditAnguloChange(int A) {
   Cambio(EditAngulo[A], [&] {
-    const Real v = ValorEdit(EditAngulo[A]);
-    GestorGlobal().SetAngulo(A, v);
-    GestorCurvas().ActualizarCurvaTransformada(A);
-    RefrescarErrores(true);
+    Comparacion.SetAngulo(A, ValorEdit(EditAngulo[A]));
+    MostrarErrores(true);
     Repintar();
     MostrarCurva(A);
   });
@@ -51,12 +49,10 @@ void TPanelErrorCurvas::EditAnguloChange(int A) {
 
 void TPanelErrorCurvas::EditOrigenXChange(int A) {
   Cambio(EditOrigenX[A], [&] {
-    const Real v = ValorEdit(EditOrigenX[A]);
     TVector o = GestorCurvas().GetOrigen(A);
-    o.X = v;
-    GestorCurvas().SetOrigen(A, o);
-    GestorCurvas().ActualizarCurvaTransformada(A);
-    RefrescarErrores(false);
+    o.X = ValorEdit(EditOrigenX[A]);
+    Comparacion.SetOrigen(A, o);
+    MostrarErrores(false);
     Repintar();
     MostrarCurva(A);
   });
@@ -64,12 +60,10 @@ void TPanelErrorCurvas::EditOrigenXChange(int A) {
 
 void TPanelErrorCurvas::EditOrigenYChange(int A) {
   Cambio(EditOrigenY[A], [&] {
-    const Real v = ValorEdit(EditOrigenY[A]);
     TVector o = GestorCurvas().GetOrigen(A);
-    o.Y = v;
-    GestorCurvas().SetOrigen(A, o);
-    GestorCurvas().ActualizarCurvaTransformada(A);
-    RefrescarErrores(false);
+    o.Y = ValorEdit(EditOrigenY[A]);
+    Comparacion.SetOrigen(A, o);
+    MostrarErrores(false);
     Repintar();
     MostrarCurva(A);
   });
@@ -77,10 +71,8 @@ void TPanelErrorCurvas::EditOrigenYChange(int A) {
 
 void TPanelErrorCurvas::EditEscalaChange(int A) {
   Cambio(EditEscala[A], [&] {
-    const Real v = ValorEdit(EditEscala[A]);
-    GestorCurvas().SetEscala(A, v);
-    GestorCurvas().ActualizarCurvaTransformada(A);
-    RefrescarErrores(false);
+    Comparacion.SetEscala(A, ValorEdit(EditEscala[A]));
+    MostrarErrores(false);
     Repintar();
     MostrarCurva(A);
   });
@@ -104,9 +96,9 @@ void TPanelErrorCurvas::EditCadenaEscalaChange(int A) {
     if (t.empty()) t = "0.0";
     GestorCurvas().SetExpresionEscala(A, t);
     const Real v = EvaluarEscala(t);
-    if (v > 0) GestorCurvas().SetEscala(A, v);
-    GestorCurvas().ActualizarCurvaTransformada(A);
-    RefrescarErrores(false);
+    // A value that is not positive leaves the scale; the rest runs anyway.
+    Comparacion.SetEscala(A, v > 0 ? v : GestorCurvas().GetEscala(A));
+    MostrarErrores(false);
     Repintar();
     MostrarCurva(A);
   });
@@ -119,18 +111,18 @@ void TPanelErrorCurvas::ProgressBarAnguloCambio(int A, Real Grados) {
 }
 
 void TPanelErrorCurvas::CheckBoxCerradaClick(int A) {
-  GestorCurvas().GetCurva(A).SetCerrada(CheckBoxCerrada[A]->isChecked());
-  ActualizarCurva(A);
-  if (GestorCurvas().GetCurva(A).Cerrada) CalcularTurning(A);
-  RefrescarErrores(true);
+  Comparacion.SetCerrada(A, CheckBoxCerrada[A]->isChecked());
+  MostrarErrores(true);
   Repintar();
   MostrarCurva(A);
 }
 
 void TPanelErrorCurvas::CheckBoxTipoRepresentacionDatosClick() {
-  GestorGlobal().SetModo(CheckBoxTipoRepresentacionDatos->isChecked() ? ModoFuncion
-                                                                       : ModoTrayectoria);
-  RecalcularErrores();
+  Comparacion.SetModo(CheckBoxTipoRepresentacionDatos->isChecked() ? ModoFuncion
+                                                                   : ModoTrayectoria);
+  MostrarModo();
+  MostrarErrores(true);
+  Repintar();
 }
 
 void TPanelErrorCurvas::CheckBoxVisibilidadClick(int Etiqueta) {
@@ -152,37 +144,34 @@ void TPanelErrorCurvas::TabControlSolapasVisualizacionChange() {
 }
 
 void TPanelErrorCurvas::VerticeEditado(int A, int Fila, int Columna, const std::string& Texto) {
-  TCurva2D& c = GestorCurvas().GetCurva(A);
-  const auto i = static_cast<std::size_t>(Fila - 1);
-  if (Fila < 1 || i >= c.X.size()) return;
+  const TCurva2D& c = GestorCurvas().GetCurva(A);
+  if (Fila < 1 || Fila > c.NumeroPuntos) return;
+  TVector p = c.GetPunto(Fila - 1);
   try {
-    const Real v = RealDeTexto(Texto);
-    (Columna == 1 ? c.X : c.Y)[i] = static_cast<double>(v);
+    (Columna == 1 ? p.X : p.Y) = RealDeTexto(Texto);
   } catch (const EErrorConversion& e) {
     ServicioMensajes().Error(e.what());
     return;
   }
-  ActualizarCurva(A);
-  CalcularTurning(A);
-  RefrescarErrores(true);
+  Comparacion.SetVertice(A, Fila - 1, p);
+  MostrarErrores(true);
   Repintar();
   ActualizarTablasCurva(A);
   MostrarCurva(A);
 }
 
 void TPanelErrorCurvas::VerticeInicioMarcado(int A, int Fila) {
-  GestorGlobal().SetVerticeInicioSlot(A, Fila - 1);
-  GestorTurning().SetDesplazamientoArco(A, 0);
-  RefrescarErrores(true);
+  Comparacion.SeleccionarVerticeInicio(A, Fila - 1);
+  MostrarErrores(true);
   Repintar();
   modeloTransformada[A]->Reiniciar();
 }
 
 void TPanelErrorCurvas::TablaErroresDobleClick(int Fila, int Columna) {
   if (Columna < 1) return;
-  SetVerticesInicio(Fila, Columna - 1);
   // Only the current errors: the tables stand.
-  RefrescarErrores(true);
+  Comparacion.SeleccionarAlineacion(Fila, Columna - 1, GetVista());
+  MostrarErrores(true);
   MostrarCurva(0);
   MostrarCurva(1);
   Repintar();

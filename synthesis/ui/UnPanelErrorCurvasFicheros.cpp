@@ -35,17 +35,14 @@ void TPanelErrorCurvas::BotonAbrirFicheroCurvaClick(int A) {
   p.CarpetaInicial = CarpetaEscritorio;
   p.Tipos = {TipoCurva};
   p.Tipo = TipoCurva.Numero;
-  if (const auto f = ServicioDialogos().AbrirFichero(p)) {
-    GestorGlobal().ReiniciarCurva(A);
-    try {
-      GestorGlobal().CargarCurva(A, *f);
-    } catch (const std::exception& e) {
-      // The slot keeps its curve.
-      ServicioMensajes().Error(e.what());
-    }
+  const auto f = ServicioDialogos().AbrirFichero(p);
+  try {
+    // Without a file the slot is still recomputed from its curve.
+    Comparacion.AbrirCurva(A, f.value_or(std::string()));
+  } catch (const std::exception& e) {
+    // The slot keeps its curve and transformation.
+    ServicioMensajes().Error(e.what());
   }
-  ActualizarCurva(A);
-  CalcularTurning(A);
   ActualizarTablasCurva(A);
   MostrarCurva(A);
   RecalcularErrores();

@@ -5,19 +5,12 @@
 
 #include "UnAuxiliar.h"
 #include "UnBarraAngulo.h"
-#include "UnMatematicas.h"
 #include "UnModelosErrorCurvas.h"
 #include "UnPanelErrorCurvas.h"
 #include "UnPinturaComparacion.h"
 #include "UnTGestorCurvas.h"
 #include "UnTGestorGlobal.h"
 #include "UnTGestorTurning.h"
-
-namespace {
-
-Real Grados(Real Radianes) { return Radianes * 180 / Pi; }
-
-}  // namespace
 
 void TPanelErrorCurvas::SeleccionarVista(int V) {
   if (V < 0 || V >= NumeroVistasComparacion) return;
@@ -28,45 +21,24 @@ int TPanelErrorCurvas::GetVista() const {
   return std::max(TabControlSolapasVisualizacion->currentIndex(), 0);
 }
 
-void TPanelErrorCurvas::ActualizarCurva(int A) {
-  GestorCurvas().GetCurva(A).Actualizar();
-  GestorCurvas().ActualizarCurvaTransformada(A);
-  tablasVigentes = false;
-}
+void TPanelErrorCurvas::ActualizarCurva(int A) { Comparacion.ActualizarCurva(A); }
 
-void TPanelErrorCurvas::CalcularTurning(int A) { GestorTurning().CalcularTurning(A); }
+void TPanelErrorCurvas::CalcularTurning(int A) { Comparacion.CalcularTurning(A); }
 
 void TPanelErrorCurvas::ActualizarTurning() {
-  for (int a = 0; a < NumeroSlotsComparacion; ++a) {
-    GestorGlobal().ReiniciarCurva(a);
-    ActualizarCurva(a);
-    CalcularTurning(a);
-    GestorTurning().ActualizarTurningActual(a);
-    ActualizarTablasCurva(a);
-  }
-}
-
-void TPanelErrorCurvas::CalcularErrores() {
-  TGestorGlobal& g = GestorGlobal();
-  g.DimensionarVectores();
-  // The alignment tables depend only on the two untransformed curves.
-  if (!tablasVigentes) {
-    g.CalcularTablasErrores();
-    tablasVigentes = true;
-  }
-  g.CalcularErroresActuales();
+  Comparacion.ActualizarTurning();
+  for (int a = 0; a < NumeroSlotsComparacion; ++a) ActualizarTablasCurva(a);
 }
 
 void TPanelErrorCurvas::RecalcularErrores() {
   MostrarModo();
-  CalcularErrores();
+  Comparacion.RecalcularErrores();
   MostrarErrorActual();
   ConstruirTablasErrores();
   Repintar();
 }
 
-void TPanelErrorCurvas::RefrescarErrores(bool Configurar) {
-  CalcularErrores();
+void TPanelErrorCurvas::MostrarErrores(bool Configurar) {
   MostrarErrorActual();
   if (Configurar)
     ConstruirTablasErrores();
@@ -77,24 +49,7 @@ void TPanelErrorCurvas::RefrescarErrores(bool Configurar) {
 }
 
 void TPanelErrorCurvas::SetVerticesInicio(int A, int B) {
-  TGestorGlobal& g = GestorGlobal();
-  TGestorTurning& t = GestorTurning();
-  // Wrapped before any matrix is read, so that no caller reads past them.
-  g.SetVerticeInicioSlot(0, t.IndiceVertice(0, A));
-  g.SetVerticeInicioSlot(1, t.IndiceVertice(1, B));
-  g.SetAngulo(0, 0);
-  g.SetAngulo(1, 0);
-  const int ia = g.GetVerticeInicio(0);
-  const int ib = g.GetVerticeInicio(1);
-  if (GetVista() == vistaTurning) {
-    for (int a = 0; a < NumeroSlotsComparacion; ++a) {
-      t.SetDesplazamientoArco(a, 0);
-      t.ActualizarTurningActual(a);
-    }
-    g.SetAngulo(0, Grados(NormalizarAngulo(g.GetValorMatriz(matrizDiferenciaMedia, ia, ib))));
-  } else if (GetVista() == vistaRelRotacionOptima) {
-    g.SetAngulo(1, Grados(NormalizarAngulo(g.GetValorMatriz(matrizRotacionOptima, ia, ib))));
-  }
+  Comparacion.SetVerticesInicio(A, B, GetVista());
 }
 
 void TPanelErrorCurvas::FijarTexto(QLineEdit* Edit, const std::string& Texto) {
@@ -158,12 +113,8 @@ void TPanelErrorCurvas::ConstruirTablasErrores() {
 }
 
 void TPanelErrorCurvas::MostrarErrorActual() {
-  const int v = GetVista();
-  const TGestorGlobal& g = GestorGlobal();
-  std::string s = std::string(NombreVistaComparacion(v)) + ": " + RealATexto(-15, g.GetError(v));
-  // The rotation is held in radians and shown in degrees.
-  if (v >= vistaRelRotacionOptima) s += " " + RealATexto(-15, Grados(g.GetRotacion(v))) + "°";
-  StaticTextErrorInstantaneo->setText(QString::fromStdString(s));
+  StaticTextErrorInstantaneo->setText(
+      QString::fromStdString(TComparacionCurvas::TextoErrorActual(GetVista())));
 }
 
 void TPanelErrorCurvas::MostrarVisibilidad() {

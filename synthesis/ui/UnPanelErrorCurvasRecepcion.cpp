@@ -15,10 +15,7 @@ std::int32_t TPanelErrorCurvas::RecibirTrama(std::uint32_t DwData, const std::ui
       break;
     case TAccionRecepcion::accionFinCurva: {
       const int s = r.Slot;
-      if (r.Curva && !GestorCurvas().SetCurva(s, *r.Curva)) break;
-      GestorGlobal().ReiniciarCurva(s);
-      ActualizarCurva(s);
-      CalcularTurning(s);
+      Comparacion.FinRecepcion(s, r.Curva);
       ActualizarTablasCurva(s);
       MostrarCurva(s);
       RecalcularErrores();
@@ -56,7 +53,8 @@ void TPanelErrorCurvas::Pintar(TLienzoARGB& Lienzo) {
 
 void TPanelErrorCurvas::Mostrar(const TRespuestaRaton& R) {
   if (R.Recalcular) {
-    RefrescarErrores(true);
+    Comparacion.RecalcularErrores();
+    MostrarErrores(true);
     if (R.Slot >= 0) MostrarCurva(R.Slot);
   }
   if (R.Repintar || R.Recalcular) Repintar();
