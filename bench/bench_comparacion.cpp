@@ -1,6 +1,7 @@
 // The curve comparison: the alignment tables of two closed curves, one drag
-// step (current errors and the whole picture painted offscreen; it should
-// stay under 16 ms, one frame) and the flattening of the 13-point ellipse.
+// step (current errors and the whole picture painted offscreen; with the
+// window's starting layers it should stay under 16 ms, one frame) and the
+// flattening of the 13-point ellipse.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -63,7 +64,10 @@ void BM_PasoArrastre(benchmark::State& Estado) {
   TOpcionesDibujoComparacion opciones;
   opciones.Vista = vistaRelRotacionOptima;
   opciones.SlotArrastrado = 1;
-  for (int c = capaVectoresAbsoluto; c <= capaCurvaH; ++c) opciones.Capas[c] = true;
+  // 0: the layers the window starts with (its own all off); 1: every layer,
+  // the 40,000 labelled alignments of the optimisation layer among them.
+  if (Estado.range(0) == 1)
+    for (int c = capaVectoresAbsoluto; c <= capaCurvaH; ++c) opciones.Capas[c] = true;
   double x = 0;
   for (auto _ : Estado) {
     // What a mouse move on slot B does: a new origin, its copy, the errors.
@@ -76,7 +80,7 @@ void BM_PasoArrastre(benchmark::State& Estado) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_PasoArrastre)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasoArrastre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_AplanarElipse(benchmark::State& Estado) {
   const auto puntos = PuntosElipse(PuntoFijo(6, 6), PuntoFijo(406, 306));

@@ -8,6 +8,7 @@
 
 #include "CarpetaTemporal.h"
 #include "DialogosGuionizados.h"
+#include "TramasCurvas.h"
 #include "MensajesGuionizados.h"
 #include "UnPanelErrorCurvas.h"
 #include "UnTCurva2D.h"
@@ -27,6 +28,23 @@ inline TCurva2D CurvaPrueba(const std::vector<double>& X, const std::vector<doub
   }
   c.Actualizar();
   return c;
+}
+
+inline QByteArray Entero(std::int32_t V) { return U32(static_cast<std::uint32_t>(V)); }
+
+// Frames 1..10 of a full transfer of the closed unit square into Slot,
+// selecting view 3.
+inline std::vector<QByteArray> TransferenciaCuadrado(std::int32_t Slot = 1) {
+  return {Trama(0),
+          Trama(2, Entero(0)),
+          Trama(2, Entero(3)),
+          Trama(2, Entero(Slot)),
+          Trama(2, QByteArray(1, '\x01')),
+          Trama(2, Entero(4)),
+          Trama(2, Doubles({0, 0, 0, 0})),
+          Trama(2, Doubles({0, 1, 1, 0})),
+          Trama(2, Doubles({0, 0, 1, 1})),
+          Trama(1)};
 }
 
 inline TCurva2D CuadradoUnidad() { return CurvaPrueba({0, 1, 1, 0}, {0, 0, 1, 1}, true); }
@@ -53,6 +71,20 @@ protected:
   }
 
   TPanelErrorCurvas& P() { return *panel; }
+
+  // Frames handed to the window as the socket hands them over; each must
+  // be answered 0.
+  void Entregar(const std::vector<QByteArray>& Tramas) {
+    for (const QByteArray& t : Tramas) {
+      const auto* d = reinterpret_cast<const std::uint8_t*>(t.constData());
+      std::uint32_t dw = 0, cb = 0;
+      for (int i = 0; i < 4; ++i) {
+        dw |= std::uint32_t(d[i]) << (8 * i);
+        cb |= std::uint32_t(d[4 + i]) << (8 * i);
+      }
+      EXPECT_EQ(P().RecibirTrama(dw, d + 8, cb), 0);
+    }
+  }
 
   TCarpetaTemporal carpeta{"kpe"};
   TVariableEntorno xdg{"XDG_RUNTIME_DIR", carpeta.Ruta().c_str()};

@@ -280,7 +280,8 @@ TEST_F(PanelErrorCurvas, ExportsGoThroughTheSaveDialogAndAFailureKeepsTheOldFile
 }
 
 TEST_F(PanelErrorCurvas, SlotsKeepTheirOwnCopyOfACurveSetFromOutside) {
-  const TCurva2D c = CuadradoUnidad();
+  // A curve of other values than the transfer's square.
+  const TCurva2D c = CurvaPrueba({0, 2, 2, 0}, {0, 0, 5, 5}, true);
   TCurva2D original = c;
   ASSERT_TRUE(GestorCurvas().SetCurva(0, original));
   P().ActualizarTurning();
@@ -292,6 +293,8 @@ TEST_F(PanelErrorCurvas, SlotsKeepTheirOwnCopyOfACurveSetFromOutside) {
   dialogos.Responder(TTipoDialogo::tdAbrir, f);
   P().BotonAbrirFicheroCurva[0]->click();
   EXPECT_EQ(GestorCurvas().GetCurva(0).NumeroPuntos, 3);
+  Entregar(TransferenciaCuadrado(0));
+  EXPECT_EQ(GestorCurvas().GetCurva(0).NumeroPuntos, 4);
   EXPECT_EQ(original.X, c.X);
   EXPECT_EQ(original.Y, c.Y);
   EXPECT_EQ(original.Cerrada, c.Cerrada);

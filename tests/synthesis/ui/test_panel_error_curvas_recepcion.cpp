@@ -5,27 +5,9 @@
 #include <limits>
 
 #include "PanelErrorCurvasPrueba.h"
-#include "TramasCurvas.h"
 #include "UnServidorCurvas.h"
 
 namespace {
-
-QByteArray Entero(std::int32_t V) { return U32(static_cast<std::uint32_t>(V)); }
-
-// Frames 1..10 of a full transfer of the closed unit square into slot B,
-// selecting view 3.
-std::vector<QByteArray> TransferenciaCuadrado() {
-  return {Trama(0),
-          Trama(2, Entero(0)),
-          Trama(2, Entero(3)),
-          Trama(2, Entero(1)),
-          Trama(2, QByteArray(1, '\x01')),
-          Trama(2, Entero(4)),
-          Trama(2, Doubles({0, 0, 0, 0})),
-          Trama(2, Doubles({0, 1, 1, 0})),
-          Trama(2, Doubles({0, 0, 1, 1})),
-          Trama(1)};
-}
 
 struct TEstadoSlot {
   int N;
@@ -39,20 +21,7 @@ TEstadoSlot Estado(int A) {
   return {c.NumeroPuntos, c.Cerrada, c.X, c.Y, c.Parametros};
 }
 
-class RecepcionCurvas : public PanelErrorCurvasPrueba {
-protected:
-  void Entregar(const std::vector<QByteArray>& Tramas) {
-    for (const QByteArray& t : Tramas) {
-      const auto* d = reinterpret_cast<const std::uint8_t*>(t.constData());
-      std::uint32_t dw = 0, cb = 0;
-      for (int i = 0; i < 4; ++i) {
-        dw |= std::uint32_t(d[i]) << (8 * i);
-        cb |= std::uint32_t(d[4 + i]) << (8 * i);
-      }
-      EXPECT_EQ(P().RecibirTrama(dw, d + 8, cb), 0);
-    }
-  }
-};
+class RecepcionCurvas : public PanelErrorCurvasPrueba {};
 
 TEST_F(RecepcionCurvas, AFullTransferOverTheSocketFillsSlotBAndSelectsItsView) {
   ASSERT_NE(P().Servidor, nullptr);
