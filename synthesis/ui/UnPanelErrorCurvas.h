@@ -169,6 +169,7 @@ private:
   // not a number is reported and changes nothing.
   template <typename F>
   void Cambio(QLineEdit* Edit, F&& Accion);
+  void CambiarOrigen(int A, bool EjeY);
   void Guardar(const TResultadoGuardado& R, const std::string& Fichero);
   void Mostrar(const TRespuestaRaton& R);
 

@@ -47,21 +47,16 @@ void TPanelErrorCurvas::EditAnguloChange(int A) {
   });
 }
 
-void TPanelErrorCurvas::EditOrigenXChange(int A) {
-  Cambio(EditOrigenX[A], [&] {
-    TVector o = GestorCurvas().GetOrigen(A);
-    o.X = ValorEdit(EditOrigenX[A]);
-    Comparacion.SetOrigen(A, o);
-    MostrarErrores(false);
-    Repintar();
-    MostrarCurva(A);
-  });
-}
+void TPanelErrorCurvas::EditOrigenXChange(int A) { CambiarOrigen(A, false); }
 
-void TPanelErrorCurvas::EditOrigenYChange(int A) {
-  Cambio(EditOrigenY[A], [&] {
+void TPanelErrorCurvas::EditOrigenYChange(int A) { CambiarOrigen(A, true); }
+
+void TPanelErrorCurvas::CambiarOrigen(int A, bool EjeY) {
+  QLineEdit* e = EjeY ? EditOrigenY[A] : EditOrigenX[A];
+  Cambio(e, [&] {
+    // The other coordinate is kept.
     TVector o = GestorCurvas().GetOrigen(A);
-    o.Y = ValorEdit(EditOrigenY[A]);
+    (EjeY ? o.Y : o.X) = ValorEdit(e);
     Comparacion.SetOrigen(A, o);
     MostrarErrores(false);
     Repintar();
