@@ -38,6 +38,27 @@ void TComparacionCurvas::ActualizarTurning() {
   }
 }
 
+TCurva2D TComparacionCurvas::CurvaPorDefecto() {
+  TCurva2D c;
+  c.SetPuntos(3, false);
+  c.SetPunto(1, Vector(10, 0));
+  c.SetPunto(2, Vector(0, 10));
+  c.Parametros = {0, 1, 2};
+  c.Actualizar();
+  return c;
+}
+
+void TComparacionCurvas::CurvasPorDefecto() {
+  GestorGlobal().SetModo(ModoTrayectoria);
+  for (int a = 0; a < NumeroSlotsComparacion; ++a) {
+    GestorCurvas().SetCurva(a, CurvaPorDefecto());
+    GestorCurvas().SetExpresionEscala(a, "20.0");
+  }
+  GestorGlobal().DimensionarVectores();
+  ActualizarTurning();
+  RecalcularErrores();
+}
+
 bool TComparacionCurvas::TablasAlDia() const {
   if (!Valida || GeneracionTurning != GestorTurning().GetGeneracion()) return false;
   for (int a = 0; a < NumeroSlotsComparacion; ++a) {

@@ -30,6 +30,13 @@ public:
   // turning functions.
   void ActualizarTurning();
 
+  // The window's curves at creation: path mode, in each slot the open
+  // triangle (0, 0), (10, 0), (0, 10) with parameters 0, 1, 2, both scale
+  // expressions "20.0" (the scales stay 1.0 until the window's edits apply
+  // the expressions), turning functions and errors computed.
+  void CurvasPorDefecto();
+  static TCurva2D CurvaPorDefecto();
+
   // Dimensions the error vectors, the tables (when a curve changed) and the
   // current errors.
   void RecalcularErrores();

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "UnTGestorCurvas.h"
 #include "UnTGestorGlobal.h"
@@ -92,7 +93,8 @@ TAccionRecepcion TReceptorCurvas::Recibir(std::uint32_t DwData, const std::uint8
     return accion;
   }
   if (!Rota) RecibirDato(Datos, Longitud, accion);
-  ++EstadoRecepcion;
+  // A sender that never stops cannot make the count overflow.
+  if (EstadoRecepcion < std::numeric_limits<int>::max()) ++EstadoRecepcion;
   return accion;
 }
 

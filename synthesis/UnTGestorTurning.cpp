@@ -26,6 +26,14 @@ int TGestorTurning::IndiceVertice(int A, int K) const {
   return std::clamp(K, 0, n - 1);
 }
 
+Real TGestorTurning::GetParametroBase(int A) const {
+  const TTablaTurning& base = Turning[A];
+  const int k = IndiceVertice(A, GestorGlobal().GetVerticeInicio(A) - 1);
+  if (k < 0 || k >= static_cast<int>(base.size())) return DesplazamientoArco[A];
+  const TEstructuraTurning& e = base[static_cast<std::size_t>(k)];
+  return DesplazamientoArco[A] + e.Abscisa + e.LongitudNormalizada;
+}
+
 void TGestorTurning::CalcularTurning(int A) {
   ++Generacion;
   const Real L = GetLongitudNormalizacion(A);

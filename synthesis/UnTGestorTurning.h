@@ -33,6 +33,12 @@ public:
   // closed curve, clamped to 0..n-1 for an open one; 0 without points.
   int IndiceVertice(int A, int K) const;
 
+  // Where the current function starts on the base one: the arc offset plus
+  // the normalised arc position at the end of the base entry before the
+  // start vertex (the slot's start vertex's position); the arc offset alone
+  // without a base function.
+  Real GetParametroBase(int A) const;
+
   // The slot's base function from vertex 0 (normalised by
   // GetLongitudNormalizacion) and then its current function. A normalising
   // length of 0 leaves both empty: such a slot has no turning comparison.

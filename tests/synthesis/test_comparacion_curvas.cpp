@@ -3,6 +3,7 @@
 // file loads and the label.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -166,9 +167,12 @@ TEST_F(ComparacionCurvasPrueba, CancelledChooserRecomputesFromTheCurrentCurve) {
 TEST_F(ComparacionCurvasPrueba, FileLoadResetsTheSlotAndNamesIt) {
   Comparar(CuadradoUnidad(), CuadradoUnidad());
   comparacion.SetAngulo(1, 45);
+  GestorCurvas().SetExpresionEscala(1, "3");
   comparacion.SetEscala(1, 3);
   const std::string f = Fichero("tri.txt", "0 0\n4 0\n0 3\n0 0\n");
   comparacion.AbrirCurva(1, f);
+  // The expression keeps its text while the scale goes back to 1.
+  EXPECT_EQ(GestorCurvas().GetExpresionEscala(1), "3");
   EXPECT_EQ(GestorGlobal().GetNombre(1), f);
   EXPECT_EQ(GestorCurvas().GetNumeroPuntos(1), 3);
   EXPECT_EQ(double(GestorGlobal().GetAngulo(1)), 0);
@@ -216,6 +220,74 @@ TEST_F(ComparacionCurvasPrueba, SlotsOwnTheirCurves) {
   EXPECT_EQ(fuente.X, c.X);
   EXPECT_EQ(fuente.Y, c.Y);
   EXPECT_EQ(fuente.Cerrada, c.Cerrada);
+}
+
+TEST_F(ComparacionCurvasPrueba, DefaultCurvesAreTheOpenTriangle) {
+  comparacion.CurvasPorDefecto();
+  for (int a = 0; a < NumeroSlotsComparacion; ++a) {
+    const TCurva2D& c = GestorCurvas().GetCurvaTransformada(a);
+    EXPECT_EQ(c.X, (std::vector<double>{0, 10, 0})) << a;
+    EXPECT_EQ(c.Y, (std::vector<double>{0, 0, 10})) << a;
+    EXPECT_EQ(GestorCurvas().GetCurva(a).Parametros, (std::vector<double>{0, 1, 2})) << a;
+    EXPECT_FALSE(c.Cerrada);
+    EXPECT_EQ(GestorCurvas().GetExpresionEscala(a), "20.0");
+    // The 20 arrives only through the window's edits.
+    EXPECT_EQ(double(GestorCurvas().GetEscala(a)), 1);
+  }
+  EXPECT_EQ(GestorGlobal().GetModo(), ModoTrayectoria);
+  EXPECT_EQ(GestorGlobal().GetMatriz(matrizAbsoluto).size(), 1u);
+  EXPECT_EQ(GestorGlobal().GetVectorX(vistaAbsoluto).size(), 3u);
+  EXPECT_EQ(double(GestorGlobal().GetError(vistaAbsoluto)), 0);
+}
+
+TEST_F(ComparacionCurvasPrueba, CurveOfZeroLengthHasNoTurningComparison) {
+  Comparar(CurvaDe({{1, 1}, {1, 1}}), CuadradoUnidad());
+  EXPECT_TRUE(GestorTurning().GetTurning(0).empty());
+  EXPECT_FALSE(GestorTurning().TurningComparable());
+  for (int m = 0; m < NumeroMatricesComparacion; ++m)
+    for (Real v : GestorGlobal().GetMatriz(m)) {
+      EXPECT_TRUE(std::isfinite(double(v))) << m;
+      if (m >= matrizTurning) {
+        EXPECT_EQ(double(v), 0) << m;
+      }
+    }
+  EXPECT_EQ(double(GestorGlobal().GetError(vistaTurning)), 0);
+  EXPECT_EQ(double(GestorGlobal().GetRotacion(vistaTurning)), 0);
+  EXPECT_FALSE(GestorGlobal().HayIntervalos());
+  // (1,1) twice against (0,0) (1,0): |(-1,-1)| + |(0,-1)|.
+  EXPECT_NEAR(double(GestorGlobal().GetError(vistaAbsoluto)), 1.41421356237309504880 + 1, 1e-12);
+}
+
+TEST_F(ComparacionCurvasPrueba, TurningRecordsAreTheWindowsOwn) {
+  Comparar(CurvaDe({{0, 0}, {1, 0}, {0, 1}}), CuadradoUnidad());
+  const std::string antes = GestorGlobal().TextoErroresActuales(vistaTurning);
+  // Another computation fills the process-wide records.
+  TTablaTurning t1, t2;
+  CalcularTurning(CuadradoUnidad(), 0, 4, t1);
+  RotarTurning(t1, 2, 0, 0, t2);
+  IntegralDiferenciaCuadrada(t1, t2);
+  EXPECT_EQ(GestorGlobal().TextoErroresActuales(vistaTurning), antes);
+  // The current pairing's records: they start at 0 and their
+  // contributions add up to its D, 0.467177300475844743 (m = 0 here).
+  const std::vector<std::string> l = Lineas(antes);
+  ASSERT_FALSE(l.empty());
+  double suma = 0;
+  for (const std::string& linea : l) {
+    const std::vector<double> v = Valores(linea);
+    ASSERT_EQ(v.size(), 5u);
+    suma += v[4];
+  }
+  EXPECT_EQ(Valores(l[0])[0], 0);
+  EXPECT_NEAR(suma, 0.467177300475844743, 1e-12);
+}
+
+TEST_F(ComparacionCurvasPrueba, BaseParameterIsWhereTheStartVertexLies) {
+  Comparar(CuadradoUnidad(), CuadradoUnidad());
+  // Start 0: the end of the last entry, 1.
+  EXPECT_NEAR(double(GestorTurning().GetParametroBase(0)), 1, 1e-12);
+  comparacion.SetArrastreTurning(0, 2, 0.1);
+  // Start 2: the end of entry 1 (0.25 + 0.25), plus the arc offset.
+  EXPECT_NEAR(double(GestorTurning().GetParametroBase(0)), 0.6, 1e-12);
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ TEST_F(ReceptorPrueba, OnlyTheViewAppliesBeforeTheEnd) {
   // but still restarts and recomputes the slot.
   receptor.ConexionCerrada();
   comparacion.SetEscala(1, 3);
-  Enviar({{1, {}}});
+  // Only the low byte of dwData counts: this is an end.
+  Enviar({{0xFFFFFF01u, {}}});
   EXPECT_EQ(fines, 1);
   EXPECT_FALSE(GestorCurvas().GetCurva(1).Cerrada);
   EXPECT_EQ(double(GestorCurvas().GetEscala(1)), 1);
