@@ -258,6 +258,19 @@ TEST_F(VistaComparacion, OpenCurvesHaveNoTurningPlotAndNoTurningDrag) {
   EXPECT_EQ(GestorGlobal().GetVerticeInicioSlot(0), 0);
 }
 
+TEST_F(VistaComparacion, ClosedCurvesOfNoLengthHaveNoTurningPlot) {
+  // Every vertex the same point: the normalising length is 0, so neither
+  // slot has a turning function to plot or to drag.
+  PonerCurvasComparacion(CurvaDe({{1, 1}, {1, 1}, {1, 1}}), CurvaDe({{2, 2}, {2, 2}}));
+  EXPECT_FALSE(TDibujoComparacion::HayGraficoTurning());
+  TLienzoARGBGrabador Lienzo(800, 600);
+  TDibujoComparacion Dibujo(Lienzo, Vista);
+  TOpcionesDibujoComparacion Opciones;
+  Opciones.Capas.fill(true);
+  Dibujo.Pintar(Opciones);
+  for (const TLlamadaARGB& L : Lienzo.LlamadasDe(TOperacionARGB::oaTexto)) EXPECT_NE(L.Texto, "2 Pi ");
+}
+
 TEST_F(VistaComparacion, ClosedCurvesGetTheTurningPlotInTheLowerThird) {
   PonerCurvasComparacion(Cuadrado(0, 0, 1), Cuadrado(5, 5, 1));
   TLienzoARGBGrabador Lienzo(800, 600);
