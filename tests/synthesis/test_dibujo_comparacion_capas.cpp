@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ComparacionPrueba.h"
+#include "SlotsDibujoPrueba.h"
 #include "UnDibujoComparacion.h"
 #include "UnLienzoARGBGrabador.h"
 

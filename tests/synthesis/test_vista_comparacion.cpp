@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "ComparacionPrueba.h"
+#include "SlotsDibujoPrueba.h"
 #include "UnDibujoComparacion.h"
 #include "UnLienzoARGBGrabador.h"
 #include "UnVistaComparacionRaton.h"
