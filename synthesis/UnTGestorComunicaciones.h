@@ -77,6 +77,8 @@ private:
 
   bool Rota = false;
   std::optional<TCurva2D> Preparada;
+  // The staging went out with an end; the next frame drops it.
+  bool Entregada = false;
   int SlotPreparado = 0;
   std::vector<double> Valores;
 };

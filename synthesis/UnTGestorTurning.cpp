@@ -27,6 +27,7 @@ int TGestorTurning::IndiceVertice(int A, int K) const {
 }
 
 void TGestorTurning::CalcularTurning(int A) {
+  ++Generacion;
   const Real L = GetLongitudNormalizacion(A);
   if (!(L > 0)) {
     Turning[A].clear();

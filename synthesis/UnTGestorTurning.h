@@ -46,6 +46,9 @@ public:
   // Both base functions exist, both curves are closed: the turning view has
   // something to compare and to plot.
   bool TurningComparable() const;
+  // Counts the base functions computed, so that a cache of what they feed
+  // can tell a recomputed base from the one it used.
+  unsigned GetGeneracion() const { return Generacion; }
 
 private:
   TTablaTurning Turning[NumeroSlotsComparacion];
@@ -54,6 +57,7 @@ private:
   Real DesplazamientoArco[NumeroSlotsComparacion];
   bool Visible[NumeroSlotsComparacion];
   Real ErrorTurning = 0;
+  unsigned Generacion = 0;
 };
 
 TGestorTurning& GestorTurning();

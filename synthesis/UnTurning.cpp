@@ -22,8 +22,10 @@ Real Ruptura(const TTablaTurning& T, std::size_t i) {
   return i < T.size() ? std::min<Real>(T[i].Abscisa, 1) : 1;
 }
 
-void Anadir(Real Inicio, Real w, Real ua, Real ub, Real& S) {
-  const Real d = ub - ua;
+// Desplazamiento is taken off the difference before it is squared (0 for the
+// plain integral).
+void Anadir(Real Inicio, Real w, Real ua, Real ub, Real Desplazamiento, Real& S) {
+  const Real d = ub - ua - Desplazamiento;
   const Real c = w * d * d;
   // Most differences are already in range; the general reduction costs more
   // than the rest of the record.
@@ -122,7 +124,9 @@ Real MediaTurning(const TTablaTurning& Tabla) {
   return m;
 }
 
-Real IntegralDiferenciaCuadrada(const TTablaTurning& T1, const TTablaTurning& T2) {
+namespace {
+
+Real IntegrarDiferencia(const TTablaTurning& T1, const TTablaTurning& T2, Real Desplazamiento) {
   std::vector<TIntervaloTurning>& Intervalos = IntervalosTurning();
   Intervalos.clear();
   const std::size_t na = T1.size(), nb = T2.size();
@@ -145,7 +149,7 @@ Real IntegralDiferenciaCuadrada(const TTablaTurning& T1, const TTablaTurning& T2
       Avanza2 = !(b1 < b2);
     }
     const Real b = Avanza1 ? b1 : b2;
-    Anadir(prev, b - prev, ua, ub, S);
+    Anadir(prev, b - prev, ua, ub, Desplazamiento, S);
     prev = b;
     if (Avanza1) {
       ua = T1[i].Angulo;
@@ -156,9 +160,19 @@ Real IntegralDiferenciaCuadrada(const TTablaTurning& T1, const TTablaTurning& T2
       b2 = Ruptura(T2, ++j);
     }
   }
-  Anadir(prev, 1 - prev, ua, ub, S);
-  Anadir(1, 0, ua, ub, S);
+  Anadir(prev, 1 - prev, ua, ub, Desplazamiento, S);
+  Anadir(1, 0, ua, ub, Desplazamiento, S);
   return S;
+}
+
+}  // namespace
+
+Real IntegralDiferenciaCuadrada(const TTablaTurning& T1, const TTablaTurning& T2) {
+  return IntegrarDiferencia(T1, T2, 0);
+}
+
+Real IntegralDiferenciaCentrada(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2, Real Media2) {
+  return IntegrarDiferencia(T1, T2, DiferenciaMedias(Media2, Media1));
 }
 
 Real DistanciaTurning(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2, Real Media2) {
