@@ -5,24 +5,19 @@
 
 #include <vector>
 
-#include "SlotsDibujoPrueba.h"
+#include "ComparacionPrueba.h"
 #include "UnDibujoComparacion.h"
 #include "UnLienzoARGBGrabador.h"
 
 namespace {
 
-TCurva2D Cuadrado(double X0, double Y0, double Lado, bool Cerrada = true) {
-  return CurvaDe({{X0, Y0}, {X0 + Lado, Y0}, {X0 + Lado, Y0 + Lado}, {X0, Y0 + Lado}}, Cerrada);
-}
 
-class CapasComparacion : public ::testing::Test {
+class CapasComparacion : public ComparacionPrueba {
  protected:
   void SetUp() override {
-    ReiniciarGestoresComparacion();
     Vista.Redimensionar(800, 600);
     Vista.ZoomVista = 100;
   }
-  void TearDown() override { ReiniciarGestoresComparacion(); }
 
   std::vector<TLlamadaARGB> Lineas(TColorARGB Color, bool Punteadas) const {
     std::vector<TLlamadaARGB> R;
@@ -41,7 +36,7 @@ TEST_F(CapasComparacion, TurningOriginSitsBackFromTheStartVertexByTheArcOffset) 
   // at (400, 200). Each segment is a quarter of the arc: an offset of
   // -0.125 puts the origin half way back along the segment 3 -> 0, at the
   // world (0, 0.5), pixel (400, 250).
-  PonerCurvasComparacion(Cuadrado(0, 0, 1), Cuadrado(5, 5, 1));
+  Comparar(Cuadrado(0, 0, 1), Cuadrado(5, 5, 1));
   GestorTurning().SetDesplazamientoArco(0, -0.125L);
   Vista.ActualizarVista();
   Dibujo.Transformacion = Vista.TransformacionVista;
@@ -58,7 +53,7 @@ TEST_F(CapasComparacion, TurningOriginSitsBackFromTheStartVertexByTheArcOffset) 
 }
 
 TEST_F(CapasComparacion, DraggedSlotIsFilledFaintlyUnderItsOutline) {
-  PonerCurvasComparacion(Cuadrado(0, 0, 1), Cuadrado(5, 5, 1));
+  Comparar(Cuadrado(0, 0, 1), Cuadrado(5, 5, 1));
   TOpcionesDibujoComparacion Opciones;
   Opciones.SlotArrastrado = 0;
   Dibujo.Pintar(Opciones);
@@ -99,7 +94,7 @@ TEST_F(CapasComparacion, FunctionModeDrawsAxesAtTheLowerLeftCornerAndNoMappings)
     Vista = TEstadoVistaComparacion{};
     Vista.Redimensionar(800, 600);
     const TCurva2D Curva = CurvaDe({{0, 5}, {90, 7}, {360, 6}}, false);
-    PonerCurvasComparacion(Curva, Curva);
+    Comparar(Curva, Curva);
     Vista.ActualizarMiniaturas();
     Lienzo.Olvidar();
     TOpcionesDibujoComparacion Opciones;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "SlotsDibujoPrueba.h"
+#include "ComparacionPrueba.h"
 #include "UnDibujoComparacion.h"
 #include "UnLienzoARGBGrabador.h"
 #include "UnVistaComparacionRaton.h"
@@ -17,17 +17,12 @@ constexpr double Pi = std::numbers::pi;
 
 TCurva2D TrianguloPorDefecto() { return CurvaDe({{0, 0}, {10, 0}, {0, 10}}, false); }
 
-TCurva2D Cuadrado(double X0, double Y0, double Lado, bool Cerrada = true) {
-  return CurvaDe({{X0, Y0}, {X0 + Lado, Y0}, {X0 + Lado, Y0 + Lado}, {X0, Y0 + Lado}}, Cerrada);
-}
 
-class VistaComparacion : public ::testing::Test {
+class VistaComparacion : public ComparacionPrueba {
  protected:
   void SetUp() override {
-    ReiniciarGestoresComparacion();
     Vista.Redimensionar(800, 600);
   }
-  void TearDown() override { ReiniciarGestoresComparacion(); }
 
   TEventoRaton Evento(int X, int Y, unsigned Botones) { return TEventoRaton{X, Y, Botones, 0}; }
 
@@ -55,8 +50,7 @@ TEST_F(VistaComparacion, OddSizesTakeTheIntegerCentre) {
 }
 
 TEST_F(VistaComparacion, PathThumbnails) {
-  PonerCurvaComparacion(0, TrianguloPorDefecto());
-  PonerCurvaComparacion(1, TrianguloPorDefecto());
+  Comparar(TrianguloPorDefecto(), TrianguloPorDefecto());
   Vista.ActualizarMiniaturas();
   // Centroid (10/3, 10/3), larger side 10: 12.8 pixels per unit, y flipped,
   // about (96, 96).
@@ -71,8 +65,8 @@ TEST_F(VistaComparacion, PathThumbnails) {
 
 TEST_F(VistaComparacion, FunctionThumbnailsFillTheirBoxes) {
   GestorGlobal().SetModo(ModoFuncion);
-  PonerCurvaComparacion(0, CurvaDe({{0, 5}, {90, 7}, {360, 6}}, false));
-  PonerCurvaComparacion(1, CurvaDe({{0, 5}, {90, 7}, {360, 6}}, false));
+  const TCurva2D Funcion = CurvaDe({{0, 5}, {90, 7}, {360, 6}}, false);
+  Comparar(Funcion, Funcion);
   Vista.ActualizarMiniaturas();
   const struct {
     int Slot;
@@ -90,7 +84,8 @@ TEST_F(VistaComparacion, FunctionThumbnailsFillTheirBoxes) {
 
 TEST_F(VistaComparacion, ThumbnailOfNoExtentStaysFinite) {
   // Two equal points: width and height 0 take 1e-5.
-  PonerCurvaComparacion(0, CurvaDe({{3, 4}, {3, 4}}, false));
+  const TCurva2D Punto = CurvaDe({{3, 4}, {3, 4}}, false);
+  Comparar(Punto, Punto);
   Vista.ActualizarMiniatura(0);
   const TVector P = Vista.TransformacionMiniatura[0].Transformar(Vector(3, 4));
   EXPECT_NEAR(double(P.X), 96, 1e-9);
@@ -113,8 +108,7 @@ TEST_F(VistaComparacion, TurningPlotSpansTheLowerThird) {
 }
 
 TEST_F(VistaComparacion, PictureThumbnailOfSlotAStartsAtItsMappedVertex) {
-  PonerCurvaComparacion(0, TrianguloPorDefecto());
-  PonerCurvaComparacion(1, TrianguloPorDefecto());
+  Comparar(TrianguloPorDefecto(), TrianguloPorDefecto());
   // The window rebuilds the thumbnails whenever a slot's tables change.
   Vista.ActualizarMiniaturas();
   TLienzoARGBGrabador Lienzo(800, 600);
@@ -139,7 +133,7 @@ TEST_F(VistaComparacion, HitTestFindsTheSlotUnderThePointer) {
   // 200..300.
   Vista.ZoomVista = 100;
   Vista.ActualizarVista();
-  PonerCurvasComparacion(Cuadrado(0, 0, 1), Cuadrado(0.5, 0.5, 1));
+  Comparar(Cuadrado(0, 0, 1), Cuadrado(0.5, 0.5, 1));
   const struct {
     const char* Caso;
     int X, Y;
@@ -165,7 +159,7 @@ TEST_F(VistaComparacion, HitTestFindsTheSlotUnderThePointer) {
 TEST_F(VistaComparacion, HitTestUndoesTheSlotTransformation) {
   Vista.ZoomVista = 10;
   Vista.ActualizarVista();
-  PonerCurvasComparacion(Cuadrado(0, 0, 1), Cuadrado(100, 100, 1));
+  Comparar(Cuadrado(0, 0, 1), Cuadrado(100, 100, 1));
   // Scale 10 about the origin, then moved by (5, 5): the square spans the
   // world 5..15, pixels 450..550 by 150..250.
   GestorCurvas().SetEscala(0, 10);
@@ -205,7 +199,7 @@ TEST_F(VistaComparacion, DragsInTheWorldView) {
     Vista.ZoomVista = 2;
     // A: a square of side 40 about the world origin (pixels 360..440); B
     // far away.
-    PonerCurvasComparacion(Cuadrado(-20, -20, 40), Cuadrado(1000, 1000, 1));
+    Comparar(Cuadrado(-20, -20, 40), Cuadrado(1000, 1000, 1));
     const int X0 = C.SobreCurva ? 400 : 100, Y0 = C.SobreCurva ? 300 : 100;
     Raton = TRatonComparacion{};
     const TRespuestaRaton Pulsado = Raton.Pulsar(Vista, vistaAbsoluto, Evento(X0, Y0, C.Boton));
@@ -230,7 +224,7 @@ TEST_F(VistaComparacion, DragsInTheWorldView) {
 }
 
 TEST_F(VistaComparacion, MovesWithoutAButtonChangeNothing) {
-  PonerCurvasComparacion(Cuadrado(-20, -20, 40), Cuadrado(1000, 1000, 1));
+  Comparar(Cuadrado(-20, -20, 40), Cuadrado(1000, 1000, 1));
   Raton.Pulsar(Vista, vistaAbsoluto, Evento(400, 300, BotonIzquierdo));
   const TRespuestaRaton R = Raton.Mover(Vista, vistaAbsoluto, Evento(450, 300, 0));
   EXPECT_FALSE(R.Repintar);
@@ -239,7 +233,7 @@ TEST_F(VistaComparacion, MovesWithoutAButtonChangeNothing) {
 
 TEST_F(VistaComparacion, OpenCurvesHaveNoTurningPlotAndNoTurningDrag) {
   Vista.ZoomVista = 100;
-  PonerCurvasComparacion(Cuadrado(0, 0, 1, false), Cuadrado(5, 5, 1, false));
+  Comparar(Cuadrado(0, 0, 1, false), Cuadrado(5, 5, 1, false));
   TLienzoARGBGrabador Lienzo(800, 600);
   TDibujoComparacion Dibujo(Lienzo, Vista);
   TOpcionesDibujoComparacion Opciones;
@@ -261,7 +255,7 @@ TEST_F(VistaComparacion, OpenCurvesHaveNoTurningPlotAndNoTurningDrag) {
 TEST_F(VistaComparacion, ClosedCurvesOfNoLengthHaveNoTurningPlot) {
   // Every vertex the same point: the normalising length is 0, so neither
   // slot has a turning function to plot or to drag.
-  PonerCurvasComparacion(CurvaDe({{1, 1}, {1, 1}, {1, 1}}), CurvaDe({{2, 2}, {2, 2}}));
+  Comparar(CurvaDe({{1, 1}, {1, 1}, {1, 1}}), CurvaDe({{2, 2}, {2, 2}}));
   EXPECT_FALSE(TDibujoComparacion::HayGraficoTurning());
   TLienzoARGBGrabador Lienzo(800, 600);
   TDibujoComparacion Dibujo(Lienzo, Vista);
@@ -272,7 +266,7 @@ TEST_F(VistaComparacion, ClosedCurvesOfNoLengthHaveNoTurningPlot) {
 }
 
 TEST_F(VistaComparacion, ClosedCurvesGetTheTurningPlotInTheLowerThird) {
-  PonerCurvasComparacion(Cuadrado(0, 0, 1), Cuadrado(5, 5, 1));
+  Comparar(Cuadrado(0, 0, 1), Cuadrado(5, 5, 1));
   TLienzoARGBGrabador Lienzo(800, 600);
   Lienzo.FijarFuente("x", 8);
   TDibujoComparacion Dibujo(Lienzo, Vista);
@@ -310,6 +304,53 @@ TEST_F(VistaComparacion, ClosedCurvesGetTheTurningPlotInTheLowerThird) {
   EXPECT_NEAR(Solidas[2].Puntos[0].X, 16 + 768 * 0.25, 1e-4);
   EXPECT_NEAR(Solidas[2].Puntos[1].X, 16 + 768 * 0.5, 1e-4);
   EXPECT_NEAR(Solidas[2].Puntos[0].Y, 590 - 180 * 0.25, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VistaComparacion, TurningDragSlidesTheOffsetAndStepsTheStartVertex) {
+  // A 2 x 1 rectangle: normalised segment lengths 1/3, 1/6, 1/3, 1/6 (from
+  // vertex 0). At zoom 100 it covers pixels 400..600 by 200..300; the plot
+  // has 768 pixels per unit of arc.
+  Vista.ZoomVista = 100;
+  Comparar(CurvaDe({{0, 0}, {2, 0}, {2, 1}, {0, 1}}), Cuadrado(5, 5, 1));
+  Raton.Pulsar(Vista, vistaTurning, Evento(450, 250, BotonIzquierdo));
+  ASSERT_EQ(Raton.SlotArrastrado(), 0);
+  const double U = 77.0 / 768;
+  const struct {
+    int X;
+    bool Cambia;
+    double Desplazamiento;
+    int Inicio;
+  } Pasos[] = {
+      // p = -U, above -1/6 (the segment before vertex 0, 3 -> 0).
+      {450 + 77, true, -U, 0},
+      // p = -2U, below -1/6: one vertex back, to 3, and 1/6 added.
+      {450 + 154, true, -2 * U + 1.0 / 6, 3},
+      {450 + 154, false, -2 * U + 1.0 / 6, 3},
+      // p = -2U + 1/6 + 2U = 1/6 > 0: on to vertex 0, less the segment at
+      // vertex 3 (1/6).
+      {450, true, 0, 0},
+      // From offset 0, 77 pixels left give p = U > 0: on to vertex 1, less
+      // the segment at vertex 0 (1/3).
+      {450 - 77, true, U - 1.0 / 3, 1},
+  };
+  for (const auto& P : Pasos) {
+    SCOPED_TRACE(P.X);
+    const TRespuestaRaton R = Raton.Mover(Vista, vistaTurning, Evento(P.X, 250, BotonIzquierdo));
+    EXPECT_EQ(R.Recalcular, P.Cambia);
+    EXPECT_EQ(R.Repintar, P.Cambia);
+    EXPECT_NEAR(double(GestorTurning().GetDesplazamientoArco(0)), P.Desplazamiento, 1e-12);
+    EXPECT_EQ(GestorGlobal().GetVerticeInicioSlot(0), P.Inicio);
+  }
+  // The right button, or no button, does not slide it.
+  EXPECT_FALSE(Raton.Mover(Vista, vistaTurning, Evento(300, 250, BotonDerecho)).Repintar);
+  EXPECT_FALSE(Raton.Mover(Vista, vistaTurning, Evento(300, 250, 0)).Repintar);
+  EXPECT_NEAR(double(GestorTurning().GetDesplazamientoArco(0)), U - 1.0 / 3, 1e-12);
+  // A release in the turning view changes nothing either.
+  EXPECT_FALSE(Raton.Soltar(Vista, vistaTurning, Evento(100, 250, BotonIzquierdo)).Repintar);
 }
 
 }  // namespace
