@@ -252,6 +252,41 @@ TEST_F(VistaComparacion, OpenCurvesHaveNoTurningPlotAndNoTurningDrag) {
   EXPECT_EQ(GestorGlobal().GetVerticeInicioSlot(0), 0);
 }
 
+TEST_F(VistaComparacion, TurningPlotLabelAnchors) {
+  // 800 x 600: arc 0, 1/2, 1 at x 16, 400, 784; angle 0, pi, 2 pi at y 590,
+  // 500, 410. Characters 5 x 8 pixels.
+  Comparar(Cuadrado(0, 0, 1), Cuadrado(5, 5, 1));
+  TLienzoARGBGrabador Lienzo(800, 600);
+  TDibujoComparacion Dibujo(Lienzo, Vista);
+  TOpcionesDibujoComparacion Opciones;
+  Opciones.Capas[capaErrorTurning] = true;
+  Dibujo.Pintar(Opciones);
+  const struct {
+    const char* Texto;
+    TColorARGB Color;
+    int X, Y;
+  } Casos[] = {
+      {"0", ColorEtiquetasTurning, 16, 590},        // top-left on (0, 0)
+      {"0.5", ColorEtiquetasTurning, 400, 590},     // top-left on (1/2, 0)
+      {"1", ColorEtiquetasTurning, 784, 590},       // top-left on (1, 0)
+      {" Pi ", ColorEtiquetasTurning, 16 - 20, 500 - 8},  // bottom-right on (0, pi)
+      {"0.0 ", ColorEtiquetasTurning, 16 - 20, 590 - 8},  // bottom-right on (0, 0)
+      {" +Pi", ColorCapaError, 784, 410 - 4},       // from (1, 2 pi), centred
+      {" 0.0", ColorCapaError, 784, 500 - 4},
+      {" -Pi", ColorCapaError, 784, 590 - 4},
+  };
+  for (const auto& C : Casos) {
+    int Vistos = 0;
+    for (const TLlamadaARGB& L : Lienzo.LlamadasDe(TOperacionARGB::oaTexto))
+      if (L.Texto == C.Texto && L.Color == C.Color) {
+        EXPECT_EQ(L.Puntos[0].X, C.X) << C.Texto;
+        EXPECT_EQ(L.Puntos[0].Y, C.Y) << C.Texto;
+        ++Vistos;
+      }
+    EXPECT_EQ(Vistos, 1) << C.Texto;
+  }
+}
+
 TEST_F(VistaComparacion, ClosedCurvesOfNoLengthHaveNoTurningPlot) {
   // Every vertex the same point: the normalising length is 0, so neither
   // slot has a turning function to plot or to drag.
