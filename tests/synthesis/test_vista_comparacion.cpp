@@ -126,6 +126,13 @@ TEST_F(VistaComparacion, PictureThumbnailOfSlotAStartsAtItsMappedVertex) {
   EXPECT_TRUE(Visto);
   EXPECT_EQ(Lienzo.Llamadas()[0].Operacion, TOperacionARGB::oaLimpiar);
   EXPECT_EQ(Lienzo.Llamadas()[0].Color, ColorFondo);
+  // Every text in Tahoma, 8 pixels high.
+  const auto Textos = Lienzo.LlamadasDe(TOperacionARGB::oaTexto);
+  ASSERT_FALSE(Textos.empty());
+  for (const TLlamadaARGB& L : Textos) {
+    EXPECT_EQ(L.Familia, "Tahoma");
+    EXPECT_EQ(L.AlturaFuente, 8);
+  }
 }
 
 TEST_F(VistaComparacion, HitTestFindsTheSlotUnderThePointer) {
