@@ -83,15 +83,15 @@ void TDibujoComparacion::DibujarCurvaMapeada(const TCurva2D& Curva, const TTrans
 
 void TDibujoComparacion::DibujarCapasMapeo(const TOpcionesDibujoComparacion& Opciones) {
   const TGestorGlobal& G = GestorGlobal();
-  const TCurva2D& A = GestorCurvas().GetCurva(0);
   const TCurva2D& B = GestorCurvas().GetCurva(1);
   const int InicioA = G.GetVerticeInicio(0), InicioB = G.GetVerticeInicio(1);
   if (Opciones.Capas[capaCurvaCentroide]) DibujarCurvaMapeada(B, G.TransformacionCentroide(), InicioB);
   if (Opciones.Capas[capaCurvaLocal]) {
     const int K0 = G.EsCerrada(0) && G.EsCerrada(1) ? 0 : 1;
     const int N = GestorCurvas().GetNumeroPuntosMinimo();
+    const TGestorTurning& T = GestorTurning();
     for (int K = K0; K < N; ++K)
-      DibujarCurvaMapeada(B, G.TransformacionLocal(A.IndiceCircular(InicioA + K), B.IndiceCircular(InicioB + K)),
+      DibujarCurvaMapeada(B, G.TransformacionLocal(T.IndiceVertice(0, InicioA + K), T.IndiceVertice(1, InicioB + K)),
                           InicioB);
   }
   if (Opciones.Capas[capaCurvaOptima]) DibujarCurvaMapeada(B, G.TransformacionOptima(InicioA, InicioB), InicioB);

@@ -43,8 +43,10 @@ TPuntoFlotante TDibujoComparacion::MapearFlotante(TVector P) const {
 void TDibujoComparacion::DibujarTexto(TPuntoFlotante P, const std::string& Texto, TColorARGB Color,
                                       int Vertical, int Horizontal) {
   const TExtensionTexto E = lienzo.ExtensionTexto(Texto);
-  int X = static_cast<int>(std::floor(P.X));
-  int Y = static_cast<int>(std::floor(P.Y));
+  // To the nearest pixel: a mapped anchor often lands a rounding error
+  // short of a whole pixel.
+  int X = static_cast<int>(std::lround(P.X));
+  int Y = static_cast<int>(std::lround(P.Y));
   if (Horizontal == 1) X -= E.Ancho / 2;
   if (Horizontal == 2) X -= E.Ancho;
   if (Vertical == 1) Y -= E.Alto / 2;

@@ -133,9 +133,13 @@ TRespuestaRaton TRatonComparacion::ArrastrarTurning(const TEstadoVistaComparacio
   if (Ds == 0) return R;
   xTurningPrevio = X;
   int Inicio = G.GetVerticeInicio(slot);
+  const std::size_t En = std::size_t(T.IndiceVertice(slot, Inicio));
+  const std::size_t Antes = std::size_t(T.IndiceVertice(slot, Inicio - 1));
+  // A table out of step with its curve is rebuilt by the window first.
+  if (En >= Base.size() || Antes >= Base.size()) return R;
   Real P = T.GetDesplazamientoArco(slot) - Ds;
-  const Real LongitudInicio = Base[T.IndiceVertice(slot, Inicio)].LongitudNormalizada;
-  const Real LongitudPrevia = Base[T.IndiceVertice(slot, Inicio - 1)].LongitudNormalizada;
+  const Real LongitudInicio = Base[En].LongitudNormalizada;
+  const Real LongitudPrevia = Base[Antes].LongitudNormalizada;
   if (P > 0) {
     P -= LongitudInicio;
     Inicio = T.IndiceVertice(slot, Inicio + 1);
