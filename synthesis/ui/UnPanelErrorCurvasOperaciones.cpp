@@ -72,12 +72,7 @@ void TPanelErrorCurvas::MostrarCurva(int A) {
   FijarTexto(EditOrigenY[A], RealATexto(1, c.GetOrigen(A).Y));
   ProgressBarAngulo[A]->setValue(static_cast<int>(std::trunc(g.GetAngulo(A))));
   CheckBoxCerrada[A]->setChecked(c.GetCurva(A).Cerrada);
-  Real base = t.GetDesplazamientoArco(A);
-  const TTablaTurning& tabla = t.GetTurning(A);
-  const int k = t.IndiceVertice(A, g.GetVerticeInicio(A) - 1);
-  if (k >= 0 && k < static_cast<int>(tabla.size()))
-    base += tabla[static_cast<std::size_t>(k)].Abscisa + tabla[static_cast<std::size_t>(k)].LongitudNormalizada;
-  StaticTextParametroBase[A]->setText(QString::fromStdString(RealATexto(4, base)));
+  StaticTextParametroBase[A]->setText(QString::fromStdString(RealATexto(4, t.GetParametroBase(A))));
   modeloTransformada[A]->Reiniciar();
   AnchosVertices(A);
   Repintar();
@@ -138,23 +133,9 @@ void TPanelErrorCurvas::MostrarModo() {
 void TPanelErrorCurvas::AplicarVisibilidad() { hide(); }
 
 void TPanelErrorCurvas::CurvasPorDefecto() {
-  TGestorGlobal& g = GestorGlobal();
-  g.SetModo(ModoTrayectoria);
-  TCurva2D c;
-  c.SetPuntos(3, false);
-  const double x[] = {0, 10, 0}, y[] = {0, 0, 10};
-  for (int i = 0; i < 3; ++i) {
-    c.X[i] = x[i];
-    c.Y[i] = y[i];
-    c.Parametros[i] = i;
-  }
-  c.Actualizar();
-  for (int a = 0; a < NumeroSlotsComparacion; ++a) {
-    GestorCurvas().SetCurva(a, c);
-    GestorCurvas().SetExpresionEscala(a, "20.0");
-  }
-  g.DimensionarVectores();
-  ActualizarTurning();
+  Comparacion.CurvasPorDefecto();
+  for (int a = 0; a < NumeroSlotsComparacion; ++a) ActualizarTablasCurva(a);
+  // The scale expressions reach the scales through the edits' chain here.
   MostrarCurva(0);
   MostrarCurva(1);
   RecalcularErrores();
