@@ -22,9 +22,11 @@ Real Ruptura(const TTablaTurning& T, std::size_t i) {
   return i < T.size() ? std::min<Real>(T[i].Abscisa, 1) : 1;
 }
 
+// Desplazamiento is taken off the difference before it is squared (0 for the
+// plain integral).
 template <bool Registrar>
-void Anadir(Real Inicio, Real w, Real ua, Real ub, Real& S) {
-  const Real d = ub - ua;
+void Anadir(Real Inicio, Real w, Real ua, Real ub, Real Desplazamiento, Real& S) {
+  const Real d = ub - ua - Desplazamiento;
   const Real c = w * d * d;
   if constexpr (Registrar) {
     // Most differences are already in range; the general reduction costs
@@ -38,7 +40,7 @@ void Anadir(Real Inicio, Real w, Real ua, Real ub, Real& S) {
 bool ComunAbierta(const TCurva2D& A, const TCurva2D& B) { return !A.Cerrada || !B.Cerrada; }
 
 template <bool Registrar>
-Real Integral(const TTablaTurning& T1, const TTablaTurning& T2) {
+Real Integral(const TTablaTurning& T1, const TTablaTurning& T2, Real Desplazamiento) {
   if constexpr (Registrar) IntervalosTurning().clear();
   const std::size_t na = T1.size(), nb = T2.size();
   if (na == 0 || nb == 0) return NaN;
@@ -60,7 +62,7 @@ Real Integral(const TTablaTurning& T1, const TTablaTurning& T2) {
       Avanza2 = !(b1 < b2);
     }
     const Real b = Avanza1 ? b1 : b2;
-    Anadir<Registrar>(prev, b - prev, ua, ub, S);
+    Anadir<Registrar>(prev, b - prev, ua, ub, Desplazamiento, S);
     prev = b;
     if (Avanza1) {
       ua = T1[i].Angulo;
@@ -71,8 +73,8 @@ Real Integral(const TTablaTurning& T1, const TTablaTurning& T2) {
       b2 = Ruptura(T2, ++j);
     }
   }
-  Anadir<Registrar>(prev, 1 - prev, ua, ub, S);
-  Anadir<Registrar>(1, 0, ua, ub, S);
+  Anadir<Registrar>(prev, 1 - prev, ua, ub, Desplazamiento, S);
+  Anadir<Registrar>(1, 0, ua, ub, Desplazamiento, S);
   return S;
 }
 
@@ -165,11 +167,16 @@ Real MediaTurning(const TTablaTurning& Tabla) {
 }
 
 Real IntegralDiferenciaCuadrada(const TTablaTurning& T1, const TTablaTurning& T2) {
-  return Integral<true>(T1, T2);
+  return Integral<true>(T1, T2, 0);
 }
 
 Real IntegralDiferenciaCuadradaSinIntervalos(const TTablaTurning& T1, const TTablaTurning& T2) {
-  return Integral<false>(T1, T2);
+  return Integral<false>(T1, T2, 0);
+}
+
+Real IntegralDiferenciaCentrada(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2,
+                                Real Media2) {
+  return Integral<true>(T1, T2, DiferenciaMedias(Media2, Media1));
 }
 
 Real DistanciaTurning(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2, Real Media2) {
