@@ -139,7 +139,8 @@ void TPuntoExtremo::CalcularCentroCurvatura(int Posicion) {
 void TPuntoExtremo::MarcarResuelta(int Posicion, bool PosicionValida, bool CinematicaValida,
                                    bool Bloqueada) {
   TPunto::MarcarResuelta(Posicion, PosicionValida, CinematicaValida, Bloqueada);
-  if (PosicionValida && !Bloqueada) CalcularCentroCurvatura(Posicion);
+  // Like a link's instant centre, only from this solve's velocity and acceleration.
+  if (PosicionValida && CinematicaValida && !Bloqueada) CalcularCentroCurvatura(Posicion);
   if (!Nodo) return;
   for (TNodoArbol* H = Nodo->GetPrimerHijo(); H; H = H->GetSiguienteHermano()) {
     const int Codigo = H->GetCodigo();

@@ -55,8 +55,8 @@ public:
   // Letters of its index.
   std::string GetNombre() const override;
   std::string GetNombreTipo() const override;
-  // The base marking; with a valid, unblocked position the centre of
-  // curvature; then the dyads hung on the point are solved (or, when it is
+  // The base marking; with a valid, unblocked position and valid kinematics
+  // the centre of curvature; then the dyads hung on the point are solved (or, when it is
   // blocked, marked blocked) and the spring and damper dyads marked.
   void MarcarResuelta(int Posicion, bool PosicionValida, bool CinematicaValida,
                       bool Bloqueada) override;

@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "UnArbol.h"
+#include "UnCalculoInstante.h"
 #include "UnCIRs.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
@@ -612,11 +613,7 @@ int TVentanaPrincipal::NumeroPosiciones() const { return DefinicionCiclo().Numer
 // --- Solve and draw ---------------------------------------------------------------------
 
 void TVentanaPrincipal::CalcularInstante(int Posicion, bool Completo, bool ConFuerzas) {
-  if (!MotorVentana().TieneMotor()) return;
-  ResolverPosicion(Posicion, *arbol, Completo, ConFuerzas);
-  if (!Completo) return;
-  CalcularCIRsAbsolutos(Posicion);
-  CalcularCIRsRelativos(Posicion);
+  CalcularInstanteMecanismo(Posicion, *arbol, Completo, ConFuerzas);
 }
 
 void TVentanaPrincipal::Refrescar() {

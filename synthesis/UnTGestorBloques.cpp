@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "UnTMacroSintesis.h"
+
 void TGestorBloques::AbrirBloque(std::function<void(int)> Procedimiento, TMacroSintesis* Macro) {
   auto Nuevo = std::make_unique<TBloque>();
   Nuevo->Evaluador.Procedimiento = std::move(Procedimiento);
@@ -26,6 +28,20 @@ void TGestorBloques::EvaluarBloques() {
         bloques[static_cast<std::size_t>(B - 1)]->Evaluador.Procedimiento;
     if (Procedimiento) Procedimiento(B);
   }
+}
+
+const std::string TGestorBloques::MensajePuntosDistintos =
+    "Las síntesis de un mismo bloque deben tener el mismo número de puntos de precisión.";
+
+bool TGestorBloques::PuntosCoherentes() const {
+  for (const std::unique_ptr<TBloque>& Bloque : bloques) {
+    const TListaMacrosBloque& Macros = Bloque->Macros;
+    if (Macros.empty()) continue;
+    const int N = Macros.front()->GetNumeroPuntosObjetivo();
+    for (const TMacroSintesis* Macro : Macros)
+      if (Macro->GetNumeroPuntosObjetivo() != N) return false;
+  }
+  return true;
 }
 
 TGestorBloques& GestorBloques() {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TFuncionAbstracta;
@@ -49,6 +50,13 @@ class TGestorBloques {
   void EvaluarBloques();
   // Every block removed.
   void Limpiar() { bloques.clear(); }
+
+  // Every macro of each block has as many precision points
+  // (GetNumeroPuntosObjetivo) as the block's first macro, whose evaluator
+  // walks its own points over all of them. A run starts only when true; it
+  // is refused with MensajePuntosDistintos otherwise.
+  bool PuntosCoherentes() const;
+  static const std::string MensajePuntosDistintos;
 
  private:
   struct TBloque {

@@ -4,6 +4,12 @@
 #include <array>
 
 #include "UnAleatorio.h"
+#include "UnArbol.h"
+#include "UnMatematicas.h"
+#include "UnParametrosPizarra.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTEntidadMotora.h"
+#include "UnTGeneradorCiclo.h"
 #include "UnTGestorBloques.h"
 
 namespace {
@@ -15,10 +21,26 @@ constexpr TRangoVariable RangoAngulo{0, DosPi};
 
 // A key's digits: value = character code - code of "0".
 int Digito(const std::string& Clave, std::size_t K) { return Clave[K] - '0'; }
+
+constexpr int NumeroGestiones = 3;
+constexpr int NumeroHeuristicos = 4;
+
+// The items the base answers, as one number c i; -1 for an address outside
+// the digits, so that no two items are confused.
+enum : int {
+  itemGestion = 10,
+  itemInicializacion = 11,
+  itemMultiPunto = 20,
+  itemError = 21,
+  itemSecuencia = 30,
+  itemRotura = 31,
+};
+int ClaveItem(int C, int I) { return C >= 0 && C <= 9 && I >= 0 && I <= 9 ? C * 10 + I : -1; }
 }  // namespace
 
 const std::string TMacroSintesis::TituloSecuenciaAngulos = "Secuencia de Ángulos";
 const std::string TMacroSintesis::TituloRotura = "Rotura";
+const std::string TMacroSintesis::TextoNoAsignado = "- No Asignado -";
 
 const std::string& TituloGestionParametrizacionTemporal(TGestion T) {
   static const std::array<std::string, 3> titulos = {"Prefijada en Planteamiento", "Optimizar",
@@ -225,10 +247,12 @@ TFuncionReal* TMacroSintesis::CrearObjetivoPrincipal(TFuncionAbstracta::TEvento 
   auto F = std::make_unique<TFuncionReal>();
   F->OnEvaluar = std::move(Error);
   F->OnInicioEjecucion = [this](TFuncionAbstracta& Funcion) {
-    if (TipoGestionParametrizacionTemporal != TGestion::gestOptimizar) return;
-    const int O = Funcion.GetIndiceVariables();
-    for (int J = 1; J <= GetNumeroPuntos(); ++J)
-      ProblemaOptimizacion().SetRangoVariable(O + J, RangoAngulo);
+    if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) {
+      const int O = Funcion.GetIndiceVariables();
+      for (int J = 1; J <= GetNumeroPuntos(); ++J)
+        ProblemaOptimizacion().SetRangoVariable(O + J, RangoAngulo);
+    }
+    IniciarEjecucion();
   };
   Objetivo = F.get();
   AgregarObjetivo(std::move(F));
@@ -262,4 +286,223 @@ bool TMacroSintesis::PenalizarRotura(Real PerimetroObjetivo) const {
     return false;
   if (Objetivo) Objetivo->Valor = 100 * PerimetroObjetivo;
   return true;
+}
+
+void TMacroSintesis::ConfigurarSecuenciaAngulos(const std::vector<Real>& ParametrosObjetivo,
+                                                int Puntos, bool AbreSuBloque) {
+  if (!SecuenciaAngulos) return;
+  if (TipoGestionParametrizacionTemporal == TGestion::gestOptimizar) {
+    SecuenciaAngulos->Datos = nullptr;
+    SecuenciaAngulos->SetFuncionBase(Objetivo);
+    SecuenciaAngulos->Longitud = Puntos;
+    return;
+  }
+  SecuenciaAngulos->FuncionBase = nullptr;
+  SecuenciaAngulos->Datos = &ParametrosObjetivo;
+  SecuenciaAngulos->IndiceVariables = 0;
+  const int Fijos = std::min(Puntos, static_cast<int>(ParametrosObjetivo.size()));
+  SecuenciaAngulos->Longitud = AbreSuBloque ? Fijos : 0;
+}
+
+bool TMacroSintesis::AbreBloque() const {
+  const TGestorBloques& Gestor = GestorBloques();
+  for (int B = 1; B <= Gestor.GetNumeroBloques(); ++B)
+    if (Gestor.GetEvaluador(B).Macro == this) return true;
+  return false;
+}
+
+Real TMacroSintesis::ParametroIndividuo(int K) const {
+  if (K < 0 || !Objetivo) return 0;
+  const std::vector<Real>& Individuo = IndividuoActual();
+  const int P = Objetivo->GetIndiceVariables() + K;
+  return P >= 0 && static_cast<std::size_t>(P) < Individuo.size()
+             ? Individuo[static_cast<std::size_t>(P)]
+             : 0;
+}
+
+int TMacroSintesis::PrimerAnguloMinimo(int N) const {
+  int M = 0;
+  Real Minimo = 0;
+  for (int K = 0; K < N; ++K) {
+    const Real V = NormalizarAngulo(GetParametroTemporal(K));
+    if (K == 0 || V < Minimo) {
+      Minimo = V;
+      M = K;
+    }
+  }
+  return M;
+}
+
+void TMacroSintesis::RecorrerPuntos(int B, int N, int M, bool Completo, bool ConFuerzas,
+                                    std::vector<Real>& Usados) {
+  if (N <= 0 || Usados.size() < static_cast<std::size_t>(N)) return;
+  const int Posicion = PosicionActual();
+  TEntidadMotora& Motor = EntidadMotora();
+  const auto& Calcular = EnganchesGenerador().CalcularInstante;
+  const TGestorBloques& Gestor = GestorBloques();
+  const bool ConBloque = B >= 1 && B <= Gestor.GetNumeroBloques();
+  for (int J = 0; J < N; ++J) {
+    const Real T = GetParametroTemporal((M + J) % N);
+    Usados[static_cast<std::size_t>(J)] = T;
+    Motor.SetPosicion(Posicion, T);
+    if (Calcular) Calcular(Posicion, Completo, ConFuerzas);
+    if (!ConBloque) {
+      GuardarPuntoGenerado(J);
+      continue;
+    }
+    for (TMacroSintesis* Macro : Gestor.GetMacrosBloque(B)) Macro->GuardarPuntoGenerado(J);
+  }
+}
+
+void TMacroSintesis::RecolectarVariables(TEntidad* Entidad) {
+  TMacroSintesis::RecogerVariables();
+  if (!Entidad || !Entidad->GetNodo()) return;
+  ReiniciarRecoleccion(Entidad->GetNodo()->GetArbol());
+  TListaEntidad Entidades;
+  Entidad->Recolectar(Entidades);
+  CrearVariablesSintesis(Entidades, Variables);
+}
+
+// --- The nodes every macro shows alike ---
+
+std::string TMacroSintesis::EntreCorchetes(const std::string& Texto) {
+  return Texto.empty() ? Texto : "[" + Texto + "]";
+}
+
+std::string TMacroSintesis::NombreAsignado(const TEntidad* Entidad) {
+  return Entidad ? Entidad->GetNombre() : TextoNoAsignado;
+}
+
+int TMacroSintesis::GetNumeroSubItems(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case itemGestion: return NumeroGestiones;
+    case itemInicializacion: return NumeroHeuristicos;
+    case itemError: return GetNumeroTiposError();
+    default: return 0;
+  }
+}
+
+std::string TMacroSintesis::GetTituloItem(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case itemGestion: return "Gestión";
+    case itemInicializacion: return "Tipo de Inicialización";
+    case itemMultiPunto: return "Multi-Punto";
+    case itemError: return "Error";
+    case itemSecuencia: return TituloSecuenciaAngulos;
+    case itemRotura: return TituloRotura;
+    default: return {};
+  }
+}
+
+std::string TMacroSintesis::GetTituloSubItem(int C, int I, int S) const {
+  if (S < 0 || S >= GetNumeroSubItems(C, I)) return {};
+  switch (ClaveItem(C, I)) {
+    case itemGestion: return TituloGestionParametrizacionTemporal(static_cast<TGestion>(S));
+    case itemInicializacion:
+      return TituloHeuristicoParametrizacionTemporal(static_cast<THeuristico>(S));
+    case itemError: return GetTituloTipoError(S);
+    default: return {};
+  }
+}
+
+int TMacroSintesis::GetTipoItem(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case itemMultiPunto:
+    case itemSecuencia:
+    case itemRotura: return tnCasilla;
+    default: return tnPlano;
+  }
+}
+
+int TMacroSintesis::GetTipoSubItem(int C, int I, int S) const {
+  if (S < 0 || S >= GetNumeroSubItems(C, I)) return tnPlano;
+  switch (ClaveItem(C, I)) {
+    case itemGestion:
+    case itemInicializacion:
+    case itemError: return tnRadio;
+    default: return tnPlano;
+  }
+}
+
+std::string TMacroSintesis::GetTextoValorItem(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case itemGestion:
+      return EntreCorchetes(TituloGestionParametrizacionTemporal(TipoGestionParametrizacionTemporal));
+    case itemInicializacion:
+      return EntreCorchetes(
+          TituloHeuristicoParametrizacionTemporal(TipoHeuristicoParametrizacionTemporal));
+    case itemError: return EntreCorchetes(GetTituloTipoError(GetTipoErrorElegido()));
+    default: return {};
+  }
+}
+
+std::string TMacroSintesis::GetTextoValorSubItem(int, int, int) const { return {}; }
+
+int TMacroSintesis::GetMarcaItem(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case itemMultiPunto: return EvaluacionObjetivoMultiPunto ? 1 : 0;
+    case itemSecuencia: return SecuenciaAngulos && SecuenciaAngulos->Activa ? 1 : 0;
+    case itemRotura: return Rotura && Rotura->Activa ? 1 : 0;
+    default: return 0;
+  }
+}
+
+int TMacroSintesis::GetMarcaSubItem(int C, int I, int S) const {
+  if (S < 0 || S >= GetNumeroSubItems(C, I)) return 0;
+  switch (ClaveItem(C, I)) {
+    case itemGestion: return S == static_cast<int>(TipoGestionParametrizacionTemporal) ? 1 : 0;
+    case itemInicializacion:
+      return S == static_cast<int>(TipoHeuristicoParametrizacionTemporal) ? 1 : 0;
+    case itemError: return S == GetTipoErrorElegido() ? 1 : 0;
+    default: return 0;
+  }
+}
+
+void TMacroSintesis::SetMarcaItem(int C, int I, int V) {
+  if (!EsItemEditable(C, I)) return;
+  switch (ClaveItem(C, I)) {
+    case itemMultiPunto: EvaluacionObjetivoMultiPunto = V != 0; break;
+    case itemSecuencia:
+      if (SecuenciaAngulos) SecuenciaAngulos->Activa = V != 0;
+      break;
+    case itemRotura:
+      if (Rotura) Rotura->Activa = V != 0;
+      break;
+    default: break;
+  }
+}
+
+void TMacroSintesis::SetMarcaSubItem(int C, int I, int V, int S) {
+  if (V == 0 || !EsSubItemEditable(C, I, S)) return;
+  switch (ClaveItem(C, I)) {
+    case itemGestion:
+      TipoGestionParametrizacionTemporal = static_cast<TGestion>(S);
+      // The count of temporal parameters follows the mode.
+      Preparar();
+      break;
+    case itemInicializacion:
+      TipoHeuristicoParametrizacionTemporal = static_cast<THeuristico>(S);
+      break;
+    case itemError: ElegirTipoError(S); break;
+    default: break;
+  }
+}
+
+bool TMacroSintesis::EsItemEditable(int C, int I) const {
+  switch (ClaveItem(C, I)) {
+    case itemMultiPunto:
+    case itemSecuencia:
+    case itemRotura: return true;
+    default: return false;
+  }
+}
+
+bool TMacroSintesis::EsSubItemEditable(int C, int I, int S) const {
+  if (S < 0 || S >= GetNumeroSubItems(C, I)) return false;
+  switch (ClaveItem(C, I)) {
+    case itemGestion:
+    case itemInicializacion: return true;
+    case itemError: return EsTipoErrorElegible(S);
+    default: return false;
+  }
 }

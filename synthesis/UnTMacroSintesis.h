@@ -91,26 +91,35 @@ class TMacroSintesis : public TPersistent {
     Restricciones.push_back(std::move(Funcion));
   }
 
-  // The option tree, item by item (c category, i item, s sub-item).
-  virtual int GetTipoItem(int C, int I) const = 0;
-  virtual int GetTipoSubItem(int C, int I, int S) const = 0;
-  virtual std::string GetTextoValorItem(int C, int I) const = 0;
-  virtual std::string GetTextoValorSubItem(int C, int I, int S) const = 0;
-  virtual std::string GetTituloItem(int C, int I) const = 0;
-  virtual std::string GetTituloSubItem(int C, int I, int S) const = 0;
-  virtual int GetMarcaItem(int C, int I) const = 0;
-  virtual int GetMarcaSubItem(int C, int I, int S) const = 0;
-  virtual void SetMarcaItem(int C, int I, int V) = 0;
-  virtual void SetMarcaSubItem(int C, int I, int V, int S) = 0;
-  virtual bool EsItemEditable(int C, int I) const = 0;
-  virtual bool EsSubItemEditable(int C, int I, int S) const = 0;
+  // The option tree, item by item (c category, i item, s sub-item). The base
+  // answers the nodes every macro shows alike: "Gestión" and "Tipo de
+  // Inicialización" (category 1), "Multi-Punto" and "Error" (2), "Secuencia
+  // de Ángulos" and "Rotura" (3); a subclass answers its "Planteamiento"
+  // (category 0) and leaves the rest to the base. A mark on a node that is
+  // not editable changes nothing, and a radio takes the choice only when
+  // checked.
+  virtual int GetTipoItem(int C, int I) const;
+  virtual int GetTipoSubItem(int C, int I, int S) const;
+  virtual std::string GetTextoValorItem(int C, int I) const;
+  virtual std::string GetTextoValorSubItem(int C, int I, int S) const;
+  virtual std::string GetTituloItem(int C, int I) const;
+  virtual std::string GetTituloSubItem(int C, int I, int S) const;
+  virtual int GetMarcaItem(int C, int I) const;
+  virtual int GetMarcaSubItem(int C, int I, int S) const;
+  virtual void SetMarcaItem(int C, int I, int V);
+  virtual void SetMarcaSubItem(int C, int I, int V, int S);
+  virtual bool EsItemEditable(int C, int I) const;
+  virtual bool EsSubItemEditable(int C, int I, int S) const;
   virtual void SetTextoValorSubItem(int C, int I, const std::string& Texto, int S) = 0;
   virtual void SetTextoValorItem(int C, int I, const std::string& Texto) = 0;
   // Everything a run needs is set.
   virtual bool EstaCompleta() const = 0;
   // Precision points: the number of temporal parameters of its block.
   virtual int GetNumeroPuntos() const = 0;
-  virtual int GetNumeroSubItems(int C, int I) const = 0;
+  // The precision points of the macro's target, whatever its temporal mode:
+  // what the block's evaluator makes it store (TGestorBloques::PuntosCoherentes).
+  virtual int GetNumeroPuntosObjetivo() const { return GetNumeroPuntos(); }
+  virtual int GetNumeroSubItems(int C, int I) const;
   virtual int GetNumeroItemsPlanteamiento() const = 0;
   // Runs again whenever the target changes.
   virtual void Preparar() = 0;
@@ -128,6 +137,9 @@ class TMacroSintesis : public TPersistent {
   // own records that name the entity's node; a subclass that refers to the
   // entity also forgets it.
   virtual void QuitarEntidad(const TEntidad* Entidad);
+  // Input angle of precision point K: by default the individual's value
+  // (ParametroIndividuo); a macro with fixed angles reads its target.
+  virtual Real GetParametroTemporal(int K) const { return ParametroIndividuo(K); }
   // The three macros name themselves by their type.
   virtual std::string GetNombre() const { return GetNombreTipo(); }
   // Also the section name of the macro file.
@@ -165,14 +177,32 @@ class TMacroSintesis : public TPersistent {
   // Captions of the two sequence restrictions.
   static const std::string TituloSecuenciaAngulos;
   static const std::string TituloRotura;
+  // The value of a node whose point, link or designation is not assigned.
+  static const std::string TextoNoAsignado;
 
  protected:
+  // A value text as the tree shows it: between brackets, unless empty.
+  static std::string EntreCorchetes(const std::string& Texto);
+  // The entity's name, or TextoNoAsignado without one.
+  static std::string NombreAsignado(const TEntidad* Entidad);
+  // The "Error" item's choices: how many, their captions, the one chosen,
+  // choosing one (S within the count) and whether S may be chosen now.
+  virtual int GetNumeroTiposError() const { return 0; }
+  virtual std::string GetTituloTipoError(int) const { return {}; }
+  virtual int GetTipoErrorElegido() const { return 0; }
+  virtual void ElegirTipoError(int) {}
+  virtual bool EsTipoErrorElegible(int) const { return true; }
+
   // The common behaviour of the concrete macros.
   //
   // Creates the main objective (owned, the first objective) with this
   // error; at the start of a run, under gestOptimizar, it gives each
-  // temporal parameter (problem variables o + 1 ... o + n) [0, 2*pi].
+  // temporal parameter (problem variables o + 1 ... o + n) [0, 2*pi], then
+  // calls IniciarEjecucion.
   TFuncionReal* CrearObjetivoPrincipal(TFuncionAbstracta::TEvento Error);
+  // At the start of a run, once the blocks are known (the concrete macros
+  // set "Secuencia de Ángulos" there); nothing by default.
+  virtual void IniciarEjecucion() {}
   // Creates "Secuencia de Ángulos" over the main objective's parameters and
   // "Rotura" over Ensamblados, both restrictions of the macro.
   void CrearRestriccionesSecuencia();
@@ -181,6 +211,30 @@ class TMacroSintesis : public TPersistent {
   // When a flag is False: the objective's Valor := 100 * the target
   // perimeter and true (the error is not to be computed); false otherwise.
   bool PenalizarRotura(Real PerimetroObjetivo) const;
+  // Where "Secuencia de Ángulos" reads: under gestOptimizar the individual
+  // from the main objective's offset, Puntos values; otherwise the target's
+  // fixed angles (ParametrosObjetivo, which must outlive the restriction),
+  // checked only by the macro that opens its block: a macro that joins a
+  // block is driven by that block's angles, which its first macro checks.
+  void ConfigurarSecuenciaAngulos(const std::vector<Real>& ParametrosObjetivo, int Puntos,
+                                  bool AbreSuBloque);
+  // The macro is the evaluator of a registered block.
+  bool AbreBloque() const;
+  // The individual's value at the main objective's offset + K; 0 for a
+  // negative K, past the individual or without a main objective.
+  Real ParametroIndividuo(int K) const;
+  // m: the first of the N precision points with the smallest input angle
+  // brought into [0, 2 pi].
+  int PrimerAnguloMinimo(int N) const;
+  // The block evaluator's walk: precision point j of N at the input angle of
+  // point (M + j) mod N, kept in Usados[j]; the motor moved there, the
+  // mechanism solved with the flags, and point j stored by every macro of
+  // block B (by this macro alone outside the registered blocks).
+  void RecorrerPuntos(int B, int N, int M, bool Completo, bool ConFuerzas,
+                      std::vector<Real>& Usados);
+  // Frees the records, then collects those of what Entidad depends on in
+  // its mechanism (none without an entity in a tree).
+  void RecolectarVariables(TEntidad* Entidad);
 
   // Per precision point: the mechanism assembled there.
   std::vector<bool> Ensamblados;

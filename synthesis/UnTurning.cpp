@@ -22,17 +22,59 @@ Real Ruptura(const TTablaTurning& T, std::size_t i) {
   return i < T.size() ? std::min<Real>(T[i].Abscisa, 1) : 1;
 }
 
+template <bool Registrar>
 void Anadir(Real Inicio, Real w, Real ua, Real ub, Real& S) {
   const Real d = ub - ua;
   const Real c = w * d * d;
-  // Most differences are already in range; the general reduction costs more
-  // than the rest of the record.
-  const Real Envuelta = d >= -Pi && d <= Pi ? d : NormalizarAnguloSimetrico(d);
-  IntervalosTurning().push_back({Inicio, ua, ub, Envuelta, c});
+  if constexpr (Registrar) {
+    // Most differences are already in range; the general reduction costs
+    // more than the rest of the record.
+    const Real Envuelta = d >= -Pi && d <= Pi ? d : NormalizarAnguloSimetrico(d);
+    IntervalosTurning().push_back({Inicio, ua, ub, Envuelta, c});
+  }
   S += c;
 }
 
 bool ComunAbierta(const TCurva2D& A, const TCurva2D& B) { return !A.Cerrada || !B.Cerrada; }
+
+template <bool Registrar>
+Real Integral(const TTablaTurning& T1, const TTablaTurning& T2) {
+  if constexpr (Registrar) IntervalosTurning().clear();
+  const std::size_t na = T1.size(), nb = T2.size();
+  if (na == 0 || nb == 0) return NaN;
+  Real ua = T1[na - 1].AnguloNormalizado, ub = T2[nb - 1].AnguloNormalizado;
+  Real prev = 0, S = 0;
+  Real b1 = Ruptura(T1, 0), b2 = Ruptura(T2, 0);
+  std::size_t i = 0, j = 0;
+  // Every pass advances at least one table that is not exhausted.
+  while (i < na || j < nb) {
+    bool Avanza1, Avanza2;
+    if (i >= na) {
+      Avanza1 = false;
+      Avanza2 = true;
+    } else if (j >= nb) {
+      Avanza1 = true;
+      Avanza2 = false;
+    } else {
+      Avanza1 = !(b1 > b2);
+      Avanza2 = !(b1 < b2);
+    }
+    const Real b = Avanza1 ? b1 : b2;
+    Anadir<Registrar>(prev, b - prev, ua, ub, S);
+    prev = b;
+    if (Avanza1) {
+      ua = T1[i].Angulo;
+      b1 = Ruptura(T1, ++i);
+    }
+    if (Avanza2) {
+      ub = T2[j].Angulo;
+      b2 = Ruptura(T2, ++j);
+    }
+  }
+  Anadir<Registrar>(prev, 1 - prev, ua, ub, S);
+  Anadir<Registrar>(1, 0, ua, ub, S);
+  return S;
+}
 
 }  // namespace
 
@@ -123,47 +165,22 @@ Real MediaTurning(const TTablaTurning& Tabla) {
 }
 
 Real IntegralDiferenciaCuadrada(const TTablaTurning& T1, const TTablaTurning& T2) {
-  std::vector<TIntervaloTurning>& Intervalos = IntervalosTurning();
-  Intervalos.clear();
-  const std::size_t na = T1.size(), nb = T2.size();
-  if (na == 0 || nb == 0) return NaN;
-  Real ua = T1[na - 1].AnguloNormalizado, ub = T2[nb - 1].AnguloNormalizado;
-  Real prev = 0, S = 0;
-  Real b1 = Ruptura(T1, 0), b2 = Ruptura(T2, 0);
-  std::size_t i = 0, j = 0;
-  // Every pass advances at least one table that is not exhausted.
-  while (i < na || j < nb) {
-    bool Avanza1, Avanza2;
-    if (i >= na) {
-      Avanza1 = false;
-      Avanza2 = true;
-    } else if (j >= nb) {
-      Avanza1 = true;
-      Avanza2 = false;
-    } else {
-      Avanza1 = !(b1 > b2);
-      Avanza2 = !(b1 < b2);
-    }
-    const Real b = Avanza1 ? b1 : b2;
-    Anadir(prev, b - prev, ua, ub, S);
-    prev = b;
-    if (Avanza1) {
-      ua = T1[i].Angulo;
-      b1 = Ruptura(T1, ++i);
-    }
-    if (Avanza2) {
-      ub = T2[j].Angulo;
-      b2 = Ruptura(T2, ++j);
-    }
-  }
-  Anadir(prev, 1 - prev, ua, ub, S);
-  Anadir(1, 0, ua, ub, S);
-  return S;
+  return Integral<true>(T1, T2);
+}
+
+Real IntegralDiferenciaCuadradaSinIntervalos(const TTablaTurning& T1, const TTablaTurning& T2) {
+  return Integral<false>(T1, T2);
 }
 
 Real DistanciaTurning(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2, Real Media2) {
   const Real d = DiferenciaMedias(Media2, Media1);
   return IntegralDiferenciaCuadrada(T1, T2) - d * d;
+}
+
+Real DistanciaTurningSinIntervalos(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2,
+                                   Real Media2) {
+  const Real d = DiferenciaMedias(Media2, Media1);
+  return IntegralDiferenciaCuadradaSinIntervalos(T1, T2) - d * d;
 }
 
 void ErrorAbsoluto(const TCurva2D& A, int OffsetA, const TCurva2D& B, int OffsetB,

@@ -79,11 +79,17 @@ Real MediaTurning(const TTablaTurning& Tabla);
 // never the one advanced and abscissae above 1 count as 1, so the walk ends
 // within na + nb passes. NaN when a table is empty.
 Real IntegralDiferenciaCuadrada(const TTablaTurning& T1, const TTablaTurning& T2);
+// The same integral without the records (IntervalosTurning is left as it
+// was): the form the objectives use, once per alignment.
+Real IntegralDiferenciaCuadradaSinIntervalos(const TTablaTurning& T1, const TTablaTurning& T2);
 inline Real DiferenciaMedias(Real Media1, Real Media2) { return Media1 - Media2; }
 // Turning distance of two re-started tables given with their means: the
 // integral less the square of the best aligning rotation Media2 - Media1.
 // A caller re-starts each curve once per start instead of once per pair.
 Real DistanciaTurning(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2, Real Media2);
+// DistanciaTurning over IntegralDiferenciaCuadradaSinIntervalos.
+Real DistanciaTurningSinIntervalos(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2,
+                                   Real Media2);
 
 // The point-wise measures: for i = 0 .. L - 1 (L = Ex.size(), which Ey
 // matches), vertex ia = A.IndiceCircular(OffsetA + i) against

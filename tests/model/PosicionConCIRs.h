@@ -4,12 +4,11 @@
 // The table stays sized until VaciarCIRs.
 #include "MecanismosPrueba.h"
 #include "UnCIRs.h"
+#include "UnCalculoInstante.h"
 
 inline void ResolverPosicionConCIRs(TMontaje& M, Real Angulo) {
   M.SetNumeroPosiciones(1);
   TMontaje::Motor(0, Angulo, 10, 0);
-  M.ResolverPosicion(0);
   DimensionarCIRs(1);
-  CalcularCIRsAbsolutos(0);
-  CalcularCIRsRelativos(0);
+  CalcularInstanteMecanismo(0, M.Arbol, true, true);
 }

@@ -55,13 +55,15 @@ TEST_F(Puntos, AccelerationSplitsAlongTheVelocityAndGivesTheCentreOfCurvature) {
       EsperarVector(PolarACartesiano(P.GetCIRLocal(0)), VectorEntrePuntos(C.Posicion, C.Centro));
     }
   }
-  // Blocked or invalid: the centre is not computed.
+  // Blocked, invalid, or solved for its position alone (its velocity and
+  // acceleration are those of another solve): the centre is not computed.
   TPuntoExtremo Q(nullptr, 1, nullptr);
   Q.SetVelocidad(0, Vector(1, 0));
   Q.SetAceleracion(0, Vector(2, 3));
   Q.SetCIR(0, Vector(7, 7));
   Q.MarcarResuelta(0, true, true, true);
   Q.MarcarResuelta(0, false, true, false);
+  Q.MarcarResuelta(0, true, false, false);
   EsperarVector(Q.GetCIR(0), Vector(7, 7));
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // Small curves for the turning and point-wise measure tests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -9,6 +12,12 @@
 #include "UnTurning.h"
 
 inline constexpr Real PiPrueba = 3.14159265358979323846264338327950288L;
+
+// Within 1e-12, relative above 1.
+inline void CercaDe(Real Obtenido, Real Esperado) {
+  EXPECT_NEAR(static_cast<double>(Obtenido), static_cast<double>(Esperado),
+              1e-12 * std::max(1.0, std::fabs(static_cast<double>(Esperado))));
+}
 
 // A curve of the given vertices (ConCierre 0), updated.
 inline TCurva2D CurvaDe(std::initializer_list<std::pair<double, double>> Puntos, bool Cerrada = true) {

@@ -2,6 +2,7 @@
 // of one individual block by block.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,6 +60,40 @@ TEST_F(Bloques, BlocksListTheirMacrosAndFunctions) {
   EXPECT_EQ(G.GetNumeroBloques(), 0);
   EXPECT_THROW(G.GetFuncionesUltimoBloque(), std::out_of_range);
   G.EvaluarBloques();
+}
+
+// Each macro of a block must have as many precision points as the block's
+// first macro; macros of different blocks may differ.
+TEST_F(Bloques, ARunNeedsEqualPointCountsWithinEachBlock) {
+  struct TCaso {
+    // Blocks, each the point counts of its macros (the first opens it).
+    std::vector<std::vector<int>> Bloques;
+    bool Coherentes;
+  };
+  const TCaso Casos[] = {
+      {{}, true},
+      {{{4}}, true},
+      {{{4}, {3}}, true},
+      {{{4, 4, 4}}, true},
+      {{{4, 3}}, false},
+      {{{3, 4}}, false},
+      {{{4, 4, 3}}, false},
+      {{{2, 2}, {5, 4}}, false},
+      {{{0, 3}}, false},
+  };
+  for (const TCaso& C : Casos) {
+    ReiniciarProblemaOptimizacion();
+    std::vector<std::unique_ptr<TMacroPrueba>> Macros;
+    for (const std::vector<int>& Bloque : C.Bloques)
+      for (std::size_t I = 0; I < Bloque.size(); ++I) {
+        Macros.push_back(std::make_unique<TMacroPrueba>(Bloque[I]));
+        Macros.back()->Registrar(I == 0);
+      }
+    EXPECT_EQ(GestorBloques().GetNumeroBloques(), static_cast<int>(C.Bloques.size()));
+    EXPECT_EQ(GestorBloques().PuntosCoherentes(), C.Coherentes) << Macros.size() << " macros";
+  }
+  EXPECT_EQ(TGestorBloques::MensajePuntosDistintos,
+            "Las síntesis de un mismo bloque deben tener el mismo número de puntos de precisión.");
 }
 
 }  // namespace

@@ -13,11 +13,6 @@ namespace {
 
 constexpr Real Pi = PiPrueba;
 
-void CercaDe(Real Obtenido, Real Esperado) {
-  EXPECT_NEAR(static_cast<double>(Obtenido), static_cast<double>(Esperado),
-              1e-12 * std::max(1.0, std::fabs(static_cast<double>(Esperado))));
-}
-
 TEST(Turning, CuadradoUnidadDesdeElVertice0) {
   TTablaTurning T;
   const TCurva2D C = CuadradoUnidad();
