@@ -1,4 +1,5 @@
-// The curve comparison: the alignment tables of two closed curves, one drag
+// The curve comparison: the alignment tables of two closed curves (as a
+// multiple of one view's matrix written out by hand), one drag
 // step (current errors and the whole picture painted offscreen; with the
 // window's starting layers it should stay under 16 ms, one frame) and the
 // flattening of the 13-point ellipse.
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "UnDibujoComparacion.h"
 #include "UnDibujoComparacionBezier.h"
@@ -53,6 +55,29 @@ void BM_TablasErrores(benchmark::State& Estado) {
   }
 }
 BENCHMARK(BM_TablasErrores)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The reference for the tables: the absolute view's matrix alone, written
+// out by hand over plain arrays (every start pair, every vertex distance).
+// The tables hold five such views and the turning distances.
+void BM_TablaAbsolutaReferencia(benchmark::State& Estado) {
+  const int n = static_cast<int>(Estado.range(0));
+  const TCurva2D a = Lazo(n, 100, 60), b = Lazo(n, 90, 70);
+  std::vector<Real> m(static_cast<std::size_t>(n) * n);
+  for (auto _ : Estado) {
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        Real s = 0;
+        for (int k = 0; k < n; ++k) {
+          const int p = (i + k) % n, q = (j + k) % n;
+          s += std::sqrt((b.X[q] - a.X[p]) * (b.X[q] - a.X[p]) + (b.Y[q] - a.Y[p]) * (b.Y[q] - a.Y[p]));
+        }
+        m[static_cast<std::size_t>(i) * n + j] = s;
+      }
+    benchmark::DoNotOptimize(m.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TablaAbsolutaReferencia)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_PasoArrastre(benchmark::State& Estado) {
   Preparar(200);

@@ -145,7 +145,7 @@ void TGestorGlobal::CalcularErroresActuales() {
     const Real m = t.GetDiferenciaMedia();
     const Real h = IntegralDiferenciaCentrada(t.GetTurningActual(0), t.GetAnguloMedio(0), t.GetTurningActual(1),
                                               t.GetAnguloMedio(1));
-    // The plain integral last, for its interval records.
+    // The plain integral gives the interval records.
     IntegralDiferenciaCuadrada(t.GetTurningActual(0), t.GetTurningActual(1));
     const std::vector<TIntervaloTurning>& registros = IntervalosTurning();
     Intervalos.assign(registros.begin(), registros.end());

@@ -17,6 +17,12 @@ TVector Segmento(const TCurva2D& C, int k) {
 
 bool EsNulo(TVector V) { return V.X == 0 && V.Y == 0; }
 
+// Unit vector along V; a null vector points along the x axis, as its angle is 0.
+TVector Direccion(TVector V) {
+  const Real m = ModuloVector(V);
+  return m == 0 ? TVector{1, 0} : TVector{V.X / m, V.Y / m};
+}
+
 // Abscissa of entry i, or 1 past the end; above 1 counts as 1.
 Real Ruptura(const TTablaTurning& T, std::size_t i) {
   return i < T.size() ? std::min<Real>(T[i].Abscisa, 1) : 1;
@@ -176,7 +182,7 @@ Real IntegralDiferenciaCuadradaSinIntervalos(const TTablaTurning& T1, const TTab
 
 Real IntegralDiferenciaCentrada(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2,
                                 Real Media2) {
-  return Integral<true>(T1, T2, DiferenciaMedias(Media2, Media1));
+  return Integral<false>(T1, T2, DiferenciaMedias(Media2, Media1));
 }
 
 Real DistanciaTurning(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2, Real Media2) {
@@ -227,17 +233,25 @@ void ErrorRelativoLocal(const TCurva2D& A, int OffsetA, const TCurva2D& B, int O
     }
     Desde = 2;
   }
+  if (Desde >= L) return;
+  // Each segment is the previous one of the next point: carry it with its
+  // unit direction.
+  const int k0 = static_cast<int>(Desde);
+  TVector u = Direccion(Segmento(A, OffsetA + k0 - 2)), w = Direccion(Segmento(B, OffsetB + k0 - 2));
   for (std::size_t i = Desde; i < L; ++i) {
     const int k = static_cast<int>(i);
     const TVector a = Segmento(A, OffsetA + k - 1);
-    const TVector aPrevio = Segmento(A, OffsetA + k - 2);
     const TVector b = Segmento(B, OffsetB + k - 1);
-    const TVector bPrevio = Segmento(B, OffsetB + k - 2);
-    const TVector Prevista = VectorModuloAngulo(
-        ModuloVector(b), AnguloVector(aPrevio) + AnguloVector(b) - AnguloVector(bPrevio));
+    // b turned by the angle from the previous segment of B to that of A,
+    // taken from their unit directions: the same vector as turning by the
+    // difference of the angles, without arc tangents and a sine per point.
+    const Real c = ProductoEscalar(w, u), s = ProductoVectorial(w, u);
+    const TVector Prevista{b.X * c - b.Y * s, b.X * s + b.Y * c};
     const TVector E = VectorEntrePuntos(a, Prevista);
     Ex[i] = E.X;
     Ey[i] = E.Y;
+    u = Direccion(a);
+    w = Direccion(b);
   }
 }
 

@@ -87,7 +87,7 @@ inline Real DiferenciaMedias(Real Media1, Real Media2) { return Media1 - Media2;
 // tables of total normalised length 1 it equals the integral above less m^2,
 // without the cancellation of two nearly equal terms, so that two curves of
 // the same shape give a distance within rounding of 0 rather than the
-// square root of a rounding error. Recorded in IntervalosTurning likewise.
+// square root of a rounding error. IntervalosTurning is left as it was.
 Real IntegralDiferenciaCentrada(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2, Real Media2);
 // Turning distance of two re-started tables given with their means: the
 // integral less the square of the best aligning rotation Media2 - Media1.
