@@ -1,6 +1,7 @@
 #include "UnEnlaceSintesis.h"
 
 #include "UnEnganchesVentana.h"
+#include "UnPanelErrorCurvas.h"
 #include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
 #include "UnVentanaTablasGenetico.h"
 
@@ -17,4 +18,13 @@ std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
 
 std::unique_ptr<QObject> CrearModuloTablasGenetico() {
   return std::make_unique<TVentanaTablasGenetico>();
+}
+
+std::unique_ptr<QObject> CrearPanelErrorCurvas() {
+  auto Panel = std::make_unique<TPanelErrorCurvas>();
+  TPanelErrorCurvas* P = Panel.get();
+  EnganchesVentana().AplicarVisibilidadErrorCurvas = [P] { P->AplicarVisibilidad(); };
+  QObject::connect(P, &QObject::destroyed,
+                   [] { EnganchesVentana().AplicarVisibilidadErrorCurvas = nullptr; });
+  return Panel;
 }

@@ -10,3 +10,7 @@ std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico();
 
 // Slot frmModuloTablasGenetico: the tables window, centred on the screen.
 std::unique_ptr<QObject> CrearModuloTablasGenetico();
+
+// Slot frmPanelErrorCurvas: the curve-comparison window, created hidden with
+// its default curves and its transfer socket; closing the mechanism hides it.
+std::unique_ptr<QObject> CrearPanelErrorCurvas();

@@ -106,6 +106,7 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelSintesisConfiguracionAlgoritmoGenetico] =
       &CrearPanelSintesisConfiguracionAlgoritmoGenetico;
   fabricas[frmModuloTablasGenetico] = &CrearModuloTablasGenetico;
+  fabricas[frmPanelErrorCurvas] = &CrearPanelErrorCurvas;
 }
 
 void TFormularios::CrearFormularios() {

@@ -27,19 +27,6 @@ void TCurva2D::SetNumeroPuntos(int N) {
   Redimensionar();
 }
 
-int TCurva2D::IndiceCircular(int K) const {
-  const int n = NumeroPuntos;
-  if (n <= 0) return 0;
-  switch (ConCierre) {
-    case SinCierre:
-      return ((K % n) + n) % n;
-    case ConCopiaCierre:
-      return K == n ? K : ((K % n) + n) % n;
-    default:
-      return 0;
-  }
-}
-
 void TCurva2D::CalcularPerimetro() {
   const int segmentos = Cerrada ? NumeroPuntos : NumeroPuntos - 1;
   Real p = 0;

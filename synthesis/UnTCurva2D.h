@@ -59,7 +59,15 @@ public:
   }
   // ConCierre 0: (k + n) mod n; ConCierre 1: k itself when k = n, else
   // (k + n) mod n. Any other mode, and n = 0, give 0.
-  int IndiceCircular(int K) const;
+  int IndiceCircular(int K) const {
+    const int n = NumeroPuntos;
+    if (n <= 0) return 0;
+    switch (ConCierre) {
+      case SinCierre: return ((K % n) + n) % n;
+      case ConCopiaCierre: return K == n ? K : ((K % n) + n) % n;
+      default: return 0;
+    }
+  }
 
   // Length of the polyline: n segments when closed, n - 1 when open.
   void CalcularPerimetro();

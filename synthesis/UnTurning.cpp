@@ -17,14 +17,22 @@ TVector Segmento(const TCurva2D& C, int k) {
 
 bool EsNulo(TVector V) { return V.X == 0 && V.Y == 0; }
 
+// Unit vector along V; a null vector points along the x axis, as its angle is 0.
+TVector Direccion(TVector V) {
+  const Real m = ModuloVector(V);
+  return m == 0 ? TVector{1, 0} : TVector{V.X / m, V.Y / m};
+}
+
 // Abscissa of entry i, or 1 past the end; above 1 counts as 1.
 Real Ruptura(const TTablaTurning& T, std::size_t i) {
   return i < T.size() ? std::min<Real>(T[i].Abscisa, 1) : 1;
 }
 
+// Desplazamiento is taken off the difference before it is squared (0 for the
+// plain integral).
 template <bool Registrar>
-void Anadir(Real Inicio, Real w, Real ua, Real ub, Real& S) {
-  const Real d = ub - ua;
+void Anadir(Real Inicio, Real w, Real ua, Real ub, Real Desplazamiento, Real& S) {
+  const Real d = ub - ua - Desplazamiento;
   const Real c = w * d * d;
   if constexpr (Registrar) {
     // Most differences are already in range; the general reduction costs
@@ -38,7 +46,7 @@ void Anadir(Real Inicio, Real w, Real ua, Real ub, Real& S) {
 bool ComunAbierta(const TCurva2D& A, const TCurva2D& B) { return !A.Cerrada || !B.Cerrada; }
 
 template <bool Registrar>
-Real Integral(const TTablaTurning& T1, const TTablaTurning& T2) {
+Real Integral(const TTablaTurning& T1, const TTablaTurning& T2, Real Desplazamiento) {
   if constexpr (Registrar) IntervalosTurning().clear();
   const std::size_t na = T1.size(), nb = T2.size();
   if (na == 0 || nb == 0) return NaN;
@@ -60,7 +68,7 @@ Real Integral(const TTablaTurning& T1, const TTablaTurning& T2) {
       Avanza2 = !(b1 < b2);
     }
     const Real b = Avanza1 ? b1 : b2;
-    Anadir<Registrar>(prev, b - prev, ua, ub, S);
+    Anadir<Registrar>(prev, b - prev, ua, ub, Desplazamiento, S);
     prev = b;
     if (Avanza1) {
       ua = T1[i].Angulo;
@@ -71,8 +79,8 @@ Real Integral(const TTablaTurning& T1, const TTablaTurning& T2) {
       b2 = Ruptura(T2, ++j);
     }
   }
-  Anadir<Registrar>(prev, 1 - prev, ua, ub, S);
-  Anadir<Registrar>(1, 0, ua, ub, S);
+  Anadir<Registrar>(prev, 1 - prev, ua, ub, Desplazamiento, S);
+  Anadir<Registrar>(1, 0, ua, ub, Desplazamiento, S);
   return S;
 }
 
@@ -165,11 +173,16 @@ Real MediaTurning(const TTablaTurning& Tabla) {
 }
 
 Real IntegralDiferenciaCuadrada(const TTablaTurning& T1, const TTablaTurning& T2) {
-  return Integral<true>(T1, T2);
+  return Integral<true>(T1, T2, 0);
 }
 
 Real IntegralDiferenciaCuadradaSinIntervalos(const TTablaTurning& T1, const TTablaTurning& T2) {
-  return Integral<false>(T1, T2);
+  return Integral<false>(T1, T2, 0);
+}
+
+Real IntegralDiferenciaCentrada(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2,
+                                Real Media2) {
+  return Integral<false>(T1, T2, DiferenciaMedias(Media2, Media1));
 }
 
 Real DistanciaTurning(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2, Real Media2) {
@@ -220,17 +233,25 @@ void ErrorRelativoLocal(const TCurva2D& A, int OffsetA, const TCurva2D& B, int O
     }
     Desde = 2;
   }
+  if (Desde >= L) return;
+  // Each segment is the previous one of the next point: carry it with its
+  // unit direction.
+  const int k0 = static_cast<int>(Desde);
+  TVector u = Direccion(Segmento(A, OffsetA + k0 - 2)), w = Direccion(Segmento(B, OffsetB + k0 - 2));
   for (std::size_t i = Desde; i < L; ++i) {
     const int k = static_cast<int>(i);
     const TVector a = Segmento(A, OffsetA + k - 1);
-    const TVector aPrevio = Segmento(A, OffsetA + k - 2);
     const TVector b = Segmento(B, OffsetB + k - 1);
-    const TVector bPrevio = Segmento(B, OffsetB + k - 2);
-    const TVector Prevista = VectorModuloAngulo(
-        ModuloVector(b), AnguloVector(aPrevio) + AnguloVector(b) - AnguloVector(bPrevio));
+    // b turned by the angle from the previous segment of B to that of A,
+    // taken from their unit directions: the same vector as turning by the
+    // difference of the angles, without arc tangents and a sine per point.
+    const Real c = ProductoEscalar(w, u), s = ProductoVectorial(w, u);
+    const TVector Prevista{b.X * c - b.Y * s, b.X * s + b.Y * c};
     const TVector E = VectorEntrePuntos(a, Prevista);
     Ex[i] = E.X;
     Ey[i] = E.Y;
+    u = Direccion(a);
+    w = Direccion(b);
   }
 }
 

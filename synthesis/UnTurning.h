@@ -83,6 +83,12 @@ Real IntegralDiferenciaCuadrada(const TTablaTurning& T1, const TTablaTurning& T2
 // was): the form the objectives use, once per alignment.
 Real IntegralDiferenciaCuadradaSinIntervalos(const TTablaTurning& T1, const TTablaTurning& T2);
 inline Real DiferenciaMedias(Real Media1, Real Media2) { return Media1 - Media2; }
+// The integral of (theta2 - theta1 - m)^2, m = Media2 - Media1: for two
+// tables of total normalised length 1 it equals the integral above less m^2,
+// without the cancellation of two nearly equal terms, so that two curves of
+// the same shape give a distance within rounding of 0 rather than the
+// square root of a rounding error. IntervalosTurning is left as it was.
+Real IntegralDiferenciaCentrada(const TTablaTurning& T1, Real Media1, const TTablaTurning& T2, Real Media2);
 // Turning distance of two re-started tables given with their means: the
 // integral less the square of the best aligning rotation Media2 - Media1.
 // A caller re-starts each curve once per start instead of once per pair.

@@ -12,31 +12,11 @@
 
 #include "UnFolderDialog.h"
 #include "UnPathsKinetra.h"
+#include "VariableEntorno.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// Sets or clears an environment variable for one test and restores it.
-class TVariableEntorno {
-public:
-  TVariableEntorno(const char* Nombre, const char* Valor) : nombre(Nombre) {
-    if (const char* v = std::getenv(Nombre)) anterior = v;
-    if (Valor)
-      ::setenv(Nombre, Valor, 1);
-    else
-      ::unsetenv(Nombre);
-  }
-  ~TVariableEntorno() {
-    if (anterior)
-      ::setenv(nombre, anterior->c_str(), 1);
-    else
-      ::unsetenv(nombre);
-  }
-
-private:
-  const char* nombre;
-  std::optional<std::string> anterior;
-};
 
 int Modo(const std::string& Ruta) {
   struct stat st {};

@@ -34,6 +34,11 @@ inline TCurva2D CuadradoUnidad(bool Cerrada = true) {
   return CurvaDe({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, Cerrada);
 }
 
+// The square of side Lado from corner (X0, Y0), counter-clockwise.
+inline TCurva2D Cuadrado(double X0, double Y0, double Lado, bool Cerrada = true) {
+  return CurvaDe({{X0, Y0}, {X0 + Lado, Y0}, {X0 + Lado, Y0 + Lado}, {X0, Y0 + Lado}}, Cerrada);
+}
+
 // A curve's own table from vertex 0, normalised by the sum of its segments,
 // re-started at segment k; returns its mean.
 inline Real TablaRearrancada(const TCurva2D& C, int k, TTablaTurning& Propia, TTablaTurning& Destino) {

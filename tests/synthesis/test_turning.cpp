@@ -223,4 +223,26 @@ TEST(Turning, TitulosDeLosTiposDeError) {
   EXPECT_STREQ(NombreTipoErrorCurva2D(errorTurning), "errorTurning");
 }
 
+// The integral about the mean difference is D - m^2 without its
+// cancellation. Triangle (0,0) (1,0) (0,1) from vertex 1 against the unit
+// square from vertex 0: d = 0.70737441922498347825 (python, the step
+// functions integrated piecewise to 30 digits).
+TEST(Turning, IntegralCentradaEsDMenosMCuadrado) {
+  const TCurva2D A = CurvaDe({{0, 0}, {1, 0}, {0, 1}});
+  const TCurva2D B = CuadradoUnidad();
+  TTablaTurning PA, TA, PB, TB;
+  const Real ma = TablaRearrancada(A, 1, PA, TA);
+  const Real mb = TablaRearrancada(B, 0, PB, TB);
+  const double d = 0.70737441922498347825;
+  EXPECT_NEAR(double(IntegralDiferenciaCentrada(TA, ma, TB, mb)), d * d, 1e-12);
+  EXPECT_NEAR(double(DistanciaTurning(TA, ma, TB, mb)), d * d, 1e-12);
+  // The square against itself one vertex on: the same shape turned, so the
+  // root of the distance must vanish too, not only the distance.
+  const Real m2 = TablaRearrancada(B, 1, PB, TB);
+  const Real m0 = TablaRearrancada(B, 0, PA, TA);
+  const Real h = IntegralDiferenciaCentrada(TA, m0, TB, m2);
+  EXPECT_GE(double(h), 0);
+  EXPECT_LT(std::sqrt(double(h)), 1e-12);
+}
+
 }  // namespace
