@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "UnArbol.h"
+#include "UnTArbolMecanismo.h"
 #include "UnAuxiliar.h"
 #include "UnErrores.h"
 #include "UnServicioMensajes.h"
