@@ -127,6 +127,18 @@ TEST_F(CarpetaSintesis, RowFilesAreNamedByNumberInRowOrder) {
   EXPECT_EQ(Texto.substr(Texto.size() - Fin.size()), Fin);
 }
 
+// The configuration file is updated in place: other sections stay.
+TEST_F(CarpetaSintesis, TheConfigurationSectionIsUpdatedInPlace) {
+  MacroTrayectoria();
+  Ejecutar();
+  std::filesystem::create_directories(S());
+  EscribirBytes(S() + "ConfigProblema.txt", "[Otra]\r\nClave=1\r\n\r\n");
+  ASSERT_TRUE(GuardarSintesis(P(), S()));
+  const TFicheroIni Ini(S() + "ConfigProblema.txt");
+  EXPECT_EQ(Ini.LeerCadena("Otra", "Clave", ""), "1");
+  EXPECT_EQ(Ini.LeerCadena("Configuracion Problema Sintesis", "NumeroIndividuosPoblacion", ""), "4");
+}
+
 TEST_F(CarpetaSintesis, AnEmptyFolderIsRefused) {
   Mensajes().EsperarMensaje(TTipoMensaje::tmError,
                             "Indique la carpeta de almacenamiento de la síntesis.");

@@ -7,6 +7,7 @@
 
 #include "CarpetaSintesisPrueba.h"
 #include "UnTFicheroIni.h"
+#include "UnTMacroSintesisFuncion.h"
 
 namespace {
 
@@ -175,6 +176,40 @@ TEST_F(CarpetaSintesisImportacion, TheSavedPointIsFoundAgain) {
     EXPECT_EQ(P().MacrosCompletas(), c.ConPunto);
   }
   EXPECT_EQ(Modelo->C->GetNombreCompleto(), "Punto C");
+}
+
+// The entity of a function macro is never written: the result selector is
+// asked, and the designation is that entity's first variable.
+TEST_F(CarpetaSintesisImportacion, AFunctionMacroAsksForItsEntity) {
+  for (const bool Elige : {true, false}) {
+    SCOPED_TRACE(Elige);
+    ReiniciarSintesisProblema();
+    ReiniciarSintesisVariables();
+    std::filesystem::create_directories(S());
+    EscribirBytes(S() + "ConfigMacro.txt",
+                  "[S\xEDntesis de Funci\xF3n]\r\nFicheroFuncion=" + Carpeta.Ruta("f.fun") +
+                      "\r\n\r\n");
+    int Preguntas = 0;
+    P().Enganches.ElegirEntidadFuncion = [&](TDatosFuncion& D) {
+      ++Preguntas;
+      if (Elige) D.Entidad = Modelo->C;
+      return Elige;
+    };
+    P().SetRutaSintesis(S());
+    ImportarMacro(P());
+    EXPECT_EQ(Preguntas, 1);
+    ASSERT_EQ(P().GetNumeroMacros(), 1);
+    const auto* M = dynamic_cast<TMacroSintesisFuncion*>(P().GetMacro(1));
+    ASSERT_NE(M, nullptr);
+    EXPECT_EQ(M->GetFicheroFuncion(), Carpeta.Ruta("f.fun"));
+    const TDatosFuncion& D = M->GetDatosFuncion();
+    EXPECT_EQ(D.Entidad, Elige ? Modelo->C : nullptr);
+    if (Elige) {
+      EXPECT_EQ(static_cast<int>(D.Categoria), 0);
+      EXPECT_EQ(D.Variable, 0);
+      EXPECT_EQ(static_cast<int>(D.Componente), 0);
+    }
+  }
 }
 
 }  // namespace
