@@ -34,14 +34,12 @@ struct TEnganchesProblemaSintesis {
   std::function<void()> ConstruirColumnasOptimos;
   std::function<void()> ActualizarListaOptimos;
   // The window's own buttons (the core's ActualizarBotones then calls the
-  // toolbar's through the synthesis hooks).
+  // toolbar's, EnganchesSintesis().ActualizarBotonesSintesis).
   std::function<void()> ActualizarBotones;
   // The path edit shows RutaSintesis.
   std::function<void()> MostrarRutaSintesis;
   // The configuration window shows the configuration.
   std::function<void()> MostrarConfiguracion;
-  // The toolbar's buttons follow the problem.
-  std::function<void()> ActualizarBotonesBarra;
   // A function macro imported without its entity: the result selector is
   // shown on the designation; true when an entity was chosen.
   std::function<bool(TDatosFuncion& Datos)> ElegirEntidadFuncion;
@@ -105,8 +103,13 @@ public:
   void AplicarOptimo(int I);
   TOptimo* GetOptimo(int I) const;
   int GetNumeroOptimos() const { return static_cast<int>(Optimos.size()); }
-  // Before and after a run (row 1 kept as the mechanism before it).
+  // Before a run: row 1 applied back when there are results, then
+  // IniciarOptimos; so row 1 always holds the mechanism before the run.
   void PrepararOptimosEjecucion();
+  // The rows cleared, the columns rebuilt, row 1 the current mechanism.
+  void IniciarOptimos();
+  // After a run or an import: the rows of the last generation, the list
+  // shown, row 1 selected, the buttons updated.
   void RecogerOptimosEjecucion();
 
   // --- Entities ---------------------------------------------------------------
@@ -126,6 +129,11 @@ public:
   void ActualizarBotones();
   // New synthesis: default folder, no macros, no rows, DE defaults.
   void Reiniciar();
+
+private:
+  // After a move or a deletion: tables emptied, rows cleared, the windows
+  // follow.
+  void MacrosCambiadas();
 };
 
 TSintesisProblema& SintesisProblema();

@@ -19,7 +19,7 @@ struct TColumnaOptimo {
 // "po(i)j" (80 each). ParametrosPorObjetivo[i - 1] is objective i's count.
 std::vector<TColumnaOptimo> ColumnasOptimos(const std::vector<int>& ParametrosPorObjetivo);
 // The same for the problem's objectives.
-std::vector<TColumnaOptimo> ColumnasOptimos(const TProblemaOptimizacion& Problema);
+std::vector<TColumnaOptimo> ColumnasOptimos(TProblemaOptimizacion& Problema);
 // Column 0 "Mecanismo Actual" (row -1, nothing elsewhere) or "Individuo n";
 // column k >= 1 objective value k in shortest form ("" past the row).
 std::string TextoCeldaOptimo(const TOptimo& Optimo, int Columna);
