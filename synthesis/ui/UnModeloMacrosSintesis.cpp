@@ -190,7 +190,7 @@ bool TModeloMacrosSintesis::setData(const QModelIndex& Indice, const QVariant& V
     return false;
   const std::string k = Clave(Indice);
   if (Rol == Qt::CheckStateRole) {
-    M->SetMarcaNodo(k, Valor.value<Qt::CheckState>() == Qt::Checked ? 1 : 0);
+    M->SetMarcaNodo(k, Valor.toInt() == Qt::Checked ? 1 : 0);
     M->Preparar();
   } else if (Rol == Qt::EditRole) {
     const std::string t = Valor.toString().toStdString();

@@ -188,8 +188,8 @@ void TPanelSintesisProblema::InstalarEnganches() {
 }
 
 void TPanelSintesisProblema::Reiniciar() {
-  if (auto* C = ObtenerConfiguracion ? ObtenerConfiguracion() : nullptr)
-    C->SetRutaLoteSintesis(RutaSintesisPorDefecto());
+  // The problem's reset shows the batch folder and the defaults through the
+  // configuration window.
   problema.Reiniciar();
   RepintarMacros();
   ActualizarListaOptimos();
