@@ -172,6 +172,7 @@ bool TPanelSintesisProblema::VirtualStringTreeMacrosEditing(const QModelIndex& I
   TMacroSintesis* M = modeloMacros->Macro(Indice);
   if (!M) return false;
   VirtualStringTreeMacros->setCurrentIndex(Indice.siblingAtColumn(0));
+  const int Lugar = modeloMacros->IndiceMacro(Indice) + 1;
   const int Tipo = modeloMacros->TipoNodo(Indice);
   bool EnSitio = false;
   switch (Tipo) {
@@ -189,10 +190,9 @@ bool TPanelSintesisProblema::VirtualStringTreeMacrosEditing(const QModelIndex& I
     case tnEdicion: EnSitio = true; break;
     default: break;
   }
-  // The macro may be gone (a file chooser never removes one, but the list
-  // is asked again rather than trusted).
-  if (Tipo >= tnFicheroObjetivo && Tipo <= tnEdicion)
-    if (TMacroSintesis* Aun = modeloMacros->Macro(Indice); Aun == M) problema.RecogerVariablesMacro(*M);
+  // The action may have rebuilt the tree: the macro is found by its place.
+  if (Tipo >= tnFicheroObjetivo && Tipo <= tnEdicion && problema.GetMacro(Lugar) == M)
+    problema.RecogerVariablesMacro(*M);
   problema.ActualizarBotones();
   return EnSitio;
 }

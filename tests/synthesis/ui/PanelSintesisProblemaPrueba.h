@@ -7,15 +7,26 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "UnModeloMacrosSintesis.h"
 #include "UnModeloOptimosSintesis.h"
 #include "UnPanelSintesisProblema.h"
 #include "UnSintesisProblema.h"
 #include "UnSintesisVariables.h"
+#include "UnTOptimo.h"
 #include "UnTGestorCurvas.h"
 #include "UnTModuloTablasGenetico.h"
 #include "UnTProblemaOptimizacion.h"
+
+// A result row without variables: its number and objective values.
+inline std::unique_ptr<TOptimo> Fila(int Numero, std::vector<Real> Objetivos = {}) {
+  auto O = std::make_unique<TOptimo>(0, static_cast<int>(Objetivos.size()));
+  O->Numero = Numero;
+  for (std::size_t k = 0; k < Objetivos.size(); ++k)
+    O->SetObjetivo(static_cast<int>(k) + 1, Objetivos[k]);
+  return O;
+}
 
 class PanelSintesisProblemaPrueba : public ::testing::Test {
 protected:

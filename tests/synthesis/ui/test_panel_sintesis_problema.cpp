@@ -25,14 +25,6 @@ public:
 
 TCurva2D Cuadrilatero(bool Cerrada) { return CurvaDe({{0, 0}, {4, 0}, {4, 3}, {0, 2}}, Cerrada); }
 
-std::unique_ptr<TOptimo> Fila(int Numero, std::vector<Real> Objetivos = {}) {
-  auto O = std::make_unique<TOptimo>(1, static_cast<int>(Objetivos.size()));
-  O->Numero = Numero;
-  for (std::size_t k = 0; k < Objetivos.size(); ++k)
-    O->SetObjetivo(static_cast<int>(k) + 1, Objetivos[k]);
-  return O;
-}
-
 }  // namespace
 
 using PanelSintesisProblema = PanelSintesisProblemaPrueba;
@@ -131,7 +123,7 @@ TEST_F(PanelSintesisProblema, F2EditaElValorEnSitioYElTextoLlegaAlSoltar) {
 
 // --- Enabling rules ---
 
-TEST_F(PanelSintesisProblema, BotonesSiguenElNodoEnfocadoYLasFilas) {
+TEST_F(PanelSintesisProblema, SubirYBajarSiguenLaMacroEnfocada) {
   Agregar<TMacroSintesisTrayectoria>();
   Agregar<TMacroSintesisFuncion>();
   QTreeView& V = *P().VirtualStringTreeMacros;

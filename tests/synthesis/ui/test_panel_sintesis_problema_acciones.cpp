@@ -15,18 +15,6 @@
 #include "UnTMacroSintesisFuncion.h"
 #include "UnTiposFichero.h"
 
-namespace {
-
-std::unique_ptr<TOptimo> Fila(int Numero, std::vector<Real> Objetivos = {}) {
-  auto O = std::make_unique<TOptimo>(0, static_cast<int>(Objetivos.size()));
-  O->Numero = Numero;
-  for (std::size_t k = 0; k < Objetivos.size(); ++k)
-    O->SetObjetivo(static_cast<int>(k) + 1, Objetivos[k]);
-  return O;
-}
-
-}  // namespace
-
 using PanelSintesisProblemaAcciones = PanelSintesisProblemaPrueba;
 
 // --- Curve comparison ---
