@@ -84,6 +84,18 @@ TEST_F(PanelSintesisProblema, MacroEnDocePuntosYCategoriaEnDiezNegrita) {
   EXPECT_EQ(Nodo(0, "").data().toString(), QString::fromUtf8("Síntesis de Curva"));
 }
 
+TEST_F(PanelSintesisProblema, LaMacroYSusCategoriasSeMuestranDesplegadas) {
+  Agregar<TMacroSintesisTrayectoria>();
+  Agregar<TMacroSintesisFuncion>();
+  const QTreeView& V = *P().VirtualStringTreeMacros;
+  for (int m = 0; m < 2; ++m) {
+    EXPECT_TRUE(V.isExpanded(Nodo(m, "")));
+    for (const char* c : {"0", "1", "2", "3"}) EXPECT_TRUE(V.isExpanded(Nodo(m, c))) << m << c;
+  }
+  EXPECT_EQ(V.columnWidth(0), TPanelSintesisProblema::AnchoTitulos);
+  EXPECT_TRUE(V.isHeaderHidden());
+}
+
 TEST_F(PanelSintesisProblema, SoloUnTextoQueEsNumeroLlegaALaMacro) {
   auto& M = Agregar<TMacroEdicion>();
   const QModelIndex Valor = Nodo(0, "06", 1);
