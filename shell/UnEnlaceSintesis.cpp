@@ -1,8 +1,14 @@
 #include "UnEnlaceSintesis.h"
 
+#include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
+#include "UnFormularios.h"
 #include "UnPanelErrorCurvas.h"
+#include "UnPanelSelectorCompVarEntidad.h"
+#include "UnPanelSintesisProblema.h"
 #include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
+#include "UnSintesisProblema.h"
+#include "UnVentanaPrincipal.h"
 #include "UnVentanaTablasGenetico.h"
 
 std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
@@ -26,5 +32,31 @@ std::unique_ptr<QObject> CrearPanelErrorCurvas() {
   EnganchesVentana().AplicarVisibilidadErrorCurvas = [P] { P->AplicarVisibilidad(); };
   QObject::connect(P, &QObject::destroyed,
                    [] { EnganchesVentana().AplicarVisibilidadErrorCurvas = nullptr; });
+  return Panel;
+}
+
+std::unique_ptr<QObject> CrearPanelSintesisProblema() {
+  auto Panel = std::make_unique<TPanelSintesisProblema>(SintesisProblema());
+  TPanelSintesisProblema* P = Panel.get();
+  P->ObtenerComparacion = [] { return Formularios().Obtener<TPanelErrorCurvas>(frmPanelErrorCurvas); };
+  P->ObtenerSelector = [] {
+    return Formularios().Obtener<TPanelSelectorCompVarEntidad>(frmPanelSelectorCompVarEntidad);
+  };
+  P->ObtenerConfiguracion = [] {
+    return Formularios().Obtener<TPanelSintesisConfiguracionAlgoritmoGenetico>(
+        frmPanelSintesisConfiguracionAlgoritmoGenetico);
+  };
+  P->AlCerrar = [] {
+    if (VentanaPrincipal) VentanaPrincipal->SetVisibilidadProblemaSintesis(false);
+  };
+  EnganchesVentana().ReiniciarProblemaSintesis = [P] { P->Reiniciar(); };
+  EnganchesSintesis().RegenerarContornos = [] {
+    if (VentanaPrincipal) VentanaPrincipal->RegenerarContornos();
+  };
+  QObject::connect(P, &QObject::destroyed, [] {
+    EnganchesVentana().ReiniciarProblemaSintesis = nullptr;
+    EnganchesSintesis().RegenerarContornos = nullptr;
+  });
+  P->SituarEnPizarra();
   return Panel;
 }

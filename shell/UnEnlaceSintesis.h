@@ -14,3 +14,9 @@ std::unique_ptr<QObject> CrearModuloTablasGenetico();
 // Slot frmPanelErrorCurvas: the curve-comparison window, created hidden with
 // its default curves and its transfer socket; closing the mechanism hides it.
 std::unique_ptr<QObject> CrearPanelErrorCurvas();
+
+// Slot frmPanelSintesisProblema: the synthesis problem window over the one
+// problem, reset by the main window's ReiniciarPaneles; it reaches the
+// comparison, selector and configuration windows through the registry, and
+// its close box hides it through the main window.
+std::unique_ptr<QObject> CrearPanelSintesisProblema();

@@ -19,6 +19,9 @@ struct TEnganchesSintesis {
   std::function<void(bool Visible)> SetVisibilidadTablasSintesis;
   // The main window redraws the mechanism and its panels.
   std::function<void()> Refrescar;
+  // The main window rebuilds the links' outlines (after the entities took
+  // other dimensions).
+  std::function<void()> RegenerarContornos;
   // The synthesis-variables window, when shown, shows the current individual.
   std::function<void()> RefrescarVentanaVariables;
   // The synthesis toolbar's buttons follow the problem (its macros, its
