@@ -3,6 +3,7 @@
 #include "UnEnganchesVentana.h"
 #include "UnPanelErrorCurvas.h"
 #include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
+#include "UnPanelVisualizacionTabla.h"
 #include "UnVentanaTablasGenetico.h"
 
 std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
@@ -18,6 +19,15 @@ std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
 
 std::unique_ptr<QObject> CrearModuloTablasGenetico() {
   return std::make_unique<TVentanaTablasGenetico>();
+}
+
+std::unique_ptr<QObject> CrearPanelVisualizacionTabla() {
+  auto Panel = std::make_unique<TPanelVisualizacionTabla>();
+  TPanelVisualizacionTabla* P = Panel.get();
+  EnganchesVentana().RedibujarVisualizacionTablas = [P] { P->Redibujar(); };
+  QObject::connect(P, &QObject::destroyed,
+                   [] { EnganchesVentana().RedibujarVisualizacionTablas = nullptr; });
+  return Panel;
 }
 
 std::unique_ptr<QObject> CrearPanelErrorCurvas() {

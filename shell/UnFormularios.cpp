@@ -107,6 +107,7 @@ void TFormularios::RestablecerFabricas() {
       &CrearPanelSintesisConfiguracionAlgoritmoGenetico;
   fabricas[frmModuloTablasGenetico] = &CrearModuloTablasGenetico;
   fabricas[frmPanelErrorCurvas] = &CrearPanelErrorCurvas;
+  fabricas[frmPanelVisualizacionTabla] = &CrearPanelVisualizacionTabla;
 }
 
 void TFormularios::CrearFormularios() {
