@@ -39,7 +39,9 @@ TDimensionesTabla DimensionesTabla(const TModuloTablasGenetico& T) {
   TDimensionesTabla D;
   // ip, NC then i1..iP; i, gIni, gFin then x1..xN; NRF then cr, r per restriction.
   D.P = std::max(0, T.TablaPoblaciones.NumeroCampos() - 2);
-  D.Generaciones = D.P > 0 ? T.GetNumeroPoblaciones() : 0;
+  // Both generation tables gain their rows together; the shorter one bounds the reading.
+  D.Generaciones =
+      D.P > 0 ? std::min(T.GetNumeroPoblaciones(), T.TablaDominancia.NumeroFilas()) : 0;
   D.N = std::max(0, T.TablaVariables.NumeroCampos() - 3);
   D.ColumnasObjetivos = T.GetNumeroColumnasObjetivos();
   D.Restricciones = std::max(0, (T.TablaRestricciones.NumeroCampos() - 1) / 2);

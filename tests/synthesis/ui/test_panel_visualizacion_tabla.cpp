@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <memory>
 #include <vector>
@@ -118,6 +119,14 @@ TEST_F(PanelVisualizacionTabla, ControlesAlCrearse) {
   }
   EXPECT_EQ(V->Vista.Desplazamiento.X, 16);
   EXPECT_EQ(V->Vista.Zoom, 1);
+  // Centred on its screen the first time it shows; later showings stay put.
+  V->show();
+  const QPoint Centro = V->screen()->availableGeometry().center();
+  EXPECT_LE((V->frameGeometry().center() - Centro).manhattanLength(), 2);
+  V->hide();
+  V->move(10, 10);
+  V->show();
+  EXPECT_EQ(V->pos(), QPoint(10, 10));
 }
 
 TEST_F(PanelVisualizacionTabla, SinRegistroSoloElMarco) {
