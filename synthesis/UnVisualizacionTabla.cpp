@@ -93,7 +93,13 @@ TPuntoEntero PixelCelda(bool Apaisada, int P, int g, int j) {
 }
 
 TRectanguloTabla RectanguloTabla(TVector Desplazamiento, Real Zoom, int Ancho, int Alto) {
-  const auto Pixel = [](Real V) { return static_cast<int>(std::lround(static_cast<double>(V))); };
+  // Held within 2^26 pixels, so that no width overflows however far the zoom goes.
+  const auto Pixel = [](Real V) {
+    constexpr Real Limite = 67108864;
+    if (!(V > -Limite)) V = -Limite;  // NaN too
+    if (V > Limite) V = Limite;
+    return static_cast<int>(std::lround(static_cast<double>(V)));
+  };
   return {Pixel(Desplazamiento.X), Pixel(Desplazamiento.Y), Pixel(Desplazamiento.X + Ancho * Zoom),
           Pixel(Desplazamiento.Y + Alto * Zoom)};
 }

@@ -129,7 +129,8 @@ int OpacidadBarra(int X, int Ancho);
 int PosicionBarra(int Opacidad, int Maximo);
 
 // The picture's rectangle on the widget: Desplazamiento to Desplazamiento +
-// (Ancho, Alto) * Zoom, rounded to pixels (Derecha and Abajo exclusive).
+// (Ancho, Alto) * Zoom, rounded to pixels (Derecha and Abajo exclusive) and
+// held within 2^26 pixels of the origin.
 struct TRectanguloTabla {
   int Izquierda = 0;
   int Arriba = 0;

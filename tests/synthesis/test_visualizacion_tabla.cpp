@@ -53,7 +53,7 @@ protected:
   }
 };
 
-TEST(VisualizacionTablaGeometria, OrientacionSitúaGeneracionesYPosiciones) {
+TEST(VisualizacionTablaGeometria, OrientacionSituaGeneracionesYPosiciones) {
   // P = 4, five generation rows; generation 2, position 1.
   struct Caso {
     bool Apaisada;
@@ -73,6 +73,9 @@ TEST(VisualizacionTablaGeometria, RectanguloDelDibujo) {
   EXPECT_EQ(RectanguloTabla(Vector(16, 16), 1, 5, 4), (TRectanguloTabla{16, 16, 21, 20}));
   EXPECT_EQ(RectanguloTabla(Vector(16, 16), 4, 5, 4), (TRectanguloTabla{16, 16, 36, 32}));
   EXPECT_EQ(RectanguloTabla(Vector(-740, 6), 10, 0, 0), (TRectanguloTabla{-740, 6, -740, 6}));
+  // A zoom driven far out stays within 2^26 pixels.
+  EXPECT_EQ(RectanguloTabla(Vector(0, 0), 1e30L, 1001, 200),
+            (TRectanguloTabla{0, 0, 67108864, 67108864}));
 }
 
 TEST(VisualizacionTablaGeometria, RatonDesplazaYAmplia) {
