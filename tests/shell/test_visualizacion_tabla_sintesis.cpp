@@ -32,9 +32,11 @@ TEST(VisualizacionTablaSintesis, SetterRedrawsShowsAndCloseHides) {
   ConfiguracionAlgoritmoGenetico().SetNumeroIndividuosPoblacion(4);
   ProblemaOptimizacion().SetNumeroVariables(1);
   ModuloTablasGenetico().CrearTablas();
-  TTablaMemoria& Poblaciones = ModuloTablasGenetico().TablaPoblaciones;
-  Poblaciones.AbrirFila();
-  Poblaciones.ConfirmarFila();
+  for (TTablaMemoria* t :
+       {&ModuloTablasGenetico().TablaPoblaciones, &ModuloTablasGenetico().TablaDominancia}) {
+    t->AbrirFila();
+    t->ConfirmarFila();
+  }
   p.Ventana->SetCapaVisible(capaIndividuoFactible, true);
   EXPECT_TRUE(p.Ventana->MapaTabla.isNull());
   ASSERT_TRUE(EnganchesSintesis().SetVisibilidadVisualizacionTablasSintesis);
