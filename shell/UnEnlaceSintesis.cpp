@@ -5,8 +5,9 @@
 #include "UnFormularios.h"
 #include "UnPanelErrorCurvas.h"
 #include "UnPanelSelectorCompVarEntidad.h"
-#include "UnPanelSintesisProblema.h"
 #include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
+#include "UnPanelSintesisProblema.h"
+#include "UnPanelVisualizacionTabla.h"
 #include "UnSintesisProblema.h"
 #include "UnVentanaPrincipal.h"
 #include "UnVentanaTablasGenetico.h"
@@ -24,6 +25,15 @@ std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
 
 std::unique_ptr<QObject> CrearModuloTablasGenetico() {
   return std::make_unique<TVentanaTablasGenetico>();
+}
+
+std::unique_ptr<QObject> CrearPanelVisualizacionTabla() {
+  auto Panel = std::make_unique<TPanelVisualizacionTabla>();
+  TPanelVisualizacionTabla* P = Panel.get();
+  EnganchesVentana().RedibujarVisualizacionTablas = [P] { P->Redibujar(); };
+  QObject::connect(P, &QObject::destroyed,
+                   [] { EnganchesVentana().RedibujarVisualizacionTablas = nullptr; });
+  return Panel;
 }
 
 std::unique_ptr<QObject> CrearPanelErrorCurvas() {

@@ -11,6 +11,10 @@ std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico();
 // Slot frmModuloTablasGenetico: the tables window, centred on the screen.
 std::unique_ptr<QObject> CrearModuloTablasGenetico();
 
+// Slot frmPanelVisualizacionTabla: the optimiser table view, centred the
+// first time it shows; the main window redraws it before showing it.
+std::unique_ptr<QObject> CrearPanelVisualizacionTabla();
+
 // Slot frmPanelErrorCurvas: the curve-comparison window, created hidden with
 // its default curves and its transfer socket; closing the mechanism hides it.
 std::unique_ptr<QObject> CrearPanelErrorCurvas();

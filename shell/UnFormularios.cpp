@@ -108,6 +108,7 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmModuloTablasGenetico] = &CrearModuloTablasGenetico;
   fabricas[frmPanelErrorCurvas] = &CrearPanelErrorCurvas;
   fabricas[frmPanelSintesisProblema] = &CrearPanelSintesisProblema;
+  fabricas[frmPanelVisualizacionTabla] = &CrearPanelVisualizacionTabla;
 }
 
 void TFormularios::CrearFormularios() {

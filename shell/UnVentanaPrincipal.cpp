@@ -159,6 +159,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
   EnganchesSintesis().SetVisibilidadConfiguracionSintesis = nullptr;
   EnganchesSintesis().SetVisibilidadTablasSintesis = nullptr;
+  EnganchesSintesis().SetVisibilidadVisualizacionTablasSintesis = nullptr;
   EnganchesSintesis().Refrescar = nullptr;
   EnganchesSintesis().ArbolMecanismo = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
@@ -582,6 +583,9 @@ void TVentanaPrincipal::FormCreate() {
   };
   EnganchesSintesis().SetVisibilidadTablasSintesis = [this](bool V) {
     SetVisibilidadTablasSintesis(V);
+  };
+  EnganchesSintesis().SetVisibilidadVisualizacionTablasSintesis = [this](bool V) {
+    SetVisibilidadVisualizacionTablasSintesis(V);
   };
   EnganchesSintesis().Refrescar = [this] { Refrescar(); };
   EnganchesSintesis().ArbolMecanismo = [this] { return arbol.get(); };

@@ -17,6 +17,8 @@ struct TEnganchesSintesis {
   std::function<void(const std::string& Carpeta)> GenerarListadoObjetivos;
   // The tables window shown or hidden, with its flag and its button.
   std::function<void(bool Visible)> SetVisibilidadTablasSintesis;
+  // The table view shown (redrawn first) or hidden, with its flag and its button.
+  std::function<void(bool Visible)> SetVisibilidadVisualizacionTablasSintesis;
   // The main window redraws the mechanism and its panels.
   std::function<void()> Refrescar;
   // The main window rebuilds the links' outlines (after the entities took

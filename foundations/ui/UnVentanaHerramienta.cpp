@@ -1,6 +1,9 @@
 #include "UnVentanaHerramienta.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
 
 std::function<QPoint()> TVentanaHerramienta::OrigenPizarra;
 
@@ -18,4 +21,15 @@ void TVentanaHerramienta::closeEvent(QCloseEvent* Evento) {
   }
   Evento->ignore();
   AlCerrar();
+}
+
+void TVentanaHerramienta::showEvent(QShowEvent* Evento) {
+  QWidget::showEvent(Evento);
+  if (!CentrarPrimeraVez || Evento->spontaneous() || centrada) return;
+  centrada = true;
+  if (QScreen* Pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    QRect Marco = frameGeometry();
+    Marco.moveCenter(Pantalla->availableGeometry().center());
+    move(Marco.topLeft());
+  }
 }

@@ -25,6 +25,14 @@ public:
   // Empty: the window just closes.
   std::function<void()> AlCerrar;
 
+  // Set: the window is centred on its screen the first time it is shown,
+  // with its frame known; later showings keep where the user put it.
+  bool CentrarPrimeraVez = false;
+
 protected:
   void closeEvent(QCloseEvent* Evento) override;
+  void showEvent(QShowEvent* Evento) override;
+
+private:
+  bool centrada = false;
 };
