@@ -12,7 +12,9 @@
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelDescripcionMecanismo.h"
 #include "UnPanelEditorEntidades.h"
+#include "UnPanelPreferencias.h"
 #include "UnPanelScriptMecanismo.h"
+#include "UnPanelVersion.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
 
@@ -107,6 +109,8 @@ void TFormularios::RestablecerFabricas() {
       &CrearPanelSintesisConfiguracionAlgoritmoGenetico;
   fabricas[frmModuloTablasGenetico] = &CrearModuloTablasGenetico;
   fabricas[frmPanelErrorCurvas] = &CrearPanelErrorCurvas;
+  fabricas[frmPanelVersion] = [] { return std::make_unique<TPanelVersion>(); };
+  fabricas[frmPanelPreferencias] = [] { return std::make_unique<TPanelPreferencias>(); };
 }
 
 void TFormularios::CrearFormularios() {
