@@ -69,8 +69,10 @@ void Escribir(TPanelPreferencias& P, int Nodo, const QString& Nuevo) {
   QTest::keyClick(editor, Qt::Key_Delete);
   QTest::keyClicks(editor, Nuevo);
   QTest::keyClick(editor, Qt::Key_Return);
-  // The delegate commits and closes its editor from the event loop.
+  // The delegate commits and closes its editor from the event loop, and the
+  // view frees it later.
   QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(a.findChild<QLineEdit*>("EditorValor"), nullptr);
 }
 
@@ -290,7 +292,7 @@ TEST_F(PanelPreferencias, DefaultsThenCancelBringBackTheValuesOfShowTime) {
     EXPECT_TRUE(Preferencias().GetPreguntarEliminar());
     EXPECT_FALSE(Preferencias().GetMostrarDescripcion());
     EXPECT_EQ(Preferencias().GetManipulacionDistanciaMax(), 16);
-    EXPECT_EQ(Preferencias().GetTiempoAnimacion(), Real(0.1));
+    EXPECT_EQ(Preferencias().GetTiempoAnimacion(), 0.1L);
     EXPECT_EQ(Preferencias().GetTextoNuevoMecanismo(), "Nuevo Mecanismo");
     EXPECT_EQ(Preferencias().GetColorFondo(), 39);
     EXPECT_EQ(m.IndiceNodo(npPreguntarSalir, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
@@ -438,7 +440,7 @@ TEST_F(PanelPreferencias, EntriesThatAreValuesAreTaken) {
   EXPECT_EQ(Preferencias().GetManipulacionDistanciaMax(), 0);
   EXPECT_EQ(Preferencias().GetPasoAutoDesplazamiento(), 7);
   EXPECT_EQ(Preferencias().GetTiempoAnimacion(), Real(0.25));
-  EXPECT_EQ(Preferencias().GetTiempoAutoDesplazamiento(), Real(0.01));
+  EXPECT_EQ(Preferencias().GetTiempoAutoDesplazamiento(), 0.01L);
   EXPECT_EQ(Preferencias().GetTextoNuevoMecanismo(), "Leva 2");
 }
 
