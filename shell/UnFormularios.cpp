@@ -12,7 +12,9 @@
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelDescripcionMecanismo.h"
 #include "UnPanelEditorEntidades.h"
+#include "UnPanelPreferencias.h"
 #include "UnPanelScriptMecanismo.h"
+#include "UnPanelVersion.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
 
@@ -109,6 +111,8 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelErrorCurvas] = &CrearPanelErrorCurvas;
   fabricas[frmPanelSintesisProblema] = &CrearPanelSintesisProblema;
   fabricas[frmPanelVisualizacionTabla] = &CrearPanelVisualizacionTabla;
+  fabricas[frmPanelVersion] = [] { return std::make_unique<TPanelVersion>(); };
+  fabricas[frmPanelPreferencias] = [] { return std::make_unique<TPanelPreferencias>(); };
 }
 
 void TFormularios::CrearFormularios() {

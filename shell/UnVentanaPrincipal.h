@@ -381,14 +381,18 @@ public:
   void SubMenuVisibilidadFormaClick();
   void SubMenuColorClick();
   void OpcionExportarFormaClick();
+  // "&Preferencias..": the preferences window, then AplicarPreferencias
+  // whatever it answered.
+  void MenuPreferenciasClick();
+  // "&Versión": a new version window shown modally, freed after.
+  void SubMenuVersionClick();
   void AccionSnapExecute();
   void AccionVisibilidadDescripcionMecanismoExecute();
   void AccionVisibilidadScriptMecanismoExecute();
   // The link of the selected node (kind codes 3, 5, 8, 9); nullptr otherwise.
   TEslabon* EslabonSeleccionado() const;
 
-  // Menu items without an action of their own. Those whose commands come
-  // later exist and do nothing yet: preferences, the web version.
+  // Menu items without an action of their own.
   QMenu* MenuArchivo = nullptr;
   QAction* MenuImprimir = nullptr;            // "&Imprimir", Ctrl+I
   QAction* MenuDatos = nullptr;               // "&Datos", Ctrl+D (menu and pop-up)

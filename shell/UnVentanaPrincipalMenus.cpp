@@ -10,6 +10,9 @@
 #include "UnFormularios.h"
 #include "UnMotorVentana.h"
 #include "UnPanelArbolMecanismo.h"
+#include "UnPanelPreferencias.h"
+#include "UnPanelVersion.h"
+#include "UnServicioFormularios.h"
 #include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidad.h"
@@ -88,6 +91,8 @@ void TVentanaPrincipal::CrearMenus() {
   Conectar(MenuSeleccionaMecanismo, &TVentanaPrincipal::MenuSeleccionaMecanismoClick);
   Conectar(AccionEliminar, &TVentanaPrincipal::AccionEliminarExecute);
   Conectar(AccionSnap, &TVentanaPrincipal::AccionSnapExecute);
+  Conectar(MenuPreferencias, &TVentanaPrincipal::MenuPreferenciasClick);
+  Conectar(SubMenuVersion, &TVentanaPrincipal::SubMenuVersionClick);
   Conectar(AccionVisibilidadDescripcionMecanismo,
            &TVentanaPrincipal::AccionVisibilidadDescripcionMecanismoExecute);
   Conectar(AccionVisibilidadScriptMecanismo,
@@ -106,6 +111,17 @@ void TVentanaPrincipal::MenuSeleccionaMecanismoClick() {
   Arbol->SeleccionarNodo(NodoRaiz(Nodo));
   Redibujar(PosicionActual);
   ActualizarAcciones();
+}
+
+void TVentanaPrincipal::MenuPreferenciasClick() {
+  if (auto* Panel = Formularios().Obtener<TPanelPreferencias>(frmPanelPreferencias))
+    MostrarModal(*Panel);
+  AplicarPreferencias();
+}
+
+void TVentanaPrincipal::SubMenuVersionClick() {
+  TPanelVersion Panel(this);
+  MostrarModal(Panel);
 }
 
 void TVentanaPrincipal::AccionSnapExecute() {
