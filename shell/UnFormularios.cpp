@@ -13,6 +13,7 @@
 #include "UnPanelDescripcionMecanismo.h"
 #include "UnPanelEditorEntidades.h"
 #include "UnPanelScriptMecanismo.h"
+#include "UnPanelVersionWeb.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
 
@@ -107,6 +108,7 @@ void TFormularios::RestablecerFabricas() {
       &CrearPanelSintesisConfiguracionAlgoritmoGenetico;
   fabricas[frmModuloTablasGenetico] = &CrearModuloTablasGenetico;
   fabricas[frmPanelErrorCurvas] = &CrearPanelErrorCurvas;
+  fabricas[frmPanelVersionWeb] = [] { return std::make_unique<TPanelVersionWeb>(); };
 }
 
 void TFormularios::CrearFormularios() {

@@ -10,6 +10,8 @@
 #include "UnFormularios.h"
 #include "UnMotorVentana.h"
 #include "UnPanelArbolMecanismo.h"
+#include "UnPanelVersionWeb.h"
+#include "UnServicioFormularios.h"
 #include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidad.h"
@@ -86,6 +88,7 @@ void TVentanaPrincipal::CrearMenus() {
 
   Conectar(MenuDatos, &TVentanaPrincipal::MenuDatosClick);
   Conectar(MenuSeleccionaMecanismo, &TVentanaPrincipal::MenuSeleccionaMecanismoClick);
+  Conectar(SubMenuVersionDisponible, &TVentanaPrincipal::SubMenuVersionDisponibleClick);
   Conectar(AccionEliminar, &TVentanaPrincipal::AccionEliminarExecute);
   Conectar(AccionSnap, &TVentanaPrincipal::AccionSnapExecute);
   Conectar(AccionVisibilidadDescripcionMecanismo,
@@ -106,6 +109,11 @@ void TVentanaPrincipal::MenuSeleccionaMecanismoClick() {
   Arbol->SeleccionarNodo(NodoRaiz(Nodo));
   Redibujar(PosicionActual);
   ActualizarAcciones();
+}
+
+void TVentanaPrincipal::SubMenuVersionDisponibleClick() {
+  auto* panel = Formularios().Obtener<TPanelVersionWeb>(frmPanelVersionWeb);
+  if (panel && !panel->isVisible()) MostrarModal(*panel);
 }
 
 void TVentanaPrincipal::AccionSnapExecute() {
