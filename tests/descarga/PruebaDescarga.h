@@ -71,6 +71,13 @@ protected:
     D.DatosAlIniciar = D.DatosAlProgresar = D.DatosAlTerminar = D.DatosAlDetener = this;
   }
 
+  // A fresh downloader, nothing received: the next case of a table.
+  void NuevaDescarga() {
+    H = std::make_unique<THebraDescarga>();
+    Conectar(*H);
+    E.Limpiar();
+  }
+
   // Downloads URL (the server's "/VersionWeb.dat" when empty) and waits for the end.
   void Descargar(const std::string& URL = {}) {
     ASSERT_TRUE(H->Descargar(URL.empty() ? S.URL("/VersionWeb.dat") : URL, T.Ruta().string()));

@@ -90,9 +90,7 @@ TEST_F(PruebaDescarga, ComoLleganLosBytes) {
   };
   for (const TCaso& c : casos) {
     SCOPED_TRACE(c.Nombre);
-    H = std::make_unique<THebraDescarga>();
-    Conectar(*H);
-    E.Limpiar();
+    NuevaDescarga();
     fs::remove(Destino());
     if (!c.Previo.empty()) EscribirBytes(Destino(), c.Previo);
     S.Responder(RespuestaCabecera(47));
@@ -136,9 +134,7 @@ TEST_F(PruebaDescarga, Fallos) {
   };
   for (const TCaso& c : casos) {
     SCOPED_TRACE(c.Nombre);
-    H = std::make_unique<THebraDescarga>();
-    Conectar(*H);
-    E.Limpiar();
+    NuevaDescarga();
     fs::remove(Destino());
     fs::remove(Control());
     const std::size_t antes = S.Peticiones().size();
@@ -222,9 +218,7 @@ TEST_F(PruebaDescarga, Reanudar) {
   };
   for (const TCaso& c : casos) {
     SCOPED_TRACE(c.Nombre);
-    H = std::make_unique<THebraDescarga>();
-    Conectar(*H);
-    E.Limpiar();
+    NuevaDescarga();
     EscribirBytes(Destino(), std::string(100, 'X'));
     EscribirControl(c.Descargado, c.Total);
     S.Responder(RespuestaCabecera(300));
@@ -268,9 +262,7 @@ TEST_F(PruebaDescarga, AtascoCanceladoYReanudado) {
   EXPECT_EQ(LeerControl("Total"), "300");
   EXPECT_EQ(LeerBytes(Destino()), b.substr(0, 120));
 
-  H = std::make_unique<THebraDescarga>();
-  Conectar(*H);
-  E.Limpiar();
+  NuevaDescarga();
   S.Responder(RespuestaCabecera(300));
   TRespuestaHttp resto = RespuestaCuerpo(b.substr(120));
   resto.Estado = 206;

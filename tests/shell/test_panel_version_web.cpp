@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "CarpetaTemporal.h"
@@ -157,22 +158,44 @@ TEST_F(PanelVersionWeb, ElTemporizadorLaOfreceSolo) {
   EXPECT_FALSE(P->TemporizadorMonitorRed->isActive());
 }
 
-// A modal window opened from the tick would nest in the loop of the one up.
-TEST_F(PanelVersionWeb, EsperaAQueNoHayaOtraModal) {
+// A modal window opened from the tick would nest in the loop of a running
+// computation or of the modal window that is up: the tick waits for the next.
+TEST_F(PanelVersionWeb, EsperaAQueNadaLaAnide) {
+  auto ventana = CrearVentana(true);
+  ventana->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+  std::unique_ptr<QDialog> otra;
+  struct TCaso {
+    const char* Nombre;
+    std::function<void()> Empezar, Acabar;
+  };
+  const TCaso casos[] = {
+      {"otra ventana modal",
+       [&] {
+         otra = std::make_unique<QDialog>();
+         otra->setWindowModality(Qt::ApplicationModal);
+         otra->show();
+         ASSERT_EQ(QApplication::activeModalWidget(), otra.get());
+       },
+       [&] { otra.reset(); }},
+      {"un cálculo en curso", [&] { ventana->IniciarProgreso(5); },
+       [&] { ventana->OcultarProgreso(); }},
+  };
   Preferencias().SetMostrarVersionWeb(true);
-  Publicar(FicheroVersion(VersionPosterior()));
-  Crear();
-  auto otra = std::make_unique<QDialog>();
-  otra->setWindowModality(Qt::ApplicationModal);
-  otra->show();
-  ASSERT_EQ(QApplication::activeModalWidget(), otra.get());
-  P->TemporizadorMonitorRed2Timer();
-  EXPECT_TRUE(P->VersionRecibida());
-  EXPECT_TRUE(P->TemporizadorMonitorRed->isActive());
-  otra.reset();
-  Formas.Esperar("PanelAutoCheckVersionWeb", QDialog::Accepted);
-  P->TemporizadorMonitorRed2Timer();
-  EXPECT_FALSE(P->VersionRecibida());
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Nombre);
+    Publicar(FicheroVersion(VersionPosterior()));
+    Crear();
+    c.Empezar();
+    P->TemporizadorMonitorRed2Timer();
+    EXPECT_TRUE(P->VersionRecibida());
+    EXPECT_TRUE(P->TemporizadorMonitorRed->isActive());
+    c.Acabar();
+    Formas.Esperar("PanelAutoCheckVersionWeb", QDialog::Accepted);
+    P->TemporizadorMonitorRed2Timer();
+    EXPECT_FALSE(P->VersionRecibida());
+    Formas.VerificarAgotado();
+  }
 }
 
 TEST_F(PanelVersionWeb, Fallos) {
