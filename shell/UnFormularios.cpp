@@ -15,6 +15,7 @@
 #include "UnPanelPreferencias.h"
 #include "UnPanelScriptMecanismo.h"
 #include "UnPanelVersion.h"
+#include "UnPanelVersionWeb.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
 
@@ -113,6 +114,7 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelVisualizacionTabla] = &CrearPanelVisualizacionTabla;
   fabricas[frmPanelVersion] = [] { return std::make_unique<TPanelVersion>(); };
   fabricas[frmPanelPreferencias] = [] { return std::make_unique<TPanelPreferencias>(); };
+  fabricas[frmPanelVersionWeb] = [] { return std::make_unique<TPanelVersionWeb>(); };
 }
 
 void TFormularios::CrearFormularios() {

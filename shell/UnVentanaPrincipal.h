@@ -373,6 +373,8 @@ public:
   void MenuDatosClick();
   // The root node of the selected entity becomes the selection.
   void MenuSeleccionaMecanismoClick();
+  // "Versión disponible..": the web version window, modal.
+  void SubMenuVersionDisponibleClick();
   // The pop-up opens: the link items shown only for a link, checked from its shape.
   void SubMenuEntidadesPopup();
   // The selected link's shape: transparency from the item's tag; visibility

@@ -12,6 +12,7 @@
 #include "UnPanelArbolMecanismo.h"
 #include "UnPanelPreferencias.h"
 #include "UnPanelVersion.h"
+#include "UnPanelVersionWeb.h"
 #include "UnServicioFormularios.h"
 #include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
@@ -89,6 +90,7 @@ void TVentanaPrincipal::CrearMenus() {
 
   Conectar(MenuDatos, &TVentanaPrincipal::MenuDatosClick);
   Conectar(MenuSeleccionaMecanismo, &TVentanaPrincipal::MenuSeleccionaMecanismoClick);
+  Conectar(SubMenuVersionDisponible, &TVentanaPrincipal::SubMenuVersionDisponibleClick);
   Conectar(AccionEliminar, &TVentanaPrincipal::AccionEliminarExecute);
   Conectar(AccionSnap, &TVentanaPrincipal::AccionSnapExecute);
   Conectar(MenuPreferencias, &TVentanaPrincipal::MenuPreferenciasClick);
@@ -122,6 +124,11 @@ void TVentanaPrincipal::MenuPreferenciasClick() {
 void TVentanaPrincipal::SubMenuVersionClick() {
   TPanelVersion Panel(this);
   MostrarModal(Panel);
+}
+
+void TVentanaPrincipal::SubMenuVersionDisponibleClick() {
+  auto* panel = Formularios().Obtener<TPanelVersionWeb>(frmPanelVersionWeb);
+  if (panel && !panel->isVisible()) MostrarModal(*panel);
 }
 
 void TVentanaPrincipal::AccionSnapExecute() {
