@@ -12,7 +12,9 @@
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelDescripcionMecanismo.h"
 #include "UnPanelEditorEntidades.h"
+#include "UnPanelEscalasPizarra.h"
 #include "UnPanelScriptMecanismo.h"
+#include "UnPanelTrabajosMecanismos.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
 
@@ -107,6 +109,14 @@ void TFormularios::RestablecerFabricas() {
       &CrearPanelSintesisConfiguracionAlgoritmoGenetico;
   fabricas[frmModuloTablasGenetico] = &CrearModuloTablasGenetico;
   fabricas[frmPanelErrorCurvas] = &CrearPanelErrorCurvas;
+  fabricas[frmPanelTrabajosMecanismos] = [] { return std::make_unique<TPanelTrabajosMecanismos>(); };
+  fabricas[frmPanelEscalasPizarra] = [] {
+    auto Panel = std::make_unique<TPanelEscalasPizarra>();
+    Panel->Refrescar = [] {
+      if (VentanaPrincipal) VentanaPrincipal->Refrescar();
+    };
+    return Panel;
+  };
 }
 
 void TFormularios::CrearFormularios() {

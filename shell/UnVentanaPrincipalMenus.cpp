@@ -10,6 +10,7 @@
 #include "UnFormularios.h"
 #include "UnMotorVentana.h"
 #include "UnPanelArbolMecanismo.h"
+#include "UnPanelTrabajosMecanismos.h"
 #include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidad.h"
@@ -92,6 +93,18 @@ void TVentanaPrincipal::CrearMenus() {
            &TVentanaPrincipal::AccionVisibilidadDescripcionMecanismoExecute);
   Conectar(AccionVisibilidadScriptMecanismo,
            &TVentanaPrincipal::AccionVisibilidadScriptMecanismoExecute);
+  Conectar(AccionPanelTrabajosMecanismos,
+           &TVentanaPrincipal::AccionPanelTrabajosMecanismosExecute);
+  // The hidden help item is the action's.
+  connect(SubMenuTrabajosMecanismos, &QAction::triggered, AccionPanelTrabajosMecanismos,
+          &QAction::trigger);
+}
+
+void TVentanaPrincipal::AccionPanelTrabajosMecanismosExecute() {
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  resize(1280, 820);
+  if (auto* Panel = Formularios().Obtener<TPanelTrabajosMecanismos>(frmPanelTrabajosMecanismos))
+    Panel->show();
 }
 
 void TVentanaPrincipal::MenuDatosClick() {
