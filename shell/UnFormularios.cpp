@@ -16,6 +16,9 @@
 #include "UnPanelScriptMecanismo.h"
 #include "UnPanelVersion.h"
 #include "UnPanelVersionWeb.h"
+#include "UnPanelEscalasPizarra.h"
+#include "UnPanelScriptMecanismo.h"
+#include "UnPanelTrabajosMecanismos.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
 
@@ -115,6 +118,14 @@ void TFormularios::RestablecerFabricas() {
   fabricas[frmPanelVersion] = [] { return std::make_unique<TPanelVersion>(); };
   fabricas[frmPanelPreferencias] = [] { return std::make_unique<TPanelPreferencias>(); };
   fabricas[frmPanelVersionWeb] = [] { return std::make_unique<TPanelVersionWeb>(); };
+  fabricas[frmPanelTrabajosMecanismos] = [] { return std::make_unique<TPanelTrabajosMecanismos>(); };
+  fabricas[frmPanelEscalasPizarra] = [] {
+    auto Panel = std::make_unique<TPanelEscalasPizarra>();
+    Panel->Refrescar = [] {
+      if (VentanaPrincipal) VentanaPrincipal->Refrescar();
+    };
+    return Panel;
+  };
 }
 
 void TFormularios::CrearFormularios() {

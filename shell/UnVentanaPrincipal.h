@@ -313,6 +313,9 @@ public:
   void AccionVisibilidadResultadosInstExecute();
   // The diagrams toolbar's first button: the configuration window shown or hidden.
   void AccionVisibilidadDiagramasExecute();
+  // The jobs panel shown, over a main window of 1280 x 820 pixels out of the
+  // maximised state.
+  void AccionPanelTrabajosMecanismosExecute();
 
   // --- Editing (UnVentanaPrincipalEdicion.cpp) ------------------------------------------
   // A new mechanism of a basic kind (19..24) with the motor defaults, its
@@ -515,9 +518,9 @@ public:
   // external canvas of the board.
   void PrepararImpresion(TLienzo& Lienzo, TTamano Pagina);
   // Prints the current position on one page of ImpresoraActiva. A job that
-  // cannot start shows an error and draws nothing; the board is back on the
-  // screen on every exit.
-  void Imprimir();
+  // cannot start shows an error, draws nothing and answers false; the board
+  // is back on the screen on every exit.
+  bool Imprimir();
   // The printer the print job goes to: the resources module's in the program
   // (nullptr without one); tests put their own.
   std::function<QPrinter*()> ImpresoraActiva;

@@ -11,6 +11,7 @@
 #include "UnMotorVentana.h"
 #include "UnPanelArbolMecanismo.h"
 #include "UnPanelPreferencias.h"
+#include "UnPanelTrabajosMecanismos.h"
 #include "UnPanelVersion.h"
 #include "UnPanelVersionWeb.h"
 #include "UnServicioFormularios.h"
@@ -99,6 +100,18 @@ void TVentanaPrincipal::CrearMenus() {
            &TVentanaPrincipal::AccionVisibilidadDescripcionMecanismoExecute);
   Conectar(AccionVisibilidadScriptMecanismo,
            &TVentanaPrincipal::AccionVisibilidadScriptMecanismoExecute);
+  Conectar(AccionPanelTrabajosMecanismos,
+           &TVentanaPrincipal::AccionPanelTrabajosMecanismosExecute);
+  // The hidden help item is the action's.
+  connect(SubMenuTrabajosMecanismos, &QAction::triggered, AccionPanelTrabajosMecanismos,
+          &QAction::trigger);
+}
+
+void TVentanaPrincipal::AccionPanelTrabajosMecanismosExecute() {
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  resize(1280, 820);
+  if (auto* Panel = Formularios().Obtener<TPanelTrabajosMecanismos>(frmPanelTrabajosMecanismos))
+    Panel->show();
 }
 
 void TVentanaPrincipal::MenuDatosClick() {

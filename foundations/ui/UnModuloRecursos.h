@@ -46,11 +46,15 @@ public:
   QFileDialog& PrepararGuardar(const TPeticionFichero& Peticion);
   QFileDialog& PrepararCarpeta(const TPeticionCarpeta& Peticion);
   QPrintDialog& PrepararImpresora(const TPeticionImpresora& Peticion);
+  // What the printer dialog holds chosen: its range, pages and copies.
+  TRespuestaImpresora RespuestaImpresora() const;
 
   std::optional<std::string> AbrirFichero(const TPeticionFichero& Peticion) override;
   std::optional<std::string> GuardarFichero(const TPeticionFichero& Peticion) override;
   std::optional<std::string> ElegirCarpeta(const TPeticionCarpeta& Peticion) override;
   bool ElegirImpresora(const TPeticionImpresora& Peticion) override;
+  std::optional<TRespuestaImpresora> ElegirRangoImpresion(
+      const TPeticionImpresora& Peticion) override;
   bool ExisteImpresora() override;
 
 private:

@@ -1,9 +1,9 @@
 #include "UnVentanaHerramienta.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
+
+#include "UnCentrarVentana.h"
 
 std::function<QPoint()> TVentanaHerramienta::OrigenPizarra;
 
@@ -13,6 +13,8 @@ TVentanaHerramienta::TVentanaHerramienta(QWidget* Padre)
 void TVentanaHerramienta::SituarEnPizarra() {
   if (OrigenPizarra) move(OrigenPizarra());
 }
+
+void TVentanaHerramienta::CentrarEnPantalla() { ::CentrarEnPantalla(*this); }
 
 void TVentanaHerramienta::closeEvent(QCloseEvent* Evento) {
   if (!AlCerrar) {
@@ -27,9 +29,5 @@ void TVentanaHerramienta::showEvent(QShowEvent* Evento) {
   QWidget::showEvent(Evento);
   if (!CentrarPrimeraVez || Evento->spontaneous() || centrada) return;
   centrada = true;
-  if (QScreen* Pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-    QRect Marco = frameGeometry();
-    Marco.moveCenter(Pantalla->availableGeometry().center());
-    move(Marco.topLeft());
-  }
+  CentrarEnPantalla();
 }

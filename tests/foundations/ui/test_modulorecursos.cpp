@@ -228,6 +228,47 @@ TEST_F(DialogosCompartidos, DialogoDeImpresoraDesdeLaPagina1) {
   EXPECT_FALSE(d.isVisible());
 }
 
+// The jobs panel's request: every page of three files proposed, the
+// selection offered; what the user then chooses comes back as the answer.
+TEST_F(DialogosCompartidos, DialogoDeImpresoraConRangoYSeleccion) {
+  TPeticionImpresora p;
+  p.PaginaDesde = 1;
+  p.PaginaHasta = 3;
+  p.PaginaMinima = 1;
+  p.PaginaMaxima = 3;
+  p.SeleccionPermitida = true;
+  QPrintDialog& d = modulo.PrepararImpresora(p);
+  EXPECT_EQ(d.minPage(), 1);
+  EXPECT_EQ(d.maxPage(), 3);
+  EXPECT_EQ(d.fromPage(), 1);
+  EXPECT_EQ(d.toPage(), 3);
+  EXPECT_TRUE(d.testOption(QAbstractPrintDialog::PrintSelection));
+  EXPECT_EQ(d.printRange(), QAbstractPrintDialog::AllPages);
+  EXPECT_EQ(modulo.RespuestaImpresora().Rango, TRangoImpresion::riTodo);
+
+  struct TCaso {
+    QAbstractPrintDialog::PrintRange Rango;
+    int Desde, Hasta;
+    TRangoImpresion Esperado;
+  };
+  const TCaso Casos[] = {{QAbstractPrintDialog::PageRange, 2, 3, TRangoImpresion::riPaginas},
+                         {QAbstractPrintDialog::Selection, 1, 3, TRangoImpresion::riSeleccion},
+                         {QAbstractPrintDialog::AllPages, 1, 3, TRangoImpresion::riTodo}};
+  for (const TCaso& c : Casos) {
+    d.setPrintRange(c.Rango);
+    d.setFromTo(c.Desde, c.Hasta);
+    modulo.Impresora().setCopyCount(2);
+    const TRespuestaImpresora r = modulo.RespuestaImpresora();
+    EXPECT_EQ(r.Rango, c.Esperado);
+    EXPECT_EQ(r.Desde, c.Desde);
+    EXPECT_EQ(r.Hasta, c.Hasta);
+    EXPECT_EQ(r.Copias, 2);
+  }
+  // A later request without the selection does not offer it.
+  EXPECT_FALSE(modulo.PrepararImpresora({}).testOption(QAbstractPrintDialog::PrintSelection));
+  EXPECT_EQ(d.maxPage(), 1);
+}
+
 TEST_F(DialogosCompartidos, EsElModuloGlobalMientrasExiste) {
   EXPECT_EQ(::ModuloRecursos, &modulo);
   {
