@@ -101,10 +101,6 @@ struct TEnganchesVentana {
   std::function<void()> MenuDatosClick;
   std::function<void()> ActualizarTextoZoom;
 
-  // --- Entity commands ------------------------------------------------------------------
-  // The synthesis problem lets go of an entity about to be deleted.
-  std::function<void(TEntidad* Entidad)> OlvidarEntidadSintesis;
-
   // --- Creation and start-up -----------------------------------------------------------
   // The capture dialog takes the capture file filter.
   std::function<void()> FiltroCapturas;

@@ -160,6 +160,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   EnganchesSintesis().SetVisibilidadConfiguracionSintesis = nullptr;
   EnganchesSintesis().SetVisibilidadTablasSintesis = nullptr;
   EnganchesSintesis().Refrescar = nullptr;
+  EnganchesSintesis().ArbolMecanismo = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
   EnganchesVentana().AplicarVista = nullptr;
   EnganchesVentana().ActualizarTextoZoom = nullptr;
@@ -583,6 +584,7 @@ void TVentanaPrincipal::FormCreate() {
     SetVisibilidadTablasSintesis(V);
   };
   EnganchesSintesis().Refrescar = [this] { Refrescar(); };
+  EnganchesSintesis().ArbolMecanismo = [this] { return arbol.get(); };
 }
 
 void TVentanaPrincipal::InstalarEnganchesPizarra() {

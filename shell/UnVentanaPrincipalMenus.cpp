@@ -141,7 +141,6 @@ void TVentanaPrincipal::AccionEliminarExecute() {
   if (EsCodigoMecanismo(Codigo)) {
     CerrarMecanismo();
   } else {
-    if (h.OlvidarEntidadSintesis) h.OlvidarEntidadSintesis(Entidad);
     // The carrier's outline runs through the coupler point: it is rebuilt
     // once the point is gone.
     TEslabon* Portador = nullptr;

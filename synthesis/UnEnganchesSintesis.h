@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+class TArbolMecanismo;
+
 struct TEnganchesSintesis {
   // The configuration window shown or hidden, with its flag and its button.
   std::function<void(bool Visible)> SetVisibilidadConfiguracionSintesis;
@@ -19,6 +21,12 @@ struct TEnganchesSintesis {
   std::function<void()> Refrescar;
   // The synthesis-variables window, when shown, shows the current individual.
   std::function<void()> RefrescarVentanaVariables;
+  // The synthesis toolbar's buttons follow the problem (its macros, its
+  // results).
+  std::function<void()> ActualizarBotonesSintesis;
+  // The open mechanism's tree (the synthesis folder saves it and finds its
+  // entities by name); nullptr without one.
+  std::function<TArbolMecanismo*()> ArbolMecanismo;
 };
 
 // The installed operations; assign a member to install it, {} to clear them all.
