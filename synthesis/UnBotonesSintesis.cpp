@@ -2,7 +2,7 @@
 
 #include "UnCodigoEntidad.h"
 
-int ClaseMacroSintesis(std::uint8_t CodigoEntidad) {
+int ClaseMacroSintesis(int CodigoEntidad) {
   switch (CodigoEntidad) {
     case codigoPuntoAsociado: return 2;
     case codigoPuntoExtremo:
@@ -14,7 +14,7 @@ int ClaseMacroSintesis(std::uint8_t CodigoEntidad) {
   }
 }
 
-TEstadoBotonesSintesis EstadoBotonesSintesis(std::uint8_t CodigoEntidad, int NumeroMacros,
+TEstadoBotonesSintesis EstadoBotonesSintesis(int CodigoEntidad, int NumeroMacros,
                                              bool MacrosCompletas, bool TablasValidas,
                                              int NumeroOptimos) {
   TEstadoBotonesSintesis e;

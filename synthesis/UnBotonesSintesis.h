@@ -15,11 +15,11 @@ struct TEstadoBotonesSintesis {
 };
 
 // The class of the selected node's kind code (0 for none or any other kind).
-int ClaseMacroSintesis(std::uint8_t CodigoEntidad);
+int ClaseMacroSintesis(int CodigoEntidad);
 
 // The path button for classes 1 and 2, the guidance button for 3 and 4, the
 // function button always; a run needs at least one macro and every macro
 // complete; a save needs valid tables and at least two result rows.
-TEstadoBotonesSintesis EstadoBotonesSintesis(std::uint8_t CodigoEntidad, int NumeroMacros,
+TEstadoBotonesSintesis EstadoBotonesSintesis(int CodigoEntidad, int NumeroMacros,
                                              bool MacrosCompletas, bool TablasValidas,
                                              int NumeroOptimos);

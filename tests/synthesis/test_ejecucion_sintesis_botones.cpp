@@ -7,7 +7,7 @@
 
 namespace {
 struct TCasoClase {
-  std::uint8_t Codigo;
+  int Codigo;
   int Clase;
   bool Trayectoria, Guiado;
 };
