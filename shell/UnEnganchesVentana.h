@@ -8,7 +8,6 @@
 
 class QMenu;
 class TArbolMecanismo;
-class TEntidad;
 class TNodoArbol;
 
 struct TEnganchesVentana {

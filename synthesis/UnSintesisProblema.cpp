@@ -7,11 +7,11 @@
 #include "UnPathsKinetra.h"
 #include "UnSintesisVariables.h"
 #include "UnTConfiguracionAlgoritmoGenetico.h"
+#include "UnTEslabon.h"
 #include "UnTMacroSintesisFuncion.h"
 #include "UnTMacroSintesisGuiadoCIR.h"
 #include "UnTMacroSintesisTrayectoria.h"
 #include "UnTModuloTablasGenetico.h"
-#include "UnTEslabon.h"
 #include "UnTPunto.h"
 
 namespace {

@@ -92,7 +92,8 @@ public:
 
   // --- Result rows ------------------------------------------------------------
   void LimpiarOptimos();
-  // Sized to the problem's variables and the engine's objective columns.
+  // Sized to the problem's variables and to the objective columns the
+  // tables get for it (each objective and its output parameters).
   TOptimo& NuevoOptimo();
   void CargarMecanismoActual(int I);
   void ExtraerOptimos();

@@ -4,6 +4,7 @@
 #include "UnSintesisProblema.h"
 #include "UnSintesisVariables.h"
 #include "UnTConfiguracionAlgoritmoGenetico.h"
+#include "UnTFuncionAbstracta.h"
 #include "UnTModuloTablasGenetico.h"
 #include "UnTProblemaOptimizacion.h"
 
@@ -13,9 +14,23 @@ void TSintesisProblema::LimpiarOptimos() {
   if (Enganches.ActualizarListaOptimos) Enganches.ActualizarListaOptimos();
 }
 
+namespace {
+// The objective columns the tables get for the problem (each objective and
+// its output parameters): what the engine's GetNumeroColumnasObjetivos reads
+// once the tables exist, also before the first run created them, so row 1
+// is the same size before a run and after an import.
+int ColumnasObjetivos() {
+  TProblemaOptimizacion& Problema = ProblemaOptimizacion();
+  int M = 0;
+  for (int i = 1; i <= Problema.GetNumeroObjetivos(); ++i)
+    M += 1 + Problema.GetObjetivo(i)->NumeroParametros;
+  return M;
+}
+}  // namespace
+
 TOptimo& TSintesisProblema::NuevoOptimo() {
-  Optimos.push_back(std::make_unique<TOptimo>(ProblemaOptimizacion().GetNumeroVariables(),
-                                              ModuloTablasGenetico().GetNumeroColumnasObjetivos()));
+  Optimos.push_back(
+      std::make_unique<TOptimo>(ProblemaOptimizacion().GetNumeroVariables(), ColumnasObjetivos()));
   return *Optimos.back();
 }
 
@@ -45,7 +60,8 @@ void TSintesisProblema::ExtraerOptimos() {
     TOptimo& O = NuevoOptimo();
     O.Numero = Id;
     for (int k = 1; k <= O.NumeroVariables(); ++k) O.SetVariable(k, T.GetValorVariable(Id, k));
-    for (int k = 1; k <= O.NumeroObjetivos(); ++k) O.SetObjetivo(k, T.GetValorObjetivo(Id, k));
+    const int M = std::min(O.NumeroObjetivos(), T.GetNumeroColumnasObjetivos());
+    for (int k = 1; k <= M; ++k) O.SetObjetivo(k, T.GetValorObjetivo(Id, k));
   }
 }
 
