@@ -2,20 +2,16 @@
 // The enabling rule of the synthesis toolbar as a pure function of what the
 // toolbar reads at the moment: the kind of the entity selected in the
 // mechanism tree, the problem's macros, the tables and the result rows.
-#include <cstdint>
 
 // The buttons the rule decides; the others are always enabled.
 struct TEstadoBotonesSintesis {
-  int Clase = 0;  // 1 end point, 2 coupler point, 3 moving slider, 4 bar or eccentricity
+  int Clase = 0;  // the selection's class (ClaseSeleccion)
   bool MacroTrayectoria = false;
   bool MacroFuncion = true;
   bool MacroGuiado = false;
   bool Optimizacion = false;
   bool ExportarSintesis = false;
 };
-
-// The class of the selected node's kind code (0 for none or any other kind).
-int ClaseMacroSintesis(int CodigoEntidad);
 
 // The path button for classes 1 and 2, the guidance button for 3 and 4, the
 // function button always; a run needs at least one macro and every macro
