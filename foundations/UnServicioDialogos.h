@@ -63,6 +63,15 @@ public:
       const TPeticionImpresora& Peticion);
   // True when at least one printer is known.
   virtual bool ExisteImpresora() = 0;
+
+  // The folder a save request with an empty CarpetaInicial opens in (the
+  // shared save dialog's initial folder); empty keeps the implementation's
+  // default.
+  void SetCarpetaGuardar(const std::string& Carpeta) { carpetaGuardar = Carpeta; }
+  const std::string& GetCarpetaGuardar() const { return carpetaGuardar; }
+
+private:
+  std::string carpetaGuardar;
 };
 
 // The installed service. Before anything is installed, a fallback cancels

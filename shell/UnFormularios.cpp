@@ -1,6 +1,7 @@
 #include "UnFormularios.h"
 
 #include "UnBarraCicloCinematico.h"
+#include "UnBarraSintesis.h"
 #include "UnEnlaceDiagramas.h"
 #include "UnEnlaceEdicion.h"
 #include "UnEnlacePaneles.h"
@@ -83,6 +84,7 @@ void TFormularios::RestablecerFabricas() {
     return std::make_unique<TModuloRecursosImagenesBotones>();
   };
   fabricas[frmBarraCicloCinematico] = [] { return std::make_unique<TBarraCicloCinematico>(); };
+  fabricas[frmBarraSintesis] = &CrearBarraSintesis;
   fabricas[frmPanelResultadosCiclo] = &CrearPanelResultadosCiclo;
   fabricas[frmPanelFormatoExportar] = &CrearPanelFormatoExportar;
   fabricas[frmPanelExportar] = &CrearPanelExportar;

@@ -94,7 +94,13 @@ QFileDialog& TModuloRecursos::PrepararAbrir(const TPeticionFichero& Peticion) {
 }
 
 QFileDialog& TModuloRecursos::PrepararGuardar(const TPeticionFichero& Peticion) {
-  PrepararFichero(*guardar, Peticion);
+  if (Peticion.CarpetaInicial.empty() && !GetCarpetaGuardar().empty()) {
+    TPeticionFichero EnCarpeta = Peticion;
+    EnCarpeta.CarpetaInicial = GetCarpetaGuardar();
+    PrepararFichero(*guardar, EnCarpeta);
+  } else {
+    PrepararFichero(*guardar, Peticion);
+  }
   guardar->setDefaultSuffix(Q(Peticion.ExtensionDefecto));
   return *guardar;
 }

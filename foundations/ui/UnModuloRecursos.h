@@ -28,9 +28,11 @@ public:
   TModuloRecursos();
   ~TModuloRecursos() override;
 
-  // Save: overwrite confirmation. Open: an existing file, default extension
-  // "Mec" when the request names none. Folder: folders only. Printer: pages
-  // from 1. Not owned by Qt parents: they live as long as the module.
+  // Save: overwrite confirmation; a request without a folder opens in the
+  // service's save folder (GetCarpetaGuardar) when one is set. Open: an
+  // existing file, default extension "Mec" when the request names none.
+  // Folder: folders only. Printer: pages from 1. Not owned by Qt parents:
+  // they live as long as the module.
   QFileDialog& DialogoGuardarFichero() { return *guardar; }
   QFileDialog& DialogoAbrirFichero() { return *abrir; }
   QFileDialog& DialogoCarpeta() { return *carpeta; }

@@ -205,6 +205,24 @@ TEST_F(DialogosCompartidos, CarpetaInicialAusenteEsElEscritorio) {
             (T / "escritorio").string());
 }
 
+// A save request without a folder opens in the service's save folder once it
+// is set; a request naming its own folder, and every open request, do not.
+TEST_F(DialogosCompartidos, CarpetaDeGuardarFijada) {
+  modulo.SetCarpetaGuardar((T / "sub").string());
+  TPeticionFichero p = Peticion(tfMecanismo);
+  p.CarpetaInicial.clear();
+  EXPECT_EQ(modulo.PrepararGuardar(p).directory().absolutePath().toStdString(),
+            (T / "sub").string());
+  EXPECT_EQ(modulo.PrepararAbrir(p).directory().absolutePath().toStdString(),
+            (T / "escritorio").string());
+  p.CarpetaInicial = T.string();
+  EXPECT_EQ(modulo.PrepararGuardar(p).directory().absolutePath().toStdString(), T.string());
+  modulo.SetCarpetaGuardar("");
+  p.CarpetaInicial.clear();
+  EXPECT_EQ(modulo.PrepararGuardar(p).directory().absolutePath().toStdString(),
+            (T / "escritorio").string());
+}
+
 TEST_F(DialogosCompartidos, SelectorDeCarpetas) {
   EXPECT_EQ(modulo.DialogoSelectorDirectorio.Title, "Seleccione Directorio");
   QFileDialog& d = modulo.PrepararCarpeta({"", (T / "sub").string()});
