@@ -1,8 +1,10 @@
 #include "UnEnlaceSintesis.h"
 
+#include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
 #include "UnPanelErrorCurvas.h"
 #include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
+#include "UnPanelSintesisVariables.h"
 #include "UnVentanaTablasGenetico.h"
 
 std::unique_ptr<QObject> CrearPanelSintesisConfiguracionAlgoritmoGenetico() {
@@ -26,5 +28,17 @@ std::unique_ptr<QObject> CrearPanelErrorCurvas() {
   EnganchesVentana().AplicarVisibilidadErrorCurvas = [P] { P->AplicarVisibilidad(); };
   QObject::connect(P, &QObject::destroyed,
                    [] { EnganchesVentana().AplicarVisibilidadErrorCurvas = nullptr; });
+  return Panel;
+}
+
+std::unique_ptr<QObject> CrearPanelSintesisVariables() {
+  auto Panel = std::make_unique<TPanelSintesisVariables>();
+  TPanelSintesisVariables* P = Panel.get();
+  EnganchesVentana().ReiniciarVariablesSintesis = [P] { P->Reiniciar(); };
+  EnganchesSintesis().RefrescarVentanaVariables = [P] { P->Actualizar(); };
+  QObject::connect(P, &QObject::destroyed, [] {
+    EnganchesVentana().ReiniciarVariablesSintesis = nullptr;
+    EnganchesSintesis().RefrescarVentanaVariables = nullptr;
+  });
   return Panel;
 }

@@ -14,3 +14,7 @@ std::unique_ptr<QObject> CrearModuloTablasGenetico();
 // Slot frmPanelErrorCurvas: the curve-comparison window, created hidden with
 // its default curves and its transfer socket; closing the mechanism hides it.
 std::unique_ptr<QObject> CrearPanelErrorCurvas();
+
+// Slot frmPanelSintesisVariables: the synthesis-variables window, reset by the
+// main window's ReiniciarPaneles and refreshed by the synthesis code.
+std::unique_ptr<QObject> CrearPanelSintesisVariables();

@@ -107,6 +107,7 @@ void TFormularios::RestablecerFabricas() {
       &CrearPanelSintesisConfiguracionAlgoritmoGenetico;
   fabricas[frmModuloTablasGenetico] = &CrearModuloTablasGenetico;
   fabricas[frmPanelErrorCurvas] = &CrearPanelErrorCurvas;
+  fabricas[frmPanelSintesisVariables] = &CrearPanelSintesisVariables;
 }
 
 void TFormularios::CrearFormularios() {

@@ -160,6 +160,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   EnganchesSintesis().SetVisibilidadConfiguracionSintesis = nullptr;
   EnganchesSintesis().SetVisibilidadTablasSintesis = nullptr;
   EnganchesSintesis().Refrescar = nullptr;
+  EnganchesSintesis().SetVisibilidadVariablesIndividuo = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
   EnganchesVentana().AplicarVista = nullptr;
   EnganchesVentana().ActualizarTextoZoom = nullptr;
@@ -583,6 +584,9 @@ void TVentanaPrincipal::FormCreate() {
     SetVisibilidadTablasSintesis(V);
   };
   EnganchesSintesis().Refrescar = [this] { Refrescar(); };
+  EnganchesSintesis().SetVisibilidadVariablesIndividuo = [this](bool V) {
+    SetVisibilidadVariablesIndividuo(V);
+  };
 }
 
 void TVentanaPrincipal::InstalarEnganchesPizarra() {

@@ -19,6 +19,8 @@ struct TEnganchesSintesis {
   std::function<void()> Refrescar;
   // The synthesis-variables window, when shown, shows the current individual.
   std::function<void()> RefrescarVentanaVariables;
+  // The synthesis-variables window shown or hidden, with its flag and its button.
+  std::function<void(bool Visible)> SetVisibilidadVariablesIndividuo;
 };
 
 // The installed operations; assign a member to install it, {} to clear them all.

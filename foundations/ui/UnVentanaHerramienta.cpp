@@ -1,6 +1,8 @@
 #include "UnVentanaHerramienta.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 std::function<QPoint()> TVentanaHerramienta::OrigenPizarra;
 
@@ -9,6 +11,14 @@ TVentanaHerramienta::TVentanaHerramienta(QWidget* Padre)
 
 void TVentanaHerramienta::SituarEnPizarra() {
   if (OrigenPizarra) move(OrigenPizarra());
+}
+
+void TVentanaHerramienta::CentrarEnPantalla() {
+  if (QScreen* Pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    QRect Marco = frameGeometry();
+    Marco.moveCenter(Pantalla->availableGeometry().center());
+    move(Marco.topLeft());
+  }
 }
 
 void TVentanaHerramienta::closeEvent(QCloseEvent* Evento) {

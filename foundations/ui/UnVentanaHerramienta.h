@@ -19,6 +19,8 @@ public:
 
   // Moves the window to that corner; nothing without a main window.
   virtual void SituarEnPizarra();
+  // Moves the window, frame included, to the centre of its screen.
+  void CentrarEnPantalla();
 
   // The close box: the program hides the window through its visibility
   // action instead, so that the flag, the menu and the toolbar stay in step.

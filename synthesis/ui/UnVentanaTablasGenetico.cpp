@@ -142,21 +142,13 @@ void TVentanaTablasGenetico::Conectar() {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { LlenarCache(); });
 }
 
-void TVentanaTablasGenetico::Centrar() {
-  if (QScreen* Pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-    QRect Marco = frameGeometry();
-    Marco.moveCenter(Pantalla->availableGeometry().center());
-    move(Marco.topLeft());
-  }
-}
-
 void TVentanaTablasGenetico::showEvent(QShowEvent* Evento) {
   TablasCambiadas();
   TVentanaHerramienta::showEvent(Evento);
   // Centred once, with its frame known; later showings keep where the user put it.
   if (!Evento->spontaneous() && !centrada) {
     centrada = true;
-    Centrar();
+    CentrarEnPantalla();
   }
 }
 

@@ -58,7 +58,6 @@ protected:
 private:
   void CrearControles();
   void Conectar();
-  void Centrar();
   void ElegirPestana(int Indice);
   void CambiarModo(int Indice);
   void CambiarIndice(int Valor);
