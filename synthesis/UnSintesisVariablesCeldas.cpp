@@ -10,8 +10,12 @@
 
 namespace {
 
-std::string Numero(Real V) { return RealATexto(MaxInt, V); }
-std::string SiNo(Real V) { return RealABooleano(V) ? "Si" : "No"; }
+std::string Numero(Real V) {
+  return RealATexto(MaxInt, V);
+}
+std::string SiNo(Real V) {
+  return RealABooleano(V) ? "Si" : "No";
+}
 
 // Kind 0 reads "Si"/"No" except while the number is being edited.
 std::string ValorDeCampo(int Tipo, Real V, bool Editando) {
@@ -103,7 +107,9 @@ bool CeldaResaltada(bool Sintetizable, bool Auto, int Columna) {
   return Auto ? Columna == 6 || Columna == 7 : Columna == 4 || Columna == 5;
 }
 
-bool ColumnaEditable(int Columna) { return Columna >= 2 && Columna <= 5; }
+bool ColumnaEditable(int Columna) {
+  return Columna >= 2 && Columna <= 5;
+}
 
 bool AplicarTextoEditado(TSintesisVariables& V, int I, int Columna, const std::string& Texto) {
   if (!ColumnaEditable(Columna)) return false;

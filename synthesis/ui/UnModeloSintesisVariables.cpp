@@ -87,9 +87,9 @@ bool TModeloSintesisVariables::setData(const QModelIndex& Indice, const QVariant
   const int I = Indice.row() + 1;
   if (Rol == Qt::CheckStateRole && Indice.column() == 0) {
     // Qt's own tri-state order differs from the box's.
-    AplicarEstadoCasilla(variables, I,
-                         SiguienteEstadoCasilla(EstadoCasilla(variables.GetSintetizable(I),
-                                                              variables.GetAuto(I))));
+    AplicarEstadoCasilla(
+        variables, I,
+        SiguienteEstadoCasilla(EstadoCasilla(variables.GetSintetizable(I), variables.GetAuto(I))));
   } else if (Rol == Qt::EditRole) {
     if (!AplicarTextoEditado(variables, I, Indice.column(), Valor.toString().toStdString()))
       return false;

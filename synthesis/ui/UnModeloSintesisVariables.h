@@ -10,7 +10,7 @@ class TSintesisVariables;
 class TModeloSintesisVariables final : public QAbstractTableModel {
   Q_OBJECT
 
-public:
+ public:
   explicit TModeloSintesisVariables(TSintesisVariables& Variables, QObject* Padre = nullptr);
 
   // Rows as counted at the last Reiniciar.
@@ -32,7 +32,7 @@ public:
   // The list changed: the rows counted again.
   void Reiniciar();
 
-private:
+ private:
   bool Existe(int Fila) const;
 
   TSintesisVariables& variables;

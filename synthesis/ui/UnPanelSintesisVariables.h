@@ -14,7 +14,7 @@ class TModeloSintesisVariables;
 class TPanelSintesisVariables final : public TVentanaHerramienta {
   Q_OBJECT
 
-public:
+ public:
   explicit TPanelSintesisVariables(QWidget* Padre = nullptr);
 
   // The rows counted again; the caption "N Variables de Síntesis".
@@ -31,10 +31,10 @@ public:
   // "Update".
   QPushButton* Button2 = nullptr;
 
-protected:
+ protected:
   void showEvent(QShowEvent* Evento) override;
 
-private:
+ private:
   void CrearControles();
 
   TModeloSintesisVariables* modelo = nullptr;

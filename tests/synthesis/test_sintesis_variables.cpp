@@ -59,7 +59,8 @@ TEST_F(PruebaLimites, AnotherSectionCountChangesNothing) {
   V.Variables.pop_back();
   V.SetValorFijo(1, 9);
   V.SetSintetizable(2, false);
-  Mensajes().EsperarMensaje(TTipoMensaje::tmInformacion, "Número de Variables de Síntesis diferente");
+  Mensajes().EsperarMensaje(TTipoMensaje::tmInformacion,
+                            "Número de Variables de Síntesis diferente");
   EXPECT_FALSE(V.LeerLimites(F));
   EXPECT_EQ(V.GetValorFijo(1), 9);
   EXPECT_FALSE(V.GetSintetizable(2));
@@ -99,7 +100,8 @@ TEST_F(PruebaLimites, AnUnwritableFileFailsAndInfiniteLimitsAreRefused) {
   Ofrecer(Entidad({2}));
   TCarpetaTemporal T;
   // A record no macro has given limits yet.
-  V.SetLimitesAuto(1, {std::numeric_limits<Real>::infinity(), -std::numeric_limits<Real>::infinity()});
+  V.SetLimitesAuto(1,
+                   {std::numeric_limits<Real>::infinity(), -std::numeric_limits<Real>::infinity()});
   EXPECT_FALSE(V.GuardarLimites(T.Ruta("LimitesVariables.txt")));
   EXPECT_FALSE(std::filesystem::exists(T.Ruta("LimitesVariables.txt")));
   V.SetLimitesAuto(1, {0, 1});
@@ -199,8 +201,9 @@ class PruebaRecoleccion : public PruebaProblema {
   // The record of M's list naming the same variable, or none.
   static const TVariableSintesis* Oferta(const TMacroSintesis& M, const TVariableSintesis& R) {
     int I;
-    return BuscarVariableSintesis(M.Variables, R, I) ? M.Variables[static_cast<std::size_t>(I)].get()
-                                                     : nullptr;
+    return BuscarVariableSintesis(M.Variables, R, I)
+               ? M.Variables[static_cast<std::size_t>(I)].get()
+               : nullptr;
   }
   // The shared list is the union of what the macros hold now, in first-offer
   // order, each counted once per macro with the union of their limits.

@@ -25,17 +25,28 @@ TEST_F(PruebaCeldasVariables, CellTextsByKind) {
   // Each record: fixed 1, manual [-2.5, 4], automatic [0, 12.5]; the value
   // is the entity's.
   const std::vector<TCaso> Casos = {
-      {0, 3, 2, false, "Si"},       {0, 2, 2, false, "No"},
-      {0, 3, 2, true, "3"},         {0, 1, 3, false, "Si"},
-      {0, 1, 3, true, "1"},         {0, 1, 4, false, "Si"},  // -2.5: trunc(-2) even, negative
-      {0, 1, 5, false, "No"},       {0, 1, 5, true, "4"},
-      {0, 1, 6, true, "No"},        {0, 1, 7, false, "Si"},  // 12.5: trunc(13) odd
-      {1, -2.5, 2, false, "-2.5"},  {2, -2.5, 2, false, "2.5"},
-      {2, -2.5, 2, true, "2.5"},    {3, 90, 2, false, "90°"},
-      {3, 90, 2, true, "90"},       {3, 90, 3, false, "1"},
-      {3, 90, 4, false, "-2.5"},    {3, 90, 7, false, "12.5"},
-      {7, 1, 2, false, "ERROR en Valor"}, {1, 1, 8, false, "ERROR"},
-      {1, 1, -1, false, "ERROR"},   {1, 0.1, 2, false, "0.1"},
+      {0, 3, 2, false, "Si"},
+      {0, 2, 2, false, "No"},
+      {0, 3, 2, true, "3"},
+      {0, 1, 3, false, "Si"},
+      {0, 1, 3, true, "1"},
+      {0, 1, 4, false, "Si"},  // -2.5: trunc(-2) even, negative
+      {0, 1, 5, false, "No"},
+      {0, 1, 5, true, "4"},
+      {0, 1, 6, true, "No"},
+      {0, 1, 7, false, "Si"},  // 12.5: trunc(13) odd
+      {1, -2.5, 2, false, "-2.5"},
+      {2, -2.5, 2, false, "2.5"},
+      {2, -2.5, 2, true, "2.5"},
+      {3, 90, 2, false, "90°"},
+      {3, 90, 2, true, "90"},
+      {3, 90, 3, false, "1"},
+      {3, 90, 4, false, "-2.5"},
+      {3, 90, 7, false, "12.5"},
+      {7, 1, 2, false, "ERROR en Valor"},
+      {1, 1, 8, false, "ERROR"},
+      {1, 1, -1, false, "ERROR"},
+      {1, 0.1, 2, false, "0.1"},
   };
   for (const TCaso& C : Casos) {
     ReiniciarSintesisVariables();
@@ -77,7 +88,8 @@ TEST_F(PruebaCeldasVariables, ThreeClicksReturnTheBoxAndTheEmphasisMovesWithIt) 
   };
   EXPECT_EQ(Resaltadas(), (std::set<int>{3}));
   for (const TPaso& P : Pasos) {
-    const TEstadoCasilla E = SiguienteEstadoCasilla(EstadoCasilla(V.GetSintetizable(1), V.GetAuto(1)));
+    const TEstadoCasilla E =
+        SiguienteEstadoCasilla(EstadoCasilla(V.GetSintetizable(1), V.GetAuto(1)));
     EXPECT_EQ(E, P.Estado);
     AplicarEstadoCasilla(V, 1, E);
     EXPECT_EQ(V.GetSintetizable(1), P.Sintetizable);
@@ -102,12 +114,9 @@ TEST_F(PruebaCeldasVariables, TypedTexts) {
   };
   // Before each case: value 1, fixed 2, manual [3, 4].
   const std::vector<TCaso> Casos = {
-      {2, "12.5", true, 1, 12.5, 2, 3, 4},
-      {3, " 7 ", true, 1, 1, 7, 3, 4},
-      {4, "-1e1", true, 0, 1, 2, -10, 4},
-      {5, "8", true, 0, 1, 2, 3, 8},
-      {5, "", false, 0, 1, 2, 3, 4},
-      {2, "   ", false, 0, 1, 2, 3, 4},
+      {2, "12.5", true, 1, 12.5, 2, 3, 4}, {3, " 7 ", true, 1, 1, 7, 3, 4},
+      {4, "-1e1", true, 0, 1, 2, -10, 4},  {5, "8", true, 0, 1, 2, 3, 8},
+      {5, "", false, 0, 1, 2, 3, 4},       {2, "   ", false, 0, 1, 2, 3, 4},
       {6, "5", false, 0, 1, 2, 3, 4},
   };
   for (const TCaso& C : Casos) {

@@ -24,7 +24,9 @@ namespace {
 class PanelSintesisVariables : public PruebaSintesisVariables {
  protected:
   QModelIndex Celda(int Fila, int Col) const { return P.Modelo()->index(Fila, Col); }
-  QVariant Dato(int Fila, int Col, int Rol) const { return P.Modelo()->data(Celda(Fila, Col), Rol); }
+  QVariant Dato(int Fila, int Col, int Rol) const {
+    return P.Modelo()->data(Celda(Fila, Col), Rol);
+  }
   TPanelSintesisVariables P;
 };
 
@@ -37,8 +39,8 @@ TEST_F(PanelSintesisVariables, EightColumnsOfAHundredPixelsAndTheCaption) {
   QTreeView* T = P.VirtualStringTreeVariablesIndividuo;
   ASSERT_NE(P.findChild<QTreeView*>("VirtualStringTreeVariablesIndividuo"), nullptr);
   EXPECT_EQ(T->model()->rowCount(), 3);
-  const char* Titulos[] = {"Variable", "Entidad", "Valor", "Fijo",
-                           "Min", "Max", "Min (Auto)", "Max (Auto)"};
+  const char* Titulos[] = {"Variable", "Entidad", "Valor",      "Fijo",
+                           "Min",      "Max",     "Min (Auto)", "Max (Auto)"};
   ASSERT_EQ(T->model()->columnCount(), 8);
   for (int C = 0; C < 8; ++C) {
     EXPECT_EQ(T->columnWidth(C), 100) << C;
