@@ -7,6 +7,7 @@
 #include "UnPanelSelectorCompVarEntidad.h"
 #include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
 #include "UnPanelSintesisProblema.h"
+#include "UnPanelSintesisVariables.h"
 #include "UnPanelVisualizacionTabla.h"
 #include "UnSintesisProblema.h"
 #include "UnVentanaPrincipal.h"
@@ -68,5 +69,17 @@ std::unique_ptr<QObject> CrearPanelSintesisProblema() {
     EnganchesSintesis().RegenerarContornos = nullptr;
   });
   P->SituarEnPizarra();
+  return Panel;
+}
+
+std::unique_ptr<QObject> CrearPanelSintesisVariables() {
+  auto Panel = std::make_unique<TPanelSintesisVariables>();
+  TPanelSintesisVariables* P = Panel.get();
+  EnganchesVentana().ReiniciarVariablesSintesis = [P] { P->Reiniciar(); };
+  EnganchesSintesis().RefrescarVentanaVariables = [P] { P->Actualizar(); };
+  QObject::connect(P, &QObject::destroyed, [] {
+    EnganchesVentana().ReiniciarVariablesSintesis = nullptr;
+    EnganchesSintesis().RefrescarVentanaVariables = nullptr;
+  });
   return Panel;
 }

@@ -24,3 +24,6 @@ std::unique_ptr<QObject> CrearPanelErrorCurvas();
 // comparison, selector and configuration windows through the registry, and
 // its close box hides it through the main window.
 std::unique_ptr<QObject> CrearPanelSintesisProblema();
+// Slot frmPanelSintesisVariables: the synthesis-variables window, reset by the
+// main window's ReiniciarPaneles and refreshed by the synthesis code.
+std::unique_ptr<QObject> CrearPanelSintesisVariables();

@@ -128,6 +128,7 @@ void TFormularios::RestablecerFabricas() {
     };
     return Panel;
   };
+  fabricas[frmPanelSintesisVariables] = &CrearPanelSintesisVariables;
 }
 
 void TFormularios::CrearFormularios() {

@@ -162,6 +162,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   EnganchesSintesis().SetVisibilidadVisualizacionTablasSintesis = nullptr;
   EnganchesSintesis().Refrescar = nullptr;
   EnganchesSintesis().ArbolMecanismo = nullptr;
+  EnganchesSintesis().SetVisibilidadVariablesIndividuo = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
   EnganchesVentana().AplicarVista = nullptr;
   EnganchesVentana().ActualizarTextoZoom = nullptr;
@@ -589,6 +590,9 @@ void TVentanaPrincipal::FormCreate() {
   };
   EnganchesSintesis().Refrescar = [this] { Refrescar(); };
   EnganchesSintesis().ArbolMecanismo = [this] { return arbol.get(); };
+  EnganchesSintesis().SetVisibilidadVariablesIndividuo = [this](bool V) {
+    SetVisibilidadVariablesIndividuo(V);
+  };
 }
 
 void TVentanaPrincipal::InstalarEnganchesPizarra() {

@@ -32,6 +32,8 @@ struct TEnganchesSintesis {
   // The open mechanism's tree (the synthesis folder saves it and finds its
   // entities by name); nullptr without one.
   std::function<TArbolMecanismo*()> ArbolMecanismo;
+  // The synthesis-variables window shown or hidden, with its flag and its button.
+  std::function<void(bool Visible)> SetVisibilidadVariablesIndividuo;
 };
 
 // The installed operations; assign a member to install it, {} to clear them all.

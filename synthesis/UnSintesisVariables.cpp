@@ -6,11 +6,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "UnArbol.h"
-#include "UnTArbolMecanismo.h"
 #include "UnAuxiliar.h"
 #include "UnErrores.h"
 #include "UnServicioMensajes.h"
+#include "UnTArbolMecanismo.h"
 #include "UnTEntidad.h"
 #include "UnTFicheroDatos.h"
 #include "UnTMacroSintesis.h"
@@ -21,9 +20,13 @@ const std::string TSintesisVariables::MensajeNumeroVariablesDiferente =
 
 namespace {
 
-TEntidad* EntidadDe(const TVariableSintesis& R) { return R.Nodo ? R.Nodo->GetDatos() : nullptr; }
+TEntidad* EntidadDe(const TVariableSintesis& R) {
+  return R.Nodo ? R.Nodo->GetDatos() : nullptr;
+}
 
-std::string NombreSeccion(int I) { return "Variable" + EnteroATextoConCeros(I, 3); }
+std::string NombreSeccion(int I) {
+  return "Variable" + EnteroATextoConCeros(I, 3);
+}
 
 // A value that is not a number reads as its leading number, or 0, and marks
 // the file as not read cleanly.
@@ -62,7 +65,8 @@ void TSintesisVariables::Fusionar(const std::vector<TMacroSintesis*>& Macros) {
         auto Nuevo = std::make_unique<TVariableSintesis>(*Oferta);
         Nuevo->Referencias = 0;
         Nuevo->LimitesAuto = Vacio;
-        if (const TEntidad* E = EntidadDe(*Nuevo)) Nuevo->ValorFijo = E->GetValorVariable(Nuevo->Indice);
+        if (const TEntidad* E = EntidadDe(*Nuevo))
+          Nuevo->ValorFijo = E->GetValorVariable(Nuevo->Indice);
         Variables.push_back(std::move(Nuevo));
       }
       TVariableSintesis& S = *Variables[static_cast<std::size_t>(I)];
@@ -70,9 +74,8 @@ void TSintesisVariables::Fusionar(const std::vector<TMacroSintesis*>& Macros) {
       S.LimitesAuto.Min = std::min(S.LimitesAuto.Min, Oferta->LimitesAuto.Min);
       S.LimitesAuto.Max = std::max(S.LimitesAuto.Max, Oferta->LimitesAuto.Max);
     }
-  std::erase_if(Variables, [](const std::unique_ptr<TVariableSintesis>& R) {
-    return R->Referencias <= 0;
-  });
+  std::erase_if(Variables,
+                [](const std::unique_ptr<TVariableSintesis>& R) { return R->Referencias <= 0; });
 }
 
 bool TSintesisVariables::QuitarEntidad(const TEntidad* Entidad) {
@@ -132,7 +135,9 @@ int TSintesisVariables::GetTipo(int I) const {
   return E ? E->GetTipoVariable(R.Indice) : R.Tipo;
 }
 
-TEntidad* TSintesisVariables::GetEntidad(int I) const { return EntidadDe(Registro(I)); }
+TEntidad* TSintesisVariables::GetEntidad(int I) const {
+  return EntidadDe(Registro(I));
+}
 
 void TSintesisVariables::RestablecerLimitesManuales() {
   for (const auto& R : Variables) R->LimitesManuales = LimitesManualesPorTipo(R->Tipo);
@@ -189,4 +194,6 @@ TSintesisVariables& SintesisVariables() {
   return Instancia;
 }
 
-void ReiniciarSintesisVariables() { SintesisVariables().Reiniciar(); }
+void ReiniciarSintesisVariables() {
+  SintesisVariables().Reiniciar();
+}
