@@ -23,5 +23,11 @@ kinetra_configurar build-asan -DKINETRA_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake --build build-asan -j"$jobs"
 
-# Both passes run even when the first fails; the last line sums both up.
-KINETRA_TRABAJOS="$jobs" kinetra_probar build build-asan
+# The downloader's suite alone once more, under ThreadSanitizer: its worker
+# thread, its lock and the test server's thread.
+kinetra_configurar build-tsan -DKINETRA_CORE_ONLY=ON -DKINETRA_BUILD_BENCH=OFF \
+  -DKINETRA_SOLO_PRUEBAS=descarga -DCMAKE_CXX_FLAGS="-fsanitize=thread"
+cmake --build build-tsan -j"$jobs" --target test_descarga
+
+# Every pass runs even when one before it fails; the last line sums them up.
+KINETRA_TRABAJOS="$jobs" kinetra_probar build build-asan build-tsan

@@ -47,6 +47,7 @@ void TObservadorPaneles::RegistrarEntidad(TEntidad* Entidad, TRegistroPaneles Re
 void TObservadorPaneles::DesregistrarEntidad(TEntidad* Entidad, TRegistroPaneles Registro) {
   if (!Entidad) return;
   if (Designaciones) Designaciones->OlvidarEntidad(Entidad);
+  if (OlvidarEntidad) OlvidarEntidad(Entidad);
   if (Capas && (Registro.Paneles & pnCapas)) Capas->DesregistrarEntidad(Entidad);
   if (Seleccion && (Registro.Paneles & pnSeleccionResultados)) {
     Seleccion->EliminarPunto(Entidad);

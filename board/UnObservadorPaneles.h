@@ -8,6 +8,8 @@
 // links of its grids; the designation registry hears every entity that goes
 // (the diagram's X quantity among its records).
 // Installed by the program at start-up; any part may be absent.
+#include <functional>
+
 #include "UnArbol.h"
 
 class TDiagrama;
@@ -28,6 +30,9 @@ public:
   TSelectorResultado* Selector = nullptr;
   TSeleccionResultados* Seleccion = nullptr;  // the cycle results' selection
   TDiagrama* Diagramas = nullptr;
+  // What the layers above the board keep of an entity that goes (the
+  // synthesis problem's macros and records); empty: nothing.
+  std::function<void(TEntidad* Entidad)> OlvidarEntidad;
 
   // Uninstalls itself when it is the observer in use.
   ~TObservadorPaneles() override;

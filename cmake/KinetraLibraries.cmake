@@ -21,10 +21,10 @@ function(kinetra_add_library name)
   endif()
 endfunction()
 
-# kinetra_add_test_folder(name [QT] LIBS ...): one test executable from the .cpp
-# files of the calling folder; skipped while it has none.
+# kinetra_add_test_folder(name [QT] [PROPIO_MAIN] LIBS ...): one test executable
+# from the .cpp files of the calling folder; skipped while it has none.
 function(kinetra_add_test_folder name)
-  cmake_parse_arguments(KF "QT" "" "LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(KF "QT;PROPIO_MAIN" "" "LIBS;ENV" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -35,7 +35,9 @@ function(kinetra_add_test_folder name)
       return()
     endif()
   endforeach()
-  if(KF_QT)
+  if(KF_PROPIO_MAIN)
+    kinetra_add_test(${name} PROPIO_MAIN SOURCES ${srcs} LIBS ${KF_LIBS} ENV ${KF_ENV})
+  elseif(KF_QT)
     kinetra_add_test(${name} QT SOURCES ${srcs} LIBS ${KF_LIBS} ENV ${KF_ENV})
   else()
     kinetra_add_test(${name} SOURCES ${srcs} LIBS ${KF_LIBS} ENV ${KF_ENV})

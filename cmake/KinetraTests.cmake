@@ -1,5 +1,6 @@
-# kinetra_add_test(name SOURCES ... LIBS ... [QT] [ENV VAR=value ...])
-# One GoogleTest executable per tests/ folder, on the plain or the Qt test main,
+# kinetra_add_test(name SOURCES ... LIBS ... [QT] [PROPIO_MAIN] [ENV VAR=value ...])
+# One GoogleTest executable per tests/ folder, on the plain or the Qt test main
+# (PROPIO_MAIN: a main among its sources, on the scripted services alone),
 # registered with CTest and run with HOME and XDG folders inside the build tree.
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -8,9 +9,11 @@ set(KINETRA_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${KINETRA_TEST_HOME})
 
 function(kinetra_add_test name)
-  cmake_parse_arguments(KT "QT" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(KT "QT;PROPIO_MAIN" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${KT_SOURCES})
-  if(KT_QT)
+  if(KT_PROPIO_MAIN)
+    target_link_libraries(${name} PRIVATE kinetra_test_support)
+  elseif(KT_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE kinetra_test_main_qt)
   else()

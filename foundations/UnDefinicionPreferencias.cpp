@@ -91,3 +91,8 @@ const std::array<TNodoPreferencia, NumeroNodosPreferencias> TablaPreferencias = 
     Entero("Color Candidato", "Color de las Entidades candidatas a ser seleccionadas", uColor, 17),
     Categoria("Otros", "Otros otros"),
 }};
+
+bool EsPreferenciaNoNegativa(int Nodo) {
+  return Nodo == npManipulacionDistanciaMax || Nodo == npMargenAutoDesplazamiento ||
+         Nodo == npPasoAutoDesplazamiento;
+}

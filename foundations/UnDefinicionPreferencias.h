@@ -52,3 +52,6 @@ inline constexpr int npColorRoto = 24;
 inline constexpr int npColorCandidato = 25;
 
 extern const std::array<TNodoPreferencia, NumeroNodosPreferencias> TablaPreferencias;
+
+// The pixel settings that are never negative: distance, margin and step.
+bool EsPreferenciaNoNegativa(int Nodo);

@@ -14,6 +14,13 @@ TDialogosCancelados cancelados;
 TServicioDialogos* instalado = nullptr;
 }  // namespace
 
+std::optional<TRespuestaImpresora> TServicioDialogos::ElegirRangoImpresion(
+    const TPeticionImpresora& Peticion) {
+  if (!ElegirImpresora(Peticion)) return std::nullopt;
+  return TRespuestaImpresora{TRangoImpresion::riTodo, Peticion.PaginaDesde, Peticion.PaginaHasta,
+                             Peticion.Copias};
+}
+
 TServicioDialogos& ServicioDialogos() { return instalado ? *instalado : cancelados; }
 
 TServicioDialogos* InstalarServicioDialogos(TServicioDialogos* Servicio) {

@@ -30,6 +30,20 @@ struct TPeticionImpresora {
   int PaginaDesde = 1;
   int PaginaHasta = 1;
   int Copias = 1;
+  // The pages that may be chosen; the range always holds PaginaDesde ..
+  // PaginaHasta. Whether "selection" is offered beside all pages and a range.
+  int PaginaMinima = 1;
+  int PaginaMaxima = 1;
+  bool SeleccionPermitida = false;
+};
+
+// What the user chose in the printer dialog.
+enum class TRangoImpresion { riTodo, riSeleccion, riPaginas };
+struct TRespuestaImpresora {
+  TRangoImpresion Rango = TRangoImpresion::riTodo;
+  int Desde = 1;  // the pages chosen, with riPaginas
+  int Hasta = 1;
+  int Copias = 1;
 };
 
 class TServicioDialogos {
@@ -43,8 +57,21 @@ public:
   // True when the user confirmed the printer dialog (the configured printer is
   // kept by the implementation for the printing code).
   virtual bool ElegirImpresora(const TPeticionImpresora& Peticion) = 0;
+  // The same dialog, answering what was chosen; nothing when cancelled. By
+  // default ElegirImpresora's answer, taken as every page of the request.
+  virtual std::optional<TRespuestaImpresora> ElegirRangoImpresion(
+      const TPeticionImpresora& Peticion);
   // True when at least one printer is known.
   virtual bool ExisteImpresora() = 0;
+
+  // The folder a save request with an empty CarpetaInicial opens in (the
+  // shared save dialog's initial folder); empty keeps the implementation's
+  // default.
+  void SetCarpetaGuardar(const std::string& Carpeta) { carpetaGuardar = Carpeta; }
+  const std::string& GetCarpetaGuardar() const { return carpetaGuardar; }
+
+private:
+  std::string carpetaGuardar;
 };
 
 // The installed service. Before anything is installed, a fallback cancels

@@ -80,10 +80,7 @@ bool FueraDeRango(int Nodo, int Valor) {
     case npColorSeleccion:
     case npColorRoto:
     case npColorCandidato: return Valor < 0 || Valor >= NumeroColores;
-    case npManipulacionDistanciaMax:
-    case npMargenAutoDesplazamiento:
-    case npPasoAutoDesplazamiento: return Valor < 0;
-    default: return false;
+    default: return EsPreferenciaNoNegativa(Nodo) && Valor < 0;
   }
 }
 
@@ -193,6 +190,13 @@ const std::string& TPreferencias::GetTexto(int Nodo) const {
   const std::string* v = std::get_if<std::string>(&Slot(Nodo));
   if (!v) TipoErroneo(Nodo, "a text");
   return *v;
+}
+
+void TPreferencias::SetValor(int Nodo, TValorPreferencia Valor) {
+  TValorPreferencia& v = Slot(Nodo);
+  // Every slot holds its node's kind from the constructor on.
+  if (v.index() != Valor.index()) TipoErroneo(Nodo, "a value of that kind");
+  v = std::move(Valor);
 }
 
 void TPreferencias::SetBooleano(int Nodo, bool Valor) { Slot(Nodo) = Valor; }

@@ -59,6 +59,9 @@ public:
   void SetReal(int Nodo, Real Valor);
   void SetTexto(int Nodo, std::string Valor);
   const TValorPreferencia& GetValor(int Nodo) const;
+  // Stores a value of the node's own kind (empty for a category); another
+  // kind is std::logic_error.
+  void SetValor(int Nodo, TValorPreferencia Valor);
 
   // Palette indices.
   int GetColorFondo() const { return GetEntero(npColorFondo); }

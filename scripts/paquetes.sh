@@ -3,6 +3,7 @@
 KINETRA_PAQUETES=(
   cmake g++ ninja-build ccache qt6-base-dev libgtest-dev libbenchmark-dev locales
   xdg-utils fonts-dejavu-core printemf emf2svg python3-xlrd
+  libcurl4-openssl-dev  # the web version check
   poppler-utils  # tests only: pdfinfo and pdftotext read the printed page
 )
 

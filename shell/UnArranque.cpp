@@ -19,6 +19,7 @@
 #include "UnServicioMensajes.h"
 #include "UnServicioMensajesQt.h"
 #include "UnTAplicacion.h"
+#include "UnTHebraDescarga.h"
 #include "UnTPreferencias.h"
 #include "UnTServidorFormas.h"
 #include "UnTVersionInfo.h"
@@ -94,6 +95,8 @@ bool Arrancar(const std::vector<std::string>& Argumentos) {
 }
 
 int EjecutarKinetra(int argc, char** argv) {
+  // The downloader's library, once, before any thread exists.
+  InicializarDescargas();
   InicializarCarpetas();
   // 1.
   TAplicacion aplicacion(argc, argv);
@@ -127,5 +130,6 @@ int EjecutarKinetra(int argc, char** argv) {
   ServidorPrograma().reset();
   InstalarServicioEscritorio(nullptr);
   InstalarServicioMensajes(nullptr);
+  FinalizarDescargas();
   return resultado;
 }

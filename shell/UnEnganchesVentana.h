@@ -8,7 +8,6 @@
 
 class QMenu;
 class TArbolMecanismo;
-class TEntidad;
 class TNodoArbol;
 
 struct TEnganchesVentana {
@@ -100,10 +99,6 @@ struct TEnganchesVentana {
   std::function<void(int Tipo, TNodoArbol* Seleccionado, TNodoArbol* Elegido)> AgregarDiada;
   std::function<void()> MenuDatosClick;
   std::function<void()> ActualizarTextoZoom;
-
-  // --- Entity commands ------------------------------------------------------------------
-  // The synthesis problem lets go of an entity about to be deleted.
-  std::function<void(TEntidad* Entidad)> OlvidarEntidadSintesis;
 
   // --- Creation and start-up -----------------------------------------------------------
   // The capture dialog takes the capture file filter.

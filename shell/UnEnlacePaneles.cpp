@@ -17,6 +17,7 @@
 #include "UnProveedorCapasCIR.h"
 #include "UnTGeneradorCiclo.h"
 #include "UnRegistroDatosFuncion.h"
+#include "UnSintesisProblema.h"
 #include "UnTBarra.h"
 #include "UnTDiagrama.h"
 #include "UnTMovimientoRelativo.h"
@@ -31,6 +32,7 @@ TObservadorPaneles& Observador() {
     auto* Nuevo = new TObservadorPaneles;
     Nuevo->Movimiento = &MovimientoRelativo();
     Nuevo->Designaciones = &RegistroDatosFuncion();
+    Nuevo->OlvidarEntidad = [](TEntidad* E) { SintesisProblema().OlvidarEntidad(E); };
     return Nuevo;
   }();
   return *O;

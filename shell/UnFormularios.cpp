@@ -1,6 +1,7 @@
 #include "UnFormularios.h"
 
 #include "UnBarraCicloCinematico.h"
+#include "UnBarraSintesis.h"
 #include "UnEnlaceDiagramas.h"
 #include "UnEnlaceEdicion.h"
 #include "UnEnlacePaneles.h"
@@ -12,7 +13,13 @@
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelDescripcionMecanismo.h"
 #include "UnPanelEditorEntidades.h"
+#include "UnPanelPreferencias.h"
 #include "UnPanelScriptMecanismo.h"
+#include "UnPanelVersion.h"
+#include "UnPanelVersionWeb.h"
+#include "UnPanelEscalasPizarra.h"
+#include "UnPanelScriptMecanismo.h"
+#include "UnPanelTrabajosMecanismos.h"
 #include "UnPanelColores.h"
 #include "UnVentanaPrincipal.h"
 
@@ -77,6 +84,7 @@ void TFormularios::RestablecerFabricas() {
     return std::make_unique<TModuloRecursosImagenesBotones>();
   };
   fabricas[frmBarraCicloCinematico] = [] { return std::make_unique<TBarraCicloCinematico>(); };
+  fabricas[frmBarraSintesis] = &CrearBarraSintesis;
   fabricas[frmPanelResultadosCiclo] = &CrearPanelResultadosCiclo;
   fabricas[frmPanelFormatoExportar] = &CrearPanelFormatoExportar;
   fabricas[frmPanelExportar] = &CrearPanelExportar;
@@ -107,6 +115,20 @@ void TFormularios::RestablecerFabricas() {
       &CrearPanelSintesisConfiguracionAlgoritmoGenetico;
   fabricas[frmModuloTablasGenetico] = &CrearModuloTablasGenetico;
   fabricas[frmPanelErrorCurvas] = &CrearPanelErrorCurvas;
+  fabricas[frmPanelSintesisProblema] = &CrearPanelSintesisProblema;
+  fabricas[frmPanelVisualizacionTabla] = &CrearPanelVisualizacionTabla;
+  fabricas[frmPanelVersion] = [] { return std::make_unique<TPanelVersion>(); };
+  fabricas[frmPanelPreferencias] = [] { return std::make_unique<TPanelPreferencias>(); };
+  fabricas[frmPanelVersionWeb] = [] { return std::make_unique<TPanelVersionWeb>(); };
+  fabricas[frmPanelTrabajosMecanismos] = [] { return std::make_unique<TPanelTrabajosMecanismos>(); };
+  fabricas[frmPanelEscalasPizarra] = [] {
+    auto Panel = std::make_unique<TPanelEscalasPizarra>();
+    Panel->Refrescar = [] {
+      if (VentanaPrincipal) VentanaPrincipal->Refrescar();
+    };
+    return Panel;
+  };
+  fabricas[frmPanelSintesisVariables] = &CrearPanelSintesisVariables;
 }
 
 void TFormularios::CrearFormularios() {

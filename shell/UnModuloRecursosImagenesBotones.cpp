@@ -6,7 +6,8 @@ TModuloRecursosImagenesBotones::TModuloRecursosImagenesBotones() {
   setObjectName("ModuloRecursosImagenesBotones");
   const QSize lado(LadoImagen, LadoImagen);
   for (TListaImagenes* l :
-       {&ImagenesMecanismos, &ImagenesCicloDiagramas, &ImagenesDiadas, &ImagenesGrupos})
+       {&ImagenesMecanismos, &ImagenesCicloDiagramas, &ImagenesDiadas, &ImagenesGrupos,
+        &ImagenesAlgGenetico})
     l->Tamano = lado;
   ModuloRecursosImagenesBotones = this;
 }

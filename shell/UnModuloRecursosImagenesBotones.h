@@ -1,5 +1,5 @@
 #pragma once
-// The data module of the toolbars' button images: four lists of 40 x 40
+// The data module of the toolbars' button images: five lists of 40 x 40
 // images, filled by the toolbars that use them.
 #include <QObject>
 #include <QPixmap>
@@ -27,6 +27,7 @@ public:
   TListaImagenes ImagenesCicloDiagramas;  // diagrams toolbar and cycle toolbar
   TListaImagenes ImagenesDiadas;          // the two dyad toolbars of the editing toolbar
   TListaImagenes ImagenesGrupos;          // the group toolbar of the editing toolbar
+  TListaImagenes ImagenesAlgGenetico;     // synthesis toolbar
 };
 
 extern TModuloRecursosImagenesBotones* ModuloRecursosImagenesBotones;

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,13 +11,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "UnAuxiliarQt.h"
+#include "UnCentrarVentana.h"
 #include "UnEnganchesVentana.h"
 
 TPanelCicloEntidadMotora* PanelCicloEntidadMotora = nullptr;
@@ -278,11 +277,7 @@ void TPanelCicloEntidadMotora::showEvent(QShowEvent* Evento) {
   QDialog::showEvent(Evento);
   if (Evento->spontaneous()) return;  // restored by the window system, not opened
   adjustSize();
-  if (QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-    QRect marco = frameGeometry();
-    marco.moveCenter(pantalla->availableGeometry().center());
-    move(marco.topLeft());
-  }
+  CentrarEnPantalla(*this);
   const TResultadoClickFuera r = DefinicionCiclo().Mostrar();
   MostrarValores(r.Valores);
 }

@@ -159,7 +159,10 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   EnganchesVentana().ValidacionCicloCorrecta = nullptr;
   EnganchesSintesis().SetVisibilidadConfiguracionSintesis = nullptr;
   EnganchesSintesis().SetVisibilidadTablasSintesis = nullptr;
+  EnganchesSintesis().SetVisibilidadVisualizacionTablasSintesis = nullptr;
   EnganchesSintesis().Refrescar = nullptr;
+  EnganchesSintesis().ArbolMecanismo = nullptr;
+  EnganchesSintesis().SetVisibilidadVariablesIndividuo = nullptr;
   EnganchesVentana().DibujarInteraccion = nullptr;
   EnganchesVentana().AplicarVista = nullptr;
   EnganchesVentana().ActualizarTextoZoom = nullptr;
@@ -582,7 +585,14 @@ void TVentanaPrincipal::FormCreate() {
   EnganchesSintesis().SetVisibilidadTablasSintesis = [this](bool V) {
     SetVisibilidadTablasSintesis(V);
   };
+  EnganchesSintesis().SetVisibilidadVisualizacionTablasSintesis = [this](bool V) {
+    SetVisibilidadVisualizacionTablasSintesis(V);
+  };
   EnganchesSintesis().Refrescar = [this] { Refrescar(); };
+  EnganchesSintesis().ArbolMecanismo = [this] { return arbol.get(); };
+  EnganchesSintesis().SetVisibilidadVariablesIndividuo = [this](bool V) {
+    SetVisibilidadVariablesIndividuo(V);
+  };
 }
 
 void TVentanaPrincipal::InstalarEnganchesPizarra() {

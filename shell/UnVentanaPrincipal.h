@@ -313,6 +313,9 @@ public:
   void AccionVisibilidadResultadosInstExecute();
   // The diagrams toolbar's first button: the configuration window shown or hidden.
   void AccionVisibilidadDiagramasExecute();
+  // The jobs panel shown, over a main window of 1280 x 820 pixels out of the
+  // maximised state.
+  void AccionPanelTrabajosMecanismosExecute();
 
   // --- Editing (UnVentanaPrincipalEdicion.cpp) ------------------------------------------
   // A new mechanism of a basic kind (19..24) with the motor defaults, its
@@ -373,6 +376,8 @@ public:
   void MenuDatosClick();
   // The root node of the selected entity becomes the selection.
   void MenuSeleccionaMecanismoClick();
+  // "Versión disponible..": the web version window, modal.
+  void SubMenuVersionDisponibleClick();
   // The pop-up opens: the link items shown only for a link, checked from its shape.
   void SubMenuEntidadesPopup();
   // The selected link's shape: transparency from the item's tag; visibility
@@ -381,14 +386,18 @@ public:
   void SubMenuVisibilidadFormaClick();
   void SubMenuColorClick();
   void OpcionExportarFormaClick();
+  // "&Preferencias..": the preferences window, then AplicarPreferencias
+  // whatever it answered.
+  void MenuPreferenciasClick();
+  // "&Versión": a new version window shown modally, freed after.
+  void SubMenuVersionClick();
   void AccionSnapExecute();
   void AccionVisibilidadDescripcionMecanismoExecute();
   void AccionVisibilidadScriptMecanismoExecute();
   // The link of the selected node (kind codes 3, 5, 8, 9); nullptr otherwise.
   TEslabon* EslabonSeleccionado() const;
 
-  // Menu items without an action of their own. Those whose commands come
-  // later exist and do nothing yet: preferences, the web version.
+  // Menu items without an action of their own.
   QMenu* MenuArchivo = nullptr;
   QAction* MenuImprimir = nullptr;            // "&Imprimir", Ctrl+I
   QAction* MenuDatos = nullptr;               // "&Datos", Ctrl+D (menu and pop-up)
@@ -509,9 +518,9 @@ public:
   // external canvas of the board.
   void PrepararImpresion(TLienzo& Lienzo, TTamano Pagina);
   // Prints the current position on one page of ImpresoraActiva. A job that
-  // cannot start shows an error and draws nothing; the board is back on the
-  // screen on every exit.
-  void Imprimir();
+  // cannot start shows an error, draws nothing and answers false; the board
+  // is back on the screen on every exit.
+  bool Imprimir();
   // The printer the print job goes to: the resources module's in the program
   // (nullptr without one); tests put their own.
   std::function<QPrinter*()> ImpresoraActiva;

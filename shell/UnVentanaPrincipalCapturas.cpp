@@ -83,12 +83,12 @@ void TVentanaPrincipal::PrepararImpresion(TLienzo& Lienzo, TTamano Pagina) {
   Pizarra->EstablecerLienzoExterno(&Lienzo);
 }
 
-void TVentanaPrincipal::Imprimir() {
+bool TVentanaPrincipal::Imprimir() {
   QPrinter* Impresora = ImpresoraActiva ? ImpresoraActiva() : nullptr;
   QPainter Pintor;
   if (!Impresora || !Pintor.begin(Impresora)) {
     ServicioMensajes().Error(TextoFalloImpresion);
-    return;
+    return false;
   }
   // The external canvas is cleared and the job ended on every exit: the
   // canvas must go before the painter it draws through.
@@ -105,6 +105,7 @@ void TVentanaPrincipal::Imprimir() {
   PrepararImpresion(Lienzo, Pagina);
   TDestinoTemporal Destino(*Pizarra, TDestinoPizarra::destinoImpresora);
   Redibujar(PosicionActual);
+  return true;
 }
 
 // --- Captures ---------------------------------------------------------------------------

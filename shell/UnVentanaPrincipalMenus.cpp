@@ -10,6 +10,11 @@
 #include "UnFormularios.h"
 #include "UnMotorVentana.h"
 #include "UnPanelArbolMecanismo.h"
+#include "UnPanelPreferencias.h"
+#include "UnPanelTrabajosMecanismos.h"
+#include "UnPanelVersion.h"
+#include "UnPanelVersionWeb.h"
+#include "UnServicioFormularios.h"
 #include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidad.h"
@@ -86,12 +91,27 @@ void TVentanaPrincipal::CrearMenus() {
 
   Conectar(MenuDatos, &TVentanaPrincipal::MenuDatosClick);
   Conectar(MenuSeleccionaMecanismo, &TVentanaPrincipal::MenuSeleccionaMecanismoClick);
+  Conectar(SubMenuVersionDisponible, &TVentanaPrincipal::SubMenuVersionDisponibleClick);
   Conectar(AccionEliminar, &TVentanaPrincipal::AccionEliminarExecute);
   Conectar(AccionSnap, &TVentanaPrincipal::AccionSnapExecute);
+  Conectar(MenuPreferencias, &TVentanaPrincipal::MenuPreferenciasClick);
+  Conectar(SubMenuVersion, &TVentanaPrincipal::SubMenuVersionClick);
   Conectar(AccionVisibilidadDescripcionMecanismo,
            &TVentanaPrincipal::AccionVisibilidadDescripcionMecanismoExecute);
   Conectar(AccionVisibilidadScriptMecanismo,
            &TVentanaPrincipal::AccionVisibilidadScriptMecanismoExecute);
+  Conectar(AccionPanelTrabajosMecanismos,
+           &TVentanaPrincipal::AccionPanelTrabajosMecanismosExecute);
+  // The hidden help item is the action's.
+  connect(SubMenuTrabajosMecanismos, &QAction::triggered, AccionPanelTrabajosMecanismos,
+          &QAction::trigger);
+}
+
+void TVentanaPrincipal::AccionPanelTrabajosMecanismosExecute() {
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  resize(1280, 820);
+  if (auto* Panel = Formularios().Obtener<TPanelTrabajosMecanismos>(frmPanelTrabajosMecanismos))
+    Panel->show();
 }
 
 void TVentanaPrincipal::MenuDatosClick() {
@@ -106,6 +126,22 @@ void TVentanaPrincipal::MenuSeleccionaMecanismoClick() {
   Arbol->SeleccionarNodo(NodoRaiz(Nodo));
   Redibujar(PosicionActual);
   ActualizarAcciones();
+}
+
+void TVentanaPrincipal::MenuPreferenciasClick() {
+  if (auto* Panel = Formularios().Obtener<TPanelPreferencias>(frmPanelPreferencias))
+    MostrarModal(*Panel);
+  AplicarPreferencias();
+}
+
+void TVentanaPrincipal::SubMenuVersionClick() {
+  TPanelVersion Panel(this);
+  MostrarModal(Panel);
+}
+
+void TVentanaPrincipal::SubMenuVersionDisponibleClick() {
+  auto* panel = Formularios().Obtener<TPanelVersionWeb>(frmPanelVersionWeb);
+  if (panel && !panel->isVisible()) MostrarModal(*panel);
 }
 
 void TVentanaPrincipal::AccionSnapExecute() {
@@ -141,7 +177,6 @@ void TVentanaPrincipal::AccionEliminarExecute() {
   if (EsCodigoMecanismo(Codigo)) {
     CerrarMecanismo();
   } else {
-    if (h.OlvidarEntidadSintesis) h.OlvidarEntidadSintesis(Entidad);
     // The carrier's outline runs through the coupler point: it is rebuilt
     // once the point is gone.
     TEslabon* Portador = nullptr;

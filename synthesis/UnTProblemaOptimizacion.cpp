@@ -14,9 +14,12 @@ void PermutacionIdentidad(TPermutacion& P, int N) {
   for (std::size_t I = 0; I < P.size(); ++I) P[I] = static_cast<int>(I);
 }
 
-void BarajarPermutacion(TPermutacion& P) {
+void BarajarPermutacion(TPermutacion& P) { BarajarPermutacion(P, GeneradorAleatorio()); }
+
+void BarajarPermutacion(TPermutacion& P, TGeneradorAleatorio& Generador) {
   for (int M = static_cast<int>(P.size()) - 1; M >= 1; --M)
-    std::swap(P[static_cast<std::size_t>(M)], P[static_cast<std::size_t>(EnteroAleatorio(M))]);
+    std::swap(P[static_cast<std::size_t>(M)],
+              P[static_cast<std::size_t>(Generador.EnteroAleatorio(M))]);
 }
 
 std::vector<Real>& IndividuoActual() {

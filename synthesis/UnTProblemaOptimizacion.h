@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Parser10.h"
+#include "UnAleatorio.h"
 #include "UnTFuncionAbstracta.h"
 #include "UnTPersistent.h"
 #include "UnTipos.h"
@@ -32,6 +33,8 @@ void PermutacionIdentidad(TPermutacion& P, int N);
 // For m from the last index down to 1, swaps elements m and EnteroAleatorio(m)
 // (the shared generator: the draws are part of a run's repeatable sequence).
 void BarajarPermutacion(TPermutacion& P);
+// The same shuffle drawing from a generator of the caller's.
+void BarajarPermutacion(TPermutacion& P, TGeneradorAleatorio& Generador);
 
 // The individual being built or evaluated (0-based; see above).
 std::vector<Real>& IndividuoActual();

@@ -27,12 +27,7 @@ using TDibujo = std::function<void(QPainter&)>;
 
 QPixmap Dibujar(const TDibujo& D) { return DibujarImagen(LadoIcono, D); }
 
-QPen Pluma(const QColor& C, qreal Ancho = 1.5) {
-  QPen p(C, Ancho);
-  p.setCapStyle(Qt::RoundCap);
-  p.setJoinStyle(Qt::RoundJoin);
-  return p;
-}
+QPen Pluma(const QColor& C, qreal Ancho = 1.5) { return PlumaRedonda(C, Ancho); }
 
 // An arrow from A to B with a filled head.
 void Flecha(QPainter& P, QPointF A, QPointF B, const QColor& C, qreal Ancho = 1.5) {

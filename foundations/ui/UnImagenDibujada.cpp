@@ -12,3 +12,10 @@ QPixmap DibujarImagen(int Lado, const std::function<void(QPainter&)>& Dibujo) {
   P.end();
   return QPixmap::fromImage(I);
 }
+
+QPen PlumaRedonda(const QColor& Color, qreal Ancho) {
+  QPen p(Color, Ancho);
+  p.setCapStyle(Qt::RoundCap);
+  p.setJoinStyle(Qt::RoundJoin);
+  return p;
+}

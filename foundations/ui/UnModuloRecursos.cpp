@@ -94,7 +94,13 @@ QFileDialog& TModuloRecursos::PrepararAbrir(const TPeticionFichero& Peticion) {
 }
 
 QFileDialog& TModuloRecursos::PrepararGuardar(const TPeticionFichero& Peticion) {
-  PrepararFichero(*guardar, Peticion);
+  if (Peticion.CarpetaInicial.empty() && !GetCarpetaGuardar().empty()) {
+    TPeticionFichero EnCarpeta = Peticion;
+    EnCarpeta.CarpetaInicial = GetCarpetaGuardar();
+    PrepararFichero(*guardar, EnCarpeta);
+  } else {
+    PrepararFichero(*guardar, Peticion);
+  }
   guardar->setDefaultSuffix(Q(Peticion.ExtensionDefecto));
   return *guardar;
 }
@@ -109,11 +115,26 @@ QFileDialog& TModuloRecursos::PrepararCarpeta(const TPeticionCarpeta& Peticion) 
 QPrintDialog& TModuloRecursos::PrepararImpresora(const TPeticionImpresora& Peticion) {
   const int desde = std::max(1, Peticion.PaginaDesde);
   const int hasta = std::max(desde, Peticion.PaginaHasta);
-  impresoras->setMinMax(1, hasta);
+  impresoras->setMinMax(std::clamp(Peticion.PaginaMinima, 1, desde),
+                        std::max(hasta, Peticion.PaginaMaxima));
   impresoras->setFromTo(desde, hasta);
+  impresoras->setOption(QAbstractPrintDialog::PrintSelection, Peticion.SeleccionPermitida);
   impresoras->setPrintRange(QAbstractPrintDialog::AllPages);
   impresora->setCopyCount(std::max(1, Peticion.Copias));
   return *impresoras;
+}
+
+TRespuestaImpresora TModuloRecursos::RespuestaImpresora() const {
+  TRespuestaImpresora r;
+  r.Desde = impresoras->fromPage();
+  r.Hasta = impresoras->toPage();
+  r.Copias = impresora->copyCount();
+  switch (impresoras->printRange()) {
+    case QAbstractPrintDialog::Selection: r.Rango = TRangoImpresion::riSeleccion; break;
+    case QAbstractPrintDialog::PageRange: r.Rango = TRangoImpresion::riPaginas; break;
+    default: r.Rango = TRangoImpresion::riTodo; break;
+  }
+  return r;
 }
 
 std::optional<std::string> TModuloRecursos::Ejecutar(QFileDialog& Dialogo) {
@@ -136,7 +157,13 @@ std::optional<std::string> TModuloRecursos::ElegirCarpeta(const TPeticionCarpeta
 }
 
 bool TModuloRecursos::ElegirImpresora(const TPeticionImpresora& Peticion) {
-  return PrepararImpresora(Peticion).exec() == QDialog::Accepted;
+  return ElegirRangoImpresion(Peticion).has_value();
+}
+
+std::optional<TRespuestaImpresora> TModuloRecursos::ElegirRangoImpresion(
+    const TPeticionImpresora& Peticion) {
+  if (PrepararImpresora(Peticion).exec() != QDialog::Accepted) return std::nullopt;
+  return RespuestaImpresora();
 }
 
 bool TModuloRecursos::ExisteImpresora() {

@@ -28,9 +28,11 @@ public:
   TModuloRecursos();
   ~TModuloRecursos() override;
 
-  // Save: overwrite confirmation. Open: an existing file, default extension
-  // "Mec" when the request names none. Folder: folders only. Printer: pages
-  // from 1. Not owned by Qt parents: they live as long as the module.
+  // Save: overwrite confirmation; a request without a folder opens in the
+  // service's save folder (GetCarpetaGuardar) when one is set. Open: an
+  // existing file, default extension "Mec" when the request names none.
+  // Folder: folders only. Printer: pages from 1. Not owned by Qt parents:
+  // they live as long as the module.
   QFileDialog& DialogoGuardarFichero() { return *guardar; }
   QFileDialog& DialogoAbrirFichero() { return *abrir; }
   QFileDialog& DialogoCarpeta() { return *carpeta; }
@@ -46,11 +48,15 @@ public:
   QFileDialog& PrepararGuardar(const TPeticionFichero& Peticion);
   QFileDialog& PrepararCarpeta(const TPeticionCarpeta& Peticion);
   QPrintDialog& PrepararImpresora(const TPeticionImpresora& Peticion);
+  // What the printer dialog holds chosen: its range, pages and copies.
+  TRespuestaImpresora RespuestaImpresora() const;
 
   std::optional<std::string> AbrirFichero(const TPeticionFichero& Peticion) override;
   std::optional<std::string> GuardarFichero(const TPeticionFichero& Peticion) override;
   std::optional<std::string> ElegirCarpeta(const TPeticionCarpeta& Peticion) override;
   bool ElegirImpresora(const TPeticionImpresora& Peticion) override;
+  std::optional<TRespuestaImpresora> ElegirRangoImpresion(
+      const TPeticionImpresora& Peticion) override;
   bool ExisteImpresora() override;
 
 private:

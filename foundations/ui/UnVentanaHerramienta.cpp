@@ -1,6 +1,9 @@
 #include "UnVentanaHerramienta.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
+
+#include "UnCentrarVentana.h"
 
 std::function<QPoint()> TVentanaHerramienta::OrigenPizarra;
 
@@ -11,6 +14,8 @@ void TVentanaHerramienta::SituarEnPizarra() {
   if (OrigenPizarra) move(OrigenPizarra());
 }
 
+void TVentanaHerramienta::CentrarEnPantalla() { ::CentrarEnPantalla(*this); }
+
 void TVentanaHerramienta::closeEvent(QCloseEvent* Evento) {
   if (!AlCerrar) {
     QWidget::closeEvent(Evento);
@@ -18,4 +23,11 @@ void TVentanaHerramienta::closeEvent(QCloseEvent* Evento) {
   }
   Evento->ignore();
   AlCerrar();
+}
+
+void TVentanaHerramienta::showEvent(QShowEvent* Evento) {
+  QWidget::showEvent(Evento);
+  if (!CentrarPrimeraVez || Evento->spontaneous() || centrada) return;
+  centrada = true;
+  CentrarEnPantalla();
 }

@@ -19,12 +19,23 @@ public:
 
   // Moves the window to that corner; nothing without a main window.
   virtual void SituarEnPizarra();
+  // Moves the window, frame included, to the centre of its screen (the
+  // primary screen before it has one).
+  void CentrarEnPantalla();
 
   // The close box: the program hides the window through its visibility
   // action instead, so that the flag, the menu and the toolbar stay in step.
   // Empty: the window just closes.
   std::function<void()> AlCerrar;
 
+  // Set: the window is centred on its screen the first time it is shown,
+  // with its frame known; later showings keep where the user put it.
+  bool CentrarPrimeraVez = false;
+
 protected:
   void closeEvent(QCloseEvent* Evento) override;
+  void showEvent(QShowEvent* Evento) override;
+
+private:
+  bool centrada = false;
 };

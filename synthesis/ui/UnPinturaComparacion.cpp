@@ -3,34 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "UnEventoRatonQt.h"
 #include "UnLienzoARGBQt.h"
-
-namespace {
-
-unsigned Botones(Qt::MouseButtons B) {
-  unsigned r = 0;
-  if (B & Qt::LeftButton) r |= BotonIzquierdo;
-  if (B & Qt::RightButton) r |= BotonDerecho;
-  if (B & Qt::MiddleButton) r |= BotonCentral;
-  return r;
-}
-
-unsigned Modificadores(Qt::KeyboardModifiers M) {
-  unsigned r = 0;
-  if (M & Qt::ShiftModifier) r |= ModificadorMayusculas;
-  if (M & Qt::ControlModifier) r |= ModificadorControl;
-  if (M & Qt::AltModifier) r |= ModificadorAlt;
-  return r;
-}
-
-// A press or release names the button that changed, a move the buttons held.
-TEventoRaton Evento(const QMouseEvent& E, bool Movimiento) {
-  const QPoint p = E.position().toPoint();
-  return TEventoRaton{p.x(), p.y(), Botones(Movimiento ? E.buttons() : Qt::MouseButtons(E.button())),
-                      Modificadores(E.modifiers())};
-}
-
-}  // namespace
 
 TPinturaComparacion::TPinturaComparacion(QWidget* Padre) : QWidget(Padre) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,13 +34,13 @@ void TPinturaComparacion::resizeEvent(QResizeEvent*) {
 }
 
 void TPinturaComparacion::mousePressEvent(QMouseEvent* E) {
-  if (AlPulsar) AlPulsar(Evento(*E, false));
+  if (AlPulsar) AlPulsar(EventoRaton(*E, false));
 }
 
 void TPinturaComparacion::mouseMoveEvent(QMouseEvent* E) {
-  if (AlMover) AlMover(Evento(*E, true));
+  if (AlMover) AlMover(EventoRaton(*E, true));
 }
 
 void TPinturaComparacion::mouseReleaseEvent(QMouseEvent* E) {
-  if (AlSoltar) AlSoltar(Evento(*E, false));
+  if (AlSoltar) AlSoltar(EventoRaton(*E, false));
 }

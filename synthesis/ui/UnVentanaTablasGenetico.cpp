@@ -2,12 +2,10 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -57,6 +55,7 @@ TVentanaTablasGenetico::TVentanaTablasGenetico(QWidget* Padre) : TVentanaHerrami
       hide();
   };
   resize(760, 440);
+  CentrarPrimeraVez = true;
   TablasCambiadas();
 }
 
@@ -142,22 +141,9 @@ void TVentanaTablasGenetico::Conectar() {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { LlenarCache(); });
 }
 
-void TVentanaTablasGenetico::Centrar() {
-  if (QScreen* Pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-    QRect Marco = frameGeometry();
-    Marco.moveCenter(Pantalla->availableGeometry().center());
-    move(Marco.topLeft());
-  }
-}
-
 void TVentanaTablasGenetico::showEvent(QShowEvent* Evento) {
   TablasCambiadas();
   TVentanaHerramienta::showEvent(Evento);
-  // Centred once, with its frame known; later showings keep where the user put it.
-  if (!Evento->spontaneous() && !centrada) {
-    centrada = true;
-    Centrar();
-  }
 }
 
 TPestanaTablas TVentanaTablasGenetico::PestanaActual() const {

@@ -58,7 +58,6 @@ protected:
 private:
   void CrearControles();
   void Conectar();
-  void Centrar();
   void ElegirPestana(int Indice);
   void CambiarModo(int Indice);
   void CambiarIndice(int Valor);
@@ -71,5 +70,4 @@ private:
   TDelegadoCeldaGenetico* delegado = nullptr;
   TFiltroRueda* filtroRueda = nullptr;
   int pestana = 0;
-  bool centrada = false;
 };

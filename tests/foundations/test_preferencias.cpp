@@ -235,4 +235,25 @@ TEST(Preferencias, NodeAccessIsTyped) {
   EXPECT_EQ(Preferencias().GetColorFondo(), 39);
 }
 
+TEST(Preferencias, WholeValuesKeepTheKindOfTheirNode) {
+  TPreferencias p;
+  p.SetValor(npTiempoAnimacion, Real(0.25));
+  p.SetValor(npTextoNuevoMecanismo, std::string("Leva"));
+  p.SetValor(0, std::monostate{});
+  EXPECT_EQ(p.GetTiempoAnimacion(), Real(0.25));
+  EXPECT_EQ(p.GetTextoNuevoMecanismo(), "Leva");
+  // An int for a real, a Boolean for an integer, anything for a category.
+  EXPECT_THROW(p.SetValor(npTiempoAnimacion, 1), std::logic_error);
+  EXPECT_THROW(p.SetValor(npColorFondo, true), std::logic_error);
+  EXPECT_THROW(p.SetValor(0, 1), std::logic_error);
+  EXPECT_EQ(p.GetTiempoAnimacion(), Real(0.25));
+  EXPECT_EQ(p.GetColorFondo(), 39);
+
+  // Only distance, margin and step are never negative.
+  std::vector<int> noNegativas;
+  for (int i = 0; i < NumeroNodosPreferencias; ++i)
+    if (EsPreferenciaNoNegativa(i)) noNegativas.push_back(i);
+  EXPECT_EQ(noNegativas, (std::vector<int>{11, 17, 18}));
+}
+
 }  // namespace

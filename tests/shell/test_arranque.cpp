@@ -241,7 +241,8 @@ TEST(Arranque, OrdenDeCreacionDeLosFormularios) {
     TEntornoVentana entorno;
     ASSERT_TRUE(Arrancar({}));
     for (TFormulario f : {frmVentanaPrincipal, frmPanelColores, frmModuloRecursos,
-                          frmModuloRecursosImagenesBotones})
+                          frmModuloRecursosImagenesBotones, frmPanelVersion,
+                          frmPanelPreferencias})
       EXPECT_NE(Formularios().Puntero(f), nullptr) << TFormularios::Nombre(f);
     EXPECT_EQ(Formularios().Puntero(frmVentanaPrincipal), VentanaPrincipal);
   }

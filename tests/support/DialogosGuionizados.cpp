@@ -27,10 +27,15 @@ void TDialogosGuionizados::Responder(TTipoDialogo Tipo, std::optional<std::strin
 
 void TDialogosGuionizados::ResponderImpresora(bool Aceptar) {
   respuestas.push_back({TTipoDialogo::tdImpresora,
-                        Aceptar ? std::optional<std::string>("") : std::nullopt});
+                        Aceptar ? std::optional<std::string>("") : std::nullopt, std::nullopt});
 }
 
-std::optional<std::string> TDialogosGuionizados::Siguiente(TTipoDialogo Tipo) {
+void TDialogosGuionizados::ResponderImpresora(const TRespuestaImpresora& Eleccion) {
+  respuestas.push_back({TTipoDialogo::tdImpresora, std::string(), Eleccion});
+}
+
+std::optional<TDialogosGuionizados::TRespuestaDialogo> TDialogosGuionizados::Siguiente(
+    TTipoDialogo Tipo) {
   if (respuestas.empty()) {
     ADD_FAILURE() << "unscripted " << NombreDialogo(Tipo) << " dialog";
     return std::nullopt;
@@ -38,28 +43,40 @@ std::optional<std::string> TDialogosGuionizados::Siguiente(TTipoDialogo Tipo) {
   TRespuestaDialogo r = respuestas.front();
   respuestas.pop_front();
   EXPECT_STREQ(NombreDialogo(r.Tipo), NombreDialogo(Tipo)) << "dialog of another kind";
-  if (r.Tipo != Tipo) return std::nullopt;
-  return r.Valor;
+  if (r.Tipo != Tipo || !r.Valor) return std::nullopt;
+  return r;
 }
 
 std::optional<std::string> TDialogosGuionizados::AbrirFichero(const TPeticionFichero& Peticion) {
   recibidos.push_back({TTipoDialogo::tdAbrir, Peticion, {}, {}});
-  return Siguiente(TTipoDialogo::tdAbrir);
+  const auto r = Siguiente(TTipoDialogo::tdAbrir);
+  return r ? r->Valor : std::nullopt;
 }
 
 std::optional<std::string> TDialogosGuionizados::GuardarFichero(const TPeticionFichero& Peticion) {
   recibidos.push_back({TTipoDialogo::tdGuardar, Peticion, {}, {}});
-  return Siguiente(TTipoDialogo::tdGuardar);
+  const auto r = Siguiente(TTipoDialogo::tdGuardar);
+  return r ? r->Valor : std::nullopt;
 }
 
 std::optional<std::string> TDialogosGuionizados::ElegirCarpeta(const TPeticionCarpeta& Peticion) {
   recibidos.push_back({TTipoDialogo::tdCarpeta, {}, Peticion, {}});
-  return Siguiente(TTipoDialogo::tdCarpeta);
+  const auto r = Siguiente(TTipoDialogo::tdCarpeta);
+  return r ? r->Valor : std::nullopt;
 }
 
 bool TDialogosGuionizados::ElegirImpresora(const TPeticionImpresora& Peticion) {
+  return ElegirRangoImpresion(Peticion).has_value();
+}
+
+std::optional<TRespuestaImpresora> TDialogosGuionizados::ElegirRangoImpresion(
+    const TPeticionImpresora& Peticion) {
   recibidos.push_back({TTipoDialogo::tdImpresora, {}, {}, Peticion});
-  return Siguiente(TTipoDialogo::tdImpresora).has_value();
+  const auto r = Siguiente(TTipoDialogo::tdImpresora);
+  if (!r) return std::nullopt;
+  if (r->Impresora) return r->Impresora;
+  return TRespuestaImpresora{TRangoImpresion::riTodo, Peticion.PaginaDesde, Peticion.PaginaHasta,
+                             Peticion.Copias};
 }
 
 void TDialogosGuionizados::VerificarAgotado() const {

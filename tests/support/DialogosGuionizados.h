@@ -30,8 +30,11 @@ public:
   // The next dialog is of this kind; the user chooses Respuesta (a file or
   // folder path) or cancels (nothing).
   void Responder(TTipoDialogo Tipo, std::optional<std::string> Respuesta);
-  // The next dialog is the printer dialog; the user confirms it or cancels.
+  // The next dialog is the printer dialog; the user confirms it (every page
+  // of the request) or cancels.
   void ResponderImpresora(bool Aceptar);
+  // The next dialog is the printer dialog; the user confirms this choice.
+  void ResponderImpresora(const TRespuestaImpresora& Eleccion);
   // What ExisteImpresora answers (not a question: never scripted).
   bool HayImpresora = false;
 
@@ -39,6 +42,8 @@ public:
   std::optional<std::string> GuardarFichero(const TPeticionFichero& Peticion) override;
   std::optional<std::string> ElegirCarpeta(const TPeticionCarpeta& Peticion) override;
   bool ElegirImpresora(const TPeticionImpresora& Peticion) override;
+  std::optional<TRespuestaImpresora> ElegirRangoImpresion(
+      const TPeticionImpresora& Peticion) override;
   bool ExisteImpresora() override { return HayImpresora; }
 
   // Every dialog asked for, scripted or not, in order.
@@ -50,8 +55,9 @@ private:
   struct TRespuestaDialogo {
     TTipoDialogo Tipo;
     std::optional<std::string> Valor;
+    std::optional<TRespuestaImpresora> Impresora{};  // nothing: every page of the request
   };
-  std::optional<std::string> Siguiente(TTipoDialogo Tipo);
+  std::optional<TRespuestaDialogo> Siguiente(TTipoDialogo Tipo);
   std::deque<TRespuestaDialogo> respuestas;
   std::vector<TDialogoRecibido> recibidos;
   TServicioDialogos* anterior;

@@ -20,27 +20,10 @@
 #include "../model/EntidadesPrueba.h"
 #include "CarpetaTemporal.h"
 #include "EvolucionPrueba.h"
+#include "FicheroTrayectoriaPrueba.h"
 #include "SintesisTrayectoriaPrueba.h"
 
 namespace {
-
-std::string Numero(Real v) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%.17g", static_cast<double>(v));
-  return b;
-}
-
-// The path file of a curve: "PS"k = t x y, radians, closed.
-void EscribirTrayectoria(const std::string& Ruta, const TCurva2D& C) {
-  std::ofstream f(Ruta, std::ios::binary);
-  f << "[DatosSíntesis]\r\nNPuntos=" << C.NumeroPuntos << "\r\nRadianes=Si\r\nCerrada=Si\r\n"
-    << "[Coordenadas]\r\n";
-  for (int k = 0; k < C.NumeroPuntos; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    f << "PS" << k + 1 << "=" << Numero(C.Parametros[i]) << " " << Numero(C.X[i]) << " "
-      << Numero(C.Y[i]) << "\r\n";
-  }
-}
 
 std::string Bytes(const std::string& Ruta) {
   std::ifstream f(Ruta, std::ios::binary);

@@ -205,6 +205,24 @@ TEST_F(DialogosCompartidos, CarpetaInicialAusenteEsElEscritorio) {
             (T / "escritorio").string());
 }
 
+// A save request without a folder opens in the service's save folder once it
+// is set; a request naming its own folder, and every open request, do not.
+TEST_F(DialogosCompartidos, CarpetaDeGuardarFijada) {
+  modulo.SetCarpetaGuardar((T / "sub").string());
+  TPeticionFichero p = Peticion(tfMecanismo);
+  p.CarpetaInicial.clear();
+  EXPECT_EQ(modulo.PrepararGuardar(p).directory().absolutePath().toStdString(),
+            (T / "sub").string());
+  EXPECT_EQ(modulo.PrepararAbrir(p).directory().absolutePath().toStdString(),
+            (T / "escritorio").string());
+  p.CarpetaInicial = T.string();
+  EXPECT_EQ(modulo.PrepararGuardar(p).directory().absolutePath().toStdString(), T.string());
+  modulo.SetCarpetaGuardar("");
+  p.CarpetaInicial.clear();
+  EXPECT_EQ(modulo.PrepararGuardar(p).directory().absolutePath().toStdString(),
+            (T / "escritorio").string());
+}
+
 TEST_F(DialogosCompartidos, SelectorDeCarpetas) {
   EXPECT_EQ(modulo.DialogoSelectorDirectorio.Title, "Seleccione Directorio");
   QFileDialog& d = modulo.PrepararCarpeta({"", (T / "sub").string()});
@@ -226,6 +244,47 @@ TEST_F(DialogosCompartidos, DialogoDeImpresoraDesdeLaPagina1) {
   EXPECT_EQ(d.printer(), &modulo.Impresora());
   EXPECT_EQ(modulo.Impresora().copyCount(), 1);
   EXPECT_FALSE(d.isVisible());
+}
+
+// The jobs panel's request: every page of three files proposed, the
+// selection offered; what the user then chooses comes back as the answer.
+TEST_F(DialogosCompartidos, DialogoDeImpresoraConRangoYSeleccion) {
+  TPeticionImpresora p;
+  p.PaginaDesde = 1;
+  p.PaginaHasta = 3;
+  p.PaginaMinima = 1;
+  p.PaginaMaxima = 3;
+  p.SeleccionPermitida = true;
+  QPrintDialog& d = modulo.PrepararImpresora(p);
+  EXPECT_EQ(d.minPage(), 1);
+  EXPECT_EQ(d.maxPage(), 3);
+  EXPECT_EQ(d.fromPage(), 1);
+  EXPECT_EQ(d.toPage(), 3);
+  EXPECT_TRUE(d.testOption(QAbstractPrintDialog::PrintSelection));
+  EXPECT_EQ(d.printRange(), QAbstractPrintDialog::AllPages);
+  EXPECT_EQ(modulo.RespuestaImpresora().Rango, TRangoImpresion::riTodo);
+
+  struct TCaso {
+    QAbstractPrintDialog::PrintRange Rango;
+    int Desde, Hasta;
+    TRangoImpresion Esperado;
+  };
+  const TCaso Casos[] = {{QAbstractPrintDialog::PageRange, 2, 3, TRangoImpresion::riPaginas},
+                         {QAbstractPrintDialog::Selection, 1, 3, TRangoImpresion::riSeleccion},
+                         {QAbstractPrintDialog::AllPages, 1, 3, TRangoImpresion::riTodo}};
+  for (const TCaso& c : Casos) {
+    d.setPrintRange(c.Rango);
+    d.setFromTo(c.Desde, c.Hasta);
+    modulo.Impresora().setCopyCount(2);
+    const TRespuestaImpresora r = modulo.RespuestaImpresora();
+    EXPECT_EQ(r.Rango, c.Esperado);
+    EXPECT_EQ(r.Desde, c.Desde);
+    EXPECT_EQ(r.Hasta, c.Hasta);
+    EXPECT_EQ(r.Copias, 2);
+  }
+  // A later request without the selection does not offer it.
+  EXPECT_FALSE(modulo.PrepararImpresora({}).testOption(QAbstractPrintDialog::PrintSelection));
+  EXPECT_EQ(d.maxPage(), 1);
 }
 
 TEST_F(DialogosCompartidos, EsElModuloGlobalMientrasExiste) {

@@ -43,6 +43,34 @@ TEST(DialogosGuionizados, ContestaEnOrdenYGuardaLasPeticiones) {
   EXPECT_EQ(&ServicioDialogos(), antes);
 }
 
+// The printer answer: every page of the request for a plain confirmation, or
+// the scripted choice; both kinds of asking read the same script.
+TEST(DialogosGuionizados, LaImpresoraContestaElRangoElegido) {
+  TDialogosGuionizados d;
+  TPeticionImpresora p;
+  p.PaginaHasta = 4;
+  p.Copias = 2;
+  d.ResponderImpresora(true);
+  d.ResponderImpresora({TRangoImpresion::riPaginas, 2, 3, 1});
+  d.ResponderImpresora(false);
+  d.ResponderImpresora({TRangoImpresion::riSeleccion, 1, 1, 1});
+  const auto Todo = ServicioDialogos().ElegirRangoImpresion(p);
+  ASSERT_TRUE(Todo);
+  EXPECT_EQ(Todo->Rango, TRangoImpresion::riTodo);
+  EXPECT_EQ(Todo->Desde, 1);
+  EXPECT_EQ(Todo->Hasta, 4);
+  EXPECT_EQ(Todo->Copias, 2);
+  const auto Paginas = ServicioDialogos().ElegirRangoImpresion(p);
+  ASSERT_TRUE(Paginas);
+  EXPECT_EQ(Paginas->Rango, TRangoImpresion::riPaginas);
+  EXPECT_EQ(Paginas->Desde, 2);
+  EXPECT_EQ(Paginas->Hasta, 3);
+  EXPECT_FALSE(ServicioDialogos().ElegirRangoImpresion(p));
+  EXPECT_TRUE(ServicioDialogos().ElegirImpresora(p));
+  ASSERT_EQ(d.Recibidos().size(), 4u);
+  EXPECT_EQ(d.Recibidos()[3].Impresora.PaginaHasta, 4);
+}
+
 TEST(DialogosGuionizados, LoNoGuionizadoFallaLaPrueba) {
   EXPECT_NONFATAL_FAILURE(
       {

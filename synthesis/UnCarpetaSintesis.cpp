@@ -1,0 +1,283 @@
+// Writing and reading the synthesis folder.
+#include "UnCarpetaSintesis.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <sys/stat.h>
+
+#include "UnArbol.h"
+#include "UnAuxiliar.h"
+#include "UnEnganchesSintesis.h"
+#include "UnFicheroMecanismo.h"
+#include "UnSerializador.h"
+#include "UnServicioMensajes.h"
+#include "UnSintesisProblema.h"
+#include "UnSintesisVariables.h"
+#include "UnTArbolMecanismo.h"
+#include "UnTConfiguracionAlgoritmoGenetico.h"
+#include "UnTFicheroIni.h"
+#include "UnTListaEntidades.h"
+#include "UnTMacroSintesisFuncion.h"
+#include "UnTMacroSintesisTrayectoria.h"
+#include "UnTModuloTablasGenetico.h"
+#include "UnTPunto.h"
+
+namespace {
+
+const char* const SeccionConfiguracion = "Configuracion Problema Sintesis";
+const char* const TextoSinCarpeta = "Indique la carpeta de almacenamiento de la síntesis.";
+// The tables an import reads, in the engine's order.
+const char* const TablasImportadas[] = {"Poblaciones", "Objetivos", "Restricciones", "Variables",
+                                        "Dominancia"};
+
+std::string FicheroConfigProblema(const std::string& Carpeta) {
+  return Carpeta + "ConfigProblema.txt";
+}
+std::string FicheroConfigMacro(const std::string& Carpeta) { return Carpeta + "ConfigMacro.txt"; }
+std::string FicheroLimites(const std::string& Carpeta) {
+  return Carpeta + "LimitesVariables.txt";
+}
+std::string FicheroTabla(const std::string& Carpeta, const std::string& Tabla) {
+  return Carpeta + Tabla + ".xls";
+}
+
+TArbolMecanismo* ArbolAbierto() {
+  const auto& h = EnganchesSintesis().ArbolMecanismo;
+  return h ? h() : nullptr;
+}
+
+void Refrescar() {
+  if (const auto& h = EnganchesSintesis().Refrescar) h();
+}
+
+// --- Saving -------------------------------------------------------------------
+
+// The first failure of a save: its message, and the save stops.
+struct TFalloGuardado {
+  std::string Motivo;
+};
+
+void Comprobar(const TResultadoGuardado& R) {
+  if (!R) throw TFalloGuardado{R.Motivo};
+}
+
+void CrearCarpeta(const std::string& Carpeta) {
+  if (::mkdir(Carpeta.c_str(), 0777) == 0 || errno == EEXIST) {
+    struct stat Estado {};
+    if (::stat(Carpeta.c_str(), &Estado) == 0 && S_ISDIR(Estado.st_mode)) return;
+  }
+  throw TFalloGuardado{"mkdir " + Carpeta + ": " + std::strerror(errno)};
+}
+
+// Macro 1's published properties as the only section of a fresh file, so no
+// section of an older save (another macro kind first) survives.
+TResultadoGuardado GuardarConfigMacro(const TSintesisProblema& Problema,
+                                      const std::string& Nombre) {
+  TFicheroIni Ini;
+  if (TMacroSintesis* M = Problema.GetMacro(1))
+    TSerializadorINI().SaveObjToIniFile(Ini, M, M->GetNombreTipo());
+  return Ini.GuardarComo(Nombre);
+}
+
+std::string NombreMecanismo(const TOptimo& O) {
+  return "Mecanismo " + EnteroATextoConCeros(O.Numero, 5);
+}
+
+void EscribirCarpeta(TSintesisProblema& Problema, const std::string& Carpeta) {
+  CrearCarpeta(Carpeta);
+  try {
+    ModuloTablasGenetico().ExportarTablas(Carpeta);
+  } catch (const std::runtime_error& e) {
+    throw TFalloGuardado{e.what()};
+  }
+  Comprobar(TSerializadorINI().SaveObjToIniFile(&ConfiguracionAlgoritmoGenetico(),
+                                                FicheroConfigProblema(Carpeta),
+                                                SeccionConfiguracion));
+  Comprobar(GuardarConfigMacro(Problema, FicheroConfigMacro(Carpeta)));
+  Comprobar(SintesisVariables().GuardarLimites(FicheroLimites(Carpeta)));
+  TArbolMecanismo* Arbol = ArbolAbierto();
+  for (int i = 1; i <= Problema.GetNumeroOptimos(); ++i) {
+    const TOptimo& O = *Problema.GetOptimo(i);
+    const std::string Base = Carpeta + NombreMecanismo(O);
+    Comprobar(O.GuardarFichero(Base + ".txt"));
+    Problema.AplicarOptimo(i);
+    if (Arbol) Comprobar(GuardarMecanismo(*Arbol, Base + ".Mec"));
+  }
+}
+
+}  // namespace
+
+bool GuardarSintesis(TSintesisProblema& Problema, const std::string& Carpeta) {
+  if (Carpeta.empty()) {
+    ServicioMensajes().Error(TextoSinCarpeta);
+    return false;
+  }
+  bool Correcto = true;
+  try {
+    EscribirCarpeta(Problema, Carpeta);
+  } catch (const TFalloGuardado& F) {
+    ServicioMensajes().Error("No se ha podido guardar la síntesis en\r" + Carpeta + "\r" +
+                             F.Motivo);
+    Correcto = false;
+  }
+  // The rows written last were applied one by one: the entities go back to
+  // the row the result tree and the board show.
+  Problema.AplicarOptimo(Problema.OptimoSeleccionado);
+  Refrescar();
+  return Correcto;
+}
+
+// --- Importing ----------------------------------------------------------------
+
+namespace {
+
+std::string PrimeraLinea(const std::string& Fichero) {
+  std::string Bytes;
+  if (!LeerBytesFichero(Fichero, Bytes)) return {};
+  const std::string Texto = TextoDeBytes(Bytes);
+  std::string Linea = Texto.substr(0, Texto.find('\n'));
+  if (!Linea.empty() && Linea.back() == '\r') Linea.pop_back();
+  return Linea;
+}
+
+void CargarSeccion(TMacroSintesis& Macro, const std::string& Fichero) {
+  TInformeLectura Informe;
+  TSerializadorINI().LoadObjFromIniFile(&Macro, Fichero, Informe, Macro.GetNombreTipo());
+}
+
+// A full name first, then a point's short name (as the path macro writes
+// it): the first such point of the registry.
+TPunto* BuscarPunto(const std::string& Nombre) {
+  if (TArbolMecanismo* Arbol = ArbolAbierto()) {
+    TNodoArbol* Nodo = nullptr;
+    if (BuscarNodoPorNombre(*Arbol, Nombre, Nodo))
+      if (TPunto* P = Como<TPunto>(Nodo->GetDatos())) return P;
+  }
+  for (TEntidad* E : ListaEntidades().Puntos)
+    if (E->GetNombre() == Nombre) return Como<TPunto>(E);
+  return nullptr;
+}
+
+TEntidad* BuscarEntidad(const std::string& Nombre) {
+  TArbolMecanismo* Arbol = ArbolAbierto();
+  TNodoArbol* Nodo = nullptr;
+  if (Arbol && BuscarNodoPorNombre(*Arbol, Nombre, Nodo)) return Nodo->GetDatos();
+  return nullptr;
+}
+
+void ImportarTrayectoria(TSintesisProblema& Problema, const std::string& Fichero) {
+  auto& M = static_cast<TMacroSintesisTrayectoria&>(
+      Problema.AgregarMacro(std::make_unique<TMacroSintesisTrayectoria>()));
+  CargarSeccion(M, Fichero);
+  std::string Nombre = M.GetNombrePuntoLeido();
+  if (Nombre.empty()) Nombre = "Punto C";
+  if (TPunto* P = BuscarPunto(Nombre))
+    Problema.AsignarMacroTrayectoria(M, P, M.GetFicheroTrayectoria());
+}
+
+void ImportarFuncion(TSintesisProblema& Problema, const std::string& Fichero) {
+  auto& M = static_cast<TMacroSintesisFuncion&>(
+      Problema.AgregarMacro(std::make_unique<TMacroSintesisFuncion>()));
+  CargarSeccion(M, Fichero);
+  std::string Nombre = TFicheroIni(Fichero).LeerCadena(M.GetNombreTipo(), "NombreEntidadMecanismo");
+  if (Nombre.empty()) {
+    TDatosFuncion Elegida;
+    const auto& Elegir = Problema.Enganches.ElegirEntidadFuncion;
+    if (Elegir && Elegir(Elegida) && Elegida.Entidad) Nombre = Elegida.Entidad->GetNombreCompleto();
+  }
+  if (Nombre.empty()) return;
+  if (TEntidad* E = BuscarEntidad(Nombre)) {
+    TDatosFuncion Datos;
+    Datos.Entidad = E;
+    Datos.Categoria = static_cast<TCategoriaVariable>(0);
+    Datos.Variable = 0;
+    Datos.Componente = static_cast<TComponenteVector>(0);
+    Problema.AsignarMacroFuncion(M, Datos, M.GetFicheroFuncion());
+  }
+}
+
+}  // namespace
+
+void ImportarMacro(TSintesisProblema& Problema) {
+  if (Problema.RutaSintesis.empty()) return;
+  const std::string Fichero = FicheroConfigMacro(Problema.RutaSintesis);
+  const std::string Linea = PrimeraLinea(Fichero);
+  if (Linea == "[" + TMacroSintesisTrayectoria().GetNombreTipo() + "]")
+    ImportarTrayectoria(Problema, Fichero);
+  else if (Linea == "[" + TMacroSintesisFuncion().GetNombreTipo() + "]")
+    ImportarFuncion(Problema, Fichero);
+}
+
+namespace {
+
+// Why an import stops; the text follows the folder in its message.
+struct TFalloImportacion {
+  std::string Motivo;
+};
+
+bool Existe(const std::string& Fichero) {
+  struct stat Estado {};
+  return ::stat(Fichero.c_str(), &Estado) == 0 && S_ISREG(Estado.st_mode);
+}
+
+void ImportarTablas(const std::string& Carpeta) {
+  for (const char* T : TablasImportadas)
+    if (!Existe(FicheroTabla(Carpeta, T)))
+      throw TFalloImportacion{std::string("Falta el fichero ") + T + ".xls."};
+  TModuloTablasGenetico& Tablas = ModuloTablasGenetico();
+  try {
+    Tablas.ImportarTablas(Carpeta);
+  } catch (const std::runtime_error& e) {
+    // The engine names the file that did not fit.
+    std::string Nombre = "Poblaciones.xls";
+    const std::string Texto = e.what();
+    for (const char* T : TablasImportadas)
+      if (Texto.find(FicheroTabla(Carpeta, T)) != std::string::npos) Nombre = std::string(T) + ".xls";
+    throw TFalloImportacion{"El fichero " + Nombre + " no corresponde al mecanismo abierto."};
+  }
+  // The population state is rebuilt by the engine's read; only then may a
+  // run continue from the tables.
+  Tablas.TablasValidas = true;
+}
+
+void LeerCarpeta(TSintesisProblema& Problema) {
+  const std::string& Carpeta = Problema.RutaSintesis;
+  TMacroSintesis* Macro = Problema.GetMacro(1);
+  if (Macro == nullptr)
+    throw TFalloImportacion{"ConfigMacro.txt no contiene una síntesis de curva ni de función."};
+  SintesisVariables().LeerLimites(FicheroLimites(Carpeta));
+  TInformeLectura Informe;
+  TSerializadorINI().LoadObjFromIniFile(&ConfiguracionAlgoritmoGenetico(),
+                                        FicheroConfigProblema(Carpeta), Informe,
+                                        SeccionConfiguracion);
+  CargarSeccion(*Macro, FicheroConfigMacro(Carpeta));
+  Macro->Preparar();
+  if (Problema.Enganches.RepintarMacros) Problema.Enganches.RepintarMacros();
+  ImportarTablas(Carpeta);
+}
+
+}  // namespace
+
+bool ImportarSintesis(TSintesisProblema& Problema) {
+  if (Problema.RutaSintesis.empty()) {
+    ServicioMensajes().Error(TextoSinCarpeta);
+    return false;
+  }
+  try {
+    LeerCarpeta(Problema);
+  } catch (const TFalloImportacion& F) {
+    ServicioMensajes().Error("No se ha podido importar la síntesis de la carpeta\r" +
+                             Problema.RutaSintesis + "\r" + F.Motivo);
+    ModuloTablasGenetico().VaciarTablas();
+    Problema.LimpiarOptimos();
+    Problema.ActualizarBotones();
+    Refrescar();
+    return false;
+  }
+  Problema.IniciarOptimos();
+  Problema.RecogerOptimosEjecucion();
+  Refrescar();
+  if (Problema.Enganches.MostrarConfiguracion) Problema.Enganches.MostrarConfiguracion();
+  return true;
+}

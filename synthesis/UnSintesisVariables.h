@@ -1,0 +1,89 @@
+#pragma once
+// The synthesis problem's design variables: the one shared list that merges
+// the records of every macro (and owns them), the ranges it hands to the
+// problem before a run, the individual it writes into the entities and the
+// limits file of the synthesis folder. The variables window only shows and
+// edits this object. Variable i (1-based) is problem variable i.
+#include <string>
+#include <vector>
+
+#include "UnGuardarFichero.h"
+#include "UnTVariableSintesis.h"
+#include "UnTipos.h"
+
+class TEntidad;
+class TMacroSintesis;
+
+class TSintesisVariables {
+ public:
+  // The merged list, in problem order; owns its records.
+  TListaVariablesSintesis Variables;
+
+  // Every macro collects its records afresh (their entities' collection
+  // marks cleared first) and gives them their automatic limits; the list then
+  // becomes the union of those records: a record still offered keeps its
+  // place and the user's fields (Sintetizable, Auto, ValorFijo,
+  // LimitesManuales), with its count set to the number of offers and its
+  // automatic limits to the union of theirs; new records are appended in
+  // macro order with ValorFijo the entity's current value; records no macro
+  // offers are dropped.
+  void Recoger(const std::vector<TMacroSintesis*>& Macros);
+  // The union alone, over the records the macros hold now (nothing collected).
+  void Fusionar(const std::vector<TMacroSintesis*>& Macros);
+  // Records naming the entity's node dropped; true when any was.
+  bool QuitarEntidad(const TEntidad* Entidad);
+  // Every record freed.
+  void Reiniciar() { Variables.clear(); }
+
+  int GetNumeroVariables() const { return static_cast<int>(Variables.size()); }
+
+  // Range i of the problem for i = 1..N: the automatic limits when
+  // synthesised with Auto, the manual ones when synthesised only, else
+  // [ValorFijo, ValorFijo]. Bound as the problem's OnPreparar.
+  void EstablecerRangos() const;
+  // Variable i of its entity := IndividuoActual element i - 1, i = 1..N
+  // (elements past the individual are not read). Bound as the engine's
+  // OnAplicarIndividuo.
+  void AplicarIndividuo() const;
+
+  // Through the entity of record I (1-based); std::out_of_range outside.
+  void SetValor(int I, Real Valor) const;
+  Real GetValor(int I) const;
+  std::string GetNombre(int I) const;
+  int GetTipo(int I) const;
+  TEntidad* GetEntidad(int I) const;
+
+  // Fields of record I (1-based); std::out_of_range outside.
+  bool GetSintetizable(int I) const { return Registro(I).Sintetizable; }
+  bool GetAuto(int I) const { return Registro(I).Auto; }
+  Real GetValorFijo(int I) const { return Registro(I).ValorFijo; }
+  TRangoVariable GetLimitesAuto(int I) const { return Registro(I).LimitesAuto; }
+  TRangoVariable GetLimitesManuales(int I) const { return Registro(I).LimitesManuales; }
+  void SetSintetizable(int I, bool V) { Registro(I).Sintetizable = V; }
+  void SetAuto(int I, bool V) { Registro(I).Auto = V; }
+  void SetValorFijo(int I, Real V) { Registro(I).ValorFijo = V; }
+  void SetLimitesAuto(int I, TRangoVariable V) { Registro(I).LimitesAuto = V; }
+  void SetLimitesManuales(int I, TRangoVariable V) { Registro(I).LimitesManuales = V; }
+
+  // Every record's manual limits back to the default of its kind.
+  void RestablecerLimitesManuales();
+
+  // The limits file, written fresh (no section of an older file survives):
+  // "Variable001".. one section per record with Sintetizable, Auto,
+  // ValorFijo, LimAutoMin, LimAutoMax, LimManualMin, LimManualMax.
+  TResultadoGuardado GuardarLimites(const std::string& NombreFichero) const;
+  // Reads it back by position. Another number of sections than of records
+  // shows MensajeNumeroVariablesDiferente and changes nothing (false). A value
+  // that is not a number reads as its leading number, or 0.
+  bool LeerLimites(const std::string& NombreFichero);
+
+  static const std::string MensajeNumeroVariablesDiferente;
+
+ private:
+  TVariableSintesis& Registro(int I) const;
+};
+
+// The one instance, created on first use.
+TSintesisVariables& SintesisVariables();
+// Tests: every record freed.
+void ReiniciarSintesisVariables();
