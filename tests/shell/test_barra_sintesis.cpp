@@ -31,16 +31,19 @@
 
 namespace {
 
-struct TPrograma : TProgramaPrueba {
+// A fresh problem and variables list before the program's windows bind to
+// them, and again after those windows are gone: the windows hold references.
+struct TSintesisLimpia {
+  TSintesisLimpia() { Reiniciar(); }
+  ~TSintesisLimpia() { Reiniciar(); }
+  static void Reiniciar() {
+    ReiniciarSintesisProblema();
+    ReiniciarSintesisVariables();
+  }
+};
+
+struct TPrograma : TSintesisLimpia, TProgramaPrueba {
   TBarraSintesis* Barra = Formularios().Obtener<TBarraSintesis>(frmBarraSintesis);
-  TPrograma() {
-    ReiniciarSintesisProblema();
-    ReiniciarSintesisVariables();
-  }
-  ~TPrograma() {
-    ReiniciarSintesisProblema();
-    ReiniciarSintesisVariables();
-  }
 };
 
 TEST(BarraSintesis, DockedHiddenWithItsButtonsAsTheToolbarShowsThem) {
