@@ -10,7 +10,7 @@
 #include "UnDibujoManipulacion.h"
 #include "UnLienzoGrabador.h"
 #include "UnParametrosPizarra.h"
-#include "test_lienzo_pizarra.h"
+#include "../lienzo/test_lienzo_pizarra.h"
 
 namespace {
 
