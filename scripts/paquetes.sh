@@ -1,7 +1,7 @@
 # Debian packages the build, the tests and the program need. Sourced by
 # run.sh and test.sh; installs only what dpkg-query reports missing.
 KINETRA_PAQUETES=(
-  cmake g++ ninja-build ccache qt6-base-dev libgtest-dev libbenchmark-dev locales
+  cmake g++ ninja-build ccache python3 qt6-base-dev libgtest-dev libbenchmark-dev locales
   xdg-utils fonts-dejavu-core printemf emf2svg python3-xlrd
   libcurl4-openssl-dev  # the web version check
   poppler-utils  # tests only: pdfinfo and pdftotext read the printed page
