@@ -289,8 +289,8 @@ TEST(TablaResultadosCiclo, SpreadsheetOfTheTable) {
   ASSERT_TRUE(ExportarXLSCiclo(T.Tabla, Fichero));
   const TLectorXLS L(Fichero.ABytes());
   ASSERT_FALSE(L.Malformado());
-  // BOF, DIMENSIONS, 9 cells (4 labels, 5 numbers), EOF.
-  ASSERT_EQ(L.Registros().size(), 12u);
+  // BOF, CODEPAGE, DIMENSIONS, 9 cells (4 labels, 5 numbers), EOF.
+  ASSERT_EQ(L.Registros().size(), 13u);
   EXPECT_EQ(L.Celdas().size(), 9u);
   const auto Nombre = L.Celda(0, 0);
   ASSERT_TRUE(Nombre);
@@ -299,7 +299,7 @@ TEST(TablaResultadosCiclo, SpreadsheetOfTheTable) {
   const auto Titulo = L.Celda(1, 0);
   ASSERT_TRUE(Titulo);
   EXPECT_EQ(Titulo->Texto, "Posici\xF3n (X)");  // 12 Windows-1252 bytes
-  EXPECT_EQ(L.Registros()[3].Cuerpo.size(), 20u);
+  EXPECT_EQ(L.Registros()[4].Cuerpo.size(), 20u);
   struct TCaso {
     int Fila, Columna;
     double Valor;
