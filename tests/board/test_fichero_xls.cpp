@@ -47,7 +47,7 @@ std::string Cuerpo(const TFicheroXLS& F) {
 
 }  // namespace
 
-TEST(FicheroXLS, AFileWithoutCellsHoldsBofDimensionsAndEof) {
+TEST(FicheroXLS, AFileWithoutCellsHoldsBofCodePageDimensionsAndEof) {
   TFicheroXLS F;
   EXPECT_EQ(F.ABytes(), Principio + Final);
   EXPECT_EQ(F.ABytes().size(), 32u);
