@@ -196,6 +196,9 @@ TEST_F(ResultadosInstantaneos, RowsComeAndGoWithTheEntities) {
   W.M->Contenedor.EliminarNodo(W.F.O4->GetNodo());
   EXPECT_EQ(std::count(P.begin(), P.end(), W.F.O4), 0);
   EXPECT_EQ(P.size(), 3u);
+  // The world's teardown after this body removes the other rows: the hook
+  // must not reach the counter, which is gone by then.
+  R.AlCambiarFilas = nullptr;
 }
 
 TEST(ResultadosInstantaneosDecimales, ClampedToTheSpinRange) {
