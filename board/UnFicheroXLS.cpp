@@ -10,8 +10,8 @@
 namespace {
 
 // Record numbers by kind; kind 1 is BLANK.
-constexpr std::array<std::uint16_t, 6> NumerosRegistro = {0x0000, 0x0001, 0x0002,
-                                                           0x0003, 0x0004, 0x0809};
+constexpr std::array<std::uint16_t, 7> NumerosRegistro = {0x0000, 0x0001, 0x0002, 0x0003,
+                                                           0x0004, 0x0809, 0x0042};
 constexpr std::uint16_t RegistroEOF = 0x000A;
 
 // Attribute bits of the cell header: flag, byte, value added.
@@ -62,6 +62,10 @@ void TBOF::EscribirCuerpo(TMyWriter& Escritor) const {
   Escritor.EscribirPalabra(0);
 }
 
+void TCodePage::EscribirCuerpo(TMyWriter& Escritor) const {
+  Escritor.EscribirPalabra(Windows1252);
+}
+
 void TDimension::EscribirCuerpo(TMyWriter& Escritor) const {
   Escritor.EscribirPalabra(0);
   Escritor.EscribirPalabra(1000);
@@ -108,7 +112,9 @@ void TStrCell::EscribirCuerpo(TMyWriter& Escritor) const {
 }
 
 TDispatcher::TDispatcher() {
+  // The code page goes before the sheet's extent and its cells.
   registros.push_back(std::make_unique<TBOF>());
+  registros.push_back(std::make_unique<TCodePage>());
   registros.push_back(std::make_unique<TDimension>());
 }
 

@@ -4,7 +4,7 @@
 // memory; the whole file is built little-endian and saved at once.
 //
 // File layout: records of a 16-bit number, a 16-bit body length and the body:
-// BOF, DIMENSIONS, the cells in the order they were added, EOF.
+// BOF, CODEPAGE, DIMENSIONS, the cells in the order they were added, EOF.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -51,6 +51,7 @@ enum TTipoRegistroXLS : int {
   trDoble = 3,
   trTexto = 4,
   trBOF = 5,
+  trPaginaCodigos = 6,
 };
 std::uint16_t NumeroRegistroXLS(TTipoRegistroXLS Tipo);
 
@@ -66,6 +67,15 @@ public:
 class TBOF final : public TData {
 public:
   TTipoRegistroXLS Tipo() const override { return trBOF; }
+  void EscribirCuerpo(TMyWriter& Escritor) const override;
+};
+
+// The code page of the labels, Windows-1252: readers need it to decode
+// accented text. BIFF2 numbers Windows-1252 0x8001 (1252 came with BIFF4).
+class TCodePage final : public TData {
+public:
+  static constexpr std::uint16_t Windows1252 = 0x8001;
+  TTipoRegistroXLS Tipo() const override { return trPaginaCodigos; }
   void EscribirCuerpo(TMyWriter& Escritor) const override;
 };
 
@@ -156,7 +166,7 @@ public:
                             AlineadaIzquierdaXLS = 0x80, CentradaXLS = 0x100,
                             AlineadaDerechaXLS = 0x200, RellenoXLS = 0x400;
 
-  // A BOF and a DIMENSIONS record.
+  // A BOF, a CODEPAGE and a DIMENSIONS record.
   TFicheroXLS() = default;
 
   // Column first, then row, both 1-based (1..MaxFilasColumnasXLS); outside

@@ -230,7 +230,8 @@ std::string CabeceraNombresInstantanea(TPaginaResultados Pagina) {
 
 std::string TituloResultadosInstantaneos(const TMovimientoRelativo& M) {
   std::string t = "Resultados Instantaneos ";
-  if (M.ObtenerModo() == movimientoNinguno) return t.append("Absolutos");
+  // Without a reference ("Fijo", "Ninguno") the values are absolute.
+  if (M.ObtenerModo() == movimientoNinguno || !M.ObtenerReferencia()) return t.append("Absolutos");
   return t.append("Relativos").append(M.ObtenerTextoReferencia());
 }
 

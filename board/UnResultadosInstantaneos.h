@@ -93,7 +93,8 @@ TCabeceraInstantanea CabeceraColumnaInstantanea(TPaginaResultados Pagina,
 std::string CabeceraNombresInstantanea(TPaginaResultados Pagina);
 
 // The window caption in the frame in force: "Resultados Instantaneos " +
-// "Absolutos" or "Relativos" + the reference text.
+// "Absolutos" (relative motion off, or no reference) or "Relativos" + the
+// reference text.
 std::string TituloResultadosInstantaneos(const TMovimientoRelativo& Movimiento);
 // False while the frame is a reference link's: point results would mix frames.
 bool PaginaPuntosVisible(const TMovimientoRelativo& Movimiento);

@@ -255,8 +255,8 @@ std::string ExportarTextoCiclo(const TTablaResultadosCiclo& Tabla, const TFormat
         Linea += Texto + Separador;
         continue;
       }
-      // An empty cell writes nothing: no trailing blanks for it.
-      if (Texto.empty()) continue;
+      // An empty value (a blocked position) is padded as a value without a
+      // decimal point, so its line keeps every column's place.
       if (f >= TTablaResultadosCiclo::FilasCabecera) Texto.insert(0, Relleno(Texto, W, D), ' ');
       if (Longitud < Inicio) {
         Linea.append(static_cast<std::size_t>(Inicio - Longitud), ' ');

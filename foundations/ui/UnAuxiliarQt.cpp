@@ -50,9 +50,16 @@ bool TFiltroTeclaNumerica::eventFilter(QObject* Objeto, QEvent* Evento) {
   const auto& tecla = static_cast<const QKeyEvent&>(*Evento);
   const std::optional<char> codigo = CodigoTecla(tecla);
   if (!codigo) return false;
+  // A key typed over a selection replaces it: the filter sees the text
+  // without the selected characters and the caret where they began.
+  QString texto = edit.text();
+  int caret = edit.cursorPosition();
+  if (edit.hasSelectedText()) {
+    caret = edit.selectionStart();
+    texto.remove(caret, edit.selectionLength());
+  }
   // The caret as a byte offset into the UTF-8 text the filter sees.
-  const QString texto = edit.text();
-  const int cursor = static_cast<int>(texto.left(edit.cursorPosition()).toUtf8().size());
+  const int cursor = static_cast<int>(texto.left(caret).toUtf8().size());
   const TResultadoFiltroTecla r = FiltrarTeclaNumerica(
       *codigo, texto.toStdString(), cursor, TextoEscape, SoloPositivos, SoloEnteros);
   if (r.CambiarTexto) edit.setText(QString::fromStdString(r.NuevoTexto));

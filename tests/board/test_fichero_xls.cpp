@@ -27,9 +27,14 @@ std::string Hex(const char* Texto) {
   return r;
 }
 
-// BOF (worksheet), DIMENSIONS (rows 0..1000, columns 0..100), and EOF:
-// struct.pack('<HHHHH', 0x809, 6, 0, 16, 0), ('<HHHHHH', 0, 8, 0, 1000, 0, 100), ('<HH', 10, 0).
-const std::string Principio = Hex("09 08 06 00 00 00 10 00 00 00 | 00 00 08 00 00 00 E8 03 00 00 64 00");
+// BOF (worksheet), CODEPAGE (Windows-1252, which BIFF2 numbers 0x8001),
+// DIMENSIONS (rows 0..1000, columns 0..100), and EOF:
+// struct.pack('<HHHHH', 0x809, 6, 0, 16, 0), ('<HHH', 0x42, 2, 0x8001),
+// ('<HHHHHH', 0, 8, 0, 1000, 0, 100), ('<HH', 10, 0).
+const std::string Bof = Hex("09 08 06 00 00 00 10 00 00 00");
+const std::string PaginaCodigos = Hex("42 00 02 00 01 80");
+const std::string Dimensiones = Hex("00 00 08 00 00 00 E8 03 00 00 64 00");
+const std::string Principio = Bof + PaginaCodigos + Dimensiones;
 const std::string Final = Hex("0A 00 00 00");
 
 // The cell records of a file, between its first two records and EOF.
@@ -42,10 +47,26 @@ std::string Cuerpo(const TFicheroXLS& F) {
 
 }  // namespace
 
-TEST(FicheroXLS, AFileWithoutCellsHoldsBofDimensionsAndEof) {
+TEST(FicheroXLS, AFileWithoutCellsHoldsBofCodePageDimensionsAndEof) {
   TFicheroXLS F;
   EXPECT_EQ(F.ABytes(), Principio + Final);
-  EXPECT_EQ(F.ABytes().size(), 26u);
+  EXPECT_EQ(F.ABytes().size(), 32u);
+}
+
+// The code page of the labels comes before any cell, right after the BOF.
+TEST(FicheroXLS, TheCodePageFollowsTheBof) {
+  TFicheroXLS F;
+  F.EscribirTexto(1, 1, "Posición");
+  const TLectorXLS L(F.ABytes());
+  ASSERT_FALSE(L.Malformado());
+  const auto& R = L.Registros();
+  ASSERT_EQ(R.size(), 5u);
+  EXPECT_EQ(R[0].Numero, 0x0809);
+  EXPECT_EQ(R[1].Numero, 0x0042);
+  EXPECT_EQ(R[1].Cuerpo, Hex("01 80"));
+  EXPECT_EQ(R[2].Numero, 0x0000);
+  EXPECT_EQ(R[3].Numero, 0x0004);
+  EXPECT_EQ(F.ABytes().substr(0, 16), Bof + PaginaCodigos);
 }
 
 TEST(FicheroXLS, EachCellKindAsItsRecord) {
@@ -114,9 +135,9 @@ TEST(FicheroXLS, CellsComeOutInTheOrderTheyWereAdded) {
   const TLectorXLS L(F.ABytes());
   ASSERT_FALSE(L.Malformado());
   const auto& R = L.Registros();
-  ASSERT_EQ(R.size(), 7u);
+  ASSERT_EQ(R.size(), 8u);
   EXPECT_EQ(R.front().Numero, 0x0809);
-  EXPECT_EQ(R[1].Numero, 0x0000);
+  EXPECT_EQ(R[2].Numero, 0x0000);
   EXPECT_EQ(R.back().Numero, 0x000A);
   const auto C = L.Celdas();
   ASSERT_EQ(C.size(), 4u);
@@ -149,7 +170,7 @@ TEST(FicheroXLS, LongLabelsAreCut) {
     const auto C = L.Celdas();
     ASSERT_EQ(C.size(), 1u);
     EXPECT_EQ(C[0].Texto, c.esperado);
-    EXPECT_EQ(L.Registros()[2].Cuerpo.size(), 8 + c.esperado.size());
+    EXPECT_EQ(L.Registros()[3].Cuerpo.size(), 8 + c.esperado.size());
   }
 }
 
@@ -233,6 +254,43 @@ TEST(FicheroXLS, AnIndependentReaderFindsTheSameCells) {
             "2 1 N 65535.0\n"
             "3 0 N -12.25\n"
             "299 2 N 3.1416\n");
+}
+
+// The same reader told nothing about the encoding: the file's code page is
+// enough to read accented labels.
+TEST(FicheroXLS, AnIndependentReaderDecodesLabelsByTheFilesCodePage) {
+  if (EjecutarOrden("/usr/bin/python3 -c 'import xlrd' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-xlrd is absent (./test.sh installs it)";
+  TCarpetaTemporal T;
+  TFicheroXLS F;
+  F.EscribirTexto(1, 1, "Posición (X)");
+  F.EscribirTexto(2, 1, "Ángulo");
+  F.EscribirTexto(3, 1, "Aceleración Normal");
+  F.EscribirNumero(1, 2, -1.25);
+  F.EscribirTexto(2, 2, "año ½ €");
+  ASSERT_TRUE(F.GuardarFichero(T.Ruta("t.xls")));
+  EscribirBytes(T.Ruta("leer.py"),
+                "import sys, xlrd\n"
+                "b = xlrd.open_workbook(sys.argv[1])\n"
+                "s = b.sheet_by_index(0)\n"
+                "out = ['%d %d %d' % (b.codepage, s.nrows, s.ncols)]\n"
+                "for r in range(s.nrows):\n"
+                "  for c in range(s.ncols):\n"
+                "    v = s.cell(r, c)\n"
+                "    if v.ctype == 1: out.append('%d %d T %s' % (r, c, v.value))\n"
+                "    elif v.ctype == 2: out.append('%d %d N %r' % (r, c, v.value))\n"
+                "open(sys.argv[2], 'w', encoding='utf-8').write('\\n'.join(out) + '\\n')\n");
+  ASSERT_EQ(EjecutarOrden("/usr/bin/python3 '" + T.Ruta("leer.py") + "' '" + T.Ruta("t.xls") + "' '" +
+                          T.Ruta("celdas.txt") + "' 2>'" + T.Ruta("error.txt") + "'"),
+            0)
+      << LeerBytes(T.Ruta("error.txt"));
+  EXPECT_EQ(LeerBytes(T.Ruta("celdas.txt")),
+            "32769 2 3\n"  // the code page as written; 2 rows, 3 columns
+            "0 0 T Posición (X)\n"
+            "0 1 T Ángulo\n"
+            "0 2 T Aceleración Normal\n"
+            "1 0 N -1.25\n"
+            "1 1 T año ½ €\n");
 }
 
 // A table's cell text: empty writes nothing, a decimal number a NUMBER (the

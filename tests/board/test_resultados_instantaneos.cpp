@@ -196,6 +196,9 @@ TEST_F(ResultadosInstantaneos, RowsComeAndGoWithTheEntities) {
   W.M->Contenedor.EliminarNodo(W.F.O4->GetNodo());
   EXPECT_EQ(std::count(P.begin(), P.end(), W.F.O4), 0);
   EXPECT_EQ(P.size(), 3u);
+  // The world's teardown after this body removes the other rows: the hook
+  // must not reach the counter, which is gone by then.
+  R.AlCambiarFilas = nullptr;
 }
 
 TEST(ResultadosInstantaneosDecimales, ClampedToTheSpinRange) {
@@ -259,4 +262,40 @@ TEST_F(ResultadosInstantaneos, CaptionFollowsTheFrame) {
   EXPECT_EQ(TituloResultadosInstantaneos(M),
             "Resultados Instantaneos Relativos - " + W.F.A->GetNombreCompleto());
   EXPECT_TRUE(PaginaPuntosVisible(M));
+}
+
+// With relative motion on but no reference ("Fijo" by a link, "Ninguno" by a
+// point) the values are absolute, and so is the caption.
+TEST_F(ResultadosInstantaneos, CaptionIsAbsoluteWithoutAReference) {
+  W.CuatroBarras();
+  TMovimientoRelativo& M = MovimientoRelativo();
+  M.Activo = true;
+  const std::string Absolutos = "Resultados Instantaneos Absolutos";
+  const std::string Relativos = "Resultados Instantaneos Relativos";
+  const std::string Acoplador = W.F.Acoplador->GetNombreCompleto();
+  struct TCaso {
+    std::uint8_t Modo;
+    TEslabon* Eslabon;
+    TPunto* Punto;
+    std::string Titulo;
+  };
+  const TCaso Casos[] = {
+      {movimientoEslabon, nullptr, nullptr, Absolutos},
+      {movimientoPunto, nullptr, nullptr, Absolutos},
+      // A point chosen in the other mode's list is no reference by a link.
+      {movimientoEslabon, nullptr, W.F.A, Absolutos},
+      {movimientoPunto, W.F.Acoplador, nullptr, Absolutos},
+      // The coupler's origin is A, its first joint.
+      {movimientoEslabon, W.F.Acoplador, nullptr,
+       Relativos + " - " + W.F.A->GetNombreCompleto() + " - Ejes " + Acoplador},
+      {movimientoPunto, nullptr, W.F.B, Relativos + " - " + W.F.B->GetNombreCompleto()},
+  };
+  for (const TCaso& C : Casos) {
+    M.Modo = C.Modo;
+    M.EslabonReferencia = C.Eslabon;
+    M.PuntoReferencia = C.Punto;
+    M.ActualizarOrigenes();
+    EXPECT_EQ(TituloResultadosInstantaneos(M), C.Titulo)
+        << int(C.Modo) << " " << (C.Eslabon != nullptr) << " " << (C.Punto != nullptr);
+  }
 }

@@ -221,6 +221,39 @@ TEST(TablaResultadosCiclo, TextExportWithSpaces) {
   EXPECT_EQ(Lineas(ExportarTextoCiclo(T.Tabla, Formato))[1], "%%%%%%%Posición (X)Posición (X)");
 }
 
+// Blocked positions keep the layout: an empty cell is padded as a value
+// without a decimal point (W - 0 - D - 1 blanks) at its column's start, so no
+// line stops short of its last column.
+TEST(TablaResultadosCiclo, TextExportPadsBlockedCells) {
+  TTablaCuatroBarras T;
+  T.TablaPosicionesX();  // A blocked at position 3
+  T.F.B->MarcarResuelta(2, true, true, true);
+  T.F.B->MarcarResuelta(3, true, true, true);
+  T.Tabla.Reconstruir(T.S, T.Motor);
+  TFormatoExportar Formato;  // spaces, 2 of them
+  // W = 12 for both columns, D = 4: the second column starts at 14 and an
+  // empty cell is 12 - 4 - 1 = 7 blanks.
+  const std::string Vacia(7, ' ');
+  const std::vector<std::string> Esperadas = {
+      "#Punto A      Punto B",
+      "#Posición (X) Posición (X)",
+      "      1.5000        0.0000",
+      "    -12.2500  " + Vacia,                 // B blocked: 14 + 7 characters
+      Vacia + std::string(14 - 7, ' ') + Vacia,  // both blocked: 21 blanks
+  };
+  const std::vector<std::string> L = Lineas(ExportarTextoCiclo(T.Tabla, Formato));
+  EXPECT_EQ(L, Esperadas);
+  ASSERT_EQ(L.size(), 5u);
+  EXPECT_EQ(L[3].size(), 21u);
+  EXPECT_EQ(L[4].size(), 21u);
+  // Three spaces between columns: the second column starts at 15.
+  Formato.SetNumEspacios(3);
+  EXPECT_EQ(Lineas(ExportarTextoCiclo(T.Tabla, Formato))[4], std::string(15 + 7, ' '));
+  // Other separators are not padded.
+  Formato.SetSeparador(scTabulador);
+  EXPECT_EQ(Lineas(ExportarTextoCiclo(T.Tabla, Formato))[4], "\t\t");
+}
+
 TEST(TablaResultadosCiclo, TextExportWithSemicolons) {
   TTablaCuatroBarras T;
   T.TablaPosicionesX();
@@ -256,8 +289,8 @@ TEST(TablaResultadosCiclo, SpreadsheetOfTheTable) {
   ASSERT_TRUE(ExportarXLSCiclo(T.Tabla, Fichero));
   const TLectorXLS L(Fichero.ABytes());
   ASSERT_FALSE(L.Malformado());
-  // BOF, DIMENSIONS, 9 cells (4 labels, 5 numbers), EOF.
-  ASSERT_EQ(L.Registros().size(), 12u);
+  // BOF, CODEPAGE, DIMENSIONS, 9 cells (4 labels, 5 numbers), EOF.
+  ASSERT_EQ(L.Registros().size(), 13u);
   EXPECT_EQ(L.Celdas().size(), 9u);
   const auto Nombre = L.Celda(0, 0);
   ASSERT_TRUE(Nombre);
@@ -266,7 +299,7 @@ TEST(TablaResultadosCiclo, SpreadsheetOfTheTable) {
   const auto Titulo = L.Celda(1, 0);
   ASSERT_TRUE(Titulo);
   EXPECT_EQ(Titulo->Texto, "Posici\xF3n (X)");  // 12 Windows-1252 bytes
-  EXPECT_EQ(L.Registros()[3].Cuerpo.size(), 20u);
+  EXPECT_EQ(L.Registros()[4].Cuerpo.size(), 20u);
   struct TCaso {
     int Fila, Columna;
     double Valor;

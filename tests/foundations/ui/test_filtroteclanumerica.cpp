@@ -44,6 +44,41 @@ TEST(FiltroTeclaNumerica, LoQueQuedaAlTeclear) {
   }
 }
 
+// A key typed over a selection replaces it: the rule reads the text without
+// the selected characters, with the caret where the selection starts.
+TEST(FiltroTeclaNumerica, SobreUnaSeleccion) {
+  struct Caso {
+    const char* texto;
+    int desde, cuantos;  // the selection; no selection: the caret at desde
+    const char* teclas;
+    const char* queda;
+    bool positivos, enteros;
+  } casos[] = {
+      {"100", 0, 3, "-50", "-50", false, false},    // the whole text, as a double click leaves it
+      {"-100", 0, 4, "-50", "-50", false, false},   // a minus inside the selection
+      {"1234", 0, 2, "-", "-34", false, false},     // part, from the start
+      {"1234", 1, 2, "-", "1234", false, false},    // part, not from the start
+      {"-1234", 1, 2, "-", "-1234", false, false},  // a minus outside the selection
+      {"-12", 0, 2, "-", "-2", false, false},       // the minus selected with a digit
+      {"1.5", 0, 3, ".25", ".25", false, false},    // a point inside the selection
+      {"1.5", 2, 1, ".", "1.5", false, false},      // a point outside the selection
+      {"12", 0, 0, "-", "-12", false, false},       // no selection, caret at 0
+      {"12", 1, 0, "-", "12", false, false},        // no selection, caret after 0
+      {"100", 0, 3, "-50", "50", true, false},      // positives only
+      {"100", 0, 3, "2.5", "25", false, true},      // integers only
+  };
+  for (const auto& c : casos) {
+    TCampo campo("", c.positivos, c.enteros);
+    campo.edit.setText(c.texto);
+    if (c.cuantos > 0)
+      campo.edit.setSelection(c.desde, c.cuantos);
+    else
+      campo.edit.setCursorPosition(c.desde);
+    EXPECT_EQ(campo.Teclear(c.teclas).toStdString(), c.queda)
+        << c.texto << " " << c.desde << "+" << c.cuantos;
+  }
+}
+
 TEST(FiltroTeclaNumerica, EscapeEscribeElTextoDeEscape) {
   TCampo vacio;
   vacio.Teclear("12.5");
