@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "UnPathsKinetra.h"
+#include "UnVentanaModal.h"
 
 TModuloRecursos* ModuloRecursos = nullptr;
 
@@ -138,7 +139,7 @@ TRespuestaImpresora TModuloRecursos::RespuestaImpresora() const {
 }
 
 std::optional<std::string> TModuloRecursos::Ejecutar(QFileDialog& Dialogo) {
-  if (Dialogo.exec() != QDialog::Accepted) return std::nullopt;
+  if (EjecutarModal(Dialogo) != QDialog::Accepted) return std::nullopt;
   const QStringList elegidos = Dialogo.selectedFiles();
   if (elegidos.isEmpty()) return std::nullopt;
   return elegidos.first().toStdString();
@@ -162,7 +163,7 @@ bool TModuloRecursos::ElegirImpresora(const TPeticionImpresora& Peticion) {
 
 std::optional<TRespuestaImpresora> TModuloRecursos::ElegirRangoImpresion(
     const TPeticionImpresora& Peticion) {
-  if (PrepararImpresora(Peticion).exec() != QDialog::Accepted) return std::nullopt;
+  if (EjecutarModal(PrepararImpresora(Peticion)) != QDialog::Accepted) return std::nullopt;
   return RespuestaImpresora();
 }
 
