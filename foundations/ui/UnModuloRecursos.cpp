@@ -66,6 +66,7 @@ TModuloRecursos::TModuloRecursos()
   DialogoSelectorDirectorio.Title = TituloSelectorDirectorio;
   impresoras = std::make_unique<QPrintDialog>(impresora.get());
   impresoras->setMinMax(1, 1);
+  impresoras->setOption(QAbstractPrintDialog::PrintToFile, true);
   ModuloRecursos = this;
 }
 
@@ -168,5 +169,12 @@ std::optional<TRespuestaImpresora> TModuloRecursos::ElegirRangoImpresion(
 }
 
 bool TModuloRecursos::ExisteImpresora() {
-  return !QPrinterInfo::availablePrinterNames().isEmpty();
+  // Qt prints to a PDF file on any machine, system printers or none; the
+  // printer dialog offers it (PrintToFile). Asked once: it cannot change.
+  static const bool Pdf = [] {
+    QPrinter p;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    return p.isValid();
+  }();
+  return Pdf || !QPrinterInfo::availablePrinterNames().isEmpty();
 }
