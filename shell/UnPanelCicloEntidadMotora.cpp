@@ -37,7 +37,7 @@ constexpr TEditCiclo EditPaso(int Tipo) {
 
 TPanelCicloEntidadMotora::TPanelCicloEntidadMotora(QWidget* Padre) : QDialog(Padre) {
   setObjectName("PanelCicloEntidadMotora");
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+  setWindowFlags(Qt::Tool);
   setWindowTitle("Definición del Ciclo del Motor");
 
   // A value edit: numbers only, each user edit copied into the definition.

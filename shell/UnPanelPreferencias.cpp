@@ -29,8 +29,7 @@ QPushButton* NuevoBoton(QWidget* Padre, const char* Nombre, const QString& Texto
 }  // namespace
 
 TPanelPreferencias::TPanelPreferencias(QWidget* Padre)
-    : QDialog(Padre, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(Padre, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       modelo(new TModeloPreferencias(this)) {
   setObjectName(QStringLiteral("PanelPreferencias"));
   setWindowTitle(QStringLiteral("Preferencias"));
