@@ -72,6 +72,9 @@ void TPanelPreferencias::showEvent(QShowEvent* Evento) {
   for (int n = 0; n < NumeroNodosPreferencias; ++n)
     instantanea.push_back(Preferencias().GetValor(n));
   modelo->Actualizar();
+  // Names, values and units whole at the platform's font.
+  ArbolPreferencias->AjustarColumnas();
+  EnsancharHasta(*this, width() - ArbolPreferencias->width() + ArbolPreferencias->AnchoNecesario());
   CentrarEnPantalla(*this);
 }
 
