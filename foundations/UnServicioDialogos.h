@@ -61,7 +61,8 @@ public:
   // default ElegirImpresora's answer, taken as every page of the request.
   virtual std::optional<TRespuestaImpresora> ElegirRangoImpresion(
       const TPeticionImpresora& Peticion);
-  // True when at least one printer is known.
+  // True when something can be printed on: a system printer or, in the
+  // program, a PDF file.
   virtual bool ExisteImpresora() = 0;
 
   // The folder a save request with an empty CarpetaInicial opens in (the

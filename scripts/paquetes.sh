@@ -4,6 +4,7 @@ KINETRA_PAQUETES=(
   cmake g++ ninja-build ccache python3 qt6-base-dev libgtest-dev libbenchmark-dev locales
   xdg-utils fonts-dejavu-core printemf emf2svg python3-xlrd
   libcurl4-openssl-dev  # the web version check
+  qt6-translations-l10n  # Qt's own dialogs and buttons in Spanish
   poppler-utils  # tests only: pdfinfo and pdftotext read the printed page
 )
 

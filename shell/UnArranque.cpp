@@ -23,6 +23,7 @@
 #include "UnTPreferencias.h"
 #include "UnTServidorFormas.h"
 #include "UnTVersionInfo.h"
+#include "UnTraduccionQt.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
@@ -100,6 +101,9 @@ int EjecutarKinetra(int argc, char** argv) {
   InicializarCarpetas();
   // 1.
   TAplicacion aplicacion(argc, argv);
+  // Qt's standard buttons and dialogs in Spanish too; without the catalogue
+  // they stay in English.
+  CargarTraduccionQt();
   TServicioMensajesQt mensajes;
   InstalarServicioMensajes(&mensajes);
   TServicioEscritorioQt escritorio;

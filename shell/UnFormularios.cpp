@@ -1,5 +1,7 @@
 #include "UnFormularios.h"
 
+#include <QWidget>
+
 #include "UnBarraCicloCinematico.h"
 #include "UnBarraSintesis.h"
 #include "UnEnlaceDiagramas.h"
@@ -135,11 +137,29 @@ void TFormularios::CrearFormularios() {
   for (int i = 0; i < NumeroFormularios; ++i) {
     if (punteros[i] || !fabricas[i]) continue;
     punteros[i] = fabricas[i]();
+    // A form that floats is owned by the main window (transient for it under
+    // X), so the window manager keeps it above that window and below the
+    // dialogs opened over it, never above the rest of the desktop. The
+    // registry stays the one that frees it.
+    auto* forma = qobject_cast<QWidget*>(punteros[i].get());
+    auto* principal = qobject_cast<QWidget*>(punteros[frmVentanaPrincipal].get());
+    if (i != frmVentanaPrincipal && forma && principal && forma->isWindow() &&
+        !forma->parentWidget())
+      forma->setParent(principal, forma->windowFlags());
   }
+}
+
+void TFormularios::SoltarFormas(QObject* Dueno) {
+  // The forms it owns would go with it: they are the registry's to free.
+  if (!Dueno) return;
+  for (auto& p : punteros)
+    if (auto* forma = qobject_cast<QWidget*>(p.get()); forma && forma->parent() == Dueno)
+      forma->setParent(nullptr, forma->windowFlags());
 }
 
 void TFormularios::Registrar(TFormulario Formulario, std::unique_ptr<QObject> Objeto) {
   std::unique_ptr<QObject> anterior = std::move(punteros[Formulario]);
+  SoltarFormas(anterior.get());
   anterior.reset();
   punteros[Formulario] = std::move(Objeto);
 }
@@ -148,6 +168,7 @@ void TFormularios::Liberar() {
   // The slot is empty while its form is destroyed, so nothing finds it half gone.
   for (int i = NumeroFormularios - 1; i >= 0; --i) {
     std::unique_ptr<QObject> forma = std::move(punteros[i]);
+    SoltarFormas(forma.get());
     forma.reset();
   }
 }

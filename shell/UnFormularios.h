@@ -3,8 +3,8 @@
 // of the start-up, and the registry that reaches each created form. A slot
 // whose form is not part of the program yet has no factory: it is skipped
 // at creation and its pointer stays null, and every caller tests the
-// pointer first. The registry owns what it created; the forms live until
-// the program ends.
+// pointer first. The registry owns what it created, also the forms the main
+// window owns as their Qt parent; the forms live until the program ends.
 #include <QObject>
 #include <QPointer>
 #include <array>
@@ -71,6 +71,8 @@ public:
   // Creates, in table order, the form of every slot with a factory, each
   // registered as soon as it exists (so a form's creation handler already
   // finds the forms before it). Slots already holding a form are skipped.
+  // A created form that is a window of its own is given to the main window
+  // as its owner (its Qt parent), when there is one.
   void CrearFormularios();
   // The created form of a slot, nullptr when there is none.
   QObject* Puntero(TFormulario Formulario) const { return punteros[Formulario].get(); }
@@ -84,6 +86,10 @@ public:
   void Liberar();
 
 private:
+  // Every registered form whose Qt parent is Dueno, given up by it (keeping
+  // its window flags), before Dueno is freed.
+  void SoltarFormas(QObject* Dueno);
+
   std::array<TFabricaFormulario, NumeroFormularios> fabricas;
   std::array<std::unique_ptr<QObject>, NumeroFormularios> punteros;
 };

@@ -14,7 +14,10 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "UnAuxiliarQt.h"
 #include "UnCentrarVentana.h"
@@ -27,6 +30,17 @@ constexpr int AnchoEdit = 110;  // pixels, every value edit and the spin edit
 
 QString Q(const std::string& Texto) { return QString::fromStdString(Texto); }
 
+// The width at which a line edit shows the whole of its text: the text, Qt's
+// margin of 2 pixels at each side of it and the caret, inside the frame.
+int AnchoTextoCompleto(const QLineEdit& Edit) {
+  const QMargins m = Edit.textMargins();
+  const int texto = Edit.fontMetrics().horizontalAdvance(Edit.text()) + 2 * 2 + 1 + m.left() + m.right();
+  QStyleOptionFrame o;
+  o.initFrom(&Edit);
+  o.lineWidth = Edit.hasFrame() ? Edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &Edit) : 0;
+  return Edit.style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(texto, Edit.height()), &Edit).width();
+}
+
 constexpr TEditCiclo EditFin(int Criterio) {
   return static_cast<TEditCiclo>(editTiempoFin + Criterio);
 }
@@ -37,7 +51,7 @@ constexpr TEditCiclo EditPaso(int Tipo) {
 
 TPanelCicloEntidadMotora::TPanelCicloEntidadMotora(QWidget* Padre) : QDialog(Padre) {
   setObjectName("PanelCicloEntidadMotora");
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+  setWindowFlags(Qt::Tool);
   setWindowTitle("Definición del Ciclo del Motor");
 
   // A value edit: numbers only, each user edit copied into the definition.
@@ -235,6 +249,20 @@ void TPanelCicloEntidadMotora::MostrarValores(const TValoresCiclo& Valores) {
   SpinEditNMuestras->setEnabled(h.SpinNMuestras);
   RadioVelocidadFin->setEnabled(h.RadioVelocidadFin);
   RadioPasoVelocidad->setEnabled(h.RadioPasoVelocidad);
+  AjustarAnchoEdits();
+}
+
+void TPanelCicloEntidadMotora::AjustarAnchoEdits() {
+  int ancho = AnchoEdit;
+  for (const QLineEdit* e : edits) ancho = std::max(ancho, AnchoTextoCompleto(*e));
+  // The edits stand in two columns; the rest of the form keeps its width.
+  const int actual = edits.front()->maximumWidth();  // fixed
+  const int resto = sizeHint().width() - 2 * actual;
+  const int marco = frameGeometry().width() - width();
+  ancho = std::max(AnchoEdit, std::min(ancho, (AnchoDisponible(*this) - marco - resto) / 2));
+  if (ancho == actual) return;
+  for (QLineEdit* e : edits) e->setFixedWidth(ancho);
+  SpinEditNMuestras->setFixedWidth(ancho);
 }
 
 void TPanelCicloEntidadMotora::ClickFuera() {

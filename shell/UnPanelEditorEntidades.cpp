@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,8 +17,10 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "UnAuxiliarQt.h"
+#include "UnCentrarVentana.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
 #include "UnPanelFiltrosGraficos.h"
@@ -276,6 +279,7 @@ void TPanelEditorEntidades::SetNodo(TNodoArbol* Nodo) {
     if (editor.Seleccionable(f)) Fila = f;
   if (Fila >= 0) GridEditor->setCurrentIndex(modelo->index(Fila, 1));
   ActualizarCeldas();
+  EnsancharAlContenido();
   Dimensionar();
 }
 
@@ -312,9 +316,40 @@ void TPanelEditorEntidades::ActualizarCeldas() {
 void TPanelEditorEntidades::Dimensionar() {
   const int Alto = AlturaClienteEditor(editor.NumeroFilas(), AltoFila);
   if (height() != Alto) resize(width(), Alto);
-  GridEditor->setColumnWidth(0, AnchoColumnaTitulo);
-  GridEditor->setColumnWidth(1, AnchoColumnaValor(GridEditor->viewport()->width(), AnchoColumnaTitulo));
+  // The grid fills the window: its client width follows the window's at
+  // once, where the viewport's is only updated after this resize.
+  const int Titulo = std::max(AnchoColumnaTitulo, AnchoContenido(0));
+  GridEditor->setColumnWidth(0, Titulo);
+  GridEditor->setColumnWidth(1, AnchoColumnaValor(width() - BordesRejilla(), Titulo));
   SituarEditorEnLinea();
+}
+
+int TPanelEditorEntidades::AnchoContenido(int Columna) const {
+  QFont Negrita = GridEditor->font();
+  Negrita.setBold(true);
+  const QFontMetrics Titulo(Negrita), Valor(GridEditor->font());
+  int Ancho = 0;
+  for (int f = 0; f < editor.NumeroFilas(); ++f) {
+    // As the cells are drawn: captions and headers bold, a margin each side,
+    // the row's button at the value's right end.
+    const bool Cabecera = editor.EsCabecera(f);
+    const QString Texto = Q(Columna == 0 ? editor.Titulo(f) : editor.Valor(f));
+    int w = (Columna == 0 || Cabecera ? Titulo : Valor).horizontalAdvance(Texto) + 2 * MargenTexto;
+    if (Columna == 1 && !Cabecera && editor.Boton(f) != TBotonFila::Ninguno) w += AltoFila;
+    Ancho = std::max(Ancho, w);
+  }
+  return Ancho;
+}
+
+int TPanelEditorEntidades::BordesRejilla() const {
+  const bool Barra = editor.NumeroFilas() > MaximoFilasVisibles;
+  return 2 * GridEditor->frameWidth() +
+         (Barra ? GridEditor->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridEditor) : 0);
+}
+
+void TPanelEditorEntidades::EnsancharAlContenido() {
+  const int Titulo = std::max(AnchoColumnaTitulo, AnchoContenido(0));
+  EnsancharHasta(*this, Titulo + 1 + AnchoContenido(1) + BordesRejilla());
 }
 
 // --- Current cell and the in-place editor -----------------------------------------------------

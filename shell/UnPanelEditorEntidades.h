@@ -41,7 +41,9 @@ public:
   void ActualizarCeldas();
   // Commits a typed value pending in the current row.
   void ConfirmarEdicion();
-  // The window's height for its rows, and the value column's width.
+  // The window's height for its rows, the caption column's width (its texts'
+  // at the window's font, never less than AnchoColumnaTitulo) and the value
+  // column's (the rest of the grid).
   void Dimensionar();
   // A node being freed leaves the editor, which then shows nothing.
   void OlvidarNodo(TNodoArbol* Nodo);
@@ -77,6 +79,12 @@ private:
   void EntrarModoEdicion(const QString* Texto = nullptr);
   void SalirModoEdicion();
   void SituarEditorEnLinea();
+  // The width, in pixels, the widest cell of a column needs for its text.
+  int AnchoContenido(int Columna) const;
+  // What the grid's frame and scroll bar take of the window's width.
+  int BordesRejilla() const;
+  // Widens the window (never beyond its screen) so that both columns fit.
+  void EnsancharAlContenido();
   // Enter in the in-place editor: the commit of the current row.
   void TeclaEnter();
   void OpcionSiNoClick(bool Si);

@@ -29,8 +29,7 @@ QPushButton* NuevoBoton(QWidget* Padre, const char* Nombre, const QString& Texto
 }  // namespace
 
 TPanelPreferencias::TPanelPreferencias(QWidget* Padre)
-    : QDialog(Padre, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(Padre, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       modelo(new TModeloPreferencias(this)) {
   setObjectName(QStringLiteral("PanelPreferencias"));
   setWindowTitle(QStringLiteral("Preferencias"));
@@ -73,6 +72,9 @@ void TPanelPreferencias::showEvent(QShowEvent* Evento) {
   for (int n = 0; n < NumeroNodosPreferencias; ++n)
     instantanea.push_back(Preferencias().GetValor(n));
   modelo->Actualizar();
+  // Names, values and units whole at the platform's font.
+  ArbolPreferencias->AjustarColumnas();
+  EnsancharHasta(*this, width() - ArbolPreferencias->width() + ArbolPreferencias->AnchoNecesario());
   CentrarEnPantalla(*this);
 }
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 
 #include "UnPaletaColores.h"
 #include "UnPanelPreferenciasModelo.h"
@@ -30,7 +31,9 @@ void TDelegadoPreferencias::paint(QPainter* Pintor, const QStyleOptionViewItem& 
   QStyle* estilo = w ? w->style() : QApplication::style();
   estilo->drawControl(QStyle::CE_ItemViewItem, &o, Pintor, w);
 
-  QRect texto = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, w);
+  // Inside the style's text margin, as Qt draws a cell's own text.
+  const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, &o, w) + 1;
+  QRect texto = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(margen, 0, -margen, 0);
   const QVariant color = Indice.data(RolColor);
   if (color.isValid()) {
     const QRect m = RectanguloMuestra(Opcion.rect);
@@ -60,6 +63,19 @@ void TDelegadoPreferencias::paint(QPainter* Pintor, const QStyleOptionViewItem& 
   Pintor->drawText(texto, Qt::AlignRight | Qt::AlignVCenter,
                    o.fontMetrics.elidedText(valor, o.textElideMode, texto.width()));
   Pintor->restore();
+}
+
+QSize TDelegadoPreferencias::sizeHint(const QStyleOptionViewItem& Opcion,
+                                      const QModelIndex& Indice) const {
+  QSize r = QStyledItemDelegate::sizeHint(Opcion, Indice);
+  if (Indice.column() != ColumnaValor) return r;
+  QStyleOptionViewItem o(Opcion);
+  initStyleOption(&o, Indice);
+  const QString unidad = Indice.data(RolUnidad).toString();
+  if (!unidad.isEmpty()) r.rwidth() += Separacion + o.fontMetrics.horizontalAdvance(unidad);
+  // The swatch, as paint places it, 2 pixels inside the right edge.
+  if (Indice.data(RolColor).isValid()) r.rwidth() += Separacion + (r.height() - 4) + 2;
+  return r;
 }
 
 QWidget* TDelegadoPreferencias::createEditor(QWidget* Padre, const QStyleOptionViewItem&,
@@ -99,6 +115,16 @@ TArbolPreferencias::TArbolPreferencias(TModeloPreferencias& Modelo, QWidget* Pad
   header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setColumnWidth(ColumnaCategoria, AnchoCategoria);
   connect(this, &QTreeView::clicked, this, &TArbolPreferencias::ArbolPreferenciasClick);
+}
+
+void TArbolPreferencias::AjustarColumnas() {
+  setColumnWidth(ColumnaCategoria, std::max(AnchoCategoria, sizeHintForColumn(ColumnaCategoria)));
+}
+
+int TArbolPreferencias::AnchoNecesario() const {
+  // The scroll bar is counted in: the rows are more than the window shows.
+  return 2 * frameWidth() + columnWidth(ColumnaCategoria) + sizeHintForColumn(ColumnaValor) +
+         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void TArbolPreferencias::ArbolPreferenciasClick(const QModelIndex& Indice) {

@@ -22,6 +22,8 @@ public:
 
   void paint(QPainter* Pintor, const QStyleOptionViewItem& Opcion,
              const QModelIndex& Indice) const override;
+  // A "Valor" cell holds its value, unit label and swatch side by side.
+  QSize sizeHint(const QStyleOptionViewItem& Opcion, const QModelIndex& Indice) const override;
   QWidget* createEditor(QWidget* Padre, const QStyleOptionViewItem& Opcion,
                         const QModelIndex& Indice) const override;
   void setEditorData(QWidget* Editor, const QModelIndex& Indice) const override;
@@ -44,6 +46,13 @@ public:
   // ArbolPreferenciasClick: the row's "Valor" becomes current; a colour
   // setting's value opens the palette.
   void ArbolPreferenciasClick(const QModelIndex& Indice);
+
+  // "Categoría" as wide as its names need at the tree's font, never less
+  // than AnchoCategoria pixels.
+  void AjustarColumnas();
+  // The tree's width, frame and scroll bar included, that shows both
+  // columns whole.
+  int AnchoNecesario() const;
 
   using QTreeView::edit;
 

@@ -89,7 +89,7 @@ void SustituirDireccionVersionWeb(std::optional<std::string> Direccion) {
 }
 
 TPanelVersionWeb::TPanelVersionWeb(QWidget* Padre)
-    : QDialog(Padre, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QDialog(Padre, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("PanelAutoCheckVersionWeb");
   setWindowTitle("PanelAutoCheckVersionWeb");
   Imagen = new QLabel(this);

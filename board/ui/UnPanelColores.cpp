@@ -50,7 +50,7 @@ void TBarraColores::paintEvent(QPaintEvent*) {
 }
 
 TPanelColores::TPanelColores(QWidget* Padre)
-    : QDialog(Padre, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(Padre, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("PanelColores"));
   setWindowTitle(QStringLiteral("PanelColores"));
   barra = new TBarraColores(this);

@@ -65,7 +65,7 @@ void Llenar(QComboBox& Combo, const std::vector<std::string>& Textos, int Item, 
 }  // namespace
 
 TPanelSelectorCompVarEntidad::TPanelSelectorCompVarEntidad(QWidget* Padre)
-    : QDialog(Padre, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    : QDialog(Padre, Qt::Tool) {
   setObjectName("PanelSelectorCompVarEntidad");
   setWindowTitle("Selector");
   setFont(QFont(CaraQt("MS Sans Serif"), 8));

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "UnPathsKinetra.h"
+#include "UnVentanaModal.h"
 
 TModuloRecursos* ModuloRecursos = nullptr;
 
@@ -65,6 +66,7 @@ TModuloRecursos::TModuloRecursos()
   DialogoSelectorDirectorio.Title = TituloSelectorDirectorio;
   impresoras = std::make_unique<QPrintDialog>(impresora.get());
   impresoras->setMinMax(1, 1);
+  impresoras->setOption(QAbstractPrintDialog::PrintToFile, true);
   ModuloRecursos = this;
 }
 
@@ -138,7 +140,7 @@ TRespuestaImpresora TModuloRecursos::RespuestaImpresora() const {
 }
 
 std::optional<std::string> TModuloRecursos::Ejecutar(QFileDialog& Dialogo) {
-  if (Dialogo.exec() != QDialog::Accepted) return std::nullopt;
+  if (EjecutarModal(Dialogo) != QDialog::Accepted) return std::nullopt;
   const QStringList elegidos = Dialogo.selectedFiles();
   if (elegidos.isEmpty()) return std::nullopt;
   return elegidos.first().toStdString();
@@ -162,10 +164,17 @@ bool TModuloRecursos::ElegirImpresora(const TPeticionImpresora& Peticion) {
 
 std::optional<TRespuestaImpresora> TModuloRecursos::ElegirRangoImpresion(
     const TPeticionImpresora& Peticion) {
-  if (PrepararImpresora(Peticion).exec() != QDialog::Accepted) return std::nullopt;
+  if (EjecutarModal(PrepararImpresora(Peticion)) != QDialog::Accepted) return std::nullopt;
   return RespuestaImpresora();
 }
 
 bool TModuloRecursos::ExisteImpresora() {
-  return !QPrinterInfo::availablePrinterNames().isEmpty();
+  // Qt prints to a PDF file on any machine, system printers or none; the
+  // printer dialog offers it (PrintToFile). Asked once: it cannot change.
+  static const bool Pdf = [] {
+    QPrinter p;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    return p.isValid();
+  }();
+  return Pdf || !QPrinterInfo::availablePrinterNames().isEmpty();
 }

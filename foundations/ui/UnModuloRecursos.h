@@ -57,6 +57,8 @@ public:
   bool ElegirImpresora(const TPeticionImpresora& Peticion) override;
   std::optional<TRespuestaImpresora> ElegirRangoImpresion(
       const TPeticionImpresora& Peticion) override;
+  // True on every machine where Qt can print to a PDF file, with or without a
+  // system printer.
   bool ExisteImpresora() override;
 
 private:

@@ -2,10 +2,12 @@
 
 #include <QDialog>
 
+#include "UnVentanaModal.h"
+
 namespace {
 class TFormulariosQt final : public TServicioFormularios {
 public:
-  int MostrarModal(QDialog& Formulario) override { return Formulario.exec(); }
+  int MostrarModal(QDialog& Formulario) override { return EjecutarModal(Formulario); }
 };
 
 TFormulariosQt formulariosQt;

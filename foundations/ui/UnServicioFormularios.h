@@ -13,7 +13,8 @@ public:
   virtual int MostrarModal(QDialog& Formulario) = 0;
 };
 
-// The installed service; before anything is installed, the Qt one (exec()).
+// The installed service; before anything is installed, the Qt one
+// (EjecutarModal: above the active window).
 TServicioFormularios& ServicioFormularios();
 // Installs a service (not owned); nullptr restores the Qt one. Returns the
 // previous one.

@@ -8,7 +8,7 @@
 std::function<QPoint()> TVentanaHerramienta::OrigenPizarra;
 
 TVentanaHerramienta::TVentanaHerramienta(QWidget* Padre)
-    : QWidget(Padre, Qt::Tool | Qt::WindowStaysOnTopHint) {}
+    : QWidget(Padre, Qt::Tool) {}
 
 void TVentanaHerramienta::SituarEnPizarra() {
   if (OrigenPizarra) move(OrigenPizarra());

@@ -3,6 +3,9 @@
 // editor, cycle form, layers, synthesis windows): created once, hidden, kept
 // on top of the main window, shown and hidden through the main window's
 // visibility setters, and moved to the board on every new or opened mechanism.
+// On top of the main window only: a tool window owned by it (its parent, so
+// transient for it under X) stays above it and below the dialogs that open
+// over the active window (UnVentanaModal.h), never above the whole desktop.
 #include <QPoint>
 #include <QWidget>
 #include <functional>

@@ -130,7 +130,6 @@ void TPanelSintesisProblema::BotonErroresTrayectoriasClick() {
   V->SetVerticesInicio(I.A, I.B);
   V->MostrarCurva(0);
   V->MostrarCurva(1);
-  V->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   V->showMaximized();
   V->raise();
 }

@@ -134,7 +134,7 @@ TEST(FormularioCiclo, ControlesNombresYRotulos) {
   EXPECT_EQ(PanelCicloEntidadMotora, &F);
   EXPECT_EQ(Texto(F.windowTitle()), "Definición del Ciclo del Motor");
   EXPECT_EQ(F.windowType(), Qt::Tool);
-  EXPECT_TRUE(F.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(F.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
   struct Caso {
     const char* Nombre;

@@ -103,7 +103,7 @@ TEST_F(PanelPreferencias, TreeHasOneRowPerCategoryWithItsSettings) {
   EXPECT_EQ(Texto(m.headerData(ColumnaValor, Qt::Horizontal, Qt::DisplayRole)), "Valor");
   EXPECT_EQ(a.columnWidth(ColumnaCategoria), 224);
   EXPECT_EQ(a.selectionBehavior(), QAbstractItemView::SelectRows);
-  EXPECT_TRUE(panel.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(panel.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(panel.windowTitle().toStdString(), "Preferencias");
 
   struct TCategoria {

@@ -115,7 +115,7 @@ TEST_F(Trabajos, TheListAndTheWindow) {
   ASSERT_NE(P, nullptr);
   EXPECT_NE(Formularios().Obtener<TPanelEscalasPizarra>(frmPanelEscalasPizarra), nullptr);
   EXPECT_EQ(P->windowTitle().toStdString(), "Trabajos de Mecanismos");
-  EXPECT_TRUE(P->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(P->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(P->GrupoRotacion->title().toStdString(), "Rotación");
   EXPECT_EQ(P->EditAnguloRotacion->minimum(), 0);
   EXPECT_EQ(P->EditAnguloRotacion->maximum(), 90);

@@ -83,7 +83,7 @@ TEST_F(PanelVersionWeb, DescargaNormal) {
   Crear();
   EXPECT_EQ(P->objectName(), "PanelAutoCheckVersionWeb");
   EXPECT_TRUE(P->windowFlags().testFlag(Qt::FramelessWindowHint));
-  EXPECT_TRUE(P->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(P->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(P->GrupoVersionActual->title(), "Version Actual");
   EXPECT_EQ(P->GrupoVersionDisponible->title(), "Version Disponible");
   EXPECT_EQ(P->TextoURL->toolTip(), "Página Web");

@@ -966,7 +966,7 @@ TEST(VentanaPrincipal, LasVentanasDeHerramientaVanALaPizarra) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
   TVentanaRegistro herramienta("H", nullptr);
   EXPECT_TRUE(herramienta.windowFlags().testFlag(Qt::Tool));
-  EXPECT_TRUE(herramienta.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(herramienta.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   herramienta.move(3, 4);
   herramienta.SituarEnPizarra();
   EXPECT_EQ(herramienta.pos(), v->GetOrigenPizarra());

@@ -59,7 +59,7 @@ struct PanelEscalas : ::testing::Test {
 
 TEST_F(PanelEscalas, TheWindowAndItsTabs) {
   EXPECT_EQ(Panel.windowTitle().toStdString(), "Configuración Visualización Gráfica");
-  EXPECT_TRUE(Panel.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(Panel.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(Panel.windowFlags().testFlag(Qt::Tool));
   EXPECT_EQ(Panel.size(), QSize(377, 153));
   const QRect Pantalla = Panel.screen()->availableGeometry();

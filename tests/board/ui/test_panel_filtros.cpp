@@ -81,7 +81,7 @@ TEST(PanelFiltrosGraficos, WindowTabsAndTrees) {
   TPanelFiltrosGraficos P;
   EXPECT_EQ(P.windowTitle(), QString("Filtros Gráficos"));
   EXPECT_EQ(P.minimumSize(), QSize(169, 120));
-  EXPECT_TRUE(P.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(P.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(P.windowFlags().testFlag(Qt::Tool));
   const std::vector<QString> Titulos = {"&Geometría", "&Varios",   "&Cinemática", "&Dinámica",
                                         "C&urvas",    "Síntesis", "Polígonos"};

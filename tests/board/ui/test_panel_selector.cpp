@@ -63,7 +63,7 @@ TEST(PanelSelector, CaptionsSizeAndControls) {
   TPanelSelectorCompVarEntidad F;
   EXPECT_EQ(F.windowTitle(), QString("Selector"));
   EXPECT_EQ(F.size(), QSize(233, 169));
-  EXPECT_TRUE(F.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(F.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(F.RadioTipoEntidad->title(), QString("Tipo de Entidad"));
   EXPECT_EQ(F.RadioCategoriaVariable->title(), QString("Variable"));
   EXPECT_EQ(F.RadioComponente->title(), QString("Componente"));

@@ -42,7 +42,7 @@ TEST(PanelColores, FortyExclusiveSwatchesInRowsOfEight) {
   TPanelColores P;
   EXPECT_EQ(P.objectName(), QStringLiteral("PanelColores"));
   EXPECT_EQ(P.windowTitle(), QStringLiteral("PanelColores"));
-  EXPECT_TRUE(P.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(P.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(P.ColorSeleccionado(), 0);
   for (int i = 0; i < NumeroColores; ++i) {
     TBotonColor* B = P.Boton(i);

@@ -45,7 +45,7 @@ std::vector<QString> Opciones(const QButtonGroup* G) {
 
 TEST_F(PanelConfiguracionGenetico, ControlsCarryTheirNamesCaptionsAndRanges) {
   EXPECT_EQ(P.windowTitle(), QString("Parámetros de Configuracion"));
-  EXPECT_TRUE(P.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(P.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   for (const char* nombre :
        {"SpinEditNIndividuos", "SpinEditNGeneraciones", "RadioGroupParametroF",
         "RadioGroupParametroCR", "PanelCR", "RadioGroupParametroK", "EditFcte", "EditFmin",

@@ -25,7 +25,7 @@ std::string Celda(const TModeloTablaComparacion& M, int F, int C) {
 TEST_F(PanelErrorCurvas, CreatedHiddenWithTheDefaultTrianglesAtScale20) {
   EXPECT_FALSE(P().isVisible());
   EXPECT_EQ(P().windowTitle(), QString("Comparación de Curvas"));
-  EXPECT_TRUE(P().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(P().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(P().GetVista(), 0);
   for (int a = 0; a < 2; ++a) {
     EXPECT_EQ(GestorCurvas().GetEscala(a), 20) << a;

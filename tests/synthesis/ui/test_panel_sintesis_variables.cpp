@@ -35,7 +35,7 @@ TEST_F(PanelSintesisVariables, EightColumnsOfAHundredPixelsAndTheCaption) {
   Ofrecer(Entidad({0}));
   P.Actualizar();
   EXPECT_EQ(P.windowTitle(), QString("3 Variables de Síntesis"));
-  EXPECT_TRUE(P.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(P.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   QTreeView* T = P.VirtualStringTreeVariablesIndividuo;
   ASSERT_NE(P.findChild<QTreeView*>("VirtualStringTreeVariablesIndividuo"), nullptr);
   EXPECT_EQ(T->model()->rowCount(), 3);

@@ -83,7 +83,7 @@ protected:
 TEST_F(PanelVisualizacionTabla, ControlesAlCrearse) {
   EXPECT_EQ(V->windowTitle(), QString::fromUtf8("Visualizacion Tabla Algoritmo Genético"));
   EXPECT_TRUE(V->windowFlags() & Qt::Tool);
-  EXPECT_TRUE(V->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(V->windowFlags() & Qt::WindowStaysOnTopHint);
   const char* Textos[] = {"Poblaciones",  "Variables", "Objetivos",    "Cont.Restricc",
                           "Eval.Restricc", "Factibles", "No Factibles", "Dominancia"};
   for (int c = 0; c < NumeroCapasTabla; ++c) {

@@ -100,7 +100,7 @@ private:
 
 TEST_F(VentanaTablasGenetico, ToolWindowCentredWithItsControls) {
   EXPECT_EQ(V->windowTitle(), QString("Tablas Algoritmo Genético"));
-  EXPECT_TRUE(V->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(V->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(V->windowFlags().testFlag(Qt::Tool));
   const QPoint Centro = V->screen()->availableGeometry().center();
   EXPECT_LE((V->frameGeometry().center() - Centro).manhattanLength(), 2);
