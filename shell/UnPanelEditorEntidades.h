@@ -43,7 +43,7 @@ public:
   void ConfirmarEdicion();
   // The window's height for its rows, and the value column's width.
   void Dimensionar();
-  // A node being freed leaves the editor, which then shows nothing.
+  // A node being freed leaves the editor, which then shows nothing and hides.
   void OlvidarNodo(TNodoArbol* Nodo);
   // The editor on the selected node, shown ("&Datos").
   void MostrarNodoSeleccionado();
