@@ -129,9 +129,7 @@ bool TEditorEntidades::Seleccionable(int Fila) const {
 }
 
 bool TEditorEntidades::SoloPositivos(int Fila) const {
-  const int t = Tipo(Fila);
-  const int m = FilaValida(Fila) ? Modos[static_cast<std::size_t>(Fila)] : 0;
-  return t == 1 || (t == 3 && m == 1) || (t == 5 && m == 0);
+  return FilaSoloPositivos(Tipo(Fila), FilaValida(Fila) ? Modos[static_cast<std::size_t>(Fila)] : 0);
 }
 
 TBotonFila TEditorEntidades::Boton(int Fila) const {

@@ -21,6 +21,7 @@
 #include "UnTMecanismo.h"
 #include "UnTPunto.h"
 #include "UnTVersionInfo.h"
+#include "UnValoresPrevios.h"
 
 // --- Section and key names -----------------------------------------------------------
 
@@ -355,6 +356,7 @@ class TLectorMecanismo {
   }
 
   bool SeccionesOmitidas() const { return Omitidas > 0; }
+  bool ValoresRechazados() const { return Rechazadas > 0; }
 
  private:
   const TEnganchesFicheroMecanismo& H = EnganchesFicheroMecanismo();
@@ -363,6 +365,7 @@ class TLectorMecanismo {
   // The warnings of the load, shown together when it ends.
   TAvisosAgrupados& Avisos;
   int Omitidas = 0;
+  int Rechazadas = 0;  // sections read with a refused value
   // The entities that already took a section: none takes two.
   std::unordered_set<const TEntidad*> Leidas;
 
@@ -453,8 +456,19 @@ class TLectorMecanismo {
       if (!E || E->GetTipoEntidad() != Tipo || Leidas.count(E)) return false;
     }
     Leidas.insert(E);
-    E->LeerDatos(Fichero);
+    LeerDatosEntidad(*E);
     return true;
+  }
+
+  // The entity's keys. A value the property editor would refuse for its row
+  // is a bad value of the file: the entity keeps what it had, and the
+  // section is warned about once.
+  void LeerDatosEntidad(TEntidad& E) {
+    const TValoresPrevios Previos(E);
+    E.LeerDatos(Fichero);
+    if (!Previos.Restablecer(E)) return;
+    ++Rechazadas;
+    Avisos.Agregar(TextoProblemaFichero);
   }
 
   // A coupler point on the link "Enlace(A)" names: a bar, an eccentricity
@@ -467,7 +481,7 @@ class TLectorMecanismo {
       return false;
     TEntidad* E = CrearPuntoAsociado(Portador)->GetDatos();
     Leidas.insert(E);
-    E->LeerDatos(Fichero);
+    LeerDatosEntidad(*E);
     ActualizarContornoEslabon(*Como<TEslabon>(Portador->GetDatos()));
     return true;
   }
@@ -556,7 +570,7 @@ TResultadoCarga CargarMecanismo(TArbolMecanismo& Arbol, const std::string& Nombr
       Fichero.AnularLecturaCorrecta();
     }
     LecturaCorrecta = Fichero.LecturaCorrecta();
-    Omitidas = Lector.SeccionesOmitidas();
+    Omitidas = Lector.SeccionesOmitidas() || Lector.ValoresRechazados();
   } catch (const std::exception&) {
     LecturaCorrecta = false;
   }

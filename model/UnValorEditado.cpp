@@ -17,6 +17,10 @@ bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::strin
   return true;
 }
 
+bool FilaSoloPositivos(int Tipo, int Modo) {
+  return Tipo == 1 || (Tipo == 3 && Modo == 1) || (Tipo == 5 && Modo == 0);
+}
+
 std::string MensajeValorNoValido(const std::string& Titulo, const std::string& Texto) {
   return "Valor no válido para \"" + Titulo + "\": \"" + Texto + "\"";
 }

@@ -9,5 +9,9 @@
 // without those blanks.
 bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::string& Limpio);
 
+// Whether a property row of that kind, shown in that mode, takes no negative
+// number: kind 1, kind 3 in mode 1, kind 5 in mode 0.
+bool FilaSoloPositivos(int Tipo, int Modo);
+
 // The error shown for a refused text.
 std::string MensajeValorNoValido(const std::string& Titulo, const std::string& Texto);

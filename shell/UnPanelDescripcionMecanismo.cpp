@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -156,6 +157,9 @@ TPanelDescripcionMecanismo::TPanelDescripcionMecanismo() {
   connect(BotonSubrayado, &QToolButton::clicked, this, [this] { BotonSubrayadoClick(); });
   connect(MemoDescripcion, &QTextEdit::selectionChanged, this,
           [this] { MemoDescripcionSelectionChange(); });
+  // Text and styles are stored in the file: typing or styling is an edit.
+  connect(MemoDescripcion->document(), &QTextDocument::contentsChanged, this,
+          [this] { MarcarModificado(); });
 
   AlCerrar = [] {
     if (VentanaPrincipal) VentanaPrincipal->SetVisibilidadDescripcionMecanismo(false);
@@ -190,6 +194,7 @@ void TPanelDescripcionMecanismo::EscribirDatos(TFicheroDatos& Fichero) const {
 }
 
 void TPanelDescripcionMecanismo::LeerDatos(TFicheroDatos& Fichero) {
+  const QScopedValueRollback<bool> Leyendo(cargando, true);
   const int N = std::clamp(Fichero.LeerEnteroPorDefecto(Clave(cfNumeroLineas), 0), 0,
                            ClavesLineaPresentes(Fichero));
   std::string Fuente;
@@ -210,6 +215,7 @@ void TPanelDescripcionMecanismo::LeerDatos(TFicheroDatos& Fichero) {
 }
 
 void TPanelDescripcionMecanismo::Limpiar() {
+  const QScopedValueRollback<bool> Limpiando(cargando, true);
   MemoDescripcion->clear();
   MemoDescripcion->setCurrentCharFormat(QTextCharFormat());
   SetMostrarAlAbrir(false);
@@ -223,6 +229,14 @@ void TPanelDescripcionMecanismo::SituarEnPizarra() {
 
 void TPanelDescripcionMecanismo::CheckMostrarAlAbrirClick() {
   mostrarAlAbrir = CheckMostrarAlAbrir->isChecked();
+  MarcarModificado();
+}
+
+void TPanelDescripcionMecanismo::MarcarModificado() {
+  if (cargando || !VentanaPrincipal || !VentanaPrincipal->MecanismoAbierto ||
+      VentanaPrincipal->Modificado)
+    return;
+  VentanaPrincipal->SetModificadoConservandoCiclo();
 }
 
 void TPanelDescripcionMecanismo::AlternarEstilo(bool Tiene,

@@ -74,6 +74,10 @@ protected:
 private:
   // Sets the style on the selection, or removes it when the selection has it.
   void AlternarEstilo(bool Tiene, void (*Aplicar)(QTextCharFormat&, bool));
+  // The user changed what the file stores: the open mechanism is modified.
+  void MarcarModificado();
 
   bool mostrarAlAbrir = false;
+  // Set while a file or a reset fills the editor, which is no edit.
+  bool cargando = false;
 };

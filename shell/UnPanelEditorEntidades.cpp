@@ -292,10 +292,13 @@ void TPanelEditorEntidades::SituarEnPizarra() {
 
 void TPanelEditorEntidades::OlvidarNodo(TNodoArbol* Nodo) {
   if (!editor.Contiene(Nodo)) return;
-  // Nothing is committed to an entity that is going.
+  // Nothing is committed to an entity that is going; with nothing left to
+  // show the window goes, as for no node.
   SalirModoEdicion();
   editor.Vaciar();
   modelo->Reiniciar();
+  Dimensionar();
+  hide();
 }
 
 void TPanelEditorEntidades::MostrarNodoSeleccionado() {

@@ -45,7 +45,7 @@ public:
   // at the window's font, never less than AnchoColumnaTitulo) and the value
   // column's (the rest of the grid).
   void Dimensionar();
-  // A node being freed leaves the editor, which then shows nothing.
+  // A node being freed leaves the editor, which then shows nothing and hides.
   void OlvidarNodo(TNodoArbol* Nodo);
   // The editor on the selected node, shown ("&Datos").
   void MostrarNodoSeleccionado();

@@ -887,6 +887,12 @@ void TVentanaPrincipal::SetModificado(bool Valor) {
   ActualizarTitulo();
 }
 
+void TVentanaPrincipal::SetModificadoConservandoCiclo() {
+  Modificado = true;
+  ActualizarTitulo();
+  ActualizarAcciones();
+}
+
 void TVentanaPrincipal::SetCicloCalculado(bool Valor) {
   CicloCalculado = Valor;
   if (!Valor && MecanismoAbierto && GetVistaActual() == Vista(TVistaPizarra::vistaCiclo)) {
@@ -1124,8 +1130,13 @@ void TVentanaPrincipal::ActualizarCruzado() {
 void TVentanaPrincipal::CheckBoxCruzadoClick() {
   const TEnganchesVentana& h = EnganchesVentana();
   TNodoArbol* nodo = h.GetNodoSeleccionado ? h.GetNodoSeleccionado() : nullptr;
-  if (nodo && h.SetCruzado) h.SetCruzado(NodoRaiz(nodo), CheckBoxCruzado->isChecked());
+  const bool cambiado = nodo && h.SetCruzado;
+  if (cambiado) {
+    h.SetCruzado(NodoRaiz(nodo), CheckBoxCruzado->isChecked());
+    SetModificado(true);
+  }
   Refrescar();
+  if (cambiado) ActualizarAcciones();
 }
 
 void TVentanaPrincipal::AplicarPreferencias() {

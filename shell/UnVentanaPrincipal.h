@@ -164,6 +164,9 @@ public:
   // --- State setters ----------------------------------------------------------------
   void SetModoEdicion(bool Abierto);
   void SetModificado(bool Valor);
+  // An edit the file stores that leaves the mechanism as it was (its
+  // description): modified, the computed cycle kept, the actions refreshed.
+  void SetModificadoConservandoCiclo();
   void SetCicloCalculado(bool Valor);
   void SetEstadoAnimacion(std::uint8_t Estado);
   void SetAcumulacion(bool Valor);

@@ -254,31 +254,36 @@ void TVentanaPrincipal::EditMotorIntro() {
   motor.SetPosicion(0, motor.EsRotativo() ? NormalizarAngulo(valor * Pi / 180) : valor);
   SetModificado(true);
   Refrescar();
+  ActualizarAcciones();
 }
 
 void TVentanaPrincipal::EditPasoMotorIntro() {
   Real valor = 0;
-  if (MotorVentana().TieneMotor() && LeerNumero(*EditPasoMotor, valor))
+  if (MotorVentana().TieneMotor() && LeerNumero(*EditPasoMotor, valor)) {
     MotorVentana().SetIncremento(valor);
-  ActualizarControlesMotor();
+    SetModificado(true);
+  }
+  ActualizarAcciones();
 }
 
 void TVentanaPrincipal::EditVelocidadMotorIntro() {
   Real valor = 0;
   if (MotorVentana().TieneMotor() && LeerNumero(*EditVelocidadMotor, valor)) {
     MotorVentana().SetVelocidad(0, valor);
+    SetModificado(true);
     Refrescar();
   }
-  ActualizarControlesMotor();
+  ActualizarAcciones();
 }
 
 void TVentanaPrincipal::EditAceleracionMotorIntro() {
   Real valor = 0;
   if (MotorVentana().TieneMotor() && LeerNumero(*EditAceleracionMotor, valor)) {
     MotorVentana().SetAceleracion(0, valor);
+    SetModificado(true);
     Refrescar();
   }
-  ActualizarControlesMotor();
+  ActualizarAcciones();
 }
 
 void TVentanaPrincipal::ComboEslabonesMotorizablesClick(int Indice) {
@@ -291,10 +296,12 @@ void TVentanaPrincipal::ComboEslabonesMotorizablesClick(int Indice) {
   }
   SetNodoMotor(nodo);
   SetCicloCalculado(false);
+  SetModificado(true);
   Refrescar();
   if (auto* ciclo = Formularios().Obtener<TPanelCicloEntidadMotora>(frmPanelCicloEntidadMotora))
     ciclo->PrepararSegunMotor();
   MostrarMotorizables();
+  ActualizarAcciones();
 }
 
 // --- Animation and steps ----------------------------------------------------------------

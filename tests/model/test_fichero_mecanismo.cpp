@@ -634,6 +634,102 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
   }
 }
 
+// --- Values the property editor refuses ------------------------------------------------
+
+namespace {
+
+// Texto with De replaced by A inside the section named Nombre only.
+std::string CambiarEnSeccion(const std::string& Texto, const std::string& Nombre,
+                             const std::string& De, const std::string& A) {
+  const std::string Antes = Seccion(Texto, Nombre);
+  EXPECT_FALSE(Antes.empty()) << Nombre;
+  return Reemplazar(Texto, Antes, Reemplazar(Antes, De, A));
+}
+
+}  // namespace
+
+// A negative number in a row that takes none, or a bar of length 0, is a
+// bad value of the file: one warning per section that holds any, gathered in
+// the load's one message; the entity keeps what it had before (the default
+// four-bar's 3, 7, 5 and no masses) and reads the rest of its keys. Here
+// that is the fixture's own geometry, so C lies where the fixture puts it.
+TEST(FicheroMecanismo, ValuesTheEditorRefusesKeepThePreviousValue) {
+  const auto Longitudes = [](TEntorno& E) {
+    EXPECT_EQ(E.Entidad<TEslabon>("Barra 2")->GetLongitud(), 3);
+    EXPECT_EQ(E.Entidad<TEslabon>("Barra 3")->GetLongitud(), 7);
+    EXPECT_EQ(E.Entidad<TEslabon>("Barra 4")->GetLongitud(), 5);
+  };
+  const struct {
+    const char* Nombre;
+    std::function<std::string(const std::string&)> Variante;
+    int Advertencias;
+    std::function<void(TEntorno&)> Comprobar;
+  } Casos[] = {
+      {"negative bar length",
+       [](const std::string& T) { return Reemplazar(T, "Longitud=7", "Longitud=-5"); }, 1,
+       [](TEntorno&) {}},
+      {"zero bar length",
+       [](const std::string& T) { return Reemplazar(T, "Longitud=7", "Longitud=0"); }, 1,
+       [](TEntorno&) {}},
+      // The rest of the section is still read: its mass of 4.
+      {"negative length, the section read on",
+       [](const std::string& T) {
+         return CambiarEnSeccion(Reemplazar(T, "Longitud=7", "Longitud=-5"), "Barra 3",
+                                 "Masa=0", "Masa=4");
+       },
+       1, [](TEntorno& E) { EXPECT_EQ(E.Entidad<TEslabon>("Barra 3")->Masa, 4); }},
+      // The force of Punto C is read after its refused mass.
+      {"negative point mass",
+       [](const std::string& T) { return CambiarEnSeccion(T, "Punto C", "Masa=0", "Masa=-2"); },
+       1,
+       [](TEntorno& E) {
+         EXPECT_EQ(E.Entidad<TPuntoExtremo>("Punto C")->Masa, 0);
+         EXPECT_EQ(E.Entidad<TPuntoExtremo>("Punto C")->FuerzaExterna.Y, -10);
+       }},
+      {"negative moment of inertia",
+       [](const std::string& T) {
+         return CambiarEnSeccion(T, "Barra 2", "Momento de Inercia=0", "Momento de Inercia=-1");
+       },
+       1, [](TEntorno& E) { EXPECT_EQ(E.Entidad<TEslabon>("Barra 2")->MomentoInercia, 0); }},
+      // Two refused values of one section: one warning.
+      {"two in one section",
+       [](const std::string& T) {
+         return CambiarEnSeccion(Reemplazar(T, "Longitud=7", "Longitud=-5"), "Barra 3",
+                                 "Masa=0", "Masa=-4");
+       },
+       1, [](TEntorno& E) { EXPECT_EQ(E.Entidad<TEslabon>("Barra 3")->Masa, 0); }},
+      // Two sections: two warnings in the one message.
+      {"two sections",
+       [](const std::string& T) {
+         return Reemplazar(Reemplazar(T, "Longitud=7", "Longitud=-5"), "Longitud=5",
+                           "Longitud=0");
+       },
+       2, [](TEntorno&) {}},
+      // A row that takes negative numbers keeps the file's.
+      {"negative external moment",
+       [](const std::string& T) {
+         return CambiarEnSeccion(T, "Barra 2", "Momento Externo=0", "Momento Externo=-4");
+       },
+       0, [](TEntorno& E) { EXPECT_EQ(E.Entidad<TEslabon>("Barra 2")->MomentoExterno, -4); }},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nombre);
+    TEntorno E;
+    if (Caso.Advertencias > 0)
+      Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
+                                Agrupados(TextoProblema, Caso.Advertencias));
+    const TResultadoCarga Leido = E.CargarTexto(Caso.Variante(TextoFixture()));
+    EXPECT_EQ(Leido.Limpia, Caso.Advertencias == 0);
+    EXPECT_FALSE(Leido.ErrorMostrado);
+    EXPECT_TRUE(E.Modificados.empty());
+    EXPECT_EQ(E.M.Contenedor.GetNumeroComponentes(), 14);
+    Longitudes(E);
+    Caso.Comprobar(E);
+    ComprobarC(E);
+    Mensajes().VerificarAgotado();
+  }
+}
+
 // A count far beyond the file, and thousands of sections no entity takes:
 // the frame sections are never read as entities, and the warnings of the
 // load come as one message whatever their number.

@@ -365,6 +365,29 @@ TEST(EditorPanel, BorrarEnElArbolVaciaElEditorQueMostrabaElNodo) {
   EXPECT_EQ(P.Editor->GridEditor->model()->rowCount(), 0);
 }
 
+// A node freed while it is shown, as a dyad's joint goes with its dyad,
+// hides the editor as showing no node does.
+TEST(EditorPanel, UnNodoLiberadoMientrasSeMuestraOcultaElEditor) {
+  TPrograma P;
+  TArbolMecanismo& T = P.V->ArbolMecanismo();
+  TNodoArbol* Diada = CrearDiadaArbol(codigoDiada4BarrasFija, T, P.B, nullptr);
+  TNodoArbol* Punto = nullptr;
+  for (TNodoArbol* N = Diada; N && NodoRaiz(N) == Diada; N = N->GetSiguiente())
+    if (N->GetCodigo() == codigoPuntoExtremo && N->GetDatos()->GetNodo() == N) Punto = N;
+  ASSERT_NE(Punto, nullptr);
+  P.Editor->SetNodo(Punto);
+  P.Editor->show();
+  ASSERT_TRUE(P.Editor->isVisible());
+  T.Eliminar(Diada);
+  EXPECT_EQ(P.Editor->GetNodoEditado(), nullptr);
+  EXPECT_FALSE(P.Editor->isVisible());
+  // A node it does not show leaves it shown.
+  P.Editor->SetNodo(P.Raiz);
+  P.Editor->show();
+  P.Editor->OlvidarNodo(P.A);
+  EXPECT_TRUE(P.Editor->isVisible());
+}
+
 // A typed text reaches the entity only through the commit: losing the focus
 // writes nothing, and a character typed on the grid opens the in-place
 // editor through the key filter.

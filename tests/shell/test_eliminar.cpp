@@ -20,6 +20,7 @@
 #include "UnModoManipulacion.h"
 #include "UnMotorVentana.h"
 #include "UnPanelArbolMecanismo.h"
+#include "UnPanelEditorEntidades.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEslabon.h"
 #include "UnTPreferencias.h"
@@ -175,4 +176,30 @@ TEST(EliminarEntidad, OnlyCouplerPointsAndGroupsAreOffered) {
   P.V->AccionEliminarExecute();
   EXPECT_TRUE(Mensajes().Recibidos().empty());
   EXPECT_EQ(P.V->ArbolMecanismo().GetNumeroRaices(), 2);
+}
+
+// The property editor showing the dyad, or its joint, hides when the
+// deletion frees what it shows.
+TEST(EliminarEntidad, TheEditorShowingWhatGoesHides) {
+  for (const bool Punto : {false, true}) {
+    SCOPED_TRACE(Punto ? "its joint shown" : "the dyad shown");
+    TPrograma P;
+    auto* Editor = Formularios().Obtener<TPanelEditorEntidades>(frmPanelEditorEntidades);
+    ASSERT_NE(Editor, nullptr);
+    P.Seleccionar(P.Diada);
+    TNodoArbol* Mostrado = P.Diada;
+    if (Punto) {
+      Mostrado = nullptr;
+      for (TNodoArbol* N = P.Diada; N && NodoRaiz(N) == P.Diada; N = N->GetSiguiente())
+        if (N->GetCodigo() == codigoPuntoExtremo && N->GetDatos()->GetNodo() == N) Mostrado = N;
+      ASSERT_NE(Mostrado, nullptr);
+    }
+    Editor->SetNodo(Mostrado);
+    Editor->show();
+    ASSERT_EQ(Editor->GetNodoEditado(), Mostrado);
+    Mensajes().Responder(TRespuesta::resSi);
+    P.V->AccionEliminar->trigger();
+    EXPECT_EQ(Editor->GetNodoEditado(), nullptr);
+    EXPECT_FALSE(Editor->isVisible());
+  }
 }
