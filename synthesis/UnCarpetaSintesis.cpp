@@ -378,9 +378,13 @@ bool ImportarSintesis(TSintesisProblema& Problema) {
     ServicioMensajes().Error(TextoSinCarpeta);
     return false;
   }
+  // A folder refused once its configuration was taken (tables that do not
+  // fit the problem) gives the configuration back.
+  const TConfig Antes = ConfiguracionAlgoritmoGenetico();
   try {
     LeerCarpeta(Problema);
   } catch (const TFalloImportacion& F) {
+    ConfiguracionAlgoritmoGenetico() = Antes;
     ServicioMensajes().Error(MensajeRechazo(Problema.RutaSintesis, F.Motivo));
     ModuloTablasGenetico().VaciarTablas();
     Problema.LimpiarOptimos();

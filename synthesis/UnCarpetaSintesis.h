@@ -16,7 +16,8 @@ bool GuardarSintesis(TSintesisProblema& Problema, const std::string& Carpeta);
 void ImportarMacro(TSintesisProblema& Problema);
 // Reads limits, configuration, macro 1 and the tables of RutaSintesis and
 // rebuilds the result rows; false, with its message, when it cannot. Every
-// value of the configuration and the macro is checked before one is taken.
+// value of the configuration and the macro is checked before one is taken,
+// and a refusal leaves the configuration as it was.
 bool ImportarSintesis(TSintesisProblema& Problema);
 // What the folder (ending in "/") holds that can be checked without the
 // problem: the macro's kind, every value and text of ConfigProblema.txt and

@@ -146,7 +146,8 @@ TEST_F(CarpetaSintesisRechazo, ABadValueChangesNothing) {
 
 // Read on its own (after the toolbar's reset), the import throws nothing:
 // a bad value is refused and never reaches the configuration; a population
-// the table files do not carry sizes no table.
+// the table files do not carry sizes no table, and the configuration read
+// with it is given back.
 TEST_F(CarpetaSintesisRechazo, TheImportItselfRefusesAndKeepsTheConfiguration) {
   MacroTrayectoria();
   Ejecutar();
@@ -183,10 +184,8 @@ TEST_F(CarpetaSintesisRechazo, TheImportItselfRefusesAndKeepsTheConfiguration) {
     EXPECT_EQ(MensajesDesde(Recibidos), std::vector<std::string>{Rechazo(S(), c.Motivo)});
     EXPECT_FALSE(Modulo().TablasValidas);
     EXPECT_EQ(P().GetNumeroOptimos(), 0);
-    if (c.Motivo.find("El valor") == 0) {
-      EXPECT_EQ(Config().GetNumeroIndividuosPoblacion(), Antes.GetNumeroIndividuosPoblacion());
-      EXPECT_EQ(Config().CriterioPermanencia, Antes.CriterioPermanencia);
-    }
+    EXPECT_EQ(Config().GetNumeroIndividuosPoblacion(), Antes.GetNumeroIndividuosPoblacion());
+    EXPECT_EQ(Config().CriterioPermanencia, Antes.CriterioPermanencia);
   }
 }
 
