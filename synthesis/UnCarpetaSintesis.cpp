@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -10,12 +11,14 @@
 #include "UnAuxiliar.h"
 #include "UnEnganchesSintesis.h"
 #include "UnFicheroMecanismo.h"
+#include "UnMecanismosRecientes.h"
 #include "UnSerializador.h"
 #include "UnServicioMensajes.h"
 #include "UnSintesisProblema.h"
 #include "UnSintesisVariables.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTConfiguracionAlgoritmoGenetico.h"
+#include "UnTCurva2D.h"
 #include "UnTFicheroIni.h"
 #include "UnTListaEntidades.h"
 #include "UnTMacroSintesisFuncion.h"
@@ -166,20 +169,26 @@ TEntidad* BuscarEntidad(const std::string& Nombre) {
   return nullptr;
 }
 
-void ImportarTrayectoria(TSintesisProblema& Problema, const std::string& Fichero) {
-  auto& M = static_cast<TMacroSintesisTrayectoria&>(
-      Problema.AgregarMacro(std::make_unique<TMacroSintesisTrayectoria>()));
-  CargarSeccion(M, Fichero);
+// A fresh macro of the kind ConfigMacro.txt names on its first line; none
+// for any other line.
+std::unique_ptr<TMacroSintesis> MacroNueva(const std::string& Fichero) {
+  const std::string Linea = PrimeraLinea(Fichero);
+  if (Linea == "[" + TMacroSintesisTrayectoria().GetNombreTipo() + "]")
+    return std::make_unique<TMacroSintesisTrayectoria>();
+  if (Linea == "[" + TMacroSintesisFuncion().GetNombreTipo() + "]")
+    return std::make_unique<TMacroSintesisFuncion>();
+  return nullptr;
+}
+
+void AsignarPunto(TSintesisProblema& Problema, TMacroSintesisTrayectoria& M) {
   std::string Nombre = M.GetNombrePuntoLeido();
   if (Nombre.empty()) Nombre = "Punto C";
   if (TPunto* P = BuscarPunto(Nombre))
     Problema.AsignarMacroTrayectoria(M, P, M.GetFicheroTrayectoria());
 }
 
-void ImportarFuncion(TSintesisProblema& Problema, const std::string& Fichero) {
-  auto& M = static_cast<TMacroSintesisFuncion&>(
-      Problema.AgregarMacro(std::make_unique<TMacroSintesisFuncion>()));
-  CargarSeccion(M, Fichero);
+void AsignarEntidad(TSintesisProblema& Problema, TMacroSintesisFuncion& M,
+                    const std::string& Fichero) {
   std::string Nombre = TFicheroIni(Fichero).LeerCadena(M.GetNombreTipo(), "NombreEntidadMecanismo");
   if (Nombre.empty()) {
     TDatosFuncion Elegida;
@@ -202,29 +211,112 @@ void ImportarFuncion(TSintesisProblema& Problema, const std::string& Fichero) {
 void ImportarMacro(TSintesisProblema& Problema) {
   if (Problema.RutaSintesis.empty()) return;
   const std::string Fichero = FicheroConfigMacro(Problema.RutaSintesis);
-  const std::string Linea = PrimeraLinea(Fichero);
-  if (Linea == "[" + TMacroSintesisTrayectoria().GetNombreTipo() + "]")
-    ImportarTrayectoria(Problema, Fichero);
-  else if (Linea == "[" + TMacroSintesisFuncion().GetNombreTipo() + "]")
-    ImportarFuncion(Problema, Fichero);
+  std::unique_ptr<TMacroSintesis> Nueva = MacroNueva(Fichero);
+  if (!Nueva) return;
+  TMacroSintesis& M = Problema.AgregarMacro(std::move(Nueva));
+  CargarSeccion(M, Fichero);
+  if (auto* T = dynamic_cast<TMacroSintesisTrayectoria*>(&M))
+    AsignarPunto(Problema, *T);
+  else if (auto* F = dynamic_cast<TMacroSintesisFuncion*>(&M))
+    AsignarEntidad(Problema, *F, Fichero);
 }
 
 namespace {
+
+using TConfig = TConfiguracionAlgoritmoGenetico;
 
 // Why an import stops; the text follows the folder in its message.
 struct TFalloImportacion {
   std::string Motivo;
 };
 
+const char* const TextoSinMacro = "ConfigMacro.txt no contiene una síntesis de curva ni de función.";
+
+std::string MensajeRechazo(const std::string& Carpeta, const std::string& Motivo) {
+  return "No se ha podido importar la síntesis de la carpeta\r" + Carpeta + "\r" + Motivo;
+}
+
+[[noreturn]] void ValorNoValido(const std::string& Propiedades, const char* Fichero) {
+  throw TFalloImportacion{"El valor de " + Propiedades.substr(0, Propiedades.find(',')) + " en " +
+                          Fichero + " no es válido."};
+}
+
 bool Existe(const std::string& Fichero) {
   struct stat Estado {};
   return ::stat(Fichero.c_str(), &Estado) == 0 && S_ISREG(Estado.st_mode);
 }
 
-void ImportarTablas(const std::string& Carpeta) {
+void ComprobarTablasPresentes(const std::string& Carpeta) {
   for (const char* T : TablasImportadas)
     if (!Existe(FicheroTabla(Carpeta, T)))
       throw TFalloImportacion{std::string("Falta el fichero ") + T + ".xls."};
+}
+
+// The configuration the folder holds over Base (keys it lacks keep Base's
+// values), in a copy: a value that is not of its property's kind, or that
+// the configuration window would not take, refuses the import before
+// anything is sized by it.
+TConfig ConfiguracionDeCarpeta(const std::string& Carpeta, const TConfig& Base) {
+  TConfig C = Base;
+  TInformeLectura Informe;
+  Informe.Tolerante = true;
+  TSerializadorINI().LoadObjFromIniFile(&C, FicheroConfigProblema(Carpeta), Informe,
+                                        SeccionConfiguracion);
+  if (!Informe.NoConvertidas.empty()) ValorNoValido(Informe.NoConvertidas, "ConfigProblema.txt");
+  const std::string Fuera = PropiedadFueraDeRango(C);
+  if (!Fuera.empty()) ValorNoValido(Fuera, "ConfigProblema.txt");
+  return C;
+}
+
+// The function macro's own setter passes over a target it cannot read
+// (the path macro's raises the reader's error): the import reads it here.
+void LeerObjetivo(const TMacroSintesis& M) {
+  const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(&M);
+  if (!F || !ExisteFicheroRegular(F->GetFicheroFuncion())) return;
+  TCurva2D Curva;
+  LeerFicheroFuncion(F->GetFicheroFuncion(), Curva);
+}
+
+std::string FicheroObjetivo(const TMacroSintesis& M) {
+  if (const auto* T = dynamic_cast<const TMacroSintesisTrayectoria*>(&M))
+    return T->GetFicheroTrayectoria();
+  if (const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(&M)) return F->GetFicheroFuncion();
+  return {};
+}
+
+// Macro 1's section read into Copia, a macro the problem never sees: a text
+// that is no value of its property, or a target curve file that cannot be
+// read (a missing one leaves the macro without a target, as before),
+// refuses the import.
+void ComprobarMacro(TMacroSintesis& Copia, const std::string& Fichero) {
+  TInformeLectura Informe;
+  Informe.Tolerante = true;
+  try {
+    TSerializadorINI().LoadObjFromIniFile(&Copia, Fichero, Informe, Copia.GetNombreTipo());
+    LeerObjetivo(Copia);
+  } catch (const std::runtime_error&) {
+    throw TFalloImportacion{"No se puede leer la curva objetivo " + FicheroObjetivo(Copia) + "."};
+  }
+  if (!Informe.NoConvertidas.empty()) ValorNoValido(Informe.NoConvertidas, "ConfigMacro.txt");
+}
+
+// What a reset and the files alone decide, before the toolbar's import
+// resets anything: the macro's kind, every value and text of the
+// configuration and the macro, the target curve, the table files.
+void ComprobarCarpeta(const std::string& Carpeta) {
+  const std::string Fichero = FicheroConfigMacro(Carpeta);
+  std::unique_ptr<TMacroSintesis> Copia = MacroNueva(Fichero);
+  if (!Copia) throw TFalloImportacion{TextoSinMacro};
+  // The reset puts the defaults back before the folder is read over them.
+  TConfig Reiniciada = ConfiguracionAlgoritmoGenetico();
+  Reiniciada.Inicializacion();
+  ConfiguracionDeCarpeta(Carpeta, Reiniciada);
+  ComprobarMacro(*Copia, Fichero);
+  ComprobarTablasPresentes(Carpeta);
+}
+
+void ImportarTablas(const std::string& Carpeta) {
+  ComprobarTablasPresentes(Carpeta);
   TModuloTablasGenetico& Tablas = ModuloTablasGenetico();
   try {
     Tablas.ImportarTablas(Carpeta);
@@ -241,16 +333,24 @@ void ImportarTablas(const std::string& Carpeta) {
   Tablas.TablasValidas = true;
 }
 
+// The counts invalidate the stored population through their setters.
+void TomarConfiguracion(const TConfig& Leida) {
+  TConfig& C = ConfiguracionAlgoritmoGenetico();
+  C.SetNumeroGeneraciones(Leida.GetNumeroGeneraciones());
+  C.SetNumeroIndividuosPoblacion(Leida.GetNumeroIndividuosPoblacion());
+  C = Leida;
+}
+
 void LeerCarpeta(TSintesisProblema& Problema) {
   const std::string& Carpeta = Problema.RutaSintesis;
   TMacroSintesis* Macro = Problema.GetMacro(1);
-  if (Macro == nullptr)
-    throw TFalloImportacion{"ConfigMacro.txt no contiene una síntesis de curva ni de función."};
+  if (Macro == nullptr) throw TFalloImportacion{TextoSinMacro};
+  // Every value is checked before one is taken.
+  const TConfig Configuracion = ConfiguracionDeCarpeta(Carpeta, ConfiguracionAlgoritmoGenetico());
+  if (std::unique_ptr<TPersistent> Copia = Macro->GetClase().CrearInstancia())
+    ComprobarMacro(static_cast<TMacroSintesis&>(*Copia), FicheroConfigMacro(Carpeta));
   SintesisVariables().LeerLimites(FicheroLimites(Carpeta));
-  TInformeLectura Informe;
-  TSerializadorINI().LoadObjFromIniFile(&ConfiguracionAlgoritmoGenetico(),
-                                        FicheroConfigProblema(Carpeta), Informe,
-                                        SeccionConfiguracion);
+  TomarConfiguracion(Configuracion);
   CargarSeccion(*Macro, FicheroConfigMacro(Carpeta));
   Macro->Preparar();
   if (Problema.Enganches.RepintarMacros) Problema.Enganches.RepintarMacros();
@@ -259,16 +359,33 @@ void LeerCarpeta(TSintesisProblema& Problema) {
 
 }  // namespace
 
+bool ComprobarSintesis(const std::string& Carpeta) {
+  if (Carpeta.empty()) {
+    ServicioMensajes().Error(TextoSinCarpeta);
+    return false;
+  }
+  try {
+    ComprobarCarpeta(Carpeta);
+  } catch (const TFalloImportacion& F) {
+    ServicioMensajes().Error(MensajeRechazo(Carpeta, F.Motivo));
+    return false;
+  }
+  return true;
+}
+
 bool ImportarSintesis(TSintesisProblema& Problema) {
   if (Problema.RutaSintesis.empty()) {
     ServicioMensajes().Error(TextoSinCarpeta);
     return false;
   }
+  // A folder refused once its configuration was taken (tables that do not
+  // fit the problem) gives the configuration back.
+  const TConfig Antes = ConfiguracionAlgoritmoGenetico();
   try {
     LeerCarpeta(Problema);
   } catch (const TFalloImportacion& F) {
-    ServicioMensajes().Error("No se ha podido importar la síntesis de la carpeta\r" +
-                             Problema.RutaSintesis + "\r" + F.Motivo);
+    ConfiguracionAlgoritmoGenetico() = Antes;
+    ServicioMensajes().Error(MensajeRechazo(Problema.RutaSintesis, F.Motivo));
     ModuloTablasGenetico().VaciarTablas();
     Problema.LimpiarOptimos();
     Problema.ActualizarBotones();

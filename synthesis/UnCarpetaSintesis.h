@@ -15,8 +15,16 @@ bool GuardarSintesis(TSintesisProblema& Problema, const std::string& Carpeta);
 // and added; any other first line adds none.
 void ImportarMacro(TSintesisProblema& Problema);
 // Reads limits, configuration, macro 1 and the tables of RutaSintesis and
-// rebuilds the result rows; false, with its message, when it cannot.
+// rebuilds the result rows; false, with its message, when it cannot. Every
+// value of the configuration and the macro is checked before one is taken,
+// and a refusal leaves the configuration as it was.
 bool ImportarSintesis(TSintesisProblema& Problema);
+// What the folder (ending in "/") holds that can be checked without the
+// problem: the macro's kind, every value and text of ConfigProblema.txt and
+// ConfigMacro.txt (the configuration against the configuration window's
+// ranges), the macro's target curve and the table files' presence. False,
+// with the import's refusal, when one fails; nothing is changed either way.
+bool ComprobarSintesis(const std::string& Carpeta);
 
 // Where a batch folder name looks: whether a folder exists, a random integer
 // 0 .. N - 1.

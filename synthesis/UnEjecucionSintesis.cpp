@@ -187,6 +187,8 @@ void EjecutarLote(TSintesisProblema& Problema, TSintesisVariables& Variables) {
 
 bool LeerSintesis(TSintesisProblema& Problema, TSintesisVariables& Variables,
                   const std::string& Carpeta) {
+  // A folder that cannot be taken is refused before the problem is reset.
+  if (!ComprobarSintesis(CarpetaConSeparador(Carpeta))) return false;
   Problema.Reiniciar();
   Problema.SetRutaSintesis(Carpeta);
   ImportarMacro(Problema);

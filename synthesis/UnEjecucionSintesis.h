@@ -83,6 +83,7 @@ extern const char* const MensajeProblemaIncompleto;
 // The reading of the chosen synthesis folder: the problem reset to it, its
 // macro read, the shared save dialog's folder set to it, the problem rebuilt
 // and the engine's events bound (all but the problem's OnPreparar), then the
-// tables and result rows read. False when the import could not be completed.
+// tables and result rows read. False when the import could not be completed;
+// a folder whose files alone refuse it (ComprobarSintesis) changes nothing.
 bool LeerSintesis(TSintesisProblema& Problema, TSintesisVariables& Variables,
                   const std::string& Carpeta);

@@ -1,10 +1,12 @@
 #include "UnTConfiguracionAlgoritmoGenetico.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "UnAleatorio.h"
 #include "UnBrowseFolder.h"
+#include "UnRTTI.h"
 #include "UnTModuloTablasGenetico.h"
 
 namespace {
@@ -156,16 +158,18 @@ Real TConfiguracionAlgoritmoGenetico::CR(int g) {
   return Tasa(CriterioParametroCR, CRcte, CRmin, CRmax, g, numeroGeneraciones);
 }
 
+// A copy (a synthesis folder read and checked before it is taken) has no
+// stored population to invalidate.
 void TConfiguracionAlgoritmoGenetico::SetNumeroGeneraciones(int Valor) {
   if (Valor == numeroGeneraciones) return;
   numeroGeneraciones = Valor;
-  ModuloTablasGenetico().TablasValidas = false;
+  if (this == &Instancia()) ModuloTablasGenetico().TablasValidas = false;
 }
 
 void TConfiguracionAlgoritmoGenetico::SetNumeroIndividuosPoblacion(int Valor) {
   if (Valor == numeroIndividuosPoblacion) return;
   numeroIndividuosPoblacion = Valor;
-  ModuloTablasGenetico().TablasValidas = false;
+  if (this == &Instancia()) ModuloTablasGenetico().TablasValidas = false;
 }
 
 std::int32_t TConfiguracionAlgoritmoGenetico::GetSemilla() const {
@@ -173,6 +177,23 @@ std::int32_t TConfiguracionAlgoritmoGenetico::GetSemilla() const {
 }
 
 TConfiguracionAlgoritmoGenetico& ConfiguracionAlgoritmoGenetico() { return Instancia(); }
+
+std::string PropiedadFueraDeRango(TConfiguracionAlgoritmoGenetico Configuracion) {
+  auto Dentro = [](int V, TRangoConfiguracion R) { return V >= R.Min && V <= R.Max; };
+  if (!Dentro(Configuracion.GetNumeroIndividuosPoblacion(), RangoIndividuosPoblacion))
+    return "NumeroIndividuosPoblacion";
+  if (!Dentro(Configuracion.GetNumeroGeneraciones(), RangoGeneraciones))
+    return "NumeroGeneraciones";
+  // Every real property of the class, in the order it publishes them.
+  TRTTIWrapper w(&Configuracion);
+  for (int i = 0; i < w.Count(); ++i) {
+    TRTTIProperty& p = w.Propiedad(i);
+    if (p.GetTipo() != TTypeKind::tkFloat) continue;
+    const Real v = p.GetAsReal();
+    if (!std::isfinite(v) || v < 0) return p.GetNombre();
+  }
+  return {};
+}
 
 TConfiguracionLotes& ConfiguracionLotes() { return Lotes(); }
 

@@ -39,8 +39,9 @@ public:
   Real K(int g);
   Real CR(int g);
 
-  // A change of either count invalidates the stored population; storing the
-  // same value leaves it alone.
+  // A change of either count in the program's configuration invalidates the
+  // stored population (a copy's does not); storing the same value leaves it
+  // alone.
   int GetNumeroGeneraciones() const { return numeroGeneraciones; }
   void SetNumeroGeneraciones(int Valor);
   int GetNumeroIndividuosPoblacion() const { return numeroIndividuosPoblacion; }
@@ -88,6 +89,21 @@ private:
 };
 
 TConfiguracionAlgoritmoGenetico& ConfiguracionAlgoritmoGenetico();
+
+// What the configuration window lets a user give, and so all a synthesis
+// folder may hold: the counts within these ranges, every real finite and not
+// negative (the real-valued edits take no minus sign), the seeds any 32-bit
+// value.
+struct TRangoConfiguracion {
+  int Min, Max;
+};
+inline constexpr TRangoConfiguracion RangoIndividuosPoblacion{4, 10000000};
+inline constexpr TRangoConfiguracion RangoGeneraciones{0, MaxInt};
+inline constexpr TRangoConfiguracion RangoLoteInicial{1, 10000000};
+inline constexpr TRangoConfiguracion RangoLoteFinal{2, 10000000};
+// The name of the first property the window would not take; empty when the
+// window takes them all.
+std::string PropiedadFueraDeRango(TConfiguracionAlgoritmoGenetico Configuracion);
 
 // The batch settings of the synthesis toolbar, edited in the configuration
 // window and not stored with the configuration.

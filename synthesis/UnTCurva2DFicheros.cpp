@@ -5,9 +5,11 @@
 
 #include "UnCodificacion.h"
 #include "UnConstantes.h"
+#include "UnErrores.h"
 #include "UnTCurva2D.h"
 #include "UnTFicheroDatos.h"
 #include "UnTFicheroIni.h"
+#include "UnTGestorCurvas.h"
 
 namespace {
 
@@ -30,11 +32,21 @@ TCabeceraCurva LeerCabecera(TFicheroDatos& F, const std::string& Fichero, bool R
     return c;
   }
   F.SeleccionarSeccion(SeccionDatos);
-  c.NPuntos = F.LeerEntero("NPuntos");
+  try {
+    c.NPuntos = F.LeerEntero("NPuntos");
+  } catch (const EErrorConversion& e) {
+    throw EErrorFicheroCurva("NPuntos is not a count in " + Fichero + ": " + e.what());
+  }
   c.Radianes = F.LeerBooleanoPorDefecto("Radianes", true);
   c.Cerrada = F.LeerBooleanoPorDefecto("Cerrada", true);
   if (c.NPuntos < 0)
     throw EErrorFicheroCurva("Negative NPuntos (" + std::to_string(c.NPuntos) + ") in " + Fichero);
+  // No caller takes a longer curve: the comparison refuses it, and a path
+  // macro's turning tables grow as the square of the count. Without
+  // coordinates nothing in the file would bound what the count sizes.
+  if (c.NPuntos > NumeroPuntosMaximoComparacion)
+    throw EErrorFicheroCurva("NPuntos (" + std::to_string(c.NPuntos) + ") above " +
+                             std::to_string(NumeroPuntosMaximoComparacion) + " in " + Fichero);
   return c;
 }
 

@@ -163,8 +163,9 @@ public:
   // Carpeta + name + ".xls", saved atomically. A failed save raises
   // std::runtime_error naming the file; the files written before stay.
   void ExportarTablas(const std::string& Carpeta);
-  // CrearTablas for the current problem and configuration, then the five
-  // primary tables from their files, checked: headers, field types, row
+  // The five files read, then CrearTablas for the current problem and
+  // configuration only when the population files' headers have a column per
+  // individual, then the five primary tables, checked: headers, field types, row
   // counts (Variables = Objetivos = Restricciones, Poblaciones = Dominancia
   // >= 1), every id of Poblaciones a row of Variables. The first failure
   // raises std::runtime_error naming the file and line and leaves the tables

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "UnAuxiliar.h"
+#include "UnTConfiguracionAlgoritmoGenetico.h"
 #include "UnGuardarFichero.h"
 #include "UnTModuloTablasGenetico.h"
 #include "UnTiposFichero.h"
@@ -25,17 +26,32 @@ void Guardar(const TTablaMemoria& Tabla, const std::string& Carpeta, const std::
   if (!r) throw std::runtime_error("Cannot write " + nombre + ": " + r.Motivo);
 }
 
-// Reads the whole file into Tabla; any failure names the file (and the line).
-void Cargar(TTablaMemoria& Tabla, const std::string& Carpeta, const std::string& Base) {
+std::string LeerTexto(const std::string& Carpeta, const std::string& Base) {
   const std::string nombre = NombreFicheroTabla(Carpeta, Base);
   std::ifstream f(nombre, std::ios::binary);
   if (!f) throw std::runtime_error("Cannot open " + nombre);
-  const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Reads the file's text into Tabla; any failure names the file (and the line).
+void Cargar(TTablaMemoria& Tabla, const std::string& Texto, const std::string& Carpeta,
+            const std::string& Base) {
   try {
-    Tabla.LeerCSV(texto);
+    Tabla.LeerCSV(Texto);
   } catch (const EErrorTablaCSV& e) {
-    throw std::runtime_error(nombre + ", " + e.what());
+    throw std::runtime_error(NombreFicheroTabla(Carpeta, Base) + ", " + e.what());
   }
+}
+
+// A table with a column per individual is built only for a header that has
+// them: the count comes from the configuration, the memory from the file.
+void ComprobarCabecera(const std::string& Texto, int Campos, const std::string& Carpeta,
+                       const std::string& Base) {
+  const int n = TTablaMemoria::NumeroCamposCabecera(Texto);
+  if (n != Campos)
+    throw std::runtime_error(NombreFicheroTabla(Carpeta, Base) + ", line 1: " +
+                             std::to_string(n) + " fields, the population needs " +
+                             std::to_string(Campos));
 }
 
 std::string DosCifras(int k) { return (k < 10 ? "0" : "") + std::to_string(k); }
@@ -148,13 +164,22 @@ void TModuloTablasGenetico::ExportarTablas(const std::string& Carpeta) {
 }
 
 void TModuloTablasGenetico::ImportarTablas(const std::string& Carpeta) {
-  CrearTablas();
   try {
-    Cargar(TablaPoblaciones, Carpeta, "Poblaciones");
-    Cargar(TablaObjetivos, Carpeta, "Objetivos");
-    Cargar(TablaRestricciones, Carpeta, "Restricciones");
-    Cargar(TablaVariables, Carpeta, "Variables");
-    Cargar(TablaDominancia, Carpeta, "Dominancia");
+    const std::string Poblaciones = LeerTexto(Carpeta, "Poblaciones");
+    const std::string Objetivos = LeerTexto(Carpeta, "Objetivos");
+    const std::string Restricciones = LeerTexto(Carpeta, "Restricciones");
+    const std::string Variables = LeerTexto(Carpeta, "Variables");
+    const std::string Dominancia = LeerTexto(Carpeta, "Dominancia");
+    // ip, NC and one id per individual; NDom and one flag per individual.
+    const int P = ConfiguracionAlgoritmoGenetico().GetNumeroIndividuosPoblacion();
+    ComprobarCabecera(Poblaciones, P + 2, Carpeta, "Poblaciones");
+    ComprobarCabecera(Dominancia, P + 1, Carpeta, "Dominancia");
+    CrearTablas();
+    Cargar(TablaPoblaciones, Poblaciones, Carpeta, "Poblaciones");
+    Cargar(TablaObjetivos, Objetivos, Carpeta, "Objetivos");
+    Cargar(TablaRestricciones, Restricciones, Carpeta, "Restricciones");
+    Cargar(TablaVariables, Variables, Carpeta, "Variables");
+    Cargar(TablaDominancia, Dominancia, Carpeta, "Dominancia");
     IndexarColumnas();
     const int Individuos = TablaVariables.NumeroFilas();
     if (TablaObjetivos.NumeroFilas() != Individuos)

@@ -87,6 +87,8 @@ public:
   // Lines end with LF or CR LF. On a mismatch EErrorTablaCSV, and the table
   // is left without rows.
   void LeerCSV(std::string_view Texto);
+  // The number of fields of the text's first line, as LeerCSV splits it.
+  static int NumeroCamposCabecera(std::string_view Texto);
 
 private:
   struct TColumna {

@@ -93,6 +93,14 @@ void TTablaMemoria::EscribirCSV(std::string& Destino) const {
   }
 }
 
+int TTablaMemoria::NumeroCamposCabecera(std::string_view Texto) {
+  std::string_view l = Texto.substr(0, Texto.find('\n'));
+  if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+  std::vector<std::string_view> campo;
+  PartirCampos(l, campo);
+  return static_cast<int>(campo.size());
+}
+
 void TTablaMemoria::LeerCSV(std::string_view Texto) {
   VaciarFilas();
   std::vector<std::string_view> campo;

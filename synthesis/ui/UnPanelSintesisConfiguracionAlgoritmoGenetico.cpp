@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -97,10 +96,10 @@ QLineEdit* NuevoEdit(QWidget* Padre, const char* Nombre, bool Entero = false) {
   return e;
 }
 
-QSpinBox* NuevoSpin(QWidget* Padre, const char* Nombre, int Min, int Max) {
+QSpinBox* NuevoSpin(QWidget* Padre, const char* Nombre, TRangoConfiguracion Rango) {
   auto* s = new QSpinBox(Padre);
   s->setObjectName(Nombre);
-  s->setRange(Min, Max);
+  s->setRange(Rango.Min, Rango.Max);
   return s;
 }
 
@@ -149,8 +148,8 @@ TPanelSintesisConfiguracionAlgoritmoGenetico::TPanelSintesisConfiguracionAlgorit
 void TPanel::CrearControles() {
   const std::initializer_list<const char*> criterios = {"Constante", "Lineal", "Aleatorio"};
 
-  SpinEditNIndividuos = NuevoSpin(this, "SpinEditNIndividuos", 4, 10000000);
-  SpinEditNGeneraciones = NuevoSpin(this, "SpinEditNGeneraciones", 0, INT_MAX);
+  SpinEditNIndividuos = NuevoSpin(this, "SpinEditNIndividuos", RangoIndividuosPoblacion);
+  SpinEditNGeneraciones = NuevoSpin(this, "SpinEditNGeneraciones", RangoGeneraciones);
 
   RadioGroupParametroF =
       NuevoGrupoRadio(this, "RadioGroupParametroF", "F (Mutación)", criterios, BotonesParametroF);
@@ -198,8 +197,8 @@ void TPanel::CrearControles() {
 
   GrupoLotes = new QGroupBox("Optimizacion por Lotes", this);
   GrupoLotes->setObjectName("GrupoLotes");
-  SpinEditLoteInicial = NuevoSpin(GrupoLotes, "SpinEditLoteInicial", 1, 10000000);
-  SpinEditLoteFinal = NuevoSpin(GrupoLotes, "SpinEditLoteFinal", 2, 10000000);
+  SpinEditLoteInicial = NuevoSpin(GrupoLotes, "SpinEditLoteInicial", RangoLoteInicial);
+  SpinEditLoteFinal = NuevoSpin(GrupoLotes, "SpinEditLoteFinal", RangoLoteFinal);
   EditRutaLoteSintesis = new QLineEdit(GrupoLotes);
   EditRutaLoteSintesis->setObjectName("EditRutaLoteSintesis");
   SpeedButtonRutaLoteSintesis = new QToolButton(GrupoLotes);

@@ -230,6 +230,53 @@ TEST_F(CurvaFicheros, UnFicheroMaloDejaLaCurvaComoEstaba) {
   EsperarCurvaPrevia(c);
 }
 
+// A count is refused before it sizes anything when no caller could take a
+// curve that long (the comparison takes at most 1000 points); with or without
+// the coordinates, and in both readers.
+TEST_F(CurvaFicheros, UnaCuentaDemasiadoGrandeSeRechazaSinReservar) {
+  const struct {
+    const char* Nombre;
+    std::string Bytes;
+  } casos[] = {
+      // 37 bytes: 16 for the section name (the i with an accent is two), then
+      // CR LF, 17 for the count, CR LF.
+      {"a billion, no coordinates", "[DatosS\xC3\xADntesis]\r\nNPuntos=999999999\r\n"},
+      {"twenty million, no coordinates", "[DatosSíntesis]\nNPuntos=20000000\n"},
+      {"one past the largest", "[DatosSíntesis]\nNPuntos=1001\n"},
+      {"a billion, coordinates", "[DatosSíntesis]\nNPuntos=999999999\n[Coordenadas]\n"},
+      {"above what an int holds", "[DatosSíntesis]\nNPuntos=99999999999\n"},
+  };
+  EXPECT_EQ(casos[0].Bytes.size(), 37u);
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Nombre);
+    const std::string ruta = Fichero(caso.Bytes);
+    for (const bool Funcion : {false, true}) {
+      SCOPED_TRACE(Funcion ? "function" : "path");
+      TCurva2D c = CurvaPrevia();
+      try {
+        if (Funcion)
+          LeerFicheroFuncion(ruta, c);
+        else
+          LeerFicheroTrayectoria(ruta, c);
+        ADD_FAILURE() << "no error";
+      } catch (const EErrorFicheroCurva& e) {
+        EXPECT_NE(std::string(e.what()).find("NPuntos"), std::string::npos) << e.what();
+      }
+      EsperarCurvaPrevia(c);
+    }
+  }
+}
+
+// The largest count without coordinates is still that many zero points, with
+// the function curve's closing entry.
+TEST_F(CurvaFicheros, LaCuentaMayorSinCoordenadasSonCeros) {
+  TCurva2D c;
+  LeerFicheroFuncion(Fichero("[DatosSíntesis]\nNPuntos=1000\n"), c);
+  EXPECT_EQ(c.NumeroPuntos, 1000);
+  EXPECT_EQ(c.X, (std::vector<double>(1001, 0.0)));
+  EXPECT_EQ(c.Parametros, (std::vector<double>(1001, 0.0)));
+}
+
 TEST_F(CurvaFicheros, UnaCarpetaNoSePuedeLeer) {
   TCurva2D c = CurvaPrevia();
   EXPECT_THROW(LeerFicheroTrayectoria(carpeta.Ruta().string(), c), EErrorFicheroCurva);
