@@ -48,8 +48,8 @@ std::uint64_t TTablaCIRs::BytesDimension(int K, int N) {
 }
 
 std::uint64_t TTablaCIRs::GetBytesReservados() const {
-  std::uint64_t Bytes = EslabonesIndice.capacity() * sizeof(const TEslabon*) +
-                        Filas.capacity() * sizeof(Filas[0]);
+  std::uint64_t Bytes =
+      EslabonesIndice.capacity() * sizeof(const TEslabon*) + Filas.capacity() * sizeof(Filas[0]);
   for (const auto& Fila : Filas) {
     Bytes += Fila.capacity() * sizeof(Fila[0]);
     for (const auto& Par : Fila) Bytes += Par.capacity() * sizeof(TCIRRelativo);

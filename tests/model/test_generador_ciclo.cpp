@@ -2,9 +2,9 @@
 // and (8, 0); crank 3, coupler 7, rocker 5; the crank drives): the
 // main-window operations in the order the generator calls them, recorded by
 // hooks whose solve is the model's; the arrays of every entity, the motor
-// and the instant centres; a stop request; the confirmation of a new cycle.
+// and the instant centres; a stop request; the confirmation of a new cycle;
+// the memory a cycle takes, its refusal and an allocation failure.
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <algorithm>
@@ -343,8 +343,7 @@ TEST_F(GeneradorCiclo, TheEstimateMatchesTheHeapTheArraysTake) {
   DefinicionCiclo().SetNumeroPosiciones(N);
   DimensionarPuntosCanvas(N - 1);
   const std::int64_t Real = EnUso() - Antes;
-  const auto Estimado =
-      static_cast<std::int64_t>(EstimarMemoriaCiclo(N) - EstimarMemoriaCiclo(1));
+  const auto Estimado = static_cast<std::int64_t>(EstimarMemoriaCiclo(N) - EstimarMemoriaCiclo(1));
   ASSERT_GT(Real, 0);
   // Allocator rounding and the bit vector's words: within 5 %.
   EXPECT_NEAR(static_cast<double>(Estimado), static_cast<double>(Real), 0.05 * Real);
