@@ -262,15 +262,16 @@ void TParametrosPizarra::Leer(TFicheroDatos& Fichero) {
     Fichero.AnularLecturaCorrecta();
     return;
   }
+  // Each key on its own: a missing one keeps its value, the others are read.
   const Real Href = AlturaReferencia();
   for (int s = 0; s < NumeroRanuras; ++s) {
-    const std::string Foco = ClaveRanura(ClaveFoco, s);
-    if (!Fichero.ExisteValorSeccionActual(Foco)) continue;
-    Focos[s] = Fichero.LeerVectorPorDefecto(Foco, Focos[s]);
+    Focos[s] = Fichero.LeerVectorPorDefecto(ClaveRanura(ClaveFoco, s), Focos[s]);
     AsignarSiPositivo(Zooms[s], Fichero.LeerRealPorDefecto(ClaveRanura(ClaveZoom, s), Zooms[s]));
     for (int m = 0; m < NumeroMagnitudes; ++m) {
-      const Real Valor =
-          Fichero.LeerRealPorDefecto(ClaveRanura(ClavesEscala[m], s), Href / Escalas[s][m]);
+      // Not inverted twice when missing, so the scale stays exactly as it was.
+      const std::string Clave = ClaveRanura(ClavesEscala[m], s);
+      if (!Fichero.ExisteValorSeccionActual(Clave)) continue;
+      const Real Valor = Fichero.LeerRealPorDefecto(Clave, Href / Escalas[s][m]);
       AsignarSiPositivo(Escalas[s][m], Href / Valor);
     }
   }

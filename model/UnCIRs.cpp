@@ -37,6 +37,26 @@ void TTablaCIRs::Vaciar() {
   std::vector<const TEslabon*>().swap(EslabonesIndice);
 }
 
+std::uint64_t TTablaCIRs::BytesDimension(int K, int N) {
+  const std::uint64_t k = static_cast<std::uint64_t>(std::max(K, 0));
+  const std::uint64_t n = static_cast<std::uint64_t>(std::max(N, 0));
+  const std::uint64_t Filas = k < 2 ? 0 : k - 1;
+  const std::uint64_t Pares = k < 2 ? 0 : k * (k - 1) / 2;
+  return Pares * n * sizeof(TCIRRelativo) + k * n * sizeof(const TEslabon*) +
+         Filas * sizeof(std::vector<std::vector<TCIRRelativo>>) +
+         Pares * sizeof(std::vector<TCIRRelativo>);
+}
+
+std::uint64_t TTablaCIRs::GetBytesReservados() const {
+  std::uint64_t Bytes =
+      EslabonesIndice.capacity() * sizeof(const TEslabon*) + Filas.capacity() * sizeof(Filas[0]);
+  for (const auto& Fila : Filas) {
+    Bytes += Fila.capacity() * sizeof(Fila[0]);
+    for (const auto& Par : Fila) Bytes += Par.capacity() * sizeof(TCIRRelativo);
+  }
+  return Bytes;
+}
+
 int TTablaCIRs::GetNumeroPares() const {
   return NumeroEslabones * (NumeroEslabones - 1) / 2;
 }

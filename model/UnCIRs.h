@@ -8,6 +8,7 @@
 // whose absolute centres are computed and the links whose relative centres
 // are, each in the layers' order. Table indices are indices in the
 // relative-centre list, and the table is sized by that list.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,12 @@ class TTablaCIRs {
   int GetNumeroPosiciones() const { return NumeroPosiciones; }
   // K(K-1)/2.
   int GetNumeroPares() const;
+
+  // Bytes that Dimensionar (K, N) holds: the records, the per-position link
+  // indices and the rows' own bookkeeping.
+  static std::uint64_t BytesDimension(int K, int N);
+  // Bytes the table holds now (its arrays' capacities).
+  std::uint64_t GetBytesReservados() const;
 
   // The pair (I, J), I < J, at a position; nullptr outside the table
   // (including I >= J).

@@ -68,6 +68,11 @@ void TBarra::SetNumeroPosiciones(int N) {
   TSegmento::SetNumeroPosiciones(N);
 }
 
+std::size_t TBarra::BytesPorPosicion() const {
+  return sizeof(TEstadoDireccion) + FuerzaEnlaceExtremo->BytesPorPosicion() +
+         TSegmento::BytesPorPosicion();
+}
+
 void TBarra::ReiniciarPosicion(int Posicion, bool Valor) {
   TSegmento::ReiniciarPosicion(Posicion, Valor);
   FuerzaEnlaceExtremo->AnularFuerza(Posicion);

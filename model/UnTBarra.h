@@ -42,6 +42,7 @@ class TBarra : public TSegmento {
   std::string GetNombreTipo() const override;
   // The link arrays, the angles and the end-joint force.
   void SetNumeroPosiciones(int N) override;
+  std::size_t BytesPorPosicion() const override;
   // The link reset; the end-joint force cleared.
   void ReiniciarPosicion(int Posicion, bool Valor) override;
   // Nothing when already solved; a chained bar first marks its previous

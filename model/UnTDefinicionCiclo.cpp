@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <string_view>
 
 #include "UnAccesoCanvas.h"
@@ -10,6 +11,7 @@
 #include "UnCIRs.h"
 #include "UnContenedorEntidades.h"
 #include "UnMatematicas.h"
+#include "UnMemoriaCiclo.h"
 #include "UnServicioMensajes.h"
 #include "UnTEntidadMotora.h"
 #include "UnTGeneradorCiclo.h"
@@ -31,6 +33,9 @@ constexpr const char* TextoParametrosInvalidos = "Parámetros inválidos.";
 constexpr const char* TextoPasoNulo = "Paso nulo.";
 constexpr const char* TextoRecorridoNulo = "Recorrido nulo.";
 constexpr const char* TextoDemasiadasPosiciones = "Demasiadas posiciones.";
+constexpr const char* TextoGeneracionSinMemoria =
+    "Memoria insuficiente: la generación del ciclo se ha interrumpido.\r\rEl mecanismo y el "
+    "ciclo anterior se conservan.";
 constexpr const char* TextoCarreraNoDefinida = "Carrera de la Deslizadera NO definida.";
 constexpr const char* TextoNuevoCiclo =
     "Existe un ciclo cinemático anterior en memoria.\r\r¿Desea generar el ciclo nuevo?";
@@ -382,26 +387,77 @@ void TDefinicionCiclo::SetNumeroPosiciones(int N) {
   DimensionarCIRs(N);
 }
 
-void TDefinicionCiclo::GenerarCiclo() {
+namespace {
+
+// The progress bar goes and the pending generation ends however a
+// generation ends, so the window never stays in its computing state.
+struct TFinGeneracion {
+  TDefinicionCiclo& D;
+  const TEnganchesGenerador& h;
+  ~TFinGeneracion() {
+    if (h.OcultarProgreso) h.OcultarProgreso();
+    D.GeneracionPendiente = false;
+  }
+};
+
+}  // namespace
+
+bool TDefinicionCiclo::GenerarCiclo() {
   const TEnganchesGenerador& h = EnganchesGenerador();
   CalcularIncrementos();
-  const Real Paso = CalcularPaso();
-  if (h.SetEstadoAnimacion) h.SetEstadoAnimacion(0);
-  LongitudCiclo = 0;
-  DimensionarPuntosCanvas(NumeroPosiciones - 1);
-  // The progress bar goes and the pending generation ends however the
-  // generation ends, so the window never stays in its computing state.
-  struct TFin {
-    TDefinicionCiclo& D;
-    const TEnganchesGenerador& h;
-    ~TFin() {
-      if (h.OcultarProgreso) h.OcultarProgreso();
-      D.GeneracionPendiente = false;
+  // Weighed before anything is resized or solved: a refused cycle leaves the
+  // mechanism and the cycle in memory as they were.
+  const int Nuevas = CalcularPasoCiclo().NumeroPosiciones;
+  const TMemoriaCiclo Memoria = ConsultarMemoriaCiclo(Nuevas);
+  if (!Memoria.Cabe) {
+    GeneracionPendiente = false;
+    ServicioMensajes().Error(TextoCicloSinMemoria(Nuevas, Memoria));
+    return false;
+  }
+  const TCicloAnterior Anterior{NumeroPosiciones, LongitudCiclo, ParametrosCiclo()};
+  try {
+    const Real Paso = CalcularPaso();
+    if (h.SetEstadoAnimacion) h.SetEstadoAnimacion(0);
+    LongitudCiclo = 0;
+    DimensionarPuntosCanvas(NumeroPosiciones - 1);
+    TFinGeneracion Fin{*this, h};
+    if (h.IniciarProgreso) h.IniciarProgreso(NumeroPosiciones);
+    const int Tipo = valores.PorMuestras ? valores.Criterio : valores.TipoPaso;
+    EjecutarGeneradorCiclo(Tipo, Estado, Paso, TiempoParada);
+    return true;
+  } catch (const std::bad_alloc&) {
+  }
+  RestaurarCiclo(Anterior);
+  ServicioMensajes().Error(TextoGeneracionSinMemoria);
+  return false;
+}
+
+void TDefinicionCiclo::RestaurarCiclo(const TCicloAnterior& Anterior) {
+  const TEnganchesGenerador& h = EnganchesGenerador();
+  GeneracionPendiente = false;
+  try {
+    // Back to the previous length (the arrays shrink in place), then the
+    // previous cycle solved again from its own parameters: the solve is a
+    // function of the mechanism and the motor, so it gives the same values.
+    SetNumeroPosiciones(Anterior.NumeroPosiciones);
+    DimensionarPuntosCanvas(NumeroPosiciones - 1);
+    ParametrosCiclo() = Anterior.Parametros;
+    if (Anterior.LongitudCiclo > 0) {
+      TFinGeneracion Fin{*this, h};
+      if (h.IniciarProgreso) h.IniciarProgreso(NumeroPosiciones);
+      CalcularCiclo();
+      if (h.PararCalculo && h.PararCalculo()) {
+        // Stopped: what was solved is there, the cycle is not complete.
+        if (h.SetCicloCalculado) h.SetCicloCalculado(false);
+        return;
+      }
     }
-  } Fin{*this, h};
-  if (h.IniciarProgreso) h.IniciarProgreso(NumeroPosiciones);
-  const int Tipo = valores.PorMuestras ? valores.Criterio : valores.TipoPaso;
-  EjecutarGeneradorCiclo(Tipo, Estado, Paso, TiempoParada);
+    LongitudCiclo = Anterior.LongitudCiclo;
+  } catch (const std::bad_alloc&) {
+    // Not even the previous cycle fits any more: no cycle.
+    LongitudCiclo = 0;
+    if (h.SetCicloCalculado) h.SetCicloCalculado(false);
+  }
 }
 
 bool TDefinicionCiclo::GenerarCicloConfirmando(bool Preguntar) {
@@ -413,8 +469,7 @@ bool TDefinicionCiclo::GenerarCicloConfirmando(bool Preguntar) {
     return false;
   }
   GeneracionPendiente = true;
-  GenerarCiclo();
-  return true;
+  return GenerarCiclo();
 }
 
 TResultadoClickFuera TDefinicionCiclo::ClickFuera() {

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 
+#include "UnTGeneradorCiclo.h"
 #include "UnTipos.h"
 
 class TContenedorEntidades;
@@ -187,8 +188,11 @@ class TDefinicionCiclo {
   // (entities, motor, instant centres) holds N.
   void SetNumeroPosiciones(int N);
   // Sizes the arrays and solves the cycle through the generator, with the
-  // progress bar. Needs a definition that validated.
-  void GenerarCiclo();
+  // progress bar. Needs a definition that validated. A cycle that would not
+  // fit in the available memory is refused with a message before anything
+  // changes; an allocation failure while generating ends it with a message
+  // and the previous cycle back as it was. True when it generated.
+  bool GenerarCiclo();
   // GenerarCiclo when the last validation passed and, with Preguntar and the
   // preference PreguntarNuevoCiclo on, the user confirms replacing the cycle
   // in memory. True when it generated.
@@ -221,6 +225,13 @@ class TDefinicionCiclo {
     Real Desplazamiento = 0;
     Real IncrementoVelocidad = 0;
   };
+  // What a failed generation puts back.
+  struct TCicloAnterior {
+    int NumeroPosiciones = 1;
+    int LongitudCiclo = 0;
+    TParametrosCiclo Parametros;
+  };
+  void RestaurarCiclo(const TCicloAnterior& Anterior);
   bool EsRotativo() const;
   TPasoCiclo PasoDe(Real Desplazamiento_, Real IncrementoVelocidad_) const;
   TValoresCiclo valores;

@@ -157,6 +157,11 @@ void TDeslizadera::SetNumeroPosiciones(int N) {
   TEslabon::SetNumeroPosiciones(N);
 }
 
+std::size_t TDeslizadera::BytesPorPosicion() const {
+  return sizeof(TVector) + sizeof(TMovimientoGuia) + FuerzaEnlaceGuia->BytesPorPosicion() +
+         TEslabon::BytesPorPosicion();
+}
+
 void TDeslizadera::ReiniciarPosicion(int Posicion, bool Valor) {
   TEslabon::ReiniciarPosicion(Posicion, Valor);
   FuerzaEnlaceGuia->SetFuerza(Posicion, TVector{});

@@ -58,6 +58,7 @@ public:
   std::string GetNombreTipo() const override;
   // Also the guide arrays; the angles are sized by the subclasses.
   void SetNumeroPosiciones(int N) override;
+  std::size_t BytesPorPosicion() const override;
   // The link reset, then the guide reaction of the position cleared.
   void ReiniciarPosicion(int Posicion, bool Valor) override;
   // After the link keys: "Posición Relativa Articulacion", "Ancho", "Alto".

@@ -69,6 +69,10 @@ void TDeslizaderaFija::SetNumeroPosiciones(int N) {
   TDeslizadera::SetNumeroPosiciones(N);
 }
 
+std::size_t TDeslizaderaFija::BytesPorPosicion() const {
+  return (TieneApoyo() ? 0 : sizeof(TEstadoDireccion)) + TDeslizadera::BytesPorPosicion();
+}
+
 void TDeslizaderaFija::EscribirDatos(TFicheroDatos& Fichero) const {
   TDeslizadera::EscribirDatos(Fichero);
   Fichero.EscribirReal("Ángulo", RadianesAGrados(GetAngulo(0)));

@@ -26,6 +26,7 @@ public:
   int GetTipoEntidad() const override;
   // One angle record on a support, one per position otherwise.
   void SetNumeroPosiciones(int N) override;
+  std::size_t BytesPorPosicion() const override;
   // After the block keys, "Ángulo" in degrees.
   void EscribirDatos(TFicheroDatos& Fichero) const override;
   void LeerDatos(TFicheroDatos& Fichero) override;

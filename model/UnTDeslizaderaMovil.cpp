@@ -55,6 +55,10 @@ void TDeslizaderaMovil::SetNumeroPosiciones(int N) {
   TDeslizadera::SetNumeroPosiciones(N);
 }
 
+std::size_t TDeslizaderaMovil::BytesPorPosicion() const {
+  return sizeof(TEstadoDireccion) + TDeslizadera::BytesPorPosicion();
+}
+
 // --- Angles -----------------------------------------------------------------------------------
 
 Real TDeslizaderaMovil::GetAngulo(int Posicion) const {

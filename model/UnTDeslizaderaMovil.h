@@ -21,6 +21,7 @@ public:
   int GetTipoEntidad() const override;
   // The angles per position (they stand unused: the guide's answer).
   void SetNumeroPosiciones(int N) override;
+  std::size_t BytesPorPosicion() const override;
 
   // The guide's angle, angular velocity and acceleration.
   Real GetAngulo(int Posicion) const override;

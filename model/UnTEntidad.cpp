@@ -33,6 +33,10 @@ void TEntidad::SetNumeroPosiciones(int N) {
   Estados.resize(static_cast<std::size_t>(std::max(N, 1)));
 }
 
+std::size_t TEntidad::BytesPorPosicion() const {
+  return sizeof(TEstadoPosicion);
+}
+
 std::string TEntidad::GetPrefijo() const {
   return "";
 }

@@ -7,6 +7,7 @@
 // positions; every per-position array has exactly N elements, resized only by
 // SetNumeroPosiciones.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -120,6 +121,9 @@ public:
   // Resizes the status records (new ones all False); overrides resize their
   // own arrays and call this.
   virtual void SetNumeroPosiciones(int N);
+  // Bytes one more position adds to the arrays SetNumeroPosiciones sizes
+  // (the cycle's memory is estimated from it); overrides add their own.
+  virtual std::size_t BytesPorPosicion() const;
 
   // The entity's keys in the data file's current section.
   virtual void EscribirDatos(TFicheroDatos& Fichero) const = 0;

@@ -16,6 +16,10 @@ void TEntidadMecanica::SetNumeroPosiciones(int N) {
   TEntidadElemental::SetNumeroPosiciones(N);
 }
 
+std::size_t TEntidadMecanica::BytesPorPosicion() const {
+  return sizeof(TCIRPosicion) + TEntidadElemental::BytesPorPosicion();
+}
+
 void TEntidadMecanica::CompletarCIRLocal(TCIRPosicion& C) {
   const TVector V = C.CIRLocal;
   switch (C.Polar) {

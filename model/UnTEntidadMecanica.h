@@ -53,6 +53,7 @@ public:
   TVector OrigenPoligono{};
 
   void SetNumeroPosiciones(int N) override;
+  std::size_t BytesPorPosicion() const override;
   // Marks itself and collects the group its root node belongs to.
   void Recolectar(TListaEntidad& Lista) override;
 

@@ -4,6 +4,7 @@
 // position, the motor's time, position, velocity, acceleration and the
 // equilibrating torque or force the force step finds. A plain object, not an
 // entity of the tree; one for the program (EntidadMotora()).
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -77,6 +78,7 @@ class TEntidadMotora {
 
   // Keeps the existing records; never below one.
   void SetNumeroPosiciones(int N);
+  std::size_t BytesPorPosicion() const { return sizeof(TEstadoMotor); }
   int GetNumeroPosiciones() const { return static_cast<int>(Estados.size()); }
 
   // Position index 0 .. GetNumeroPosiciones() - 1.

@@ -114,6 +114,10 @@ void TEslabon::SetNumeroPosiciones(int N) {
   TDireccion::SetNumeroPosiciones(N);
 }
 
+std::size_t TEslabon::BytesPorPosicion() const {
+  return FuerzaEnlace->BytesPorPosicion() + TDireccion::BytesPorPosicion();
+}
+
 void TEslabon::EscribirDatos(TFicheroDatos& Fichero) const {
   TDireccion::EscribirDatos(Fichero);
   Fichero.EscribirReal("Masa", Masa);

@@ -76,6 +76,7 @@ public:
   void SetValorPropiedad(int Indice, int Modo, const std::string& Texto) override;
   // Also the joint-force array.
   void SetNumeroPosiciones(int N) override;
+  std::size_t BytesPorPosicion() const override;
   // After "Dibujable": mass, inertia, moment, display switches and the shape.
   void EscribirDatos(TFicheroDatos& Fichero) const override;
   void LeerDatos(TFicheroDatos& Fichero) override;

@@ -28,6 +28,10 @@ void TPunto::SetNumeroPosiciones(int N) {
   TEntidadMecanica::SetNumeroPosiciones(N);
 }
 
+std::size_t TPunto::BytesPorPosicion() const {
+  return sizeof(TFuerzasPunto) + TEntidadMecanica::BytesPorPosicion();
+}
+
 void TPunto::ReiniciarPosicion(int Posicion, bool Valor) {
   TEntidadMecanica::ReiniciarPosicion(Posicion, Valor);
   AnularVector(Fuerzas[Posicion].Fuerza);

@@ -96,6 +96,7 @@ public:
   int GetNumeroEslabonesCarga() const { return static_cast<int>(EslabonesCarga.size()); }
 
   void SetNumeroPosiciones(int N) override;
+  std::size_t BytesPorPosicion() const override;
   // Lengths of the two arrays (fixed points keep one kinematic record).
   int GetNumeroCinematicas() const { return static_cast<int>(Cinematica.size()); }
   int GetNumeroFuerzas() const { return static_cast<int>(Fuerzas.size()); }

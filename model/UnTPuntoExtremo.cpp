@@ -104,6 +104,10 @@ void TPuntoExtremo::SetNumeroPosiciones(int N) {
   TPunto::SetNumeroPosiciones(N);
 }
 
+std::size_t TPuntoExtremo::BytesPorPosicion() const {
+  return sizeof(TCinematicaPunto) + TPunto::BytesPorPosicion();
+}
+
 void TPuntoExtremo::EscribirDatos(TFicheroDatos& Fichero) const {
   TPunto::EscribirDatos(Fichero);
   Fichero.EscribirReal("Masa", Masa);

@@ -49,6 +49,7 @@ public:
 
   int GetTipoEntidad() const override;
   void SetNumeroPosiciones(int N) override;
+  std::size_t BytesPorPosicion() const override;
   // After "Dibujable": "Masa" and "Fuerza".
   void EscribirDatos(TFicheroDatos& Fichero) const override;
   void LeerDatos(TFicheroDatos& Fichero) override;

@@ -123,9 +123,9 @@ void TVentanaPrincipal::AplicarVista() {
   if (EsVistaCiclo()) {
     AccionCancelarExecute();
     if (!CicloCalculado && MecanismoAbierto) {
-      DefinicionCiclo().GenerarCiclo();
-      if (PararCalculo) {
-        // A stopped generation leaves no cycle to show: back to Editor, once.
+      const bool Generado = DefinicionCiclo().GenerarCiclo();
+      if (!Generado || PararCalculo) {
+        // A stopped or refused generation leaves no cycle to show: back to Editor, once.
         PararCalculo = false;
         SetVistaActual(Vista(V::vistaEditor));
         AplicarVista();

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <exception>
+#include <new>
 
 #include "UnServicioMensajes.h"
 #include "UnTVersionInfo.h"
@@ -16,6 +17,10 @@ TAplicacion::TAplicacion(int& argc, char** argv) : QApplication(argc, argv) {
 bool TAplicacion::notify(QObject* Receptor, QEvent* Evento) {
   try {
     return QApplication::notify(Receptor, Evento);
+  } catch (const std::bad_alloc&) {
+    // A long computation that ran out of memory has put back what it changed
+    // on its way out; the library's own text would say nothing to the user.
+    ServicioMensajes().Error(TextoMemoriaInsuficiente);
   } catch (const std::exception& e) {
     ServicioMensajes().Error(e.what());
   } catch (...) {

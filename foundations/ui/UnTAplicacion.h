@@ -2,10 +2,13 @@
 // The application object of the program and of the window tests. An exception
 // that reaches the event loop from any handler is caught here, in one place,
 // and its text shown as an error message (TextoErrorInesperado for one that
-// is not a standard exception); the program goes on running.
+// is not a standard exception, TextoMemoriaInsuficiente for an allocation
+// failure); the program goes on running.
 #include <QApplication>
 
 inline constexpr const char* TextoErrorInesperado = "Error inesperado.";
+inline constexpr const char* TextoMemoriaInsuficiente =
+    "Memoria insuficiente: la operación se ha interrumpido.";
 
 class TAplicacion : public QApplication {
   Q_OBJECT

@@ -400,9 +400,9 @@ TEST_F(VisualizacionTest, ValoresAusentesMalosOInvalidos) {
       {"Escala de Posiciones-1", "abc"},
       // Slot 2: only the focus; the rest keeps its values.
       {"Posición Foco-2", "3 4"},
-      // Slot 3: no focus key, so nothing of it is read.
+      // Slot 3: no focus key; the focus stays, the keys present are read.
       {"Zoom-3", "5"},
-      {"Escala de Posiciones-3", "1"},
+      {"Escala de Posiciones-3", "1"},  // 840 / 1 = 840
   });
   P.Leer(Fichero);
   EsperarVector(P.Focos[0], 1, 2);
@@ -420,8 +420,18 @@ TEST_F(VisualizacionTest, ValoresAusentesMalosOInvalidos) {
   for (int m = 0; m < NumeroMagnitudes; ++m)
     EXPECT_NEAR(static_cast<double>(P.Escalas[2][m]), static_cast<double>(Antes.Escalas[2][m]),
                 1e-12);
-  EXPECT_EQ(P.Zooms[3], 1);
-  EXPECT_EQ(P.Escalas[3], Antes.Escalas[3]);
+  EXPECT_EQ(P.Focos[3].X, Antes.Focos[3].X);
+  EXPECT_EQ(P.Focos[3].Y, Antes.Focos[3].Y);
+  EXPECT_EQ(P.Zooms[3], 5);
+  EXPECT_EQ(P.Escalas[3][0], 840);
+  for (int m = 1; m < NumeroMagnitudes; ++m) EXPECT_EQ(P.Escalas[3][m], Antes.Escalas[3][m]) << m;
+  // Slots without any key keep every value exactly.
+  for (int s = 4; s < NumeroRanuras; ++s) {
+    EXPECT_EQ(P.Focos[s].X, Antes.Focos[s].X) << s;
+    EXPECT_EQ(P.Focos[s].Y, Antes.Focos[s].Y) << s;
+    EXPECT_EQ(P.Zooms[s], Antes.Zooms[s]) << s;
+    EXPECT_EQ(P.Escalas[s], Antes.Escalas[s]) << s;
+  }
   // Defaulted readers never touch the flag.
   EXPECT_TRUE(Fichero.LecturaCorrecta());
 }

@@ -396,6 +396,29 @@ TEST(FicheroMecanismo, ActiveTabStoresOnlyTheViewsAFileReopensIn) {
   Mensajes().VerificarAgotado();
 }
 
+TEST(FicheroMecanismo, ViewSlotWithoutItsFocusKeepsItsOtherKeys) {
+  TEntorno E;
+  std::string Texto = Reemplazar(TextoFixture(), "Posición Foco-1=-2.5 6\r\n", "");
+  Texto = Reemplazar(Texto, "Zoom-1=1\r\n", "Zoom-1=3\r\n");
+  Texto = Reemplazar(Texto, "Escala de Posiciones-1=10\r\n", "Escala de Posiciones-1=5\r\n");
+  ASSERT_TRUE(E.CargarTexto(Texto));
+  EXPECT_TRUE(E.Modificados.empty());
+  // Only the focus is missing: it keeps the default of a 1024 x 768 screen,
+  // (16/3 - 512/64, 384/64) = (-8/3, 6); the zoom and the scales are the
+  // file's: 630 / 5 = 126 px per length unit, 630 / 126 = 5 per velocity unit.
+  const TParametrosPizarra& P = ParametrosPizarra();
+  EXPECT_NEAR(static_cast<double>(P.Focos[1].X), -8.0 / 3, 1e-12);
+  EXPECT_NEAR(static_cast<double>(P.Focos[1].Y), 6, 1e-12);
+  EXPECT_EQ(P.Zooms[1], 3);
+  EXPECT_EQ(P.Escalas[1][0], 126);
+  EXPECT_EQ(P.Escalas[1][1], 5);
+  const std::string Guardado = Seccion(Windows1252AUtf8(E.Guardar()), "Visualización");
+  EXPECT_NE(Guardado.find("\r\nZoom-1=3\r\n"), std::string::npos);
+  EXPECT_NE(Guardado.find("\r\nEscala de Posiciones-1=5\r\n"), std::string::npos);
+  EXPECT_NE(Guardado.find("\r\nEscala de Velocidades-1=126\r\n"), std::string::npos);
+  Mensajes().VerificarAgotado();
+}
+
 TEST(FicheroMecanismo, WithoutBoardSectionDefaultsAreUsedAndTheFileIsModified) {
   TEntorno E;
   TParametrosPizarra& P = ParametrosPizarra();

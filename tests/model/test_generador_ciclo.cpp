@@ -2,13 +2,18 @@
 // and (8, 0); crank 3, coupler 7, rocker 5; the crank drives): the
 // main-window operations in the order the generator calls them, recorded by
 // hooks whose solve is the model's; the arrays of every entity, the motor
-// and the instant centres; a stop request; the confirmation of a new cycle.
+// and the instant centres; a stop request; the confirmation of a new cycle;
+// the memory a cycle takes, its refusal and an allocation failure.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,8 @@
 #include "MensajesGuionizados.h"
 #include "UnAccesoCanvas.h"
 #include "UnCIRs.h"
+#include "UnMemoriaCiclo.h"
+#include "UnMemoriaDisponible.h"
 #include "UnTDefinicionCiclo.h"
 #include "UnTEntidadMotora.h"
 #include "UnTGeneradorCiclo.h"
@@ -49,6 +56,7 @@ class GeneradorCiclo : public PruebaModelo {
     Preferencias().CargarValoresPorDefecto();
     DimensionarPuntosCanvas(0);
     VaciarCIRs();
+    SustituirMemoriaDisponible(std::nullopt);
   }
 
   // The main window as the generator sees it: every call noted; the solve
@@ -283,3 +291,195 @@ TEST_F(GeneradorCiclo, SetNumeroPosicionesSizesTheWholeMechanism) {
 }
 
 }  // namespace
+
+// --- Memory ------------------------------------------------------------------------
+
+// The relative-centre table holds one record per pair of links and position,
+// one link pointer per link and position, and a vector per row and per pair.
+TEST(MemoriaCiclo, TheTableHoldsWhatItsEstimateSays) {
+  // Each record: three flags padded to the 16-byte alignment of long
+  // double, three vectors of two long doubles (3 x 32 bytes), two more flags
+  // padded again: 16 + 96 + 16 = 128 bytes.
+  EXPECT_EQ(sizeof(TCIRRelativo), 128u);
+  const struct {
+    int K, N;
+    std::uint64_t Pares;  // K (K - 1) / 2, by hand
+  } Casos[] = {{0, 10, 0}, {1, 5, 0}, {2, 7, 1}, {4, 74, 6}, {12, 3, 66}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.K);
+    const std::uint64_t K = C.K, N = C.N;
+    const std::uint64_t Filas = K < 2 ? 0 : K - 1;
+    const std::uint64_t Esperado = C.Pares * N * 128 + K * N * sizeof(void*) +
+                                   Filas * sizeof(std::vector<std::vector<TCIRRelativo>>) +
+                                   C.Pares * sizeof(std::vector<TCIRRelativo>);
+    EXPECT_EQ(TTablaCIRs::BytesDimension(C.K, C.N), Esperado);
+    TTablaCIRs T;
+    T.Dimensionar(C.K, C.N);
+    EXPECT_EQ(T.GetNumeroPares(), static_cast<int>(C.Pares));
+    EXPECT_EQ(T.GetBytesReservados(), Esperado);
+  }
+  // A four-bar with 20 dyads (44 links with the frame) over 100,000 cycle
+  // positions: 946 pairs x 100,001 x 128 bytes, about 12.1 GB in records.
+  const std::uint64_t Registros = 946ull * 100001 * 128;
+  EXPECT_EQ(Registros, 12108921088ull);
+  const std::uint64_t Grande = TTablaCIRs::BytesDimension(44, 100001);
+  EXPECT_GE(Grande, Registros);
+  EXPECT_LE(Grande, Registros + 44ull * 100001 * 8 + 1000 * 32);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The whole estimate against what the heap really gives the arrays when the
+// mechanism (the four-bar with a dyad) is sized for a long cycle.
+TEST_F(GeneradorCiclo, TheEstimateMatchesTheHeapTheArraysTake) {
+  M.CrearDiadaFija(*F.B);
+  DefinicionCiclo().SetNumeroPosiciones(1);
+  DimensionarPuntosCanvas(0);
+  const auto EnUso = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<std::int64_t>(m.uordblks + m.hblkhd);
+  };
+  constexpr int N = 20001;
+  const std::int64_t Antes = EnUso();
+  DefinicionCiclo().SetNumeroPosiciones(N);
+  DimensionarPuntosCanvas(N - 1);
+  const std::int64_t Real = EnUso() - Antes;
+  const auto Estimado = static_cast<std::int64_t>(EstimarMemoriaCiclo(N) - EstimarMemoriaCiclo(1));
+  ASSERT_GT(Real, 0);
+  // Allocator rounding and the bit vector's words: within 5 %.
+  EXPECT_NEAR(static_cast<double>(Estimado), static_cast<double>(Real), 0.05 * Real);
+}
+#endif
+
+// A cycle that does not fit is refused before anything changes: the cycle in
+// memory, the arrays and the main window stay as they were.
+TEST_F(GeneradorCiclo, ACycleThatDoesNotFitIsRefusedWithTheCountThatFits) {
+  DefinirVueltaCompleta();
+  ASSERT_TRUE(DefinicionCiclo().GenerarCicloConfirmando(false));
+  const std::vector<Real> Anterior = [] {
+    std::vector<Real> V;
+    for (int i = 0; i < 74; ++i) V.push_back(EntidadMotora().GetPosicion(i));
+    return V;
+  }();
+  const TVector B40 = F.B->GetPosicion(40);
+  // 0 -> 360 deg in steps of 0.1 deg: 3601 cycle positions, 3602 in all.
+  TDefinicionCiclo& D = DefinicionCiclo();
+  D.SetPaso(mcPosicion, 0.1L);
+  ASSERT_TRUE(D.ClickFuera().Valida);
+  ASSERT_EQ(D.CalcularPasoCiclo().NumeroPosiciones, 3602);
+  Diario.clear();
+
+  // Nothing to spare: only the 73 positions held now fit.
+  SustituirMemoriaDisponible(0);
+  const std::uint64_t MiB = 1024 * 1024;
+  const std::uint64_t Mas = EstimarMemoriaCiclo(3602) - EstimarMemoriaCiclo(74);
+  Mensajes().EsperarMensaje(
+      TTipoMensaje::tmError,
+      "No hay memoria suficiente para un ciclo de 3601 posiciones: necesitaría " +
+          std::to_string((Mas + MiB - 1) / MiB) +
+          " MB más y hay 0 MB disponibles.\r\rCon este mecanismo caben como máximo 73 "
+          "posiciones.");
+  const bool Generado = D.GenerarCicloConfirmando(false);
+  SustituirMemoriaDisponible(std::nullopt);
+  EXPECT_FALSE(Generado);
+  EXPECT_TRUE(Diario.empty());  // no progress, no solve, the animation untouched
+  EXPECT_FALSE(D.GeneracionPendiente);
+  EXPECT_EQ(D.NumeroPosiciones, 74);
+  EXPECT_EQ(D.LongitudCiclo, 73);
+  EXPECT_EQ(EntidadMotora().GetNumeroPosiciones(), 74);
+  EXPECT_EQ(CIRsRelativos().GetNumeroPosiciones(), 74);
+  for (int i = 0; i < 74; ++i) EXPECT_EQ(EntidadMotora().GetPosicion(i), Anterior[i]) << i;
+  EXPECT_EQ(F.B->GetPosicion(40).X, B40.X);
+  EXPECT_EQ(F.B->GetPosicion(40).Y, B40.Y);
+}
+
+TEST_F(GeneradorCiclo, TheCountThatFitsFollowsTheAvailableMemory) {
+  DefinirVueltaCompleta();
+  DefinicionCiclo().SetNumeroPosiciones(74);
+  const std::uint64_t Actual = EstimarMemoriaCiclo(74);
+  const std::uint64_t PorPosicion = EstimarMemoriaCiclo(75) - Actual;
+  // Three quarters of the memory hold 1000 more positions (and a few bytes,
+  // far less than one more): 1074 in all, 1073 cycle positions.
+  SustituirMemoriaDisponible(1000 * PorPosicion / 3 * 4 + 8);
+  const TMemoriaCiclo Largo = ConsultarMemoriaCiclo(3602);
+  const TMemoriaCiclo Justo = ConsultarMemoriaCiclo(1074);
+  const TMemoriaCiclo Uno = ConsultarMemoriaCiclo(1075);
+  const TMemoriaCiclo Corto = ConsultarMemoriaCiclo(10);
+  SustituirMemoriaDisponible(std::nullopt);
+  EXPECT_GT(PorPosicion, 8u);
+  EXPECT_FALSE(Largo.Cabe);
+  EXPECT_EQ(Largo.PosicionesMaximas, 1074);
+  EXPECT_TRUE(Justo.Cabe);
+  EXPECT_EQ(Justo.Necesaria, 1000 * PorPosicion);
+  EXPECT_FALSE(Uno.Cabe);
+  EXPECT_EQ(Uno.PosicionesMaximas, 1074);
+  // A shorter cycle reuses what the arrays hold: nothing more is needed.
+  EXPECT_TRUE(Corto.Cabe);
+  EXPECT_EQ(Corto.Necesaria, 0u);
+}
+
+// An allocation failure in the middle of a generation ends it with a
+// message; the previous cycle is back, value for value.
+TEST_F(GeneradorCiclo, AnAllocationFailureLeavesThePreviousCycle) {
+  DefinirVueltaCompleta();
+  DefinicionCiclo().GenerarCiclo();
+  ASSERT_TRUE(CicloCalculado);
+  struct TFoto {
+    std::vector<Real> Motor, Tiempos;
+    std::vector<TVector> B;
+    std::vector<bool> Validos;
+  };
+  const auto Foto = [this] {
+    TFoto f;
+    for (int i = 0; i < 74; ++i) {
+      f.Motor.push_back(EntidadMotora().GetPosicion(i));
+      f.Tiempos.push_back(EntidadMotora().GetTiempo(i));
+      f.B.push_back(F.B->GetPosicion(i));
+      const TCIRRelativo* C = CIRsRelativos().GetCIR(0, 1, i);
+      f.Validos.push_back(C && C->Calculable);
+    }
+    return f;
+  };
+  const TFoto Antes = Foto();
+
+  // 0 -> 360 deg in steps of 2 deg; the solve of position 40 runs out of memory.
+  TDefinicionCiclo& D = DefinicionCiclo();
+  D.SetPaso(mcPosicion, 2);
+  ASSERT_TRUE(D.ClickFuera().Valida);
+  const auto Resolver = EnganchesGenerador().CalcularInstante;
+  bool Fallado = false;
+  EnganchesGenerador().CalcularInstante = [&](int i, bool Completo, bool ConFuerzas) {
+    if (i == 40 && !Fallado) {
+      Fallado = true;
+      throw std::bad_alloc();
+    }
+    Resolver(i, Completo, ConFuerzas);
+  };
+  Diario.clear();
+  Mensajes().EsperarMensaje(TTipoMensaje::tmError,
+                            "Memoria insuficiente: la generación del ciclo se ha "
+                            "interrumpido.\r\rEl mecanismo y el ciclo anterior se conservan.");
+  bool Generado = true;
+  EXPECT_NO_THROW(Generado = D.GenerarCicloConfirmando(false));
+  EXPECT_TRUE(Fallado);
+  EXPECT_FALSE(Generado);
+  EXPECT_FALSE(D.GeneracionPendiente);
+  EXPECT_TRUE(CicloCalculado);
+  EXPECT_EQ(Cuenta("SetCicloCalculado 0"), 0);
+  ASSERT_FALSE(Diario.empty());
+  EXPECT_EQ(Diario.back(), "OcultarProgreso");  // the progress bar is gone
+  EXPECT_EQ(D.NumeroPosiciones, 74);
+  EXPECT_EQ(D.LongitudCiclo, 73);
+  EXPECT_EQ(EntidadMotora().GetNumeroPosiciones(), 74);
+  EXPECT_EQ(CIRsRelativos().GetNumeroPosiciones(), 74);
+  const TFoto Despues = Foto();
+  for (int i = 0; i < 74; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Despues.Motor[i], Antes.Motor[i]);
+    EXPECT_EQ(Despues.Tiempos[i], Antes.Tiempos[i]);
+    EXPECT_EQ(Despues.B[i].X, Antes.B[i].X);
+    EXPECT_EQ(Despues.B[i].Y, Antes.B[i].Y);
+    EXPECT_EQ(Despues.Validos[i], Antes.Validos[i]);
+  }
+  EXPECT_EQ(ParametrosCiclo().Paso, 5);
+  EXPECT_EQ(ParametrosCiclo().NumeroPosiciones, 74);
+}

@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "UnBarraCicloCinematico.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
+#include "UnMemoriaDisponible.h"
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnTArbolMecanismo.h"
@@ -570,6 +572,29 @@ TEST(GeneracionCiclo, ElBotonDeParadaTerminaTrasLaPosicionEnCurso) {
   EXPECT_FALSE(DefinicionCiclo().GeneracionPendiente);
   m.V->SetCicloCalculado(false);
   EXPECT_EQ(m.V->GetVistaActual(), Editor);
+}
+
+// Entering the Ciclo view without a cycle generates one; when it does not
+// fit in the machine's memory it is refused, and the view goes back to the
+// Editor as after a stop.
+TEST(GeneracionCiclo, UnCicloQueNoCabeEnMemoriaVuelveAlEditor) {
+  TMundoCiclo m;
+  m.Aceptar();
+  ASSERT_FALSE(m.V->CicloCalculado);
+  m.V->SetVistaActual(Ciclo);
+  SustituirMemoriaDisponible(0);
+  Mensajes().PermitirMensajes();
+  m.V->AplicarVista();
+  SustituirMemoriaDisponible(std::nullopt);
+  ASSERT_EQ(Mensajes().Recibidos().size(), 1u);
+  EXPECT_EQ(Mensajes().Recibidos()[0].Tipo, TTipoMensaje::tmError);
+  EXPECT_NE(Mensajes().Recibidos()[0].Texto.find("caben como máximo 0 posiciones"),
+            std::string::npos);
+  EXPECT_TRUE(m.Diario.empty());  // nothing was solved
+  EXPECT_EQ(m.V->GetVistaActual(), Editor);
+  EXPECT_FALSE(m.V->CicloCalculado);
+  EXPECT_EQ(m.V->LongitudCiclo(), 0);
+  EXPECT_FALSE(m.V->CalculoEnCurso());
 }
 
 TEST(GeneracionCiclo, ConfirmacionDeUnCicloNuevo) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <new>
 #include <stdexcept>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -150,6 +151,20 @@ TEST(Servicios, UnaExcepcionEnUnManejadorEsUnMensajeDeError) {
   QTest::mouseClick(&boton, Qt::LeftButton);
   EXPECT_EQ(pulsaciones, 2);
   EXPECT_EQ(Mensajes().Recibidos().size(), 3u);
+}
+
+// An allocation failure that ends a long computation (a synthesis run, a
+// batch) is told as such, not by the library's own text.
+TEST(Servicios, UnFalloDeMemoriaEsSuPropioMensaje) {
+  const TFugasDeQtIgnoradas fugas;
+  QPushButton boton("x");
+  QObject::connect(&boton, &QPushButton::clicked, [] { throw std::bad_alloc(); });
+  boton.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&boton));
+  Mensajes().EsperarMensaje(TTipoMensaje::tmError,
+                            "Memoria insuficiente: la operación se ha interrumpido.");
+  QTest::mouseClick(&boton, Qt::LeftButton);
+  Mensajes().VerificarAgotado();
 }
 
 // What is thrown need not be a standard exception: an int, a type of our own.
