@@ -68,8 +68,9 @@ bool RealCompleto(const std::string& Texto, Real& Valor) {
 
 // The value split into N blank-separated expression texts: each part but the
 // last ends at the first blank, the rest after it is trimmed, the last part is
-// the whole remaining text. Fewer parts raise the parser's syntax error, so
-// nothing is evaluated from an incomplete value.
+// the whole remaining text. Fewer or more parts raise the parser's syntax
+// error, so nothing is evaluated from an incomplete value, and a further field
+// is never glued onto the last one (the parser skips blanks: "2 3" reads 23).
 std::vector<std::string> PartirExpresiones(const std::string& Valor, std::size_t N) {
   std::vector<std::string> partes;
   std::string resto = Valor;
@@ -80,7 +81,8 @@ std::vector<std::string> PartirExpresiones(const std::string& Valor, std::size_t
     partes.push_back(resto.substr(0, blanco));
     resto = Recortar(std::string_view(resto).substr(blanco + 1));
   }
-  if (resto.empty()) throw ESyntaxError("Error procesando la expresión:\r" + Valor);
+  if (resto.empty() || resto.find(' ') != std::string::npos)
+    throw ESyntaxError("Error procesando la expresión:\r" + Valor);
   partes.push_back(std::move(resto));
   return partes;
 }

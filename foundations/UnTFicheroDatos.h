@@ -97,8 +97,8 @@ public:
   std::string LeerTextoPorDefecto(std::string_view Clave, const std::string& Defecto) const;
 
   // Blank-separated expressions (a "," read as "."), each evaluated by a fresh
-  // parser with the built-in functions; empty value: zeros. Fewer parts than
-  // needed, or an invalid expression, raises the parser's error.
+  // parser with the built-in functions; empty value: zeros. Fewer or more
+  // parts than needed, or an invalid expression, raises the parser's error.
   TTresReales LeerTresExpresiones(std::string_view Clave) const;
   TVector LeerVectorExpresiones(std::string_view Clave) const;
 
