@@ -7,7 +7,12 @@
 // [0, size), and a destination that is a plain file name taken from the last
 // segment of the URL's path. A stored offset is resumed only when the stored
 // total matches the size just announced; a server that ignores the range is
-// written from offset 0. Nothing here waits for the thread that owns the
+// written from offset 0. The bytes are held in memory and saved over the
+// destination only when the transfer ends or is cancelled (the bytes then
+// kept for resuming); a transfer that ends short of the announced size is a
+// failed request, and the earlier file and the resume record stay as they
+// were. An empty body is the one short transfer that finishes (0 bytes, for
+// the owner to report). Nothing here waits for the thread that owns the
 // object: cancelling stops a stalled or connecting transfer within about a
 // second (or the connect timeout), and the destructor cancels and joins.
 //
