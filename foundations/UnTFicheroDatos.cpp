@@ -140,8 +140,9 @@ void TFicheroDatos::Seleccionar(std::string Nombre, int Ordinal, int Indice) {
   seccionActual = std::move(Nombre);
   ordinalActual = Ordinal;
   valoresSeccion.clear();
+  // emplace keeps the value already there: the first line of a key wins.
   for (auto& [clave, valor] : ini.LeerValoresSeccionIndice(Indice))
-    valoresSeccion.emplace_back(PlegarMayusculas(clave), std::move(valor));
+    valoresSeccion.emplace(PlegarMayusculas(clave), std::move(valor));
 }
 
 void TFicheroDatos::AgregarSeccion(std::string_view Seccion) {
@@ -179,10 +180,8 @@ void TFicheroDatos::EscribirLineasSeccion(const std::vector<std::string>& Lineas
 }
 
 const std::string* TFicheroDatos::BuscarEnCache(std::string_view Clave) const {
-  const std::string plegada = PlegarMayusculas(Recortar(Clave));
-  for (const auto& [clave, valor] : valoresSeccion)
-    if (clave == plegada) return &valor;
-  return nullptr;
+  const auto v = valoresSeccion.find(PlegarMayusculas(Recortar(Clave)));
+  return v == valoresSeccion.end() ? nullptr : &v->second;
 }
 
 std::string TFicheroDatos::LeerValor(std::string_view Clave) const {
