@@ -59,7 +59,7 @@ bool EscribirTodo(int Fd, std::string_view Contenido, int& Codigo) {
 }  // namespace
 
 TResultadoGuardado GuardarFicheroAtomico(const std::string& NombreFichero,
-                                         std::string_view Contenido, bool Privado) {
+                                         std::string_view Contenido) {
   if (NombreFichero.empty()) return Fallo("save", NombreFichero, ENOENT);
 
   const std::size_t barra = NombreFichero.find_last_of('/');
@@ -68,7 +68,7 @@ TResultadoGuardado GuardarFicheroAtomico(const std::string& NombreFichero,
 
   // Permission bits of the file being replaced, or those of a new file. A
   // target that is no regular file (a folder) makes the rename fail below.
-  mode_t modo = Privado ? 0600 : 0666 & ~LeerUmask();
+  mode_t modo = 0666 & ~LeerUmask();
   struct stat st {};
   if (::stat(NombreFichero.c_str(), &st) == 0 && S_ISREG(st.st_mode)) modo = st.st_mode & 07777;
 

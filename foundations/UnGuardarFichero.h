@@ -17,7 +17,6 @@ struct [[nodiscard]] TResultadoGuardado {
 
 // Writes Contenido as the whole file NombreFichero: mkstemp in the same folder,
 // write, fsync, rename over the target. An existing target keeps its
-// permission bits; a new file gets 0666 less the umask, or 0600 when Privado
-// (files of the settings folder).
+// permission bits; a new file gets 0666 less the umask.
 TResultadoGuardado GuardarFicheroAtomico(const std::string& NombreFichero,
-                                         std::string_view Contenido, bool Privado = false);
+                                         std::string_view Contenido);

@@ -1,10 +1,13 @@
 #include "UnTHebraDescarga.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -55,16 +58,30 @@ std::int64_t InicioContentRange(std::string_view Linea) {
   return n;
 }
 
+// Writes all of Datos at Posicion; false on a write error.
+bool EscribirEn(int Fichero, const char* Datos, std::int64_t Longitud, std::int64_t Posicion) {
+  while (Longitud > 0) {
+    const ssize_t n = ::pwrite(Fichero, Datos, static_cast<std::size_t>(Longitud), Posicion);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    Datos += n;
+    Longitud -= n;
+    Posicion += n;
+  }
+  return true;
+}
+
 }  // namespace
 
 // What the callbacks of one transfer share with it.
 struct THebraDescarga::TTransferencia {
   THebraDescarga* Hebra = nullptr;
   CURL* Curl = nullptr;
-  // The file's bytes, [0, size): received ones, and before them the ones an
-  // earlier run kept. Saved over the destination only at the end, so that a
-  // failed transfer leaves the earlier file as it was.
-  std::string Datos;
+  int Fichero = -1;
+  // The destination as it was before the transfer wrote into it, put back
+  // when the download fails.
+  bool HabiaPrevio = false;
+  std::string Previo;
   std::int64_t Inicio = 0;
   std::int64_t Fin = 0;
   std::int64_t Total = 0;
@@ -76,6 +93,7 @@ struct THebraDescarga::TTransferencia {
   std::int64_t InicioRespuesta = -1;  // Content-Range of the latest reply
   bool Lleno = false;                 // the size is reached: the rest is dropped
   bool Detenido = false;              // AlProgresar ended it
+  bool FalloEscritura = false;
   bool Cancelado = false;             // stopped by the cancel flag
 
   // A 200 is the whole file, from 0, whatever was asked; a 206 only answers a
@@ -109,7 +127,10 @@ struct THebraDescarga::TTransferencia {
     if (t.Hebra->cancelar || !t.ComprobarEstado()) return 0;
     const std::int64_t posicion = t.Inicio + t.Recibidos;
     const std::int64_t cabe = std::clamp<std::int64_t>(t.Total - posicion, 0, longitud);
-    if (cabe > 0) std::memcpy(t.Datos.data() + posicion, Datos, static_cast<std::size_t>(cabe));
+    if (cabe > 0 && !EscribirEn(t.Fichero, Datos, cabe, posicion)) {
+      t.FalloEscritura = true;
+      return 0;
+    }
     t.Recibidos += cabe;
     if (cabe > 0 && t.Hebra->AlProgresar) {
       std::lock_guard<std::mutex> l(t.Hebra->cerrojo);
@@ -160,6 +181,10 @@ unsigned THebraDescarga::Ejecutar() {
   TTransferencia t;
   t.Hebra = this;
   const int error = Transferir(t);
+  if (t.Fichero >= 0) {
+    ::close(t.Fichero);
+    if (error != errorDescargaNinguno) RestaurarPrevio(t);
+  }
   const std::int64_t bytes = t.Inicio + t.Recibidos;
   {
     std::lock_guard<std::mutex> l(cerrojo);
@@ -176,6 +201,14 @@ unsigned THebraDescarga::Ejecutar() {
   }
   terminada = true;
   return static_cast<unsigned>(error);
+}
+
+void THebraDescarga::RestaurarPrevio(const TTransferencia& T) {
+  // Best effort: the failure is reported whether or not this works.
+  if (T.HabiaPrevio)
+    (void)GuardarFicheroAtomico(destino, T.Previo);
+  else
+    ::unlink(destino.c_str());
 }
 
 void THebraDescarga::AnotarFin(bool Cancelado, std::int64_t Bytes) {
@@ -269,44 +302,34 @@ int THebraDescarga::Transferir(TTransferencia& T) {
                             : T.Fin == 0 ? std::to_string(T.Inicio) + "-"
                                          : std::to_string(T.Inicio) + "-" + std::to_string(T.Fin);
 
-  T.Datos.assign(static_cast<std::size_t>(T.Total), '\0');
-  if (T.Inicio > 0) {
-    // The bytes that the earlier run kept; missing ones stay zero.
-    std::string previos;
-    (void)LeerBytesFichero(destino, previos);
-    previos.resize(std::min(previos.size(), static_cast<std::size_t>(T.Inicio)));
-    T.Datos.replace(0, previos.size(), previos);
-  }
-  // The bytes held so far, as the whole destination file.
-  auto guardar = [&] {
-    const auto bytes = static_cast<std::size_t>(T.Inicio + T.Recibidos);
-    constexpr bool Privado = true;
-    return GuardarFicheroAtomico(destino, std::string_view(T.Datos).substr(0, bytes), Privado)
-        .Correcto;
-  };
+  struct stat st {};
+  T.HabiaPrevio = ::stat(destino.c_str(), &st) == 0;
+  if (T.HabiaPrevio && !LeerBytesFichero(destino, T.Previo)) return errorDescargaFichero;
+  T.Fichero = ::open(destino.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (T.Fichero < 0) return errorDescargaFichero;
 
   curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
   curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(c, CURLOPT_RANGE, rango.empty() ? nullptr : rango.c_str());
   r = curl_easy_perform(c);
+  if (T.FalloEscritura) return errorDescargaFichero;
   if (r == CURLE_OK && !T.ComprobarEstado()) return errorDescargaPeticion;
   if (T.EstadoInvalido) return errorDescargaPeticion;
   const bool acabada = r == CURLE_OK || r == CURLE_PARTIAL_FILE ||
                        (r == CURLE_WRITE_ERROR && (T.Lleno || T.Detenido));
-  const std::int64_t bytes = T.Inicio + T.Recibidos;
   if (cancelar && !acabada) {
     T.Cancelado = true;
-    // What arrived is kept where the next run resumes from.
-    if (bytes > 0 && !guardar()) return errorDescargaFichero;
     return errorDescargaNinguno;
   }
   if (!acabada) return EsConexion(r) ? errorDescargaConexion : errorDescargaPeticion;
   // Short of the size announced, the connection was cut: a failure, unless
   // the owner ended it, or the server answered with an empty body (a
   // download of 0 bytes, which the owner reports).
+  const std::int64_t bytes = T.Inicio + T.Recibidos;
   const bool vacia = r == CURLE_OK && bytes == 0;
   if (bytes < T.Total && !T.Detenido && !vacia) return errorDescargaPeticion;
-  if (!guardar()) return errorDescargaFichero;
+  // A resumed file may hold bytes of an older, longer one after the end.
+  if (::ftruncate(T.Fichero, T.Inicio + T.Recibidos) != 0) return errorDescargaFichero;
   return errorDescargaNinguno;
 }
 
