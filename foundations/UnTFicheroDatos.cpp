@@ -68,8 +68,9 @@ bool RealCompleto(const std::string& Texto, Real& Valor) {
 
 // The value split into N blank-separated expression texts: each part but the
 // last ends at the first blank, the rest after it is trimmed, the last part is
-// the whole remaining text. Fewer parts raise the parser's syntax error, so
-// nothing is evaluated from an incomplete value.
+// the whole remaining text. Fewer or more parts raise the parser's syntax
+// error, so nothing is evaluated from an incomplete value, and a further field
+// is never glued onto the last one (the parser skips blanks: "2 3" reads 23).
 std::vector<std::string> PartirExpresiones(const std::string& Valor, std::size_t N) {
   std::vector<std::string> partes;
   std::string resto = Valor;
@@ -80,7 +81,8 @@ std::vector<std::string> PartirExpresiones(const std::string& Valor, std::size_t
     partes.push_back(resto.substr(0, blanco));
     resto = Recortar(std::string_view(resto).substr(blanco + 1));
   }
-  if (resto.empty()) throw ESyntaxError("Error procesando la expresión:\r" + Valor);
+  if (resto.empty() || resto.find(' ') != std::string::npos)
+    throw ESyntaxError("Error procesando la expresión:\r" + Valor);
   partes.push_back(std::move(resto));
   return partes;
 }
@@ -138,8 +140,9 @@ void TFicheroDatos::Seleccionar(std::string Nombre, int Ordinal, int Indice) {
   seccionActual = std::move(Nombre);
   ordinalActual = Ordinal;
   valoresSeccion.clear();
+  // emplace keeps the value already there: the first line of a key wins.
   for (auto& [clave, valor] : ini.LeerValoresSeccionIndice(Indice))
-    valoresSeccion.emplace_back(PlegarMayusculas(clave), std::move(valor));
+    valoresSeccion.emplace(PlegarMayusculas(clave), std::move(valor));
 }
 
 void TFicheroDatos::AgregarSeccion(std::string_view Seccion) {
@@ -177,10 +180,8 @@ void TFicheroDatos::EscribirLineasSeccion(const std::vector<std::string>& Lineas
 }
 
 const std::string* TFicheroDatos::BuscarEnCache(std::string_view Clave) const {
-  const std::string plegada = PlegarMayusculas(Recortar(Clave));
-  for (const auto& [clave, valor] : valoresSeccion)
-    if (clave == plegada) return &valor;
-  return nullptr;
+  const auto v = valoresSeccion.find(PlegarMayusculas(Recortar(Clave)));
+  return v == valoresSeccion.end() ? nullptr : &v->second;
 }
 
 std::string TFicheroDatos::LeerValor(std::string_view Clave) const {

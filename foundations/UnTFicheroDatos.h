@@ -10,6 +10,7 @@
 // the caller saves with FicheroIni().Guardar() and checks the result.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -97,8 +98,8 @@ public:
   std::string LeerTextoPorDefecto(std::string_view Clave, const std::string& Defecto) const;
 
   // Blank-separated expressions (a "," read as "."), each evaluated by a fresh
-  // parser with the built-in functions; empty value: zeros. Fewer parts than
-  // needed, or an invalid expression, raises the parser's error.
+  // parser with the built-in functions; empty value: zeros. Fewer or more
+  // parts than needed, or an invalid expression, raises the parser's error.
   TTresReales LeerTresExpresiones(std::string_view Clave) const;
   TVector LeerVectorExpresiones(std::string_view Clave) const;
 
@@ -132,6 +133,7 @@ private:
   bool lecturaCorrecta = true;
   std::string seccionActual;
   int ordinalActual = 0;
-  // Key lines of the current section as selected: folded key, value as written.
-  std::vector<std::pair<std::string, std::string>> valoresSeccion;
+  // Key lines of the current section as selected: folded key -> value as
+  // written (of the first line of the key).
+  std::unordered_map<std::string, std::string> valoresSeccion;
 };

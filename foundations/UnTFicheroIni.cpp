@@ -70,7 +70,7 @@ TFicheroIni TFicheroIni::DesdeBytes(std::string_view Bytes) {
 
 void TFicheroIni::CargarBytes(std::string_view Bytes) {
   secciones.clear();
-  std::unordered_map<std::string, int> deNombre;  // sections of each name so far
+  deNombre.clear();
   const std::string texto = TextoDeBytes(Bytes);
 
   const std::string_view t(texto);
@@ -85,16 +85,38 @@ void TFicheroIni::CargarBytes(std::string_view Bytes) {
     const std::string_view recortada = Recortar(linea);
     if (recortada.empty() || recortada.front() == ';') continue;
     if (recortada.size() >= 2 && recortada.front() == '[' && recortada.back() == ']') {
-      TSeccion s;
-      s.Nombre = std::string(Recortar(recortada.substr(1, recortada.size() - 2)));
-      s.NombrePlegado = PlegarMayusculas(s.Nombre);
-      s.Ordinal = deNombre[s.NombrePlegado]++;
-      secciones.push_back(std::move(s));
+      AnadirSeccion(std::string(Recortar(recortada.substr(1, recortada.size() - 2))));
       continue;
     }
     if (secciones.empty()) continue;
-    secciones.back().Lineas.push_back(LineaDeTexto(linea));
+    AnadirLinea(secciones.back(), LineaDeTexto(linea));
   }
+}
+
+int TFicheroIni::AnadirSeccion(std::string Nombre) {
+  TSeccion s;
+  s.Nombre = std::move(Nombre);
+  s.NombrePlegado = PlegarMayusculas(s.Nombre);
+  std::vector<int>& mismas = deNombre[s.NombrePlegado];
+  s.Ordinal = static_cast<int>(mismas.size());
+  mismas.push_back(NumeroSecciones());
+  secciones.push_back(std::move(s));
+  return NumeroSecciones() - 1;
+}
+
+void TFicheroIni::IndexarSecciones() {
+  deNombre.clear();
+  for (std::size_t i = 0; i < secciones.size(); ++i) {
+    std::vector<int>& mismas = deNombre[secciones[i].NombrePlegado];
+    secciones[i].Ordinal = static_cast<int>(mismas.size());
+    mismas.push_back(static_cast<int>(i));
+  }
+}
+
+void TFicheroIni::AnadirLinea(TSeccion& S, TLinea L) {
+  // emplace keeps an index already there: the first line of a key wins.
+  if (L.EsClave) S.Claves.emplace(L.ClavePlegada, S.Lineas.size());
+  S.Lineas.push_back(std::move(L));
 }
 
 TFicheroIni::TLinea TFicheroIni::LineaDeTexto(std::string_view Linea) {
@@ -132,11 +154,9 @@ const std::string& TFicheroIni::NombreSeccion(int Indice) const {
 int TFicheroIni::BuscarSeccion(std::string_view Nombre, int Ordinal) const {
   if (Ordinal < 0) return -1;
   // Names are trimmed as the file's "[name]" lines are.
-  const std::string plegado = PlegarMayusculas(Recortar(Nombre));
-  for (std::size_t i = 0; i < secciones.size(); ++i) {
-    if (secciones[i].NombrePlegado == plegado && Ordinal-- == 0) return static_cast<int>(i);
-  }
-  return -1;
+  const auto mismas = deNombre.find(PlegarMayusculas(Recortar(Nombre)));
+  if (mismas == deNombre.end() || Ordinal >= static_cast<int>(mismas->second.size())) return -1;
+  return mismas->second[static_cast<std::size_t>(Ordinal)];
 }
 
 bool TFicheroIni::ExisteSeccionConPrefijo(std::string_view Prefijo) const {
@@ -156,20 +176,13 @@ bool TFicheroIni::BorrarSeccion(std::string_view Nombre) {
 
 void TFicheroIni::BorrarSeccionIndice(int Indice) {
   if (!Seccion(Indice)) return;
-  const std::string plegado = secciones[static_cast<std::size_t>(Indice)].NombrePlegado;
   secciones.erase(secciones.begin() + Indice);
-  for (std::size_t i = static_cast<std::size_t>(Indice); i < secciones.size(); ++i)
-    if (secciones[i].NombrePlegado == plegado) --secciones[i].Ordinal;
+  // Every later index moves down by one.
+  IndexarSecciones();
 }
 
 int TFicheroIni::AgregarSeccion(std::string_view Nombre) {
-  TSeccion s;
-  s.Nombre = std::string(Recortar(Nombre));
-  s.NombrePlegado = PlegarMayusculas(s.Nombre);
-  for (const TSeccion& o : secciones)
-    if (o.NombrePlegado == s.NombrePlegado) ++s.Ordinal;
-  secciones.push_back(std::move(s));
-  return NumeroSecciones() - 1;
+  return AnadirSeccion(std::string(Recortar(Nombre)));
 }
 
 int TFicheroIni::OrdinalSeccion(int Indice) const {
@@ -179,26 +192,23 @@ int TFicheroIni::OrdinalSeccion(int Indice) const {
 
 const TFicheroIni::TLinea* TFicheroIni::BuscarLinea(const TSeccion& S,
                                                     const std::string& ClavePlegada) {
-  for (const auto& l : S.Lineas) {
-    if (l.EsClave && l.ClavePlegada == ClavePlegada) return &l;
-  }
-  return nullptr;
+  const auto l = S.Claves.find(ClavePlegada);
+  return l == S.Claves.end() ? nullptr : &S.Lineas[l->second];
 }
 
 void TFicheroIni::Escribir(TSeccion& S, std::string_view Clave, std::string_view Valor) {
   const std::string plegada = PlegarMayusculas(Recortar(Clave));
-  for (auto& l : S.Lineas) {
-    if (l.EsClave && l.ClavePlegada == plegada) {
-      l.Valor = std::string(Valor);
-      return;
-    }
+  const auto i = S.Claves.find(plegada);
+  if (i != S.Claves.end()) {
+    S.Lineas[i->second].Valor = std::string(Valor);
+    return;
   }
   TLinea l;
   l.EsClave = true;
   l.Clave = std::string(Recortar(Clave));
   l.ClavePlegada = plegada;
   l.Valor = std::string(Valor);
-  S.Lineas.push_back(std::move(l));
+  AnadirLinea(S, std::move(l));
 }
 
 bool TFicheroIni::ExisteValor(std::string_view Seccion, std::string_view Clave) const {
@@ -219,16 +229,9 @@ std::string TFicheroIni::LeerCadena(std::string_view Seccion, std::string_view C
 
 void TFicheroIni::EscribirCadena(std::string_view Seccion, std::string_view Clave,
                                  std::string_view Valor) {
-  const int i = BuscarSeccion(Seccion);
-  if (i >= 0) {
-    EscribirCadenaIndice(i, Clave, Valor);
-    return;
-  }
-  TSeccion s;
-  s.Nombre = std::string(Recortar(Seccion));
-  s.NombrePlegado = PlegarMayusculas(s.Nombre);
-  Escribir(s, Clave, Valor);
-  secciones.push_back(std::move(s));
+  int i = BuscarSeccion(Seccion);
+  if (i < 0) i = AnadirSeccion(std::string(Recortar(Seccion)));
+  EscribirCadenaIndice(i, Clave, Valor);
 }
 
 std::vector<std::string> TFicheroIni::LeerClaves(std::string_view Seccion) const {
@@ -286,7 +289,7 @@ std::vector<std::string> TFicheroIni::LeerLineasIndice(int Indice) const {
 void TFicheroIni::AgregarLineaIndice(int Indice, std::string_view Linea) {
   if (!Seccion(Indice))
     throw std::out_of_range("TFicheroIni::AgregarLineaIndice: index out of range");
-  secciones[static_cast<std::size_t>(Indice)].Lineas.push_back(LineaDeTexto(Linea));
+  AnadirLinea(secciones[static_cast<std::size_t>(Indice)], LineaDeTexto(Linea));
 }
 
 std::string TFicheroIni::ATexto() const {

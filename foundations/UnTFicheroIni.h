@@ -7,8 +7,12 @@
 // that name; the k-th (0-based ordinal) can be asked for, and every section
 // can be reached by its index in file order. Names and keys match ignoring the
 // case of ASCII and of Windows-1252's accented letters.
+//
+// Sections by name and keys by section are indexed, so that finding one does
+// not scan the file and reading a whole file takes time proportional to it.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,14 +121,24 @@ private:
     std::string NombrePlegado;
     int Ordinal = 0;  // sections of the same name before it
     std::vector<TLinea> Lineas;
+    // Folded key -> index in Lineas of the first line of that key.
+    std::unordered_map<std::string, std::size_t> Claves;
   };
 
   static TLinea LineaDeTexto(std::string_view Linea);
+  // Appends the line, indexing it when it is the first of its key.
+  static void AnadirLinea(TSeccion& S, TLinea L);
   static const TLinea* BuscarLinea(const TSeccion& S, const std::string& ClavePlegada);
   static void Escribir(TSeccion& S, std::string_view Clave, std::string_view Valor);
   const TSeccion* Seccion(int Indice) const;
+  // Appends a section named Nombre (already trimmed) and returns its index.
+  int AnadirSeccion(std::string Nombre);
+  // The name index and the ordinals again from the sections, after an erase.
+  void IndexarSecciones();
 
   std::string nombreFichero;
   bool lecturaFallida = false;
   std::vector<TSeccion> secciones;
+  // Folded name -> indices of the sections of that name, in file order.
+  std::unordered_map<std::string, std::vector<int>> deNombre;
 };

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,8 +11,10 @@
 #include <memory>
 #include <string_view>
 
+#include "UnGuardarFichero.h"
 #include "UnPathsKinetra.h"
 #include "UnTFicheroDatos.h"
+#include "UnTFicheroIni.h"
 
 namespace {
 
@@ -75,6 +78,10 @@ struct THebraDescarga::TTransferencia {
   THebraDescarga* Hebra = nullptr;
   CURL* Curl = nullptr;
   int Fichero = -1;
+  // The destination as it was before the transfer wrote into it, put back
+  // when the download fails.
+  bool HabiaPrevio = false;
+  std::string Previo;
   std::int64_t Inicio = 0;
   std::int64_t Fin = 0;
   std::int64_t Total = 0;
@@ -174,7 +181,10 @@ unsigned THebraDescarga::Ejecutar() {
   TTransferencia t;
   t.Hebra = this;
   const int error = Transferir(t);
-  if (t.Fichero >= 0) ::close(t.Fichero);
+  if (t.Fichero >= 0) {
+    ::close(t.Fichero);
+    if (error != errorDescargaNinguno) RestaurarPrevio(t);
+  }
   const std::int64_t bytes = t.Inicio + t.Recibidos;
   {
     std::lock_guard<std::mutex> l(cerrojo);
@@ -191,6 +201,14 @@ unsigned THebraDescarga::Ejecutar() {
   }
   terminada = true;
   return static_cast<unsigned>(error);
+}
+
+void THebraDescarga::RestaurarPrevio(const TTransferencia& T) {
+  // Best effort: the failure is reported whether or not this works.
+  if (T.HabiaPrevio)
+    (void)GuardarFicheroAtomico(destino, T.Previo);
+  else
+    ::unlink(destino.c_str());
 }
 
 void THebraDescarga::AnotarFin(bool Cancelado, std::int64_t Bytes) {
@@ -284,6 +302,9 @@ int THebraDescarga::Transferir(TTransferencia& T) {
                             : T.Fin == 0 ? std::to_string(T.Inicio) + "-"
                                          : std::to_string(T.Inicio) + "-" + std::to_string(T.Fin);
 
+  struct stat st {};
+  T.HabiaPrevio = ::stat(destino.c_str(), &st) == 0;
+  if (T.HabiaPrevio && !LeerBytesFichero(destino, T.Previo)) return errorDescargaFichero;
   T.Fichero = ::open(destino.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (T.Fichero < 0) return errorDescargaFichero;
 
@@ -301,6 +322,12 @@ int THebraDescarga::Transferir(TTransferencia& T) {
     return errorDescargaNinguno;
   }
   if (!acabada) return EsConexion(r) ? errorDescargaConexion : errorDescargaPeticion;
+  // Short of the size announced, the connection was cut: a failure, unless
+  // the owner ended it, or the server answered with an empty body (a
+  // download of 0 bytes, which the owner reports).
+  const std::int64_t bytes = T.Inicio + T.Recibidos;
+  const bool vacia = r == CURLE_OK && bytes == 0;
+  if (bytes < T.Total && !T.Detenido && !vacia) return errorDescargaPeticion;
   // A resumed file may hold bytes of an older, longer one after the end.
   if (::ftruncate(T.Fichero, T.Inicio + T.Recibidos) != 0) return errorDescargaFichero;
   return errorDescargaNinguno;

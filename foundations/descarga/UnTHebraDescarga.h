@@ -7,7 +7,11 @@
 // [0, size), and a destination that is a plain file name taken from the last
 // segment of the URL's path. A stored offset is resumed only when the stored
 // total matches the size just announced; a server that ignores the range is
-// written from offset 0. Nothing here waits for the thread that owns the
+// written from offset 0. A transfer that ends short of the announced size is
+// a failed request; whenever a download fails, the destination is put back as
+// it was before the transfer wrote into it, and the resume record keeps its
+// offset. An empty body is the one short transfer that finishes (0 bytes,
+// for the owner to report). Nothing here waits for the thread that owns the
 // object: cancelling stops a stalled or connecting transfer within about a
 // second (or the connect timeout), and the destructor cancels and joins.
 //
@@ -92,6 +96,8 @@ private:
   bool PrepararRango(TTransferencia& T);
   // The cancelled and completed outcomes in "Download.ini".
   void AnotarFin(bool Cancelado, std::int64_t Bytes);
+  // The destination as it was before T wrote into it (none: removed).
+  void RestaurarPrevio(const TTransferencia& T);
 
   std::string url;
   std::string destino;

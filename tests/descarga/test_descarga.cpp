@@ -154,6 +154,61 @@ TEST_F(PruebaDescarga, Fallos) {
   }
 }
 
+// A transfer that ends before the size announced is a failed download: the
+// file of an earlier run and the resume record are left as they were.
+TEST_F(PruebaDescarga, UnaTransferenciaCortadaNoSustituyeNada) {
+  // The earlier good file: the same 47 bytes of an older version.
+  const std::string anterior = "[Internet]\r\nVersion=3.9.0.0\r\nFecha=2023-11-30\r\n";
+  ASSERT_EQ(anterior.size(), 47u);
+  const std::string b = CuerpoLargo();
+  auto cortada = [](std::string Cuerpo, std::optional<std::size_t> Longitud) {
+    TRespuestaHttp r = RespuestaCuerpo(std::move(Cuerpo));
+    r.Longitud = Longitud;
+    return r;
+  };
+  TRespuestaHttp reanudada = cortada(b.substr(100, 50), 200);
+  reanudada.Estado = 206;
+  reanudada.RangoContenido = "bytes 100-299/300";
+  struct TCaso {
+    const char* Nombre;
+    std::size_t Total;     // announced by the HEAD
+    std::string Previo;    // the file before
+    int Descargado;        // the record before; -1: none
+    TRespuestaHttp Respuesta;
+    const char* DescargadoDespues;
+  };
+  const TCaso casos[] = {
+      // 47 announced, 21 sent, then the connection closes.
+      {"cortada", 47, anterior, -1, cortada(CuerpoVersion.substr(0, 21), 47), "0"},
+      {"cortada sin longitud", 47, anterior, -1, cortada(CuerpoVersion.substr(0, 21), std::nullopt),
+       "0"},
+      {"una respuesta entera más corta que el tamaño", 47, anterior, -1,
+       cortada(CuerpoVersion.substr(0, 21), 21), "0"},
+      // 100 of 300 held from a cancelled run; the rest asked for, 50 of its 200 sent.
+      {"reanudada y cortada", 300, std::string(100, 'X'), 100, reanudada, "100"},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Nombre);
+    NuevaDescarga();
+    EscribirBytes(Destino(), c.Previo);
+    fs::remove(Control());
+    if (c.Descargado >= 0) EscribirControl(c.Descargado, static_cast<int>(c.Total));
+    S.Responder(RespuestaCabecera(c.Total));
+    S.Responder(c.Respuesta);
+    Descargar();
+    EXPECT_EQ(H->GetCodigoError(), errorDescargaPeticion);
+    EXPECT_EQ(E.Detenido, 0);
+    EXPECT_FALSE(E.Terminado);
+    EXPECT_EQ(LeerBytes(Destino()), c.Previo);
+    EXPECT_EQ(LeerControl("Descargado"), c.DescargadoDespues);
+    EXPECT_EQ(LeerControl("Total"), std::to_string(c.Total));
+    // Nothing else is left beside them.
+    std::size_t ficheros = 0;
+    for ([[maybe_unused]] const auto& f : fs::directory_iterator(T.Ruta())) ++ficheros;
+    EXPECT_EQ(ficheros, 2u);
+  }
+}
+
 TEST_F(PruebaDescarga, ElDuenoNiegaElInicio) {
   E.RespuestaIniciar = false;
   S.Responder(RespuestaCabecera(47));

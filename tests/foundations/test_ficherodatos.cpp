@@ -327,3 +327,44 @@ TEST_F(FicheroDatosPrueba, ExpressionReaders) {
   EXPECT_THROW(d.LeerVectorExpresiones("Max"), EMathParserError);
   EXPECT_TRUE(d.LecturaCorrecta());
 }
+
+// A value holds as many blank-separated fields as its reader takes: fewer or
+// more is the syntax error of a bad line, never a value read from part of it.
+TEST_F(FicheroDatosPrueba, ExpressionReadersTakeExactlyTheirFields) {
+  struct TCaso {
+    const char* Valor;
+    bool Tres;          // LeerTresExpresiones, else LeerVectorExpresiones
+    bool Bueno;
+    Real A, B, C;       // the values when good (C unused for two)
+  };
+  const TCaso casos[] = {
+      {"0 1", true, false, 0, 0, 0},
+      {"0 1 2", true, true, 0, 1, 2},
+      {"0 1 2 3", true, false, 0, 0, 0},
+      {"0  1\t 2  ", true, true, 0, 1, 2},  // runs of blanks and tabs are one separator
+      {"4 5 6*2 7", true, false, 0, 0, 0},
+      {"1", false, false, 0, 0, 0},
+      {"1 2", false, true, 1, 2, 0},
+      {"1 2 3", false, false, 0, 0, 0},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Valor);
+    TFicheroDatos d = Abrir(std::string("[S]\r\nK=") + c.Valor + "\r\n");
+    d.SeleccionarSeccion("S");
+    if (!c.Bueno) {
+      if (c.Tres)
+        EXPECT_THROW(d.LeerTresExpresiones("K"), ESyntaxError);
+      else
+        EXPECT_THROW(d.LeerVectorExpresiones("K"), ESyntaxError);
+    } else if (c.Tres) {
+      const TTresReales t = d.LeerTresExpresiones("K");
+      EXPECT_EQ(t.A, c.A);
+      EXPECT_EQ(t.B, c.B);
+      EXPECT_EQ(t.C, c.C);
+    } else {
+      const TVector v = d.LeerVectorExpresiones("K");
+      EXPECT_EQ(v.X, c.A);
+      EXPECT_EQ(v.Y, c.B);
+    }
+  }
+}

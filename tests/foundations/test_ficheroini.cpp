@@ -197,6 +197,60 @@ TEST(FicheroIni, WritesKeepSpellingAndPlaceAndAppendNewOnes) {
   EXPECT_EQ(ini.LeerClaves("Eslabón"), (std::vector<std::string>{"Posición", "Masa", "Nueva"}));
 }
 
+// Sections and keys are looked up through an index: every change of the
+// sections or lines (appended, written, erased, reloaded, copied) leaves the
+// look-ups finding what a scan of the file in order would find.
+TEST(FicheroIni, LookUpsFollowEveryChange) {
+  TFicheroIni ini =
+      TFicheroIni::DesdeBytes("[A]\r\nK=1\r\nk=2\r\n[B]\r\nX=0\r\n[a]\r\nK=3\r\n");
+  EXPECT_EQ(ini.LeerCadena("A", "K"), "1");  // the first line of the key
+  EXPECT_EQ(ini.BuscarSeccion("A", 1), 2);
+
+  EXPECT_EQ(ini.AgregarSeccion(" A "), 3);
+  EXPECT_EQ(ini.OrdinalSeccion(3), 2);
+  EXPECT_EQ(ini.BuscarSeccion("a", 2), 3);
+  EXPECT_FALSE(ini.ExisteValorIndice(3, "K"));
+  ini.EscribirCadenaIndice(3, "K", "4");
+  std::string v;
+  ASSERT_TRUE(ini.LeerCadenaIndice(3, "k", v));
+  EXPECT_EQ(v, "4");
+
+  ini.AgregarLineaIndice(0, "K=9");      // a later line of a key: the first still wins
+  ini.AgregarLineaIndice(0, "Nueva=5");  // a new key is found at once
+  EXPECT_EQ(ini.LeerCadena("A", "K"), "1");
+  EXPECT_EQ(ini.LeerCadena("A", "nueva"), "5");
+  ini.EscribirCadena("A", "k", "7");  // the first line of the key takes it
+  EXPECT_EQ(ini.LeerCadena("A", "K"), "7");
+  EXPECT_EQ(ini.LeerLineasIndice(0), (std::vector<std::string>{"K=7", "k=2", "K=9", "Nueva=5"}));
+
+  // An erase moves every later section down by one.
+  ini.BorrarSeccionIndice(0);
+  EXPECT_EQ(ini.BuscarSeccion("B"), 0);
+  EXPECT_EQ(ini.BuscarSeccion("A", 0), 1);
+  EXPECT_EQ(ini.BuscarSeccion("A", 1), 2);
+  EXPECT_EQ(ini.BuscarSeccion("A", 2), -1);
+  EXPECT_EQ(ini.OrdinalSeccion(2), 1);
+  EXPECT_EQ(ini.LeerCadena("A", "K"), "3");
+
+  ini.EscribirCadena("C", "Z", "1");  // a new section at the end
+  EXPECT_EQ(ini.BuscarSeccion("c"), 3);
+  ini.EscribirCadena("A", "Z", "2");  // into the first A, now the one read as [a]
+  EXPECT_EQ(ini.ATexto(),
+            "[B]\r\nX=0\r\n\r\n[a]\r\nK=3\r\nZ=2\r\n\r\n[A]\r\nK=4\r\n\r\n[C]\r\nZ=1\r\n\r\n");
+
+  // A copy looks up in its own sections; a reload forgets the old ones.
+  TFicheroIni copia = ini;
+  copia.EscribirCadena("B", "X", "8");
+  EXPECT_EQ(copia.LeerCadena("b", "x"), "8");
+  EXPECT_EQ(ini.LeerCadena("B", "X"), "0");
+  ini.CargarBytes("[D]\r\nQ=1\r\n");
+  EXPECT_EQ(ini.BuscarSeccion("A"), -1);
+  EXPECT_EQ(ini.BuscarSeccion("D"), 0);
+  EXPECT_EQ(ini.LeerCadena("D", "q"), "1");
+  EXPECT_EQ(ini.AgregarSeccion("D"), 1);
+  EXPECT_EQ(ini.OrdinalSeccion(1), 1);
+}
+
 TEST(FicheroIni, PrefixAndAbsentThings) {
   TFicheroIni ini = TFicheroIni::DesdeBytes("[Macro\\Config]\r\nA=1\r\n");
   EXPECT_TRUE(ini.ExisteSeccionConPrefijo("macro\\"));
