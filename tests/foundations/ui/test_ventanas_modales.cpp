@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QTest>
@@ -150,4 +151,22 @@ TEST(VentanasModales, UnFormularioVuelveASuDuenoAlCerrarse) {
   EXPECT_EQ(padre, &v.Herramienta);
   EXPECT_EQ(formulario.parentWidget(), &v.Principal);
   EXPECT_EQ(formulario.windowType(), Qt::Tool);
+}
+
+// Right after one dialog closes no window is active yet: the next dialog is
+// then owned by the main window, and so still goes above its tool windows.
+TEST(VentanasModales, SinVentanaActivaElDialogoEsDeLaVentanaPrincipal) {
+  QMainWindow principal;
+  TVentanaHerramienta herramienta(&principal);
+  TModuloRecursos modulo;
+  principal.show();
+  herramienta.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&herramienta));
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  bool abierto = false;
+  QWidget* padre = PadreDelModal([&] { (void)modulo.GuardarFichero({}); }, &abierto);
+  EXPECT_TRUE(abierto);
+  EXPECT_EQ(padre, &principal);
+  EXPECT_EQ(modulo.DialogoGuardarFichero().parentWidget(), nullptr);
 }
