@@ -72,12 +72,8 @@ TEST(Impresion, OneLandscapePageCarriesTheFileName) {
   ASSERT_TRUE(std::filesystem::exists(Pdf));
   ASSERT_EQ(EjecutarOrden("command -v pdfinfo >/dev/null && command -v pdftotext >/dev/null"), 0)
       << "pdfinfo and pdftotext are needed (./test.sh installs them)";
+  EXPECT_EQ(PaginasPdf(Pdf), 1);
   const std::string Info = SalidaOrden("pdfinfo '" + Pdf + "'");
-  const std::size_t Paginas = Info.find("Pages:");
-  ASSERT_NE(Paginas, std::string::npos) << Info;
-  int N = 0;
-  ASSERT_EQ(std::sscanf(Info.c_str() + Paginas, "Pages: %d", &N), 1);
-  EXPECT_EQ(N, 1);
   const std::size_t Tamano = Info.find("Page size:");
   ASSERT_NE(Tamano, std::string::npos) << Info;
   double Ancho = 0, Alto = 0;

@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
-#include <cstdio>
 #include <filesystem>
 
 #include "OrdenesExternas.h"
@@ -82,10 +81,5 @@ TEST(ImpresionPdf, ElDialogoOfreceUnFicheroYEscribeUnaPagina) {
   ASSERT_TRUE(std::filesystem::exists(Pdf));
   ASSERT_EQ(EjecutarOrden("command -v pdfinfo >/dev/null"), 0)
       << "pdfinfo is needed (./test.sh installs it)";
-  const std::string Info = SalidaOrden("pdfinfo '" + Pdf + "'");
-  const std::size_t Paginas = Info.find("Pages:");
-  ASSERT_NE(Paginas, std::string::npos) << Info;
-  int N = 0;
-  ASSERT_EQ(std::sscanf(Info.c_str() + Paginas, "Pages: %d", &N), 1);
-  EXPECT_EQ(N, 1);
+  EXPECT_EQ(PaginasPdf(Pdf), 1);
 }

@@ -23,3 +23,12 @@ inline std::string SalidaOrden(const std::string& Orden) {
   }
   return Salida;
 }
+
+// The page count pdfinfo reads in a PDF file; -1 when it reads none.
+inline int PaginasPdf(const std::string& Pdf) {
+  const std::string Info = SalidaOrden("pdfinfo '" + Pdf + "'");
+  const std::size_t Paginas = Info.find("Pages:");
+  int N = -1;
+  if (Paginas == std::string::npos || std::sscanf(Info.c_str() + Paginas, "Pages: %d", &N) != 1) return -1;
+  return N;
+}
