@@ -881,6 +881,7 @@ void TVentanaPrincipal::SetModoEdicion(bool Abierto) {
 
 void TVentanaPrincipal::SetModificado(bool Valor) {
   Modificado = Valor;
+  ActualizarAccionGuardar();
   if (!Valor) return;
   // A pan keeps the cycle: the mechanism itself did not change.
   if (!ArrastreVista) SetCicloCalculado(false);
@@ -889,8 +890,8 @@ void TVentanaPrincipal::SetModificado(bool Valor) {
 
 void TVentanaPrincipal::SetModificadoConservandoCiclo() {
   Modificado = true;
+  ActualizarAccionGuardar();
   ActualizarTitulo();
-  ActualizarAcciones();
 }
 
 void TVentanaPrincipal::SetCicloCalculado(bool Valor) {
@@ -1130,13 +1131,11 @@ void TVentanaPrincipal::ActualizarCruzado() {
 void TVentanaPrincipal::CheckBoxCruzadoClick() {
   const TEnganchesVentana& h = EnganchesVentana();
   TNodoArbol* nodo = h.GetNodoSeleccionado ? h.GetNodoSeleccionado() : nullptr;
-  const bool cambiado = nodo && h.SetCruzado;
-  if (cambiado) {
+  if (nodo && h.SetCruzado) {
     h.SetCruzado(NodoRaiz(nodo), CheckBoxCruzado->isChecked());
     SetModificado(true);
   }
   Refrescar();
-  if (cambiado) ActualizarAcciones();
 }
 
 void TVentanaPrincipal::AplicarPreferencias() {

@@ -165,7 +165,7 @@ public:
   void SetModoEdicion(bool Abierto);
   void SetModificado(bool Valor);
   // An edit the file stores that leaves the mechanism as it was (its
-  // description): modified, the computed cycle kept, the actions refreshed.
+  // description): modified, the computed cycle kept.
   void SetModificadoConservandoCiclo();
   void SetCicloCalculado(bool Valor);
   void SetEstadoAnimacion(std::uint8_t Estado);
@@ -338,6 +338,9 @@ public:
   // cancel, the motor's actions and controls, accumulation, "Cruzado", the
   // cycle results and the script action.
   void ActualizarAcciones();
+  // Save: enabled with an open, modified mechanism that has a file name. Kept
+  // in step by every change of Modificado.
+  void ActualizarAccionGuardar();
   // The docked toolbars of the no-mechanism (mechanisms) and edit (editing)
   // states; the diagram, cycle and synthesis toolbars hidden.
   void BarrasModoEdicion(bool Abierto);

@@ -73,6 +73,11 @@ void TVentanaPrincipal::AccionCancelarExecute() {
   ActualizarAcciones();
 }
 
+void TVentanaPrincipal::ActualizarAccionGuardar() {
+  if (AccionGuardarFicheroMecanismo)
+    AccionGuardarFicheroMecanismo->setEnabled(MecanismoAbierto && Modificado && TieneNombreFichero);
+}
+
 void TVentanaPrincipal::ActualizarAcciones() {
   const TEnganchesVentana& h = EnganchesVentana();
   TBarraEditorMecanismo* Barra = BarraEditor();
@@ -87,7 +92,7 @@ void TVentanaPrincipal::ActualizarAcciones() {
                                          : "Selecciona Mecanismo");
   if (Barra) Barra->ActualizarBotones();
   if (h.ActualizarBotonesSintesis) h.ActualizarBotonesSintesis();
-  AccionGuardarFicheroMecanismo->setEnabled(MecanismoAbierto && Modificado && TieneNombreFichero);
+  ActualizarAccionGuardar();
   MenuImprimir->setEnabled(MecanismoAbierto && ServicioDialogos().ExisteImpresora());
   const std::uint8_t Vista = GetVistaActual();
   MenuDatos->setEnabled(Nodo && EstadoAnimacion != 2 && !EsVistaCiclo());

@@ -254,7 +254,6 @@ void TVentanaPrincipal::EditMotorIntro() {
   motor.SetPosicion(0, motor.EsRotativo() ? NormalizarAngulo(valor * Pi / 180) : valor);
   SetModificado(true);
   Refrescar();
-  ActualizarAcciones();
 }
 
 void TVentanaPrincipal::EditPasoMotorIntro() {
@@ -263,7 +262,7 @@ void TVentanaPrincipal::EditPasoMotorIntro() {
     MotorVentana().SetIncremento(valor);
     SetModificado(true);
   }
-  ActualizarAcciones();
+  ActualizarControlesMotor();
 }
 
 void TVentanaPrincipal::EditVelocidadMotorIntro() {
@@ -273,7 +272,7 @@ void TVentanaPrincipal::EditVelocidadMotorIntro() {
     SetModificado(true);
     Refrescar();
   }
-  ActualizarAcciones();
+  ActualizarControlesMotor();
 }
 
 void TVentanaPrincipal::EditAceleracionMotorIntro() {
@@ -283,7 +282,7 @@ void TVentanaPrincipal::EditAceleracionMotorIntro() {
     SetModificado(true);
     Refrescar();
   }
-  ActualizarAcciones();
+  ActualizarControlesMotor();
 }
 
 void TVentanaPrincipal::ComboEslabonesMotorizablesClick(int Indice) {
@@ -301,7 +300,6 @@ void TVentanaPrincipal::ComboEslabonesMotorizablesClick(int Indice) {
   if (auto* ciclo = Formularios().Obtener<TPanelCicloEntidadMotora>(frmPanelCicloEntidadMotora))
     ciclo->PrepararSegunMotor();
   MostrarMotorizables();
-  ActualizarAcciones();
 }
 
 // --- Animation and steps ----------------------------------------------------------------
