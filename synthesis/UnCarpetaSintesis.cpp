@@ -298,6 +298,8 @@ TConfig ConfiguracionDeCarpeta(const std::string& Carpeta, const TConfig& Base) 
 void ComprobarLimites(const std::string& Carpeta, int NumeroDiseno) {
   const auto Fallo = TSintesisVariables::ComprobarLimites(FicheroLimites(Carpeta), NumeroDiseno);
   if (!Fallo) return;
+  if (!ExisteFicheroRegular(FicheroLimites(Carpeta)))
+    throw TFalloImportacion{"Falta el fichero LimitesVariables.txt."};
   if (Fallo->Clave.empty())
     throw TFalloImportacion{TSintesisVariables::MensajeNumeroVariablesDiferente +
                             " en LimitesVariables.txt."};

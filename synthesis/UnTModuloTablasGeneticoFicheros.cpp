@@ -60,7 +60,7 @@ void Cargar(TTablaMemoria& Tabla, const std::string& Texto, const std::string& C
 // on a tie) is the true one; the first file that gives another is wrong.
 struct TTestigo {
   const char* Base;
-  int Cuenta;
+  long long Cuenta;
 };
 void ComprobarCuentas(const std::string& Carpeta, const char* Que,
                       std::initializer_list<TTestigo> Testigos) {
@@ -229,9 +229,10 @@ void TModuloTablasGenetico::LeerTablas(const std::string& Carpeta, const TEsquem
 
   // Columns as DefinirColumnas made them: ip, NC, i1..; i, gIni, gFin, x1...
   constexpr int i1 = 2, gFin = 2;
-  int UltimaGeneracion = -1;
+  // Every member of the last generation has it as its gFin.
+  long long UltimaGeneracion = -1;
   for (int f = 1; f <= L.Variables.NumeroFilas(); ++f)
-    UltimaGeneracion = std::max(UltimaGeneracion, L.Variables.GetEntero(f, gFin));
+    UltimaGeneracion = std::max<long long>(UltimaGeneracion, L.Variables.GetEntero(f, gFin));
   ComprobarCuentas(Carpeta, "generations",
                    {{"Poblaciones", L.Poblaciones.NumeroFilas()},
                     {"Dominancia", L.Dominancia.NumeroFilas()},
