@@ -136,7 +136,8 @@ struct TFalloImportacion {
   std::string Motivo;
 };
 
-const char* const TextoSinMacro = "ConfigMacro.txt no contiene una síntesis de curva ni de función.";
+const char* const TextoSinMacro =
+    "ConfigMacro.txt no contiene una síntesis de curva ni de función.";
 
 std::string MensajeRechazo(const std::string& Carpeta, const std::string& Motivo) {
   return "No se ha podido importar la síntesis de la carpeta\r" + Carpeta + "\r" + Motivo;
@@ -231,8 +232,8 @@ void BuscarPuntoLeido(TMacroSintesisTrayectoria& M) {
 // selector; its first variable is the designation.
 void BuscarEntidadLeida(const TSintesisProblema& Problema, TMacroSintesisFuncion& M,
                         const std::string& Carpeta) {
-  std::string Nombre =
-      TFicheroIni(FicheroConfigMacro(Carpeta)).LeerCadena(M.GetNombreTipo(), "NombreEntidadMecanismo");
+  std::string Nombre = TFicheroIni(FicheroConfigMacro(Carpeta))
+                           .LeerCadena(M.GetNombreTipo(), "NombreEntidadMecanismo");
   if (Nombre.empty()) {
     TDatosFuncion Elegida;
     const auto& Elegir = Problema.Enganches.ElegirEntidadFuncion;
@@ -316,7 +317,8 @@ TEsquemaTablas EsquemaMacro(const TMacroSintesis& M, int NumeroDiseno, int Indiv
   E.P = Individuos;
   E.N = NumeroDiseno + M.GetNumeroPuntos();
   for (int k = 1; k <= M.GetNumeroObjetivos(); ++k)
-    if (const TFuncionReal* F = M.GetObjetivo(k); F->Activa) E.Parametros.push_back(F->NumeroParametros);
+    if (const TFuncionReal* F = M.GetObjetivo(k); F->Activa)
+      E.Parametros.push_back(F->NumeroParametros);
   for (int k = 1; k <= M.GetNumeroRestricciones(); ++k)
     if (M.GetRestriccion(k)->Activa) ++E.R;
   return E;
@@ -325,15 +327,18 @@ TEsquemaTablas EsquemaMacro(const TMacroSintesis& M, int NumeroDiseno, int Indiv
 std::string MotivoTabla(const EErrorTablaCarpeta& e) {
   const std::string Fichero = e.Tabla + ".xls";
   switch (e.Fallo) {
-    case EErrorTablaCarpeta::TFallo::Falta: return "Falta el fichero " + Fichero + ".";
+    case EErrorTablaCarpeta::TFallo::Falta:
+      return "Falta el fichero " + Fichero + ".";
     case EErrorTablaCarpeta::TFallo::NoCorresponde:
       return "El fichero " + Fichero + " no corresponde al mecanismo abierto.";
     case EErrorTablaCarpeta::TFallo::Poblacion:
       if (e.Tabla.empty())
         return "El fichero ConfigProblema.txt no corresponde a las tablas Poblaciones.xls y "
                "Dominancia.xls.";
-      return "El fichero " + Fichero + " no corresponde al número de individuos de ConfigProblema.txt.";
-    case EErrorTablaCarpeta::TFallo::Danada: break;
+      return "El fichero " + Fichero +
+             " no corresponde al número de individuos de ConfigProblema.txt.";
+    case EErrorTablaCarpeta::TFallo::Danada:
+      break;
   }
   return "El fichero " + Fichero + " está incompleto o dañado.";
 }

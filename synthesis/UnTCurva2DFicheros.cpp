@@ -39,7 +39,8 @@ TCabeceraCurva LeerCabecera(TFicheroDatos& F, const std::string& Fichero, bool R
   }
   // The leading digits of "1e9", "6x" or "2.5" are no count either.
   if (!F.LecturaCorrecta())
-    throw EErrorFicheroCurva("NPuntos is not a count in " + Fichero + ": " + F.LeerValor("NPuntos"));
+    throw EErrorFicheroCurva("NPuntos is not a count in " + Fichero + ": " +
+                             F.LeerValor("NPuntos"));
   c.Radianes = F.LeerBooleanoPorDefecto("Radianes", true);
   c.Cerrada = F.LeerBooleanoPorDefecto("Cerrada", true);
   if (c.NPuntos < 0)

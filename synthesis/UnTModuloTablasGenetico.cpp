@@ -64,14 +64,12 @@ TEsquemaTablas TModuloTablasGenetico::EsquemaProblema() {
 }
 
 void TModuloTablasGenetico::DefinirColumnas(const TEsquemaTablas& E, TTablaMemoria& Poblaciones,
-                                            TTablaMemoria& Dominancia,
-                                            TTablaMemoria& Variables,
+                                            TTablaMemoria& Dominancia, TTablaMemoria& Variables,
                                             TTablaMemoria& Objetivos,
                                             TTablaMemoria& Restricciones) {
   Poblaciones.DefinirCampo("ip", TTipoCampo::Entero, true);
   Poblaciones.DefinirCampo("NC", TTipoCampo::Entero, true);
-  for (int j = 1; j <= E.P; ++j)
-    Poblaciones.DefinirCampo(Numerado("i", j), TTipoCampo::Real, true);
+  for (int j = 1; j <= E.P; ++j) Poblaciones.DefinirCampo(Numerado("i", j), TTipoCampo::Real, true);
 
   Dominancia.DefinirCampo("NDom", TTipoCampo::Entero, true);
   for (int j = 1; j <= E.P; ++j)
@@ -148,8 +146,7 @@ void TModuloTablasGenetico::VaciarTablas() {
 
 bool TModuloTablasGenetico::EsquemaDistinto() const {
   TTablaMemoria Poblaciones, Dominancia, Variables, Objetivos, Restricciones;
-  DefinirColumnas(EsquemaProblema(), Poblaciones, Dominancia, Variables, Objetivos,
-                  Restricciones);
+  DefinirColumnas(EsquemaProblema(), Poblaciones, Dominancia, Variables, Objetivos, Restricciones);
   return !MismasColumnas(Poblaciones, TablaPoblaciones) ||
          !MismasColumnas(Dominancia, TablaDominancia) ||
          !MismasColumnas(Variables, TablaVariables) ||

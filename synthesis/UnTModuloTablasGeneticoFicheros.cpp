@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "UnAuxiliar.h"
-#include "UnTConfiguracionAlgoritmoGenetico.h"
 #include "UnGuardarFichero.h"
 #include "UnMecanismosRecientes.h"
+#include "UnTConfiguracionAlgoritmoGenetico.h"
 #include "UnTFicheroIni.h"
 #include "UnTModuloTablasGenetico.h"
 #include "UnTiposFichero.h"
@@ -203,16 +203,15 @@ void TModuloTablasGenetico::LeerTablas(const std::string& Carpeta, const TEsquem
   const int EnPoblaciones = TTablaMemoria::NumeroCamposCabecera(Poblaciones) - 2;
   const int EnDominancia = TTablaMemoria::NumeroCamposCabecera(Dominancia) - 1;
   if (EnPoblaciones != E.P || EnDominancia != E.P) {
-    const std::string Detalle = ", line 1: fields for " + std::to_string(EnPoblaciones) +
-                                " and " + std::to_string(EnDominancia) +
-                                " individuals, the population has " + std::to_string(E.P);
+    const std::string Detalle = ", line 1: fields for " + std::to_string(EnPoblaciones) + " and " +
+                                std::to_string(EnDominancia) + " individuals, the population has " +
+                                std::to_string(E.P);
     // Both files agree: the configuration is the one that does not fit them.
     if (EnPoblaciones == EnDominancia)
-      throw EErrorTablaCarpeta(TFallo::Poblacion, "",
-                               NombreFicheroTabla(Carpeta, "Poblaciones") + " and Dominancia" +
-                                   Detalle);
-    Fallo(TFallo::Poblacion, Carpeta, EnPoblaciones != E.P ? "Poblaciones" : "Dominancia",
-          Detalle);
+      throw EErrorTablaCarpeta(
+          TFallo::Poblacion, "",
+          NombreFicheroTabla(Carpeta, "Poblaciones") + " and Dominancia" + Detalle);
+    Fallo(TFallo::Poblacion, Carpeta, EnPoblaciones != E.P ? "Poblaciones" : "Dominancia", Detalle);
   }
   TTablasPrimarias L;
   L.Poblaciones.Nombre = "Poblaciones";

@@ -158,10 +158,10 @@ TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
   };
   std::vector<TCaso> Casos;
   for (const char* T : {"Poblaciones", "Objetivos", "Restricciones", "Variables", "Dominancia"}) {
-    Casos.push_back({std::string(T) + " cut to half its bytes", [=] { CortarBytes(Tabla(T)); },
-                     Danada(T)});
-    Casos.push_back({std::string(T) + " cut to half its lines", [=] { CortarLineas(Tabla(T)); },
-                     Danada(T)});
+    Casos.push_back(
+        {std::string(T) + " cut to half its bytes", [=] { CortarBytes(Tabla(T)); }, Danada(T)});
+    Casos.push_back(
+        {std::string(T) + " cut to half its lines", [=] { CortarLineas(Tabla(T)); }, Danada(T)});
   }
   for (const char* T : {"Poblaciones", "Dominancia"})
     Casos.push_back({std::string(T) + " of 5 individuals",
