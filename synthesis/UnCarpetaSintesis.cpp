@@ -30,9 +30,6 @@ namespace {
 
 const char* const SeccionConfiguracion = "Configuracion Problema Sintesis";
 const char* const TextoSinCarpeta = "Indique la carpeta de almacenamiento de la síntesis.";
-// The tables an import reads, in the engine's order.
-const char* const TablasImportadas[] = {"Poblaciones", "Objetivos", "Restricciones", "Variables",
-                                        "Dominancia"};
 
 std::string FicheroConfigProblema(const std::string& Carpeta) {
   return Carpeta + "ConfigProblema.txt";
@@ -40,9 +37,6 @@ std::string FicheroConfigProblema(const std::string& Carpeta) {
 std::string FicheroConfigMacro(const std::string& Carpeta) { return Carpeta + "ConfigMacro.txt"; }
 std::string FicheroLimites(const std::string& Carpeta) {
   return Carpeta + "LimitesVariables.txt";
-}
-std::string FicheroTabla(const std::string& Carpeta, const std::string& Tabla) {
-  return Carpeta + Tabla + ".xls";
 }
 
 TArbolMecanismo* ArbolAbierto() {
@@ -135,6 +129,25 @@ bool GuardarSintesis(TSintesisProblema& Problema, const std::string& Carpeta) {
 
 namespace {
 
+using TConfig = TConfiguracionAlgoritmoGenetico;
+
+// Why an import stops; the text follows the folder in its message.
+struct TFalloImportacion {
+  std::string Motivo;
+};
+
+const char* const TextoSinMacro =
+    "ConfigMacro.txt no contiene una síntesis de curva ni de función.";
+
+std::string MensajeRechazo(const std::string& Carpeta, const std::string& Motivo) {
+  return "No se ha podido importar la síntesis de la carpeta\r" + Carpeta + "\r" + Motivo;
+}
+
+[[noreturn]] void ValorNoValido(const std::string& Propiedades, const char* Fichero) {
+  throw TFalloImportacion{"El valor de " + Propiedades.substr(0, Propiedades.find(',')) + " en " +
+                          Fichero + " no es válido."};
+}
+
 std::string PrimeraLinea(const std::string& Fichero) {
   std::string Bytes;
   if (!LeerBytesFichero(Fichero, Bytes)) return {};
@@ -144,9 +157,49 @@ std::string PrimeraLinea(const std::string& Fichero) {
   return Linea;
 }
 
-void CargarSeccion(TMacroSintesis& Macro, const std::string& Fichero) {
+// A fresh macro of the kind ConfigMacro.txt names on its first line; none
+// for any other line.
+std::unique_ptr<TMacroSintesis> MacroNueva(const std::string& Fichero) {
+  const std::string Linea = PrimeraLinea(Fichero);
+  if (Linea == "[" + TMacroSintesisTrayectoria().GetNombreTipo() + "]")
+    return std::make_unique<TMacroSintesisTrayectoria>();
+  if (Linea == "[" + TMacroSintesisFuncion().GetNombreTipo() + "]")
+    return std::make_unique<TMacroSintesisFuncion>();
+  return nullptr;
+}
+
+// The function macro's own setter passes over a target it cannot read
+// (the path macro's raises the reader's error): the import reads it here.
+void LeerObjetivo(const TMacroSintesis& M) {
+  const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(&M);
+  if (!F || !ExisteFicheroRegular(F->GetFicheroFuncion())) return;
+  TCurva2D Curva;
+  LeerFicheroFuncion(F->GetFicheroFuncion(), Curva);
+}
+
+std::string FicheroObjetivo(const TMacroSintesis& M) {
+  if (const auto* T = dynamic_cast<const TMacroSintesisTrayectoria*>(&M))
+    return T->GetFicheroTrayectoria();
+  if (const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(&M)) return F->GetFicheroFuncion();
+  return {};
+}
+
+// The folder's macro section read into Macro, a macro the problem does not
+// hold, and prepared: a text that is no value of its property, or a target
+// curve file that cannot be read (a missing one leaves the macro without a
+// target, as before), refuses the import.
+void LeerSeccionMacro(TMacroSintesis& Macro, const std::string& Carpeta) {
   TInformeLectura Informe;
-  TSerializadorINI().LoadObjFromIniFile(&Macro, Fichero, Informe, Macro.GetNombreTipo());
+  Informe.Tolerante = true;
+  try {
+    TSerializadorINI().LoadObjFromIniFile(&Macro, FicheroConfigMacro(Carpeta), Informe,
+                                          Macro.GetNombreTipo());
+    LeerObjetivo(Macro);
+  } catch (const std::runtime_error&) {
+    throw TFalloImportacion{"No se puede leer la curva objetivo " + FicheroObjetivo(Macro) + "."};
+  }
+  if (!Informe.NoConvertidas.empty()) ValorNoValido(Informe.NoConvertidas, "ConfigMacro.txt");
+  Macro.Preparar();
 }
 
 // A full name first, then a point's short name (as the path macro writes
@@ -169,27 +222,18 @@ TEntidad* BuscarEntidad(const std::string& Nombre) {
   return nullptr;
 }
 
-// A fresh macro of the kind ConfigMacro.txt names on its first line; none
-// for any other line.
-std::unique_ptr<TMacroSintesis> MacroNueva(const std::string& Fichero) {
-  const std::string Linea = PrimeraLinea(Fichero);
-  if (Linea == "[" + TMacroSintesisTrayectoria().GetNombreTipo() + "]")
-    return std::make_unique<TMacroSintesisTrayectoria>();
-  if (Linea == "[" + TMacroSintesisFuncion().GetNombreTipo() + "]")
-    return std::make_unique<TMacroSintesisFuncion>();
-  return nullptr;
-}
-
-void AsignarPunto(TSintesisProblema& Problema, TMacroSintesisTrayectoria& M) {
+void BuscarPuntoLeido(TMacroSintesisTrayectoria& M) {
   std::string Nombre = M.GetNombrePuntoLeido();
   if (Nombre.empty()) Nombre = "Punto C";
-  if (TPunto* P = BuscarPunto(Nombre))
-    Problema.AsignarMacroTrayectoria(M, P, M.GetFicheroTrayectoria());
+  M.SetPuntoMecanismo(BuscarPunto(Nombre));
 }
 
-void AsignarEntidad(TSintesisProblema& Problema, TMacroSintesisFuncion& M,
-                    const std::string& Fichero) {
-  std::string Nombre = TFicheroIni(Fichero).LeerCadena(M.GetNombreTipo(), "NombreEntidadMecanismo");
+// The entity the file names, else the one the user chooses in the result
+// selector; its first variable is the designation.
+void BuscarEntidadLeida(const TSintesisProblema& Problema, TMacroSintesisFuncion& M,
+                        const std::string& Carpeta) {
+  std::string Nombre = TFicheroIni(FicheroConfigMacro(Carpeta))
+                           .LeerCadena(M.GetNombreTipo(), "NombreEntidadMecanismo");
   if (Nombre.empty()) {
     TDatosFuncion Elegida;
     const auto& Elegir = Problema.Enganches.ElegirEntidadFuncion;
@@ -202,55 +246,39 @@ void AsignarEntidad(TSintesisProblema& Problema, TMacroSintesisFuncion& M,
     Datos.Categoria = static_cast<TCategoriaVariable>(0);
     Datos.Variable = 0;
     Datos.Componente = static_cast<TComponenteVector>(0);
-    Problema.AsignarMacroFuncion(M, Datos, M.GetFicheroFuncion());
+    M.SetDatosFuncion(Datos);
   }
+}
+
+// The folder's macro as the problem will hold it: of the kind ConfigMacro.txt
+// names, its section read and checked, its point or entity found in the open
+// mechanism (a function macro's entity is asked for when the file names none).
+std::unique_ptr<TMacroSintesis> LeerMacroCarpeta(const TSintesisProblema& Problema,
+                                                 const std::string& Carpeta) {
+  std::unique_ptr<TMacroSintesis> M = MacroNueva(FicheroConfigMacro(Carpeta));
+  if (!M) throw TFalloImportacion{TextoSinMacro};
+  LeerSeccionMacro(*M, Carpeta);
+  if (auto* T = dynamic_cast<TMacroSintesisTrayectoria*>(M.get()))
+    BuscarPuntoLeido(*T);
+  else if (auto* F = dynamic_cast<TMacroSintesisFuncion*>(M.get()))
+    BuscarEntidadLeida(Problema, *F, Carpeta);
+  return M;
 }
 
 }  // namespace
 
-void ImportarMacro(TSintesisProblema& Problema) {
-  if (Problema.RutaSintesis.empty()) return;
-  const std::string Fichero = FicheroConfigMacro(Problema.RutaSintesis);
-  std::unique_ptr<TMacroSintesis> Nueva = MacroNueva(Fichero);
-  if (!Nueva) return;
-  TMacroSintesis& M = Problema.AgregarMacro(std::move(Nueva));
-  CargarSeccion(M, Fichero);
-  if (auto* T = dynamic_cast<TMacroSintesisTrayectoria*>(&M))
-    AsignarPunto(Problema, *T);
-  else if (auto* F = dynamic_cast<TMacroSintesisFuncion*>(&M))
-    AsignarEntidad(Problema, *F, Fichero);
+void AgregarMacroImportada(TSintesisProblema& Problema, std::unique_ptr<TMacroSintesis> Leida) {
+  TMacroSintesis& M = Problema.AgregarMacro(std::move(Leida));
+  if (auto* T = dynamic_cast<TMacroSintesisTrayectoria*>(&M)) {
+    if (TPunto* P = T->GetPuntoMecanismo())
+      Problema.AsignarMacroTrayectoria(*T, P, T->GetFicheroTrayectoria());
+  } else if (auto* F = dynamic_cast<TMacroSintesisFuncion*>(&M)) {
+    if (F->GetDatosFuncion().Entidad)
+      Problema.AsignarMacroFuncion(*F, F->GetDatosFuncion(), F->GetFicheroFuncion());
+  }
 }
 
 namespace {
-
-using TConfig = TConfiguracionAlgoritmoGenetico;
-
-// Why an import stops; the text follows the folder in its message.
-struct TFalloImportacion {
-  std::string Motivo;
-};
-
-const char* const TextoSinMacro = "ConfigMacro.txt no contiene una síntesis de curva ni de función.";
-
-std::string MensajeRechazo(const std::string& Carpeta, const std::string& Motivo) {
-  return "No se ha podido importar la síntesis de la carpeta\r" + Carpeta + "\r" + Motivo;
-}
-
-[[noreturn]] void ValorNoValido(const std::string& Propiedades, const char* Fichero) {
-  throw TFalloImportacion{"El valor de " + Propiedades.substr(0, Propiedades.find(',')) + " en " +
-                          Fichero + " no es válido."};
-}
-
-bool Existe(const std::string& Fichero) {
-  struct stat Estado {};
-  return ::stat(Fichero.c_str(), &Estado) == 0 && S_ISREG(Estado.st_mode);
-}
-
-void ComprobarTablasPresentes(const std::string& Carpeta) {
-  for (const char* T : TablasImportadas)
-    if (!Existe(FicheroTabla(Carpeta, T)))
-      throw TFalloImportacion{std::string("Falta el fichero ") + T + ".xls."};
-}
 
 // The configuration the folder holds over Base (keys it lacks keep Base's
 // values), in a copy: a value that is not of its property's kind, or that
@@ -268,69 +296,77 @@ TConfig ConfiguracionDeCarpeta(const std::string& Carpeta, const TConfig& Base) 
   return C;
 }
 
-// The function macro's own setter passes over a target it cannot read
-// (the path macro's raises the reader's error): the import reads it here.
-void LeerObjetivo(const TMacroSintesis& M) {
-  const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(&M);
-  if (!F || !ExisteFicheroRegular(F->GetFicheroFuncion())) return;
-  TCurva2D Curva;
-  LeerFicheroFuncion(F->GetFicheroFuncion(), Curva);
+void ComprobarLimites(const std::string& Carpeta, int NumeroDiseno) {
+  const auto Fallo = TSintesisVariables::ComprobarLimites(FicheroLimites(Carpeta), NumeroDiseno);
+  if (!Fallo) return;
+  if (!ExisteFicheroRegular(FicheroLimites(Carpeta)))
+    throw TFalloImportacion{"Falta el fichero LimitesVariables.txt."};
+  if (Fallo->Clave.empty())
+    throw TFalloImportacion{TSintesisVariables::MensajeNumeroVariablesDiferente +
+                            " en LimitesVariables.txt."};
+  throw TFalloImportacion{"El valor de " + Fallo->Clave + " de " + Fallo->Seccion +
+                          " en LimitesVariables.txt no es válido."};
 }
 
-std::string FicheroObjetivo(const TMacroSintesis& M) {
-  if (const auto* T = dynamic_cast<const TMacroSintesisTrayectoria*>(&M))
-    return T->GetFicheroTrayectoria();
-  if (const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(&M)) return F->GetFicheroFuncion();
-  return {};
+// The columns the problem gets for the folder's macro alone, as registering
+// it and numbering the variables make them: the design variables, then one
+// temporal parameter per precision point; its active objectives and
+// restrictions.
+TEsquemaTablas EsquemaMacro(const TMacroSintesis& M, int NumeroDiseno, int Individuos) {
+  TEsquemaTablas E;
+  E.P = Individuos;
+  E.N = NumeroDiseno + M.GetNumeroPuntos();
+  for (int k = 1; k <= M.GetNumeroObjetivos(); ++k)
+    if (const TFuncionReal* F = M.GetObjetivo(k); F->Activa)
+      E.Parametros.push_back(F->NumeroParametros);
+  for (int k = 1; k <= M.GetNumeroRestricciones(); ++k)
+    if (M.GetRestriccion(k)->Activa) ++E.R;
+  return E;
 }
 
-// Macro 1's section read into Copia, a macro the problem never sees: a text
-// that is no value of its property, or a target curve file that cannot be
-// read (a missing one leaves the macro without a target, as before),
-// refuses the import.
-void ComprobarMacro(TMacroSintesis& Copia, const std::string& Fichero) {
-  TInformeLectura Informe;
-  Informe.Tolerante = true;
-  try {
-    TSerializadorINI().LoadObjFromIniFile(&Copia, Fichero, Informe, Copia.GetNombreTipo());
-    LeerObjetivo(Copia);
-  } catch (const std::runtime_error&) {
-    throw TFalloImportacion{"No se puede leer la curva objetivo " + FicheroObjetivo(Copia) + "."};
+std::string MotivoTabla(const EErrorTablaCarpeta& e) {
+  const std::string Fichero = e.Tabla + ".xls";
+  switch (e.Fallo) {
+    case EErrorTablaCarpeta::TFallo::Falta:
+      return "Falta el fichero " + Fichero + ".";
+    case EErrorTablaCarpeta::TFallo::NoCorresponde:
+      return "El fichero " + Fichero + " no corresponde al mecanismo abierto.";
+    case EErrorTablaCarpeta::TFallo::Poblacion:
+      if (e.Tabla.empty())
+        return "El fichero ConfigProblema.txt no corresponde a las tablas Poblaciones.xls y "
+               "Dominancia.xls.";
+      return "El fichero " + Fichero +
+             " no corresponde al número de individuos de ConfigProblema.txt.";
+    case EErrorTablaCarpeta::TFallo::Danada:
+      break;
   }
-  if (!Informe.NoConvertidas.empty()) ValorNoValido(Informe.NoConvertidas, "ConfigMacro.txt");
+  return "El fichero " + Fichero + " está incompleto o dañado.";
 }
 
-// What a reset and the files alone decide, before the toolbar's import
-// resets anything: the macro's kind, every value and text of the
-// configuration and the macro, the target curve, the table files.
-void ComprobarCarpeta(const std::string& Carpeta) {
-  const std::string Fichero = FicheroConfigMacro(Carpeta);
-  std::unique_ptr<TMacroSintesis> Copia = MacroNueva(Fichero);
-  if (!Copia) throw TFalloImportacion{TextoSinMacro};
-  // The reset puts the defaults back before the folder is read over them.
-  TConfig Reiniciada = ConfiguracionAlgoritmoGenetico();
-  Reiniciada.Inicializacion();
-  ConfiguracionDeCarpeta(Carpeta, Reiniciada);
-  ComprobarMacro(*Copia, Fichero);
-  ComprobarTablasPresentes(Carpeta);
-}
+// What the import takes from the folder besides the macro.
+struct TLecturaCarpeta {
+  TConfig Configuracion;
+  TTablasPrimarias Tablas;
+};
 
-void ImportarTablas(const std::string& Carpeta) {
-  ComprobarTablasPresentes(Carpeta);
-  TModuloTablasGenetico& Tablas = ModuloTablasGenetico();
+// Every file of the folder the import reads, read and checked for Macro (the
+// folder's macro as LeerSeccionMacro read it) with NumeroDiseno design
+// variables, over the configuration Base, in the order the import takes
+// them: limits, configuration, tables (each against the folder's
+// configuration and the macro on the open mechanism). Nothing outside the
+// result is changed; the first fault raises TFalloImportacion naming its file.
+TLecturaCarpeta LeerCarpeta(const std::string& Carpeta, const TMacroSintesis& Macro,
+                            int NumeroDiseno, const TConfig& Base) {
+  ComprobarLimites(Carpeta, NumeroDiseno);
+  TLecturaCarpeta L{ConfiguracionDeCarpeta(Carpeta, Base), {}};
+  const TEsquemaTablas Esquema =
+      EsquemaMacro(Macro, NumeroDiseno, L.Configuracion.GetNumeroIndividuosPoblacion());
   try {
-    Tablas.ImportarTablas(Carpeta);
-  } catch (const std::runtime_error& e) {
-    // The engine names the file that did not fit.
-    std::string Nombre = "Poblaciones.xls";
-    const std::string Texto = e.what();
-    for (const char* T : TablasImportadas)
-      if (Texto.find(FicheroTabla(Carpeta, T)) != std::string::npos) Nombre = std::string(T) + ".xls";
-    throw TFalloImportacion{"El fichero " + Nombre + " no corresponde al mecanismo abierto."};
+    TModuloTablasGenetico::LeerTablas(Carpeta, Esquema, L.Tablas);
+  } catch (const EErrorTablaCarpeta& e) {
+    throw TFalloImportacion{MotivoTabla(e)};
   }
-  // The population state is rebuilt by the engine's read; only then may a
-  // run continue from the tables.
-  Tablas.TablasValidas = true;
+  return L;
 }
 
 // The counts invalidate the stored population through their setters.
@@ -341,36 +377,64 @@ void TomarConfiguracion(const TConfig& Leida) {
   C = Leida;
 }
 
-void LeerCarpeta(TSintesisProblema& Problema) {
+void LeerSintesisCarpeta(TSintesisProblema& Problema) {
   const std::string& Carpeta = Problema.RutaSintesis;
   TMacroSintesis* Macro = Problema.GetMacro(1);
   if (Macro == nullptr) throw TFalloImportacion{TextoSinMacro};
-  // Every value is checked before one is taken.
-  const TConfig Configuracion = ConfiguracionDeCarpeta(Carpeta, ConfiguracionAlgoritmoGenetico());
-  if (std::unique_ptr<TPersistent> Copia = Macro->GetClase().CrearInstancia())
-    ComprobarMacro(static_cast<TMacroSintesis&>(*Copia), FicheroConfigMacro(Carpeta));
+  // Everything is read and checked before anything is taken.
+  std::unique_ptr<TPersistent> Copia = Macro->GetClase().CrearInstancia();
+  auto* Leida = dynamic_cast<TMacroSintesis*>(Copia.get());
+  if (Leida == nullptr) throw TFalloImportacion{TextoSinMacro};
+  LeerSeccionMacro(*Leida, Carpeta);
+  TLecturaCarpeta L = LeerCarpeta(Carpeta, *Leida, SintesisVariables().GetNumeroVariables(),
+                                  ConfiguracionAlgoritmoGenetico());
   SintesisVariables().LeerLimites(FicheroLimites(Carpeta));
-  TomarConfiguracion(Configuracion);
-  CargarSeccion(*Macro, FicheroConfigMacro(Carpeta));
+  TomarConfiguracion(L.Configuracion);
+  TInformeLectura Informe;
+  TSerializadorINI().LoadObjFromIniFile(Macro, FicheroConfigMacro(Carpeta), Informe,
+                                        Macro->GetNombreTipo());
   Macro->Preparar();
   if (Problema.Enganches.RepintarMacros) Problema.Enganches.RepintarMacros();
-  ImportarTablas(Carpeta);
+  TModuloTablasGenetico& Tablas = ModuloTablasGenetico();
+  Tablas.TomarTablas(std::move(L.Tablas));
+  // The population state is rebuilt by the engine's read; only then may a
+  // run continue from the tables.
+  Tablas.TablasValidas = true;
 }
 
 }  // namespace
 
-bool ComprobarSintesis(const std::string& Carpeta) {
+void ImportarMacro(TSintesisProblema& Problema) {
+  if (Problema.RutaSintesis.empty()) return;
+  std::unique_ptr<TMacroSintesis> Leida;
+  try {
+    Leida = LeerMacroCarpeta(Problema, Problema.RutaSintesis);
+  } catch (const TFalloImportacion&) {
+    return;
+  }
+  AgregarMacroImportada(Problema, std::move(Leida));
+}
+
+std::unique_ptr<TMacroSintesis> ComprobarSintesis(const TSintesisProblema& Problema,
+                                                  const std::string& Carpeta) {
   if (Carpeta.empty()) {
     ServicioMensajes().Error(TextoSinCarpeta);
-    return false;
+    return nullptr;
   }
   try {
-    ComprobarCarpeta(Carpeta);
+    std::unique_ptr<TMacroSintesis> Macro = LeerMacroCarpeta(Problema, Carpeta);
+    // The macro's own records, merged as the problem will merge them.
+    TSintesisVariables Diseno;
+    Diseno.Recoger({Macro.get()});
+    // The reset puts the defaults back before the folder is read over them.
+    TConfig Reiniciada = ConfiguracionAlgoritmoGenetico();
+    Reiniciada.Inicializacion();
+    LeerCarpeta(Carpeta, *Macro, Diseno.GetNumeroVariables(), Reiniciada);
+    return Macro;
   } catch (const TFalloImportacion& F) {
     ServicioMensajes().Error(MensajeRechazo(Carpeta, F.Motivo));
-    return false;
+    return nullptr;
   }
-  return true;
 }
 
 bool ImportarSintesis(TSintesisProblema& Problema) {
@@ -378,13 +442,11 @@ bool ImportarSintesis(TSintesisProblema& Problema) {
     ServicioMensajes().Error(TextoSinCarpeta);
     return false;
   }
-  // A folder refused once its configuration was taken (tables that do not
-  // fit the problem) gives the configuration back.
-  const TConfig Antes = ConfiguracionAlgoritmoGenetico();
   try {
-    LeerCarpeta(Problema);
+    LeerSintesisCarpeta(Problema);
   } catch (const TFalloImportacion& F) {
-    ConfiguracionAlgoritmoGenetico() = Antes;
+    // Nothing was taken; the macro this import read the folder for and its
+    // rows do not go with tables it refused.
     ServicioMensajes().Error(MensajeRechazo(Problema.RutaSintesis, F.Motivo));
     ModuloTablasGenetico().VaciarTablas();
     Problema.LimpiarOptimos();

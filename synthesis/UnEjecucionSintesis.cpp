@@ -188,10 +188,11 @@ void EjecutarLote(TSintesisProblema& Problema, TSintesisVariables& Variables) {
 bool LeerSintesis(TSintesisProblema& Problema, TSintesisVariables& Variables,
                   const std::string& Carpeta) {
   // A folder that cannot be taken is refused before the problem is reset.
-  if (!ComprobarSintesis(CarpetaConSeparador(Carpeta))) return false;
+  std::unique_ptr<TMacroSintesis> Macro = ComprobarSintesis(Problema, CarpetaConSeparador(Carpeta));
+  if (!Macro) return false;
   Problema.Reiniciar();
   Problema.SetRutaSintesis(Carpeta);
-  ImportarMacro(Problema);
+  AgregarMacroImportada(Problema, std::move(Macro));
   const std::string& Ruta = Problema.RutaSintesis;
   ServicioDialogos().SetCarpetaGuardar(Ruta.substr(0, Ruta.find_last_of('/') + 1));
   PlantearProblema(Problema, Variables, false, false);

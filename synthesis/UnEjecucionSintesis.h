@@ -84,6 +84,6 @@ extern const char* const MensajeProblemaIncompleto;
 // macro read, the shared save dialog's folder set to it, the problem rebuilt
 // and the engine's events bound (all but the problem's OnPreparar), then the
 // tables and result rows read. False when the import could not be completed;
-// a folder whose files alone refuse it (ComprobarSintesis) changes nothing.
+// a folder ComprobarSintesis refuses changes nothing.
 bool LeerSintesis(TSintesisProblema& Problema, TSintesisVariables& Variables,
                   const std::string& Carpeta);

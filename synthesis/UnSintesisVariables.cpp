@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -38,6 +39,10 @@ Real LeerRealTolerante(TFicheroDatos& D, const char* Clave) {
     return 0;
   }
 }
+
+// The real-valued keys of a section, in the order they are written.
+constexpr const char* ClavesReales[] = {"ValorFijo", "LimAutoMin", "LimAutoMax", "LimManualMin",
+                                        "LimManualMax"};
 
 }  // namespace
 
@@ -180,13 +185,32 @@ bool TSintesisVariables::LeerLimites(const std::string& NombreFichero) {
     D.SeleccionarSeccionIndice(I);
     R.Sintetizable = D.LeerBooleano("Sintetizable");
     R.Auto = D.LeerBooleano("Auto");
-    R.ValorFijo = LeerRealTolerante(D, "ValorFijo");
-    R.LimitesAuto.Min = LeerRealTolerante(D, "LimAutoMin");
-    R.LimitesAuto.Max = LeerRealTolerante(D, "LimAutoMax");
-    R.LimitesManuales.Min = LeerRealTolerante(D, "LimManualMin");
-    R.LimitesManuales.Max = LeerRealTolerante(D, "LimManualMax");
+    Real* const Destinos[] = {&R.ValorFijo, &R.LimitesAuto.Min, &R.LimitesAuto.Max,
+                              &R.LimitesManuales.Min, &R.LimitesManuales.Max};
+    for (std::size_t K = 0; K < std::size(ClavesReales); ++K)
+      *Destinos[K] = LeerRealTolerante(D, ClavesReales[K]);
   }
   return true;
+}
+
+std::optional<TSintesisVariables::TFalloLimites> TSintesisVariables::ComprobarLimites(
+    const std::string& NombreFichero, int N) {
+  TFicheroDatos D(NombreFichero);
+  if (D.FicheroIni().NumeroSecciones() != N) return TFalloLimites{};
+  for (int I = 0; I < N; ++I) {
+    D.SeleccionarSeccionIndice(I);
+    for (const char* Clave : ClavesReales) {
+      bool Numero = true;
+      try {
+        D.LeerReal(Clave);
+      } catch (const EErrorConversion&) {
+        Numero = false;
+      }
+      // The flag is sticky: the first value that clears it is the one.
+      if (!Numero || !D.LecturaCorrecta()) return TFalloLimites{D.SeccionActual(), Clave};
+    }
+  }
+  return std::nullopt;
 }
 
 TSintesisVariables& SintesisVariables() {

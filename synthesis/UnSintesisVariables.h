@@ -4,6 +4,7 @@
 // problem before a run, the individual it writes into the entities and the
 // limits file of the synthesis folder. The variables window only shows and
 // edits this object. Variable i (1-based) is problem variable i.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,15 @@ class TSintesisVariables {
   // shows MensajeNumeroVariablesDiferente and changes nothing (false). A value
   // that is not a number reads as its leading number, or 0.
   bool LeerLimites(const std::string& NombreFichero);
+  // What LeerLimites would pass over in a file for N records: another number
+  // of sections (Seccion and Clave empty), or the first real value that is
+  // there but is not wholly a number (a missing one reads 0). Nothing when
+  // the file reads exactly.
+  struct TFalloLimites {
+    std::string Seccion;
+    std::string Clave;
+  };
+  static std::optional<TFalloLimites> ComprobarLimites(const std::string& NombreFichero, int N);
 
   static const std::string MensajeNumeroVariablesDiferente;
 

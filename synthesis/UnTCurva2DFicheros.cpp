@@ -37,6 +37,10 @@ TCabeceraCurva LeerCabecera(TFicheroDatos& F, const std::string& Fichero, bool R
   } catch (const EErrorConversion& e) {
     throw EErrorFicheroCurva("NPuntos is not a count in " + Fichero + ": " + e.what());
   }
+  // The leading digits of "1e9", "6x" or "2.5" are no count either.
+  if (!F.LecturaCorrecta())
+    throw EErrorFicheroCurva("NPuntos is not a count in " + Fichero + ": " +
+                             F.LeerValor("NPuntos"));
   c.Radianes = F.LeerBooleanoPorDefecto("Radianes", true);
   c.Cerrada = F.LeerBooleanoPorDefecto("Cerrada", true);
   if (c.NPuntos < 0)
@@ -134,7 +138,11 @@ void LeerFicheroFuncion(const std::string& Fichero, TCurva2D& Curva) {
   TFicheroDatos f = AbrirFichero(Fichero);
   const TCabeceraCurva cabecera = LeerCabecera(f, Fichero, true);
   const bool coordenadas = SeleccionarCoordenadas(f, Fichero, cabecera.NPuntos);
-  TCurva2D c = Curva;
+  // No point of the caller's curve survives, also without coordinates; the
+  // scale and offset of its values are the caller's.
+  TCurva2D c;
+  c.Escala = Curva.Escala;
+  c.Desplazamiento = Curva.Desplazamiento;
   c.ConCierre = TCurva2D::ConCopiaCierre;
   c.SetPuntos(cabecera.NPuntos, cabecera.Cerrada);
   const int n = cabecera.NPuntos;

@@ -52,38 +52,44 @@ TModuloTablasGenetico::TModuloTablasGenetico() {
 
 // --- Columns ----------------------------------------------------------------------------
 
-void TModuloTablasGenetico::DefinirColumnas(TTablaMemoria& Poblaciones,
-                                            TTablaMemoria& Dominancia,
-                                            TTablaMemoria& Variables,
-                                            TTablaMemoria& Objetivos,
-                                            TTablaMemoria& Restricciones) const {
-  const int P = ConfiguracionAlgoritmoGenetico().GetNumeroIndividuosPoblacion();
+TEsquemaTablas TModuloTablasGenetico::EsquemaProblema() {
+  TEsquemaTablas E;
+  E.P = ConfiguracionAlgoritmoGenetico().GetNumeroIndividuosPoblacion();
   TProblemaOptimizacion& Pr = ProblemaOptimizacion();
-  const int N = Pr.GetNumeroVariables();
+  E.N = Pr.GetNumeroVariables();
+  for (int k = 1; k <= Pr.GetNumeroObjetivos(); ++k)
+    E.Parametros.push_back(Pr.GetObjetivo(k)->NumeroParametros);
+  E.R = Pr.GetNumeroRestricciones();
+  return E;
+}
 
+void TModuloTablasGenetico::DefinirColumnas(const TEsquemaTablas& E, TTablaMemoria& Poblaciones,
+                                            TTablaMemoria& Dominancia, TTablaMemoria& Variables,
+                                            TTablaMemoria& Objetivos,
+                                            TTablaMemoria& Restricciones) {
   Poblaciones.DefinirCampo("ip", TTipoCampo::Entero, true);
   Poblaciones.DefinirCampo("NC", TTipoCampo::Entero, true);
-  for (int j = 1; j <= P; ++j) Poblaciones.DefinirCampo(Numerado("i", j), TTipoCampo::Real, true);
+  for (int j = 1; j <= E.P; ++j) Poblaciones.DefinirCampo(Numerado("i", j), TTipoCampo::Real, true);
 
   Dominancia.DefinirCampo("NDom", TTipoCampo::Entero, true);
-  for (int j = 1; j <= P; ++j)
+  for (int j = 1; j <= E.P; ++j)
     Dominancia.DefinirCampo(Numerado("d", j), TTipoCampo::Booleano, true);
 
   Variables.DefinirCampo("i", TTipoCampo::Entero, true);
   Variables.DefinirCampo("gIni", TTipoCampo::Entero, true);
   Variables.DefinirCampo("gFin", TTipoCampo::Entero, true);
-  for (int k = 1; k <= N; ++k) Variables.DefinirCampo(Numerado("x", k), TTipoCampo::Real, true);
+  for (int k = 1; k <= E.N; ++k) Variables.DefinirCampo(Numerado("x", k), TTipoCampo::Real, true);
 
-  for (int k = 1; k <= Pr.GetNumeroObjetivos(); ++k) {
-    Objetivos.DefinirCampo(Numerado("obj", k), TTipoCampo::Real, false);
-    const int n = Pr.GetObjetivo(k)->NumeroParametros;
-    const std::string Prefijo = "po(" + std::to_string(k) + ")";
-    for (int p = 1; p <= n; ++p)
+  for (std::size_t k = 1; k <= E.Parametros.size(); ++k) {
+    const int o = static_cast<int>(k);
+    Objetivos.DefinirCampo(Numerado("obj", o), TTipoCampo::Real, false);
+    const std::string Prefijo = "po(" + std::to_string(o) + ")";
+    for (int p = 1; p <= E.Parametros[k - 1]; ++p)
       Objetivos.DefinirCampo(Prefijo + std::to_string(p), TTipoCampo::Real, false);
   }
 
   Restricciones.DefinirCampo("NRF", TTipoCampo::Entero, true);
-  for (int k = 1; k <= Pr.GetNumeroRestricciones(); ++k) {
+  for (int k = 1; k <= E.R; ++k) {
     Restricciones.DefinirCampo(Numerado("cr", k), TTipoCampo::Entero, false);
     Restricciones.DefinirCampo(Numerado("r", k), TTipoCampo::Real, false);
   }
@@ -122,8 +128,8 @@ void TModuloTablasGenetico::IndexarColumnas() {
 
 void TModuloTablasGenetico::CrearTablas() {
   VaciarTablas();
-  DefinirColumnas(TablaPoblaciones, TablaDominancia, TablaVariables, TablaObjetivos,
-                  TablaRestricciones);
+  DefinirColumnas(EsquemaProblema(), TablaPoblaciones, TablaDominancia, TablaVariables,
+                  TablaObjetivos, TablaRestricciones);
   IndexarColumnas();
 }
 
@@ -140,7 +146,7 @@ void TModuloTablasGenetico::VaciarTablas() {
 
 bool TModuloTablasGenetico::EsquemaDistinto() const {
   TTablaMemoria Poblaciones, Dominancia, Variables, Objetivos, Restricciones;
-  DefinirColumnas(Poblaciones, Dominancia, Variables, Objetivos, Restricciones);
+  DefinirColumnas(EsquemaProblema(), Poblaciones, Dominancia, Variables, Objetivos, Restricciones);
   return !MismasColumnas(Poblaciones, TablaPoblaciones) ||
          !MismasColumnas(Dominancia, TablaDominancia) ||
          !MismasColumnas(Variables, TablaVariables) ||

@@ -18,7 +18,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UnGuardarFichero.h"
@@ -39,6 +41,38 @@ struct TEstadoCelda {
   std::uint32_t Color = ColorCeldaBlanco;
   TFuenteCelda Fuente = TFuenteCelda::SinCambio;
   std::string Texto;
+};
+
+// The columns of the five primary tables: P individuals, N variables, the
+// output-parameter count of each objective in order, R restrictions.
+struct TEsquemaTablas {
+  int P = 0;
+  int N = 0;
+  std::vector<int> Parametros;
+  int R = 0;
+};
+
+// The five primary tables as the table files of a folder hold them.
+struct TTablasPrimarias {
+  TTablaMemoria Poblaciones, Objetivos, Restricciones, Variables, Dominancia;
+};
+
+// A folder's table file that cannot be taken: Tabla is its base name
+// ("Poblaciones" .. "Dominancia"), empty when both population files agree on a
+// population that is not the configuration's; what() names the file (and the
+// line) as the other errors of the tables do.
+class EErrorTablaCarpeta : public std::runtime_error {
+public:
+  enum class TFallo {
+    Falta,          // no such file
+    NoCorresponde,  // its columns are not those of the problem
+    Poblacion,      // its columns are for another population size
+    Danada,         // a row that does not read, or rows that disagree with the other files
+  };
+  EErrorTablaCarpeta(TFallo Tipo, std::string Base, const std::string& Texto)
+      : std::runtime_error(Texto), Fallo(Tipo), Tabla(std::move(Base)) {}
+  TFallo Fallo;
+  std::string Tabla;
 };
 
 class TFicheroXLS;
@@ -153,6 +187,9 @@ public:
   void VaciarTablas();
   // The columns the tables would get now differ from those they have.
   bool EsquemaDistinto() const;
+  // The columns CrearTablas defines: the configuration's P, the problem's N,
+  // objectives (with their output-parameter counts) and restrictions.
+  static TEsquemaTablas EsquemaProblema();
   // Poblacion from the ids of the last stored generation, ListaNoDominados
   // from its dominance row, Permutacion as identity when it lacks P entries.
   void ReconstruirEstado();
@@ -163,14 +200,23 @@ public:
   // Carpeta + name + ".xls", saved atomically. A failed save raises
   // std::runtime_error naming the file; the files written before stay.
   void ExportarTablas(const std::string& Carpeta);
-  // The five files read, then CrearTablas for the current problem and
-  // configuration only when the population files' headers have a column per
-  // individual, then the five primary tables, checked: headers, field types, row
-  // counts (Variables = Objetivos = Restricciones, Poblaciones = Dominancia
-  // >= 1), every id of Poblaciones a row of Variables. The first failure
-  // raises std::runtime_error naming the file and line and leaves the tables
-  // empty (TablasValidas false); a clean read ends with ReconstruirEstado
-  // from the identity permutation. The caller sets TablasValidas.
+  // The five files of Carpeta read into Tablas and checked against Esquema,
+  // without touching the module: the population files' headers first (the
+  // columns for P individuals are defined only for headers that have them),
+  // then every table's header and field types, then the row counts, each
+  // file's against the others' (generations: Poblaciones, Dominancia and one
+  // more than the last gFin of Variables; individuals: Objetivos,
+  // Restricciones, Variables; the count most of them give is the one a file
+  // is wrong against, at least one generation), then every id of Poblaciones a
+  // row of Variables. The first failure raises EErrorTablaCarpeta.
+  static void LeerTablas(const std::string& Carpeta, const TEsquemaTablas& Esquema,
+                         TTablasPrimarias& Tablas);
+  // Tables read by LeerTablas become the module's, rebuilt by
+  // ReconstruirEstado from the identity permutation. The caller sets
+  // TablasValidas.
+  void TomarTablas(TTablasPrimarias&& Tablas);
+  // LeerTablas for EsquemaProblema, then TomarTablas. A failure raises its
+  // EErrorTablaCarpeta and leaves the tables empty (TablasValidas false).
   void ImportarTablas(const std::string& Carpeta);
   // Empties the derived table and fills it from the stored record.
   void LlenarTablaPoblacionObjetivo(int k);
@@ -223,9 +269,9 @@ private:
   };
 
   void IndexarColumnas();
-  void DefinirColumnas(TTablaMemoria& Poblaciones, TTablaMemoria& Dominancia,
-                       TTablaMemoria& Variables, TTablaMemoria& Objetivos,
-                       TTablaMemoria& Restricciones) const;
+  static void DefinirColumnas(const TEsquemaTablas& Esquema, TTablaMemoria& Poblaciones,
+                              TTablaMemoria& Dominancia, TTablaMemoria& Variables,
+                              TTablaMemoria& Objetivos, TTablaMemoria& Restricciones);
 
   // The run's parts.
   void PrepararFunciones();

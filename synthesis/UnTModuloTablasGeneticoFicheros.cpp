@@ -1,13 +1,16 @@
 // The table files of a synthesis folder and the derived tables they carry.
+#include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "UnAuxiliar.h"
-#include "UnTConfiguracionAlgoritmoGenetico.h"
 #include "UnGuardarFichero.h"
+#include "UnMecanismosRecientes.h"
+#include "UnTConfiguracionAlgoritmoGenetico.h"
+#include "UnTFicheroIni.h"
 #include "UnTModuloTablasGenetico.h"
 #include "UnTiposFichero.h"
 
@@ -26,32 +29,56 @@ void Guardar(const TTablaMemoria& Tabla, const std::string& Carpeta, const std::
   if (!r) throw std::runtime_error("Cannot write " + nombre + ": " + r.Motivo);
 }
 
-std::string LeerTexto(const std::string& Carpeta, const std::string& Base) {
-  const std::string nombre = NombreFicheroTabla(Carpeta, Base);
-  std::ifstream f(nombre, std::ios::binary);
-  if (!f) throw std::runtime_error("Cannot open " + nombre);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+using TFallo = EErrorTablaCarpeta::TFallo;
+
+[[noreturn]] void Fallo(TFallo Tipo, const std::string& Carpeta, const std::string& Base,
+                        const std::string& Detalle) {
+  throw EErrorTablaCarpeta(Tipo, Base, NombreFicheroTabla(Carpeta, Base) + Detalle);
 }
 
-// Reads the file's text into Tabla; any failure names the file (and the line).
+std::string LeerTexto(const std::string& Carpeta, const std::string& Base) {
+  const std::string nombre = NombreFicheroTabla(Carpeta, Base);
+  std::string Bytes;
+  if (!ExisteFicheroRegular(nombre) || !LeerBytesFichero(nombre, Bytes))
+    Fallo(TFallo::Falta, Carpeta, Base, ": cannot be opened");
+  return Bytes;
+}
+
+// Reads the file's text into Tabla: a header that is not the table's is a
+// file of another problem, any later line that does not read a damaged file.
 void Cargar(TTablaMemoria& Tabla, const std::string& Texto, const std::string& Carpeta,
             const std::string& Base) {
   try {
     Tabla.LeerCSV(Texto);
   } catch (const EErrorTablaCSV& e) {
-    throw std::runtime_error(NombreFicheroTabla(Carpeta, Base) + ", " + e.what());
+    Fallo(e.Linea == 1 ? TFallo::NoCorresponde : TFallo::Danada, Carpeta, Base,
+          std::string(", ") + e.what());
   }
 }
 
-// A table with a column per individual is built only for a header that has
-// them: the count comes from the configuration, the memory from the file.
-void ComprobarCabecera(const std::string& Texto, int Campos, const std::string& Carpeta,
-                       const std::string& Base) {
-  const int n = TTablaMemoria::NumeroCamposCabecera(Texto);
-  if (n != Campos)
-    throw std::runtime_error(NombreFicheroTabla(Carpeta, Base) + ", line 1: " +
-                             std::to_string(n) + " fields, the population needs " +
-                             std::to_string(Campos));
+// A count that several files give: the one most of them give (the earliest
+// on a tie) is the true one; the first file that gives another is wrong.
+struct TTestigo {
+  const char* Base;
+  long long Cuenta;
+};
+void ComprobarCuentas(const std::string& Carpeta, const char* Que,
+                      std::initializer_list<TTestigo> Testigos) {
+  const TTestigo* Mejor = nullptr;
+  int Votos = 0;
+  for (const TTestigo& t : Testigos) {
+    int v = 0;
+    for (const TTestigo& u : Testigos) v += u.Cuenta == t.Cuenta ? 1 : 0;
+    if (v > Votos) {
+      Votos = v;
+      Mejor = &t;
+    }
+  }
+  for (const TTestigo& t : Testigos)
+    if (t.Cuenta != Mejor->Cuenta)
+      Fallo(TFallo::Danada, Carpeta, t.Base,
+            ": " + std::to_string(t.Cuenta) + " " + Que + ", " + Mejor->Base + " has " +
+                std::to_string(Mejor->Cuenta));
 }
 
 std::string DosCifras(int k) { return (k < 10 ? "0" : "") + std::to_string(k); }
@@ -163,56 +190,93 @@ void TModuloTablasGenetico::ExportarTablas(const std::string& Carpeta) {
   Guardar(TablaEstadisticas, Carpeta, "Estadisticas");
 }
 
-void TModuloTablasGenetico::ImportarTablas(const std::string& Carpeta) {
-  try {
-    const std::string Poblaciones = LeerTexto(Carpeta, "Poblaciones");
-    const std::string Objetivos = LeerTexto(Carpeta, "Objetivos");
-    const std::string Restricciones = LeerTexto(Carpeta, "Restricciones");
-    const std::string Variables = LeerTexto(Carpeta, "Variables");
-    const std::string Dominancia = LeerTexto(Carpeta, "Dominancia");
-    // ip, NC and one id per individual; NDom and one flag per individual.
-    const int P = ConfiguracionAlgoritmoGenetico().GetNumeroIndividuosPoblacion();
-    ComprobarCabecera(Poblaciones, P + 2, Carpeta, "Poblaciones");
-    ComprobarCabecera(Dominancia, P + 1, Carpeta, "Dominancia");
-    CrearTablas();
-    Cargar(TablaPoblaciones, Poblaciones, Carpeta, "Poblaciones");
-    Cargar(TablaObjetivos, Objetivos, Carpeta, "Objetivos");
-    Cargar(TablaRestricciones, Restricciones, Carpeta, "Restricciones");
-    Cargar(TablaVariables, Variables, Carpeta, "Variables");
-    Cargar(TablaDominancia, Dominancia, Carpeta, "Dominancia");
-    IndexarColumnas();
-    const int Individuos = TablaVariables.NumeroFilas();
-    if (TablaObjetivos.NumeroFilas() != Individuos)
-      throw std::runtime_error(NombreFicheroTabla(Carpeta, "Objetivos") + ": " +
-                               std::to_string(TablaObjetivos.NumeroFilas()) + " rows, Variables has " +
-                               std::to_string(Individuos));
-    if (TablaRestricciones.NumeroFilas() != Individuos)
-      throw std::runtime_error(NombreFicheroTabla(Carpeta, "Restricciones") + ": " +
-                               std::to_string(TablaRestricciones.NumeroFilas()) +
-                               " rows, Variables has " + std::to_string(Individuos));
-    const int Generaciones = TablaPoblaciones.NumeroFilas();
-    if (Generaciones < 1)
-      throw std::runtime_error(NombreFicheroTabla(Carpeta, "Poblaciones") + ": no generation");
-    if (TablaDominancia.NumeroFilas() != Generaciones)
-      throw std::runtime_error(NombreFicheroTabla(Carpeta, "Dominancia") + ": " +
-                               std::to_string(TablaDominancia.NumeroFilas()) +
-                               " rows, Poblaciones has " + std::to_string(Generaciones));
-    for (int g = 0; g < Generaciones; ++g)
-      for (int j = 1; j <= col.P; ++j) {
-        const double Id = TablaPoblaciones.GetReal(g + 1, col.i1 + j - 1);
-        if (!(Id >= 1 && Id <= Individuos) || Id != std::floor(Id))
-          throw std::runtime_error(NombreFicheroTabla(Carpeta, "Poblaciones") + ", line " +
-                                   std::to_string(g + 2) + ": the id " + RealATexto(MaxInt, Id) +
-                                   " is not an individual of Variables");
-      }
-  } catch (...) {
-    VaciarTablas();
-    if (OnTablasCambiadas) OnTablasCambiadas();
-    throw;
+void TModuloTablasGenetico::LeerTablas(const std::string& Carpeta, const TEsquemaTablas& E,
+                                       TTablasPrimarias& T) {
+  const std::string Poblaciones = LeerTexto(Carpeta, "Poblaciones");
+  const std::string Objetivos = LeerTexto(Carpeta, "Objetivos");
+  const std::string Restricciones = LeerTexto(Carpeta, "Restricciones");
+  const std::string Variables = LeerTexto(Carpeta, "Variables");
+  const std::string Dominancia = LeerTexto(Carpeta, "Dominancia");
+  // A table with a column per individual is built only for headers that have
+  // them: the count comes from the configuration, the memory from the file.
+  // ip, NC and one id per individual; NDom and one flag per individual.
+  const int EnPoblaciones = TTablaMemoria::NumeroCamposCabecera(Poblaciones) - 2;
+  const int EnDominancia = TTablaMemoria::NumeroCamposCabecera(Dominancia) - 1;
+  if (EnPoblaciones != E.P || EnDominancia != E.P) {
+    const std::string Detalle = ", line 1: fields for " + std::to_string(EnPoblaciones) + " and " +
+                                std::to_string(EnDominancia) + " individuals, the population has " +
+                                std::to_string(E.P);
+    // Both files agree: the configuration is the one that does not fit them.
+    if (EnPoblaciones == EnDominancia)
+      throw EErrorTablaCarpeta(
+          TFallo::Poblacion, "",
+          NombreFicheroTabla(Carpeta, "Poblaciones") + " and Dominancia" + Detalle);
+    Fallo(TFallo::Poblacion, Carpeta, EnPoblaciones != E.P ? "Poblaciones" : "Dominancia", Detalle);
   }
+  TTablasPrimarias L;
+  L.Poblaciones.Nombre = "Poblaciones";
+  L.Objetivos.Nombre = "Objetivos";
+  L.Restricciones.Nombre = "Restricciones";
+  L.Variables.Nombre = "Variables";
+  L.Dominancia.Nombre = "Dominancia";
+  DefinirColumnas(E, L.Poblaciones, L.Dominancia, L.Variables, L.Objetivos, L.Restricciones);
+  Cargar(L.Poblaciones, Poblaciones, Carpeta, "Poblaciones");
+  Cargar(L.Objetivos, Objetivos, Carpeta, "Objetivos");
+  Cargar(L.Restricciones, Restricciones, Carpeta, "Restricciones");
+  Cargar(L.Variables, Variables, Carpeta, "Variables");
+  Cargar(L.Dominancia, Dominancia, Carpeta, "Dominancia");
+
+  // Columns as DefinirColumnas made them: ip, NC, i1..; i, gIni, gFin, x1...
+  constexpr int i1 = 2, gFin = 2;
+  // Every member of the last generation has it as its gFin.
+  long long UltimaGeneracion = -1;
+  for (int f = 1; f <= L.Variables.NumeroFilas(); ++f)
+    UltimaGeneracion = std::max<long long>(UltimaGeneracion, L.Variables.GetEntero(f, gFin));
+  ComprobarCuentas(Carpeta, "generations",
+                   {{"Poblaciones", L.Poblaciones.NumeroFilas()},
+                    {"Dominancia", L.Dominancia.NumeroFilas()},
+                    {"Variables", UltimaGeneracion + 1}});
+  const int Generaciones = L.Poblaciones.NumeroFilas();
+  if (Generaciones < 1) Fallo(TFallo::Danada, Carpeta, "Poblaciones", ": no generation");
+  ComprobarCuentas(Carpeta, "individuals",
+                   {{"Objetivos", L.Objetivos.NumeroFilas()},
+                    {"Restricciones", L.Restricciones.NumeroFilas()},
+                    {"Variables", L.Variables.NumeroFilas()}});
+  const int Individuos = L.Variables.NumeroFilas();
+  for (int g = 0; g < Generaciones; ++g)
+    for (int j = 1; j <= E.P; ++j) {
+      const double Id = L.Poblaciones.GetReal(g + 1, i1 + j - 1);
+      if (!(Id >= 1 && Id <= Individuos) || Id != std::floor(Id))
+        Fallo(TFallo::Danada, Carpeta, "Poblaciones",
+              ", line " + std::to_string(g + 2) + ": the id " + RealATexto(MaxInt, Id) +
+                  " is not an individual of Variables");
+    }
+  T = std::move(L);
+}
+
+void TModuloTablasGenetico::TomarTablas(TTablasPrimarias&& T) {
+  VaciarTablas();
+  TablaPoblaciones = std::move(T.Poblaciones);
+  TablaObjetivos = std::move(T.Objetivos);
+  TablaRestricciones = std::move(T.Restricciones);
+  TablaVariables = std::move(T.Variables);
+  TablaDominancia = std::move(T.Dominancia);
+  IndexarColumnas();
   // The files do not carry the permutation: start from the identity, so an
   // import continues the same way whatever ran before it.
   Permutacion.clear();
   ReconstruirEstado();
   if (OnTablasCambiadas) OnTablasCambiadas();
+}
+
+void TModuloTablasGenetico::ImportarTablas(const std::string& Carpeta) {
+  TTablasPrimarias T;
+  try {
+    LeerTablas(Carpeta, EsquemaProblema(), T);
+  } catch (...) {
+    VaciarTablas();
+    if (OnTablasCambiadas) OnTablasCambiadas();
+    throw;
+  }
+  TomarTablas(std::move(T));
 }

@@ -48,3 +48,22 @@ class PruebaCarpetaSintesis : public PruebaSintesisProblema {
     return "No se ha podido importar la síntesis de la carpeta\r" + Ruta + "\r" + Motivo;
   }
 };
+
+// Key=Value in place of the first line of that key (a line of its own, CR LF).
+inline void CambiarClave(const std::string& Fichero, const std::string& Clave,
+                         const std::string& Valor) {
+  std::string Texto = LeerBytes(Fichero);
+  const std::size_t i = Texto.find("\r\n" + Clave + "=");
+  ASSERT_NE(i, std::string::npos) << Clave;
+  const std::size_t fin = Texto.find("\r\n", i + 2);
+  Texto.replace(i + 2, fin - i - 2, Clave + "=" + Valor);
+  EscribirBytes(Fichero, Texto);
+}
+
+// The texts of the messages shown since the first Antes.
+inline std::vector<std::string> MensajesDesde(std::size_t Antes) {
+  std::vector<std::string> R;
+  for (std::size_t k = Antes; k < Mensajes().Recibidos().size(); ++k)
+    R.push_back(Mensajes().Recibidos()[k].Texto);
+  return R;
+}

@@ -127,8 +127,7 @@ TEST_F(CarpetaSintesisImportacion, ImportsThatCannotBeCompleted) {
                        "NombrePuntoMecanismo=" + D.C->GetNombreCompleto() + "\r\n");
          EscribirBytes(S() + "ConfigMacro.txt", Texto);
        },
-       {"Número de Variables de Síntesis diferente",
-        Rechazo(S(), "El fichero Variables.xls no corresponde al mecanismo abierto.")}},
+       {Rechazo(S(), "Número de Variables de Síntesis diferente en LimitesVariables.txt.")}},
   };
   for (const TCaso& c : Casos) {
     SCOPED_TRACE(c.Nombre);

@@ -14,23 +14,6 @@ namespace {
 
 using CarpetaSintesisRechazo = PruebaCarpetaSintesis;
 
-// Key=Value in place of the key's line (a line of its own, CR LF).
-void CambiarClave(const std::string& Fichero, const std::string& Clave, const std::string& Valor) {
-  std::string Texto = LeerBytes(Fichero);
-  const std::size_t i = Texto.find("\r\n" + Clave + "=");
-  ASSERT_NE(i, std::string::npos) << Clave;
-  const std::size_t fin = Texto.find("\r\n", i + 2);
-  Texto.replace(i + 2, fin - i - 2, Clave + "=" + Valor);
-  EscribirBytes(Fichero, Texto);
-}
-
-std::vector<std::string> MensajesDesde(std::size_t Antes) {
-  std::vector<std::string> R;
-  for (std::size_t k = Antes; k < Mensajes().Recibidos().size(); ++k)
-    R.push_back(Mensajes().Recibidos()[k].Texto);
-  return R;
-}
-
 // The toolbar's import of a saved run whose folder was then damaged.
 TEST_F(CarpetaSintesisRechazo, ABadValueChangesNothing) {
   MacroTrayectoria();
@@ -162,9 +145,10 @@ TEST_F(CarpetaSintesisRechazo, TheImportItselfRefusesAndKeepsTheConfiguration) {
        "El valor de NumeroIndividuosPoblacion en ConfigProblema.txt no es válido."},
       {"CriterioPermanencia", "critNinguno",
        "El valor de CriterioPermanencia en ConfigProblema.txt no es válido."},
-      // Within the window's range, but the tables have columns for 4.
+      // Within the window's range, but both population tables have columns for 4.
       {"NumeroIndividuosPoblacion", "10000000",
-       "El fichero Poblaciones.xls no corresponde al mecanismo abierto."},
+       "El fichero ConfigProblema.txt no corresponde a las tablas Poblaciones.xls y "
+       "Dominancia.xls."},
   };
   Mensajes().PermitirMensajes();
   for (const auto& c : Casos) {

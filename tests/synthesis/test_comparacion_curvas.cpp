@@ -196,6 +196,51 @@ TEST_F(ComparacionCurvasPrueba, FileOfOnePointIsRefusedAndTheSlotKeepsItsCurve) 
   EXPECT_EQ(double(GestorGlobal().GetAngulo(0)), 45);
 }
 
+// A function file loaded over the unit square in function mode: a count
+// without coordinates gives that many points at zero, none of the square's;
+// a count that is not a whole number refuses the file, and the slot keeps
+// the square.
+TEST_F(ComparacionCurvasPrueba, AFunctionFileReplacesTheSlotsCurveOrIsRefused) {
+  const std::string Coordenadas =
+      "[Coordenadas]\r\nPS1=0 1\r\nPS2=60 2\r\nPS3=120 3\r\nPS4=180 4\r\nPS5=240 5\r\nPS6=300 6\r\n";
+  const struct {
+    const char* Cuenta;
+    bool Coordenadas;
+    bool Aceptado;
+  } Casos[] = {
+      {"6", false, true}, {"1e9", true, false}, {"6x", true, false}, {"2.5", true, false}};
+  for (const auto& c : Casos) {
+    SCOPED_TRACE(c.Cuenta);
+    Comparar(CuadradoUnidad(), CuadradoUnidad());
+    comparacion.SetModo(ModoFuncion);
+    const std::string Nombre = GestorGlobal().GetNombre(0);
+    const std::string f =
+        Fichero("f.fun", std::string("[DatosS\xC3\xADntesis]\r\nNPuntos=") + c.Cuenta +
+                             "\r\nRadianes=No\r\n" + (c.Coordenadas ? Coordenadas : ""));
+    bool Rechazado = false;
+    try {
+      comparacion.AbrirCurva(0, f);
+    } catch (const EErrorFicheroCurva& e) {
+      Rechazado = true;
+      EXPECT_NE(std::string(e.what()).find("NPuntos"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Rechazado, !c.Aceptado);
+    const TCurva2D& Curva = GestorCurvas().GetCurva(0);
+    if (c.Aceptado) {
+      // Six points and the closing copy, all at zero.
+      EXPECT_EQ(Curva.NumeroPuntos, 6);
+      EXPECT_EQ(Curva.X, std::vector<double>(7, 0));
+      EXPECT_EQ(Curva.Y, std::vector<double>(7, 0));
+      EXPECT_EQ(Curva.Parametros, std::vector<double>(7, 0));
+      EXPECT_EQ(GestorGlobal().GetNombre(0), f);
+    } else {
+      EXPECT_EQ(Curva.X, CuadradoUnidad().X);
+      EXPECT_EQ(Curva.Y, CuadradoUnidad().Y);
+      EXPECT_EQ(GestorGlobal().GetNombre(0), Nombre);
+    }
+  }
+}
+
 TEST_F(ComparacionCurvasPrueba, SlotsOwnTheirCurves) {
   const TCurva2D c = CuadradoUnidad(false);
   TCurva2D fuente = c;

@@ -62,6 +62,46 @@ TEST_F(MacroFuncion, AMissingFileLeavesTheMacroUnloaded) {
   EXPECT_EQ(Macro.GetCurvaObjetivo().NumeroPuntos, 0);
 }
 
+// A new target over the four points of Objetivo4: a count without
+// coordinates is that many points at zero (the closing copy too), none of
+// the old target's; a count that is not a whole number leaves the old
+// target. The scale the user set stays either way.
+TEST_F(MacroFuncion, ANewTargetFileReplacesTheOldTargetWhole) {
+  const struct {
+    const char* Cuenta;
+    bool Coordenadas;
+    bool Aceptado;
+  } Casos[] = {
+      {"6", false, true}, {"1e9", true, false}, {"6x", true, false}, {"2.5", true, false}};
+  for (const auto& c : Casos) {
+    SCOPED_TRACE(c.Cuenta);
+    TMacroSintesisFuncion Macro;
+    Cargar(Macro);
+    Macro.GetCurvaObjetivo().Escala = 2;
+    const TCurva2D Antes = Macro.GetCurvaObjetivo();
+    std::string Texto = std::string("[DatosS\xC3\xADntesis]\r\nNPuntos=") + c.Cuenta +
+                        "\r\nRadianes=No\r\n";
+    if (c.Coordenadas)
+      Texto += "[Coordenadas]\r\nPS1=0 1\r\nPS2=60 2\r\nPS3=120 3\r\nPS4=180 4\r\nPS5=240 5\r\n"
+               "PS6=300 6\r\n";
+    const std::string Ruta = Carpeta.Ruta("nueva.fun");
+    EscribirBytes(Ruta, Texto);
+    Macro.SetFicheroFuncion(Ruta);
+    const TCurva2D& Objetivo = Macro.GetCurvaObjetivo();
+    if (c.Aceptado) {
+      EXPECT_EQ(Objetivo.NumeroPuntos, 6);
+      EXPECT_EQ(Objetivo.X, std::vector<double>(7, 0));
+      EXPECT_EQ(Objetivo.Y, std::vector<double>(7, 0));
+      EXPECT_EQ(Objetivo.Parametros, std::vector<double>(7, 0));
+    } else {
+      EXPECT_EQ(Objetivo.NumeroPuntos, 4);
+      EXPECT_EQ(Objetivo.X, Antes.X);
+      EXPECT_EQ(Objetivo.Y, Antes.Y);
+    }
+    EXPECT_EQ(Objetivo.Escala, 2);
+  }
+}
+
 struct TNodo {
   const char* Clave;
   const char* Titulo;

@@ -1,0 +1,224 @@
+// Synthesis folders damaged after a save: tables cut short or of another
+// population, a configuration, a limits file or a target that do not fit.
+// The toolbar's import refuses each with the file that is wrong, and the
+// problem, its macro, the configuration, the tables, the variables and the
+// result rows stay exactly as they were; the folder as saved still imports.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CarpetaSintesisPrueba.h"
+#include "UnEjecucionSintesis.h"
+#include "UnSerializador.h"
+#include "UnTFicheroIni.h"
+
+namespace {
+
+using CarpetaSintesisDanada = PruebaCarpetaSintesis;
+
+// Everything an import could change, as text.
+struct TEstado {
+  std::string Configuracion;
+  int Macros = 0;
+  const TMacroSintesis* Macro = nullptr;
+  std::string SeccionMacro;
+  const TPunto* Punto = nullptr;
+  std::vector<std::string> Filas;
+  int Seleccionada = 0;
+  std::vector<std::string> Tablas;
+  bool Validas = false;
+  std::vector<std::string> Variables;
+  std::string Ruta;
+};
+
+std::string Reales(const std::vector<Real>& V) {
+  std::string r;
+  for (Real x : V) r += RealATexto(MaxInt, x) + " ";
+  return r;
+}
+
+TEstado Estado() {
+  TEstado e;
+  TFicheroIni Ini;
+  TSerializadorINI().SaveObjToIniFile(Ini, &ConfiguracionAlgoritmoGenetico(), "Configuracion");
+  e.Configuracion = Ini.ATexto();
+  TSintesisProblema& P = SintesisProblema();
+  e.Macros = P.GetNumeroMacros();
+  if (TMacroSintesis* M = P.GetMacro(1)) {
+    e.Macro = M;
+    TFicheroIni Seccion;
+    TSerializadorINI().SaveObjToIniFile(Seccion, M, M->GetNombreTipo());
+    e.SeccionMacro = Seccion.ATexto();
+    if (const auto* T = dynamic_cast<const TMacroSintesisTrayectoria*>(M))
+      e.Punto = T->GetPuntoMecanismo();
+  }
+  for (int i = 1; i <= P.GetNumeroOptimos(); ++i) {
+    const TOptimo& O = *P.GetOptimo(i);
+    std::vector<Real> V, F;
+    for (int k = 1; k <= O.NumeroVariables(); ++k) V.push_back(O.GetVariable(k));
+    for (int k = 1; k <= O.NumeroObjetivos(); ++k) F.push_back(O.GetObjetivo(k));
+    e.Filas.push_back(std::to_string(O.Numero) + ": " + Reales(V) + "| " + Reales(F));
+  }
+  e.Seleccionada = P.OptimoSeleccionado;
+  const TModuloTablasGenetico& T = ModuloTablasGenetico();
+  for (const TTablaMemoria* t : {&T.TablaPoblaciones, &T.TablaObjetivos, &T.TablaRestricciones,
+                                 &T.TablaVariables, &T.TablaDominancia})
+    e.Tablas.push_back(t->ATextoCSV());
+  e.Validas = T.TablasValidas;
+  for (const auto& R : SintesisVariables().Variables)
+    e.Variables.push_back(std::to_string(R->Indice) + " " + (R->Sintetizable ? "S" : "-") +
+                          (R->Auto ? "A " : "- ") +
+                          Reales({R->ValorFijo, R->LimitesAuto.Min, R->LimitesAuto.Max,
+                                  R->LimitesManuales.Min, R->LimitesManuales.Max}));
+  e.Ruta = P.RutaSintesis;
+  return e;
+}
+
+void EsperarIguales(const TEstado& a, const TEstado& b) {
+  EXPECT_EQ(a.Configuracion, b.Configuracion);
+  EXPECT_EQ(a.Macros, b.Macros);
+  EXPECT_EQ(a.Macro, b.Macro);
+  EXPECT_EQ(a.SeccionMacro, b.SeccionMacro);
+  EXPECT_EQ(a.Punto, b.Punto);
+  EXPECT_EQ(a.Filas, b.Filas);
+  EXPECT_EQ(a.Seleccionada, b.Seleccionada);
+  EXPECT_EQ(a.Tablas, b.Tablas);
+  EXPECT_EQ(a.Validas, b.Validas);
+  EXPECT_EQ(a.Variables, b.Variables);
+  EXPECT_EQ(a.Ruta, b.Ruta);
+}
+
+// The first half of a file's bytes, or of its lines.
+void CortarBytes(const std::string& Fichero) {
+  const std::string Texto = LeerBytes(Fichero);
+  EscribirBytes(Fichero, Texto.substr(0, Texto.size() / 2));
+}
+void CortarLineas(const std::string& Fichero) {
+  const std::string Texto = LeerBytes(Fichero);
+  std::size_t Lineas = 0;
+  for (std::size_t i = Texto.find('\n'); i != std::string::npos; i = Texto.find('\n', i + 1))
+    ++Lineas;
+  std::size_t Fin = 0;
+  for (std::size_t k = 0; k < Lineas / 2; ++k) Fin = Texto.find('\n', Fin) + 1;
+  EscribirBytes(Fichero, Texto.substr(0, Fin));
+}
+
+// Every line without its last field.
+void QuitarUltimaColumna(const std::string& Fichero) {
+  const std::string Texto = LeerBytes(Fichero);
+  std::string r;
+  std::size_t inicio = 0;
+  while (inicio < Texto.size()) {
+    const std::size_t fin = Texto.find("\r\n", inicio);
+    std::string Linea = Texto.substr(inicio, fin - inicio);  // "a;b;c;"
+    Linea.pop_back();
+    r += Linea.substr(0, Linea.rfind(';') + 1) + "\r\n";
+    inicio = fin + 2;
+  }
+  EscribirBytes(Fichero, r);
+}
+
+TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
+  MacroTrayectoria();
+  // A run of 5 individuals, whose population tables the damaged folders borrow.
+  Config().SetNumeroIndividuosPoblacion(5);
+  Config().SetNumeroGeneraciones(2);
+  Plantear();
+  P().PrepararOptimosEjecucion();
+  Modulo().Ejecutar();
+  P().RecogerOptimosEjecucion();
+  const std::string Cinco = Carpeta.Ruta("cinco") + "/";
+  ASSERT_TRUE(GuardarSintesis(P(), Cinco));
+  // The saved run: 4 individuals, 2 generations.
+  Ejecutar();
+  ASSERT_TRUE(GuardarSintesis(P(), S()));
+  ASSERT_GE(P().GetNumeroOptimos(), 2);
+  std::map<std::string, std::string> Guardados;
+  for (const std::string& F : Carpeta.Entradas("s")) Guardados[F] = LeerBytes(S() + F);
+  const std::string CurvaGuardada = LeerBytes(Objetivo);
+
+  auto Tabla = [&](const char* T) { return S() + T + ".xls"; };
+  auto Danada = [](const char* T) {
+    return std::string("El fichero ") + T + ".xls está incompleto o dañado.";
+  };
+  auto OtraPoblacion = [](const char* T) {
+    return std::string("El fichero ") + T +
+           ".xls no corresponde al número de individuos de ConfigProblema.txt.";
+  };
+  const std::string Limites = S() + "LimitesVariables.txt";
+  const std::string CurvaIlegible = "No se puede leer la curva objetivo " + Objetivo + ".";
+  struct TCaso {
+    std::string Nombre;
+    std::function<void()> Danar;
+    std::string Motivo;
+  };
+  std::vector<TCaso> Casos;
+  for (const char* T : {"Poblaciones", "Objetivos", "Restricciones", "Variables", "Dominancia"}) {
+    Casos.push_back(
+        {std::string(T) + " cut to half its bytes", [=] { CortarBytes(Tabla(T)); }, Danada(T)});
+    Casos.push_back(
+        {std::string(T) + " cut to half its lines", [=] { CortarLineas(Tabla(T)); }, Danada(T)});
+  }
+  for (const char* T : {"Poblaciones", "Dominancia"})
+    Casos.push_back({std::string(T) + " of 5 individuals",
+                     [=] { EscribirBytes(Tabla(T), LeerBytes(Cinco + T + ".xls")); },
+                     OtraPoblacion(T)});
+  Casos.push_back({"an empty configuration", [&] { EscribirBytes(S() + "ConfigProblema.txt", ""); },
+                   "El fichero ConfigProblema.txt no corresponde a las tablas Poblaciones.xls y "
+                   "Dominancia.xls."});
+  Casos.push_back({"a variable section fewer",
+                   [&] {
+                     const std::string Texto = LeerBytes(Limites);
+                     EscribirBytes(Limites, Texto.substr(0, Texto.rfind("[Variable")));
+                   },
+                   "Número de Variables de Síntesis diferente en LimitesVariables.txt."});
+  Casos.push_back({"a variable column fewer", [=] { QuitarUltimaColumna(Tabla("Variables")); },
+                   "El fichero Variables.xls no corresponde al mecanismo abierto."});
+  Casos.push_back({"a fixed value not a number", [&] { CambiarClave(Limites, "ValorFijo", "abc"); },
+                   "El valor de ValorFijo de Variable001 en LimitesVariables.txt no es válido."});
+  Casos.push_back({"a manual limit with a tail",
+                   [&] { CambiarClave(Limites, "LimManualMax", "2.5x"); },
+                   "El valor de LimManualMax de Variable001 en LimitesVariables.txt no es "
+                   "válido."});
+  for (const char* Cuenta : {"1e9", "6x", "2.5"})
+    Casos.push_back({std::string("a target count of ") + Cuenta,
+                     [&, Cuenta] { CambiarClave(Objetivo, "NPuntos", Cuenta); }, CurvaIlegible});
+
+  // The user's own state, which neither the defaults nor the folder hold.
+  Config().Fcte = 0.625L;
+  Config().CriterioParametroK = TCriterioParametro::critAleatorio;
+  P().SetRutaSintesis(Carpeta.Ruta("otra") + "/");
+  P().SeleccionarOptimo(2);
+  const TEstado Antes = Estado();
+  ASSERT_TRUE(Antes.Validas);
+  Mensajes().PermitirMensajes();
+  auto Restaurar = [&] {
+    for (const auto& [F, Bytes] : Guardados) EscribirBytes(S() + F, Bytes);
+    EscribirBytes(Objetivo, CurvaGuardada);
+  };
+  for (const TCaso& c : Casos) {
+    SCOPED_TRACE(c.Nombre);
+    Restaurar();
+    c.Danar();
+    const std::size_t Recibidos = Mensajes().Recibidos().size();
+    EXPECT_FALSE(LeerSintesis(P(), SintesisVariables(), S()));
+    EXPECT_EQ(MensajesDesde(Recibidos), std::vector<std::string>{Rechazo(S(), c.Motivo)});
+    EsperarIguales(Estado(), Antes);
+  }
+
+  // The folder as it was saved still imports, into tables that fit the problem.
+  Restaurar();
+  const std::size_t Recibidos = Mensajes().Recibidos().size();
+  EXPECT_TRUE(LeerSintesis(P(), SintesisVariables(), S()));
+  EXPECT_EQ(MensajesDesde(Recibidos), std::vector<std::string>{});
+  EXPECT_TRUE(Modulo().TablasValidas);
+  EXPECT_FALSE(Modulo().EsquemaDistinto());
+  EXPECT_EQ(Config().GetNumeroIndividuosPoblacion(), 4);
+  EXPECT_EQ(Estado().Tablas, Antes.Tablas);
+}
+
+}  // namespace
