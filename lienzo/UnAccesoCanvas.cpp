@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "UnAuxiliar.h"
+#include "UnDimensionExacta.h"
 #include "UnDimensiones.h"
 #include "UnErrores.h"
 #include "UnMatematicas.h"
@@ -167,8 +168,8 @@ TTxtMatematico TxtMatematico(std::uint8_t Simbolo, const std::string& Texto,
 
 void DimensionarPuntosCanvas(int N) {
   const std::size_t n = N < 0 ? 0 : static_cast<std::size_t>(N);
-  PuntosCanvas.resize(n);
-  ValidezPuntosCanvas.resize(n);
+  DimensionarExacto(PuntosCanvas, n);
+  DimensionarExacto(ValidezPuntosCanvas, n);
 }
 
 // --- Primitives -----------------------------------------------------------------------

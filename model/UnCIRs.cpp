@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "UnCodigoEntidad.h"
+#include "UnDimensionExacta.h"
 #include "UnInterfacesEntidad.h"
 #include "UnMatematicas.h"
 #include "UnTEslabon.h"
@@ -17,16 +18,18 @@
 void TTablaCIRs::Dimensionar(int K, int N) {
   NumeroEslabones = std::max(K, 0);
   NumeroPosiciones = std::max(N, 0);
-  EslabonesIndice.assign(static_cast<std::size_t>(NumeroEslabones) *
-                             static_cast<std::size_t>(NumeroPosiciones),
-                         nullptr);
+  AsignarExacto(EslabonesIndice,
+                static_cast<std::size_t>(NumeroEslabones) *
+                    static_cast<std::size_t>(NumeroPosiciones),
+                static_cast<const TEslabon*>(nullptr));
   // Sized in place: a table sized again with the same shape (every cycle
-  // generation) keeps its memory, and every record starts over.
+  // generation) keeps its memory, and every record starts over; a table of
+  // fewer positions gives the rest back.
   const auto Posiciones = static_cast<std::size_t>(NumeroPosiciones);
   Filas.resize(NumeroEslabones < 2 ? 0 : static_cast<std::size_t>(NumeroEslabones - 1));
   for (std::size_t i = 0; i < Filas.size(); ++i) {
     Filas[i].resize(Filas.size() - i);
-    for (std::vector<TCIRRelativo>& Par : Filas[i]) Par.assign(Posiciones, TCIRRelativo{});
+    for (std::vector<TCIRRelativo>& Par : Filas[i]) AsignarExacto(Par, Posiciones, TCIRRelativo{});
   }
 }
 

@@ -436,9 +436,10 @@ void TDefinicionCiclo::RestaurarCiclo(const TCicloAnterior& Anterior) {
   const TEnganchesGenerador& h = EnganchesGenerador();
   GeneracionPendiente = false;
   try {
-    // Back to the previous length (the arrays shrink in place), then the
-    // previous cycle solved again from its own parameters: the solve is a
-    // function of the mechanism and the motor, so it gives the same values.
+    // Back to the previous length (every array gives back the memory the
+    // longer cycle took, see UnDimensionExacta.h), then the previous cycle
+    // solved again from its own parameters: the solve is a function of the
+    // mechanism and the motor, so it gives the same values.
     SetNumeroPosiciones(Anterior.NumeroPosiciones);
     DimensionarPuntosCanvas(NumeroPosiciones - 1);
     ParametrosCiclo() = Anterior.Parametros;

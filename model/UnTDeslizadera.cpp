@@ -7,6 +7,7 @@
 #include "UnAccesoCanvas.h"
 #include "UnCodigoEntidad.h"
 #include "UnConstantes.h"
+#include "UnDimensionExacta.h"
 #include "UnDimensiones.h"
 #include "UnMatematicas.h"
 #include "UnParametrosPizarra.h"
@@ -151,8 +152,8 @@ std::string TDeslizadera::GetNombreTipo() const {
 
 void TDeslizadera::SetNumeroPosiciones(int N) {
   const auto n = static_cast<std::size_t>(std::max(N, 1));
-  PuntosAplicacionGuia.resize(n);
-  Movimiento.resize(n);
+  DimensionarExacto(PuntosAplicacionGuia, n);
+  DimensionarExacto(Movimiento, n);
   FuerzaEnlaceGuia->SetNumeroPosiciones(N);
   TEslabon::SetNumeroPosiciones(N);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "UnDimensionExacta.h"
+
 TDireccion::TDireccion(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo)
     : TEntidadMecanica(Owner, Numero, Nodo), EstadosDireccion(1) {
   AgregarClase(Clase);
@@ -34,5 +36,5 @@ void TDireccion::AnotarUnitario(int Posicion, Real Angulo, TVector Valor) const 
 }
 
 void TDireccion::DimensionarEstadosDireccion(int N) {
-  EstadosDireccion.resize(static_cast<std::size_t>(std::max(N, 1)));
+  DimensionarExacto(EstadosDireccion, static_cast<std::size_t>(std::max(N, 1)));
 }

@@ -1,5 +1,7 @@
 #include "UnTEntidad.h"
 
+#include "UnDimensionExacta.h"
+
 TEntidad::TEntidad(TContenedorEntidades* Owner, int Numero_, TNodoArbol* Nodo_)
     : Nodo(Nodo_), Estados(1), Numero(Numero_), Propietario(Owner) {}
 
@@ -30,7 +32,7 @@ void TEntidad::SetEstado(int Valor) {
 }
 
 void TEntidad::SetNumeroPosiciones(int N) {
-  Estados.resize(static_cast<std::size_t>(std::max(N, 1)));
+  DimensionarExacto(Estados, static_cast<std::size_t>(std::max(N, 1)));
 }
 
 std::size_t TEntidad::BytesPorPosicion() const {

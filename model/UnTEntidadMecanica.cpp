@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UnAccesoCanvas.h"
+#include "UnDimensionExacta.h"
 #include "UnDimensiones.h"
 #include "UnMatematicas.h"
 #include "UnParametrosPizarra.h"
@@ -12,7 +13,7 @@ TEntidadMecanica::TEntidadMecanica(TContenedorEntidades* Owner, int Numero, TNod
     : TEntidadElemental(Owner, Numero, Nodo), CIRs(1) {}
 
 void TEntidadMecanica::SetNumeroPosiciones(int N) {
-  CIRs.resize(static_cast<std::size_t>(std::max(N, 1)));
+  DimensionarExacto(CIRs, static_cast<std::size_t>(std::max(N, 1)));
   TEntidadElemental::SetNumeroPosiciones(N);
 }
 

@@ -4,6 +4,7 @@
 
 #include "UnArbol.h"
 #include "UnCodigoEntidad.h"
+#include "UnDimensionExacta.h"
 #include "UnInterfacesEntidad.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEslabon.h"
@@ -32,7 +33,7 @@ int TListaMotorizables::IndiceDe(const TEntidad* Entidad) const {
 }
 
 void TEntidadMotora::SetNumeroPosiciones(int N) {
-  Estados.resize(static_cast<std::size_t>(std::max(N, 1)));
+  DimensionarExacto(Estados, static_cast<std::size_t>(std::max(N, 1)));
 }
 
 bool TEntidadMotora::EsRotativo() const {

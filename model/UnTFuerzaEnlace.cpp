@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "UnDimensionExacta.h"
+
 void TFuerzaEnlace::SetNumeroPosiciones(int N) {
-  Fuerzas.resize(static_cast<std::size_t>(std::max(N, 1)));
+  DimensionarExacto(Fuerzas, static_cast<std::size_t>(std::max(N, 1)));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UnConstantes.h"
+#include "UnDimensionExacta.h"
 #include "UnDimensiones.h"
 #include "UnMatematicas.h"
 #include "UnTArbolMecanismo.h"
@@ -24,7 +25,7 @@ void TPunto::DescontarFuerzaEnlace(int Posicion, const TVector& F, TEslabon* Esl
 }
 
 void TPunto::SetNumeroPosiciones(int N) {
-  Fuerzas.resize(static_cast<std::size_t>(std::max(N, 1)));
+  DimensionarExacto(Fuerzas, static_cast<std::size_t>(std::max(N, 1)));
   TEntidadMecanica::SetNumeroPosiciones(N);
 }
 

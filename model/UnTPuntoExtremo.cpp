@@ -6,6 +6,7 @@
 #include "UnCodigoEntidad.h"
 #include "UnConstantes.h"
 #include "UnContenedorEntidades.h"
+#include "UnDimensionExacta.h"
 #include "UnDimensiones.h"
 #include "UnMatematicas.h"
 #include "UnNombres.h"
@@ -100,7 +101,7 @@ int TPuntoExtremo::GetTipoEntidad() const {
 }
 
 void TPuntoExtremo::SetNumeroPosiciones(int N) {
-  Cinematica.resize(static_cast<std::size_t>(std::max(N, 1)));
+  DimensionarExacto(Cinematica, static_cast<std::size_t>(std::max(N, 1)));
   TPunto::SetNumeroPosiciones(N);
 }
 

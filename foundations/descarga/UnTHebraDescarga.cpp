@@ -85,19 +85,23 @@ struct THebraDescarga::TTransferencia {
   std::int64_t Inicio = 0;
   std::int64_t Fin = 0;
   std::int64_t Total = 0;
+  // One past the last byte asked for: the size, or the end of the range the
+  // owner asked for. The transfer is complete when it holds [0, Hasta).
+  std::int64_t Hasta = 0;
   std::int64_t Recibidos = 0;
   bool ConRango = false;
   // The reply's status, checked before its first byte is written.
   bool EstadoComprobado = false;
   bool EstadoInvalido = false;
   std::int64_t InicioRespuesta = -1;  // Content-Range of the latest reply
-  bool Lleno = false;                 // the size is reached: the rest is dropped
+  bool Lleno = false;                 // Hasta is reached: the rest is dropped
   bool Detenido = false;              // AlProgresar ended it
   bool FalloEscritura = false;
   bool Cancelado = false;             // stopped by the cancel flag
 
-  // A 200 is the whole file, from 0, whatever was asked; a 206 only answers a
-  // range, and only from the byte asked for.
+  // A 200 is the whole file, from 0, whatever was asked (what lies past the
+  // end asked for is dropped); a 206 only answers a range, and only from the
+  // byte asked for.
   bool ComprobarEstado() {
     if (EstadoComprobado) return !EstadoInvalido;
     EstadoComprobado = true;
@@ -126,7 +130,7 @@ struct THebraDescarga::TTransferencia {
     // Returning less than was given aborts the transfer.
     if (t.Hebra->cancelar || !t.ComprobarEstado()) return 0;
     const std::int64_t posicion = t.Inicio + t.Recibidos;
-    const std::int64_t cabe = std::clamp<std::int64_t>(t.Total - posicion, 0, longitud);
+    const std::int64_t cabe = std::clamp<std::int64_t>(t.Hasta - posicion, 0, longitud);
     if (cabe > 0 && !EscribirEn(t.Fichero, Datos, cabe, posicion)) {
       t.FalloEscritura = true;
       return 0;
@@ -297,7 +301,10 @@ int THebraDescarga::Transferir(TTransferencia& T) {
   T.Total = longitud;
 
   if (!PrepararRango(T)) return errorDescargaPeticion;
-  T.ConRango = T.Inicio > 0;
+  // Fin is the last byte asked for, as in the Range header; 0 (and the size,
+  // the default) ask for the rest of the file.
+  T.Hasta = T.Fin == 0 ? T.Total : std::min(T.Fin + 1, T.Total);
+  T.ConRango = T.Inicio > 0 || T.Hasta < T.Total;
   const std::string rango = !T.ConRango ? std::string()
                             : T.Fin == 0 ? std::to_string(T.Inicio) + "-"
                                          : std::to_string(T.Inicio) + "-" + std::to_string(T.Fin);
@@ -322,12 +329,13 @@ int THebraDescarga::Transferir(TTransferencia& T) {
     return errorDescargaNinguno;
   }
   if (!acabada) return EsConexion(r) ? errorDescargaConexion : errorDescargaPeticion;
-  // Short of the size announced, the connection was cut: a failure, unless
-  // the owner ended it, or the server answered with an empty body (a
-  // download of 0 bytes, which the owner reports).
+  // Short of what was asked (the size announced, or the end of the range
+  // asked for), the connection was cut: a failure, unless the owner ended
+  // it, or the server answered with an empty body (a download of 0 bytes,
+  // which the owner reports).
   const std::int64_t bytes = T.Inicio + T.Recibidos;
   const bool vacia = r == CURLE_OK && bytes == 0;
-  if (bytes < T.Total && !T.Detenido && !vacia) return errorDescargaPeticion;
+  if (bytes < T.Hasta && !T.Detenido && !vacia) return errorDescargaPeticion;
   // A resumed file may hold bytes of an older, longer one after the end.
   if (::ftruncate(T.Fichero, T.Inicio + T.Recibidos) != 0) return errorDescargaFichero;
   return errorDescargaNinguno;

@@ -7,13 +7,16 @@
 // [0, size), and a destination that is a plain file name taken from the last
 // segment of the URL's path. A stored offset is resumed only when the stored
 // total matches the size just announced; a server that ignores the range is
-// written from offset 0. A transfer that ends short of the announced size is
-// a failed request; whenever a download fails, the destination is put back as
-// it was before the transfer wrote into it, and the resume record keeps its
-// offset. An empty body is the one short transfer that finishes (0 bytes,
-// for the owner to report). Nothing here waits for the thread that owns the
-// object: cancelling stops a stalled or connecting transfer within about a
-// second (or the connect timeout), and the destructor cancels and joins.
+// written from offset 0. A transfer is complete when it holds what was asked:
+// the whole file, or up to the last byte of the range the owner asked for in
+// AlIniciar (the destination then holds bytes [0, that end)). One that ends
+// short of it is a failed request; whenever a download fails, the destination
+// is put back as it was before the transfer wrote into it, and the resume
+// record keeps its offset. An empty body is the one short transfer that
+// finishes (0 bytes, for the owner to report). Nothing here waits for the
+// thread that owns the object: cancelling stops a stalled or connecting
+// transfer within about a second (or the connect timeout), and the
+// destructor cancels and joins.
 //
 // The events run on the worker thread, under the one lock that also guards
 // "Download.ini"; each gets the owner's data pointer given with it. They are
@@ -44,8 +47,9 @@ inline constexpr const char* SeccionControlDescarga = "Descargando";
 
 class THebraDescarga final : public THebra {
 public:
-  // Before the transfer, with the byte range to request (Fin 0: to the end);
-  // it may change them. False stops with error 3.
+  // Before the transfer, with the byte range to request: Inicio and Fin are
+  // the first and the last byte, as in a Range header (Fin 0 or the size: to
+  // the end); it may change them. False stops with error 3.
   using TAlIniciar = std::function<bool(void* Datos, std::int64_t& Inicio, std::int64_t& Fin,
                                         std::int64_t Total)>;
   // After every block written; false ends the transfer where it is.

@@ -31,6 +31,8 @@ struct TEventosDescarga {
   std::optional<std::int64_t> Detenido;
   std::atomic<std::int64_t> UltimaPosicion{0};
   bool RespuestaIniciar = true;
+  // The range AlIniciar asks for in place of the one it is given.
+  std::optional<TInicio> Pedir;
   // AlProgresar answers false once the position reaches it.
   std::int64_t DetenerEn = -1;
 
@@ -41,6 +43,7 @@ struct TEventosDescarga {
     Terminado.reset();
     Detenido.reset();
     UltimaPosicion = 0;
+    Pedir.reset();
   }
 };
 
@@ -59,6 +62,10 @@ protected:
     D.AlIniciar = [this](void* Datos, std::int64_t& I, std::int64_t& F, std::int64_t Total) {
       EXPECT_EQ(Datos, this);
       E.Inicio = TEventosDescarga::TInicio{I, F, Total};
+      if (E.Pedir) {
+        I = E.Pedir->Inicio;
+        F = E.Pedir->Fin;
+      }
       return E.RespuestaIniciar;
     };
     D.AlProgresar = [this](void*, std::int64_t P, std::int64_t) {

@@ -233,6 +233,80 @@ TEST_F(PruebaDescarga, ElDuenoDetieneElProgreso) {
   EXPECT_EQ(LeerBytes(Destino()), CuerpoLargo().substr(0, static_cast<std::size_t>(*E.Terminado)));
 }
 
+// The owner asks AlIniciar for a range of a 300-byte file: the transfer is
+// complete with the bytes asked for, and the file holds bytes [0, end of the
+// range); one cut short of it fails and leaves the earlier file.
+TEST_F(PruebaDescarga, UnRangoPedido) {
+  const std::string b = CuerpoLargo();
+  const std::string X = std::string(300, 'X');
+  // The same 47 bytes of an older version.
+  const std::string anterior = "[Internet]\r\nVersion=3.9.0.0\r\nFecha=2023-11-30\r\n";
+  // The server answers the Range header from the whole file.
+  TRespuestaHttp servidor = RespuestaCuerpo(b);
+  servidor.ServirRango = true;
+  // A 206 for the bytes [Desde, Hasta] that sends only the first Enviados.
+  auto cortada = [&](std::size_t Desde, std::size_t Hasta, std::size_t Enviados) {
+    TRespuestaHttp r = RespuestaCuerpo(b.substr(Desde, Enviados));
+    r.Estado = 206;
+    r.Longitud = Hasta - Desde + 1;
+    r.RangoContenido = "bytes " + std::to_string(Desde) + "-" + std::to_string(Hasta) + "/300";
+    return r;
+  };
+  struct TCaso {
+    const char* Nombre;
+    TEventosDescarga::TInicio Pedir;  // Total unused
+    std::string Previo;               // the file before; empty: none
+    TRespuestaHttp Respuesta;
+    std::string Rango;                // the GET's Range header
+    int Error;
+    std::string Fichero;              // the file after
+  };
+  const TCaso casos[] = {
+      {"los 50 primeros", {0, 49, 0}, "", servidor, "bytes=0-49", 0, b.substr(0, 50)},
+      {"los 50 primeros sobre un fichero más largo", {0, 49, 0}, X, servidor, "bytes=0-49", 0,
+       b.substr(0, 50)},
+      {"un tramo tras lo que ya hay", {100, 149, 0}, X.substr(0, 100), servidor, "bytes=100-149", 0,
+       X.substr(0, 100) + b.substr(100, 50)},
+      {"desde un byte hasta el final", {120, 0, 0}, X.substr(0, 120), servidor, "bytes=120-", 0,
+       X.substr(0, 120) + b.substr(120)},
+      // A 200 is the file from byte 0: what lies past the range is dropped.
+      {"un servidor que ignora el rango", {0, 49, 0}, "", RespuestaCuerpo(b), "bytes=0-49", 0,
+       b.substr(0, 50)},
+      // Up to the last byte is the whole file: no range is asked for.
+      {"hasta el último byte", {0, 299, 0}, "", servidor, "", 0, b},
+      {"los 50 primeros, cortados", {0, 49, 0}, anterior, cortada(0, 49, 20), "bytes=0-49", 3,
+       anterior},
+      {"un tramo cortado", {100, 149, 0}, X.substr(0, 100), cortada(100, 149, 20), "bytes=100-149",
+       3, X.substr(0, 100)},
+      {"un 200 más corto que el rango", {0, 49, 0}, anterior, RespuestaCuerpo(b.substr(0, 20)),
+       "bytes=0-49", 3, anterior},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Nombre);
+    NuevaDescarga();
+    fs::remove(Destino());
+    fs::remove(Control());
+    if (!c.Previo.empty()) EscribirBytes(Destino(), c.Previo);
+    E.Pedir = c.Pedir;
+    S.Responder(RespuestaCabecera(300));
+    S.Responder(c.Respuesta);
+    Descargar();
+    EXPECT_EQ(H->GetCodigoError(), c.Error);
+    ASSERT_EQ(Metodos().back(), "GET");
+    EXPECT_EQ(S.Peticiones().back().Rango, c.Rango);
+    EXPECT_EQ(LeerBytes(Destino()), c.Fichero);
+    if (c.Error == 0) {
+      EXPECT_EQ(E.Terminado, static_cast<std::int64_t>(c.Fichero.size()));
+      EXPECT_FALSE(E.Detenido);
+      EXPECT_FALSE(TFicheroIni(Control()).ExisteSeccion("Descargando"));
+    } else {
+      EXPECT_EQ(E.Detenido, 0);
+      EXPECT_FALSE(E.Terminado);
+      EXPECT_EQ(LeerControl("Total"), "300");
+    }
+  }
+}
+
 TEST_F(PruebaDescarga, CuerpoVacioTerminaConCeroBytes) {
   S.Responder(RespuestaCabecera(47));
   S.Responder(RespuestaCuerpo(""));

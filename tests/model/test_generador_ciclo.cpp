@@ -483,3 +483,51 @@ TEST_F(GeneradorCiclo, AnAllocationFailureLeavesThePreviousCycle) {
   EXPECT_EQ(ParametrosCiclo().Paso, 5);
   EXPECT_EQ(ParametrosCiclo().NumeroPosiciones, 74);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The previous cycle put back after an allocation failure holds the memory of
+// that cycle only: what the longer one took is given back.
+TEST_F(GeneradorCiclo, AnAllocationFailureGivesTheMemoryBack) {
+  M.CrearDiadaFija(*F.B);
+  DefinirVueltaCompleta();
+  DefinicionCiclo().GenerarCiclo();
+  ASSERT_TRUE(CicloCalculado);
+  ASSERT_EQ(DefinicionCiclo().NumeroPosiciones, 74);
+  const auto EnUso = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<std::int64_t>(m.uordblks + m.hblkhd);
+  };
+  // 0 -> 360 deg in steps of 0.01 deg: 36002 positions, every array sized for
+  // them before position 2 runs out of memory.
+  TDefinicionCiclo& D = DefinicionCiclo();
+  D.SetPaso(mcPosicion, 0.01L);
+  ASSERT_TRUE(D.ClickFuera().Valida);
+  ASSERT_EQ(D.CalcularPasoCiclo().NumeroPosiciones, 36002);
+  const auto Resolver = EnganchesGenerador().CalcularInstante;
+  bool Fallado = false;
+  EnganchesGenerador().CalcularInstante = [&](int i, bool Completo, bool ConFuerzas) {
+    if (i == 2 && !Fallado) {
+      Fallado = true;
+      throw std::bad_alloc();
+    }
+    Resolver(i, Completo, ConFuerzas);
+  };
+  Mensajes().EsperarMensaje(TTipoMensaje::tmError,
+                            "Memoria insuficiente: la generación del ciclo se ha "
+                            "interrumpido.\r\rEl mecanismo y el ciclo anterior se conservan.");
+  std::vector<std::string>().swap(Diario);
+  const std::int64_t Antes = EnUso();
+  EXPECT_FALSE(D.GenerarCicloConfirmando(false));
+  std::vector<std::string>().swap(Diario);
+  const std::int64_t Despues = EnUso();
+  ASSERT_TRUE(Fallado);
+  ASSERT_EQ(D.NumeroPosiciones, 74);
+  ASSERT_EQ(D.LongitudCiclo, 73);
+  // The longer cycle's arrays: 35,928 more positions of the mechanism.
+  const auto Largo = static_cast<std::int64_t>(EstimarMemoriaCiclo(36002) - EstimarMemoriaCiclo(74));
+  EXPECT_LT(Despues - Antes, Largo / 50) << "of " << Largo;
+  // The instant-centre table, the largest, holds exactly 74 positions.
+  const int K = CIRsRelativos().GetNumeroEslabones();
+  EXPECT_EQ(CIRsRelativos().GetBytesReservados(), TTablaCIRs::BytesDimension(K, 74));
+}
+#endif

@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <string_view>
 
 namespace {
@@ -67,8 +69,37 @@ const char* TextoEstado(int Estado) {
     case 200: return "OK";
     case 206: return "Partial Content";
     case 404: return "Not Found";
+    case 416: return "Range Not Satisfiable";
     default: return "Status";
   }
+}
+// The reply to a "bytes=A-B" or "bytes=A-" range of the file Cuerpo.
+void ResponderRango(TRespuestaHttp& R, const std::string& Rango) {
+  const std::string Prefijo = "bytes=";
+  const std::size_t guion = Rango.find('-');
+  if (Rango.compare(0, Prefijo.size(), Prefijo) != 0 || guion == std::string::npos) return;
+  // A figure, or nothing (Vacio) when the text is empty or not a figure.
+  const auto Numero = [](std::string_view T, std::size_t Vacio) {
+    std::size_t n = 0;
+    const auto r = std::from_chars(T.data(), T.data() + T.size(), n);
+    return r.ec == std::errc() && r.ptr == T.data() + T.size() ? n : Vacio;
+  };
+  const std::size_t tamano = R.Cuerpo.size();
+  const std::string_view texto(Rango);
+  const std::size_t inicio = Numero(texto.substr(Prefijo.size(), guion - Prefijo.size()), tamano);
+  const std::size_t fin = std::min(Numero(texto.substr(guion + 1), tamano), tamano - 1);
+  if (tamano == 0 || inicio > fin) {
+    R.Estado = 416;
+    R.Cuerpo.clear();
+    R.Longitud = 0;
+    R.RangoContenido = "bytes */" + std::to_string(tamano);
+    return;
+  }
+  R.Estado = 206;
+  R.RangoContenido =
+      "bytes " + std::to_string(inicio) + "-" + std::to_string(fin) + "/" + std::to_string(tamano);
+  R.Cuerpo = R.Cuerpo.substr(inicio, fin - inicio + 1);
+  R.Longitud = R.Cuerpo.size();
 }
 }  // namespace
 
@@ -177,6 +208,7 @@ void TServidorHttpPrueba::Atender(int Conexion) {
       respuestas.pop_front();
     }
   }
+  if (r.ServirRango && !peticion.Rango.empty()) ResponderRango(r, peticion.Rango);
   std::string cabeceras = "HTTP/1.1 " + std::to_string(r.Estado) + " " + TextoEstado(r.Estado) +
                           "\r\nConnection: close\r\n";
   if (r.Longitud) cabeceras += "Content-Length: " + std::to_string(*r.Longitud) + "\r\n";

@@ -28,6 +28,11 @@ struct TRespuestaHttp {
   // connection is held open until the client closes it or the server stops:
   // a stall.
   std::optional<std::size_t> AtascarTras;
+  // Answers the request's "Range: bytes=A-B" (or "A-") from Cuerpo, the
+  // whole file, as a server does: a 206 with those bytes, their length and
+  // "bytes A-B/<size>"; a range past the end gets a 416. A request without
+  // one gets the reply as scripted.
+  bool ServirRango = false;
 };
 
 // A reply to a HEAD announcing Longitud bytes (none: no Content-Length).
