@@ -163,10 +163,10 @@ bool TEditorEntidades::CambiarModo(int Fila) {
 TResultadoConfirmacion TEditorEntidades::Confirmar(int Fila, const std::string& Texto) {
   TEntidad* E = Entidad(Fila);
   if (!E || !TipoTecleado(Tipo(Fila))) return TResultadoConfirmacion::Nada;
+  const int Modo = Modos[static_cast<std::size_t>(Fila)];
   std::string Limpio;
-  if (!ValorEditadoValido(Texto, SoloPositivos(Fila), Limpio))
-    return TResultadoConfirmacion::NoValido;
-  E->SetValorPropiedad(Indice(Fila), Modos[static_cast<std::size_t>(Fila)], Limpio);
+  if (!ValorFilaValido(Tipo(Fila), Modo, Texto, Limpio)) return TResultadoConfirmacion::NoValido;
+  E->SetValorPropiedad(Indice(Fila), Modo, Limpio);
   if (const TPuntoAsociado* P = PuntoAsociado(NodoSeccion(Fila))) {
     const TNodoArbol* Portador = P->GetNodoPortador();
     if (TEslabon* L = Portador ? Como<TEslabon>(Portador->GetDatos()) : nullptr)

@@ -101,10 +101,12 @@ inline constexpr const char* TextoErrorImportacion =
     "Ha habido algún problema al importar el mecanismo.\n\rCompruebe que todo es correcto antes "
     "de guardarlo.";
 
-// What a load answers: whether the file read cleanly (no section skipped and
-// the read flag still set; a version mismatch alone still reads cleanly), and
-// whether the import error was shown, so that a caller that gives up on what
-// was read shows it at most once.
+// What a load answers: whether the file read cleanly (no section skipped, no
+// value refused and the read flag still set; a version mismatch alone still
+// reads cleanly), and whether the import error was shown, so that a caller
+// that gives up on what was read shows it at most once. A load that is not
+// clean corrected what it read: the main window marks the opened mechanism
+// modified once the load ends.
 struct TResultadoCarga {
   bool Limpia = false;
   bool ErrorMostrado = false;

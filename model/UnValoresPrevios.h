@@ -1,13 +1,13 @@
 #pragma once
 // An entity's section of a mechanism file, checked as the property editor
-// checks a typed value: a row that takes no negative number gets back what
-// it held before the section was read, and so does a bar that had a length
-// and was read as 0. A file is outside input; a negative length would place
-// a joint by the signed length and draw a wrong mechanism as if it were right.
+// checks a typed value: every typed row, in each of its display modes, must
+// show a value the editor takes for that row (ValorFilaValido); a row that
+// does not gets back what it held before the section was read. A file is
+// outside input; a negative length would place a joint by the signed length
+// and draw a wrong mechanism as if it were right. What the editor takes, a
+// length of 0 among it, is read as written.
 #include <string>
 #include <vector>
-
-#include "UnTipos.h"
 
 class TEntidad;
 
@@ -27,5 +27,4 @@ class TValoresPrevios {
     std::string Valor;
   };
   std::vector<TFila> filas;
-  Real longitudBarra = 0;  // the length a bar had
 };

@@ -137,6 +137,9 @@ void TVentanaPrincipal::AbrirMecanismo(const std::string& Fichero) {
     return;
   }
   ReiniciarPaneles();
+  // What the reader corrected or skipped is not in the file: the mechanism
+  // in memory differs from it until it is saved.
+  if (!Leido.Limpia) SetModificado(true);
   ActualizarTitulo();
   const auto* Descripcion =
       Formularios().Obtener<TPanelDescripcionMecanismo>(frmPanelDescripcionMecanismo);

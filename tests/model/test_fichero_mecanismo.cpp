@@ -671,11 +671,13 @@ std::string CambiarEnSeccion(const std::string& Texto, const std::string& Nombre
 
 }  // namespace
 
-// A negative number in a row that takes none, or a bar of length 0, is a
-// bad value of the file: one warning per section that holds any, gathered in
-// the load's one message; the entity keeps what it had before (the default
-// four-bar's 3, 7, 5 and no masses) and reads the rest of its keys. Here
-// that is the fixture's own geometry, so C lies where the fixture puts it.
+// A value the property editor refuses for its row (a negative number in a
+// row that takes none, a number beyond what it takes) is a bad value of the
+// file: one warning per section that holds any, gathered in the load's one
+// message; the entity keeps what it had before (the default four-bar's 3, 7,
+// 5 and no masses) and reads the rest of its keys. Here that is the
+// fixture's own geometry, so C lies where the fixture puts it. A length of 0
+// the editor takes: the test after this one.
 TEST(FicheroMecanismo, ValuesTheEditorRefusesKeepThePreviousValue) {
   const auto Longitudes = [](TEntorno& E) {
     EXPECT_EQ(E.Entidad<TEslabon>("Barra 2")->GetLongitud(), 3);
@@ -690,9 +692,6 @@ TEST(FicheroMecanismo, ValuesTheEditorRefusesKeepThePreviousValue) {
   } Casos[] = {
       {"negative bar length",
        [](const std::string& T) { return Reemplazar(T, "Longitud=7", "Longitud=-5"); }, 1,
-       [](TEntorno&) {}},
-      {"zero bar length",
-       [](const std::string& T) { return Reemplazar(T, "Longitud=7", "Longitud=0"); }, 1,
        [](TEntorno&) {}},
       // The rest of the section is still read: its mass of 4.
       {"negative length, the section read on",
@@ -724,10 +723,15 @@ TEST(FicheroMecanismo, ValuesTheEditorRefusesKeepThePreviousValue) {
       // Two sections: two warnings in the one message.
       {"two sections",
        [](const std::string& T) {
-         return Reemplazar(Reemplazar(T, "Longitud=7", "Longitud=-5"), "Longitud=5",
-                           "Longitud=0");
+         return Reemplazar(Reemplazar(T, "Longitud=7", "Longitud=-5"), "Longitud=5", "Longitud=-1");
        },
        2, [](TEntorno&) {}},
+      // A number too large for the editor, in a row that takes negatives too.
+      {"external moment beyond what the editor takes",
+       [](const std::string& T) {
+         return CambiarEnSeccion(T, "Barra 2", "Momento Externo=0", "Momento Externo=1e400");
+       },
+       1, [](TEntorno& E) { EXPECT_EQ(E.Entidad<TEslabon>("Barra 2")->MomentoExterno, 0); }},
       // A row that takes negative numbers keeps the file's.
       {"negative external moment",
        [](const std::string& T) {
@@ -751,6 +755,18 @@ TEST(FicheroMecanismo, ValuesTheEditorRefusesKeepThePreviousValue) {
     ComprobarC(E);
     Mensajes().VerificarAgotado();
   }
+}
+
+// A bar of length 0 is a value the property editor takes: read as written,
+// with no message, and the load is clean.
+TEST(FicheroMecanismo, AZeroBarLengthIsReadAsWritten) {
+  TEntorno E;
+  const TResultadoCarga Leido =
+      E.CargarTexto(Reemplazar(TextoFixture(), "Longitud=7", "Longitud=0"));
+  EXPECT_TRUE(Leido.Limpia);
+  EXPECT_TRUE(E.Modificados.empty());
+  EXPECT_EQ(E.Entidad<TEslabon>("Barra 3")->GetLongitud(), 0);
+  Mensajes().VerificarAgotado();
 }
 
 // A count far beyond the file, and thousands of sections no entity takes:

@@ -272,6 +272,78 @@ TEST(Documentos, OpenReadsTheFileAndNamesItByItsAbsolutePath) {
   EXPECT_EQ(LeerBytes(b), BytesFixtureMecanismo());
 }
 
+// A file the reader had to correct (a value refused and replaced, a section
+// skipped, the import error) opens modified, so the save action is enabled
+// and closing asks; a clean file, or one of another version that needed no
+// correction, opens unmodified and closes without a question.
+TEST(Documentos, AFileTheReaderCorrectedOpensModified) {
+  const std::string TextoProblema =
+      "Se ha detectado un problema en el fichero.\n\rCompruebe que ha sido leido sin problemas y "
+      "actualícelo a la última versión guardándolo.";
+  const auto OtraVersion = [](const std::string& Version) {
+    std::string b = BytesFixtureMecanismo();
+    const std::string Clave = "Versi\xF3n=" + VersionAplicacion();
+    return b.replace(b.find(Clave), Clave.size(), "Versi\xF3n=" + Version);
+  };
+  const auto Aviso = [](const std::string& Version) {
+    return "El fichero fue creado con una versión del Kinetra distinta a la actual.\n\r  Versión "
+           "del Kinetra: " +
+           VersionAplicacion() + "\n\r  Versión del Mecanismo: " + Version +
+           "\n\rCompruebe que ha sido leido sin problemas y actualícelo a la última versión "
+           "guardándolo.";
+  };
+  const auto Cambiar = [](std::string b, const std::string& De, const std::string& A) {
+    return b.replace(b.find(De), De.size(), A);
+  };
+  const std::string Fixture = BytesFixtureMecanismo();
+  const std::size_t Visualizacion = Fixture.find("[Visualizaci\xF3n]");
+  const std::string SinVisualizacion = Fixture.substr(0, Visualizacion) +
+                                       Fixture.substr(Fixture.find("\r\n\r\n", Visualizacion) + 4);
+  const struct {
+    const char* Nombre;
+    std::string Bytes;
+    TTipoMensaje Tipo;
+    std::string Mensaje;  // none when empty
+    bool Modificado;
+  } Casos[] = {
+      {"a refused value", Cambiar(Fixture, "Longitud=7", "Longitud=-5"),
+       TTipoMensaje::tmAdvertencia, TextoProblema, true},
+      {"a skipped section",
+       Cambiar(Fixture, "[Apoyo O6]\r\nTipo Entidad=Apoyo", "[Apoyo O6]\r\nTipo Entidad=Nada"),
+       TTipoMensaje::tmAdvertencia, TextoProblema, true},
+      {"the import error", SinVisualizacion, TTipoMensaje::tmError, TextoImportacion, true},
+      {"clean", Fixture, TTipoMensaje::tmAdvertencia, "", false},
+      {"an older version", OtraVersion("0.0.0.1"), TTipoMensaje::tmAdvertencia, Aviso("0.0.0.1"),
+       false},
+      {"a newer version", OtraVersion("99.0.0.0"), TTipoMensaje::tmAdvertencia, Aviso("99.0.0.0"),
+       false},
+  };
+  for (const auto& c : Casos) {
+    SCOPED_TRACE(c.Nombre);
+    TPrograma P;
+    const std::string Ruta = P.Ruta("m.Mec");
+    EscribirBytes(Ruta, c.Bytes);
+    if (!c.Mensaje.empty()) Mensajes().EsperarMensaje(c.Tipo, c.Mensaje);
+    EnganchesVentana().AbrirMecanismo(Ruta);
+    ASSERT_TRUE(P.V->MecanismoAbierto);
+    EXPECT_EQ(P.Nodos(), 13);
+    EXPECT_EQ(P.V->Modificado, c.Modificado);
+    EXPECT_EQ(P.V->AccionGuardarFicheroMecanismo->isEnabled(), c.Modificado);
+    EXPECT_EQ(P.Caption(), Titulo((c.Modificado ? "(Modificado) " : "") + Ruta));
+    // Closing: the save question, answered Cancel, keeps the window; no
+    // question, it closes.
+    if (c.Modificado) Mensajes().Responder(TRespuesta::resCancelar);
+    const std::size_t Antes = Mensajes().Recibidos().size();
+    P.V->AccionSalir->trigger();
+    std::vector<std::string> Preguntas;
+    for (std::size_t i = Antes; i < Mensajes().Recibidos().size(); ++i)
+      Preguntas.push_back(Mensajes().Recibidos()[i].Texto);
+    EXPECT_EQ(Preguntas,
+              c.Modificado ? std::vector<std::string>{TextoGuardar} : std::vector<std::string>{});
+    EXPECT_EQ(P.V->isVisible(), c.Modificado);
+  }
+}
+
 // Decision: what cannot be opened is refused before anything is closed.
 TEST(Documentos, WhatCannotBeOpenedLeavesTheStateAsItWas) {
   for (const bool Abierto : {false, true}) {
