@@ -15,9 +15,12 @@ namespace {
 
 constexpr int EjeX = TDiagrama::EjeX;
 constexpr int EjeY = TDiagrama::EjeY;
-constexpr int LargoMarca = 8;        // pixels of a tick and of its label's gap
+// Lengths in screen pixels, times the printer factor on the printer
+// (DimensionEscalada), as the margins of the axes are; font sizes in points,
+// which every device turns into its own pixels.
+constexpr int LargoMarca = 8;        // a tick, and its label's gap
 constexpr int TamanoValorCurva = 6;  // points of the current values' label
-constexpr int RadioPosicion = 2;
+constexpr int RadioPosicion = 2;     // the current position's disc
 // The tick count leaves this many pixels of the board's width (X) or height (Y).
 constexpr int PixelesSinMarcas = 32;
 
@@ -73,7 +76,7 @@ void TDiagrama::CalcularMarcas(int Eje) {
   if (!CalcularPasoEje(DistanciaEtiqueta() + Extension, true, E.PrimeraMarca, Eje == EjeX ? Foco.X : Foco.Y,
                        PixelesPorUnidad, E.PasoMarcas))
     return;
-  const int Lado = (Eje == EjeX ? R.Ancho() : R.Alto()) - PixelesSinMarcas;
+  const int Lado = (Eje == EjeX ? R.Ancho() : R.Alto()) - DimensionEscalada(PixelesSinMarcas);
   const Real Marcas = std::ceil(Lado / (PixelesPorUnidad * E.PasoMarcas));
   // The step keeps marks MinPixeles apart, so the count is bounded by the board.
   E.NumMarcas = std::isfinite(Marcas) && Marcas > 0 ? static_cast<int>(std::min<Real>(Marcas, Lado)) : 0;
@@ -85,7 +88,8 @@ void TDiagrama::Dibujar(int Posicion) {
   TLienzo& Lienzo = Board->ObtenerLienzo();
   const TRectangulo R = Board->ObtenerRectanguloDibujo();
   const int Ancho = R.Ancho(), Alto = R.Alto();
-  const TPuntoEntero Origen{MargenIzquierdo, Alto - MargenInferior};
+  const TPuntoEntero Origen = PixelOrigen();
+  const int Largo = DimensionEscalada(LargoMarca);
   CalcularMarcas(EjeX);
   CalcularMarcas(EjeY);
   const TEjeDiagrama& X = Ejes[EjeX];
@@ -124,16 +128,16 @@ void TDiagrama::Dibujar(int Posicion) {
   for (int k = 0; k < X.NumMarcas; ++k) {
     const Real v = Marca(X, k);
     const int x = PixelX(v);
-    Linea(Lienzo, {x, Origen.Y}, {x, Origen.Y - LargoMarca}, colorBlack, 1, TEstiloPluma::epSolida);
+    Linea(Lienzo, {x, Origen.Y}, {x, Origen.Y - Largo}, colorBlack, 1, TEstiloPluma::epSolida);
     Fuente(Lienzo, TamanoTextoDiagrama(), Tinta);
-    Texto(Lienzo, {x, Origen.Y + LargoMarca}, TextoValor(v), ArribaCentro);
+    Texto(Lienzo, {x, Origen.Y + Largo}, TextoValor(v), ArribaCentro);
   }
   for (int k = 0; k < Y.NumMarcas; ++k) {
     const Real v = Marca(Y, k);
     const int y = PixelY(v);
-    Linea(Lienzo, {Origen.X, y}, {Origen.X + LargoMarca, y}, colorBlack, 1, TEstiloPluma::epSolida);
+    Linea(Lienzo, {Origen.X, y}, {Origen.X + Largo, y}, colorBlack, 1, TEstiloPluma::epSolida);
     Fuente(Lienzo, TamanoTextoDiagrama(), Tinta);
-    Texto(Lienzo, {Origen.X - (DistanciaEtiqueta() / 2 + LargoMarca), y}, TextoValor(v), CentroDerecha);
+    Texto(Lienzo, {Origen.X - (DistanciaEtiqueta() / 2 + Largo), y}, TextoValor(v), CentroDerecha);
   }
   Linea(Lienzo, Origen, {Ancho, Origen.Y}, colorBlack, 1, TEstiloPluma::epSolida);
   Linea(Lienzo, Origen, {Origen.X, 0}, colorBlack, 1, TEstiloPluma::epSolida);
@@ -163,7 +167,7 @@ void TDiagrama::Dibujar(int Posicion) {
     const Real vx = ValorDatosFuncion(DatosEjeX, Posicion), vy = ValorColumnaCiclo(C, Posicion);
     TPuntoEntero P{};
     if (!ValorAPixel(vx, vy, P)) continue;
-    DibujarCirculo(Lienzo, P, E->ColorCurva, E->ColorCurva, RadioPosicion);
+    DibujarCirculo(Lienzo, P, E->ColorCurva, E->ColorCurva, DimensionEscalada(RadioPosicion));
     Fuente(Lienzo, TamanoValorCurva, ColorPaletaSegunModo(E->ColorCurva));
     Texto(Lienzo, {P.X, P.Y - DistanciaEtiqueta()}, TextoValor(vx) + "," + TextoValor(vy), CentroCentro);
   }

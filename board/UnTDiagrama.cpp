@@ -6,6 +6,7 @@
 
 #include "UnArbol.h"
 #include "UnAuxiliar.h"
+#include "UnDimensiones.h"
 #include "UnPizarraNucleo.h"
 #include "UnRegistroDatosFuncion.h"
 #include "UnResultadosInstantaneos.h"
@@ -206,7 +207,8 @@ Real TDiagrama::LongitudDisponible(int Eje) const {
   const TPizarraNucleo* Board = PizarraInstalada();
   if (!Board) return 0;
   const TRectangulo R = Board->ObtenerRectanguloDibujo();
-  return Eje == EjeX ? R.Ancho() - MargenIzquierdo : R.Alto() - MargenInferior;
+  const TPuntoEntero O = PixelOrigen();
+  return Eje == EjeX ? R.Ancho() - O.X : O.Y;
 }
 
 void TDiagrama::EncuadrarEje(int Eje) {
@@ -258,26 +260,29 @@ void TDiagrama::EncuadrarRango(int Eje) {
 
 // --- Mapping --------------------------------------------------------------------------
 
+TPuntoEntero TDiagrama::PixelOrigen() const {
+  const TPizarraNucleo* Board = PizarraInstalada();
+  const int Alto = Board ? Board->ObtenerRectanguloDibujo().Alto() : 0;
+  return TPuntoEntero{DimensionEscalada(MargenIzquierdo), Alto - DimensionEscalada(MargenInferior)};
+}
+
 bool TDiagrama::ValorAPixel(Real X, Real Y, TPuntoEntero& Punto) const {
   if (!std::isfinite(X) || !std::isfinite(Y)) return false;
   const TVistaPizarra Vista = VistaActual();
   const TParametrosPizarra& Parametros = ParametrosPizarra();
   const Real Zoom = Parametros.ObtenerZoom(Vista);
   const TVector Foco = Parametros.ObtenerFoco(Vista);
-  const TPizarraNucleo* Board = PizarraInstalada();
-  const int Alto = Board ? Board->ObtenerRectanguloDibujo().Alto() : 0;
   const TPuntoEntero D = VectorAPunto(
       Vector(EscalaEje(EjeX) * Zoom * (X - Foco.X), EscalaEje(EjeY) * Zoom * (Y - Foco.Y)));
-  Punto = TPuntoEntero{MargenIzquierdo + D.X, (Alto - MargenInferior) - D.Y};
+  const TPuntoEntero O = PixelOrigen();
+  Punto = TPuntoEntero{O.X + D.X, O.Y - D.Y};
   return true;
 }
 
 TVector TDiagrama::PixelAValorOrigen(int X, int Y) const {
   const Real Zoom = ParametrosPizarra().ObtenerZoom(VistaActual());
-  const TPizarraNucleo* Board = PizarraInstalada();
-  const int Alto = Board ? Board->ObtenerRectanguloDibujo().Alto() : 0;
-  return Vector((X - MargenIzquierdo) / (EscalaEje(EjeX) * Zoom),
-                ((Alto - MargenInferior) - Y) / (EscalaEje(EjeY) * Zoom));
+  const TPuntoEntero O = PixelOrigen();
+  return Vector((X - O.X) / (EscalaEje(EjeX) * Zoom), (O.Y - Y) / (EscalaEje(EjeY) * Zoom));
 }
 
 TVector TDiagrama::PixelAValor(int X, int Y) const {

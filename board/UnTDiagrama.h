@@ -126,8 +126,11 @@ struct TEnganchesDiagrama {
 
 class TDiagrama {
 public:
-  static constexpr int MargenIzquierdo = 64;  // pixels from the left edge to the Y axis
-  static constexpr int MargenInferior = 32;   // pixels from the bottom edge to the X axis
+  // Screen pixels from the left edge to the Y axis and from the bottom edge to
+  // the X axis; times the printer factor on the printer (DimensionEscalada),
+  // so that a printed diagram keeps the screen's proportions.
+  static constexpr int MargenIzquierdo = 64;
+  static constexpr int MargenInferior = 32;
   // The press grabs the position line within this many pixels of it.
   static constexpr int DistanciaLineaPosicion = 4;
   static constexpr int EjeX = 0;
@@ -217,6 +220,9 @@ public:
   void CalcularMarcas(int Eje);
 
   // --- Mapping in the current view ---
+  // The pixel of the axes' crossing on the installed board's drawing rectangle:
+  // the margins from its left and bottom edges, scaled on the printer.
+  TPuntoEntero PixelOrigen() const;
   // False (P untouched) for values that are not finite.
   bool ValorAPixel(Real X, Real Y, TPuntoEntero& P) const;
   // Values relative to the focus, and absolute ones.

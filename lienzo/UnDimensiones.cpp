@@ -35,7 +35,7 @@ int AlturaTextoEscala() {
   return DimensionEscalada(8);
 }
 int TamanoTextoDiagrama() {
-  return DimensionEscalada(8);
+  return 8;
 }
 int MargenRectaInfinita() {
   return DimensionEscalada(32);

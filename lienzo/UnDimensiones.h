@@ -1,7 +1,8 @@
 #pragma once
 // Symbol and label sizes in pixels: a fixed size on the screen, times the
 // printer factor (truncated) while the board draws on the printer, so a
-// printed page keeps the proportions of the screen.
+// printed page keeps the proportions of the screen. A size in points is not
+// one of them: the device's resolution already turns points into its pixels.
 
 // k x the printer factor, fraction dropped.
 int DimensionEscalada(int Pixeles);
@@ -15,5 +16,5 @@ int DistanciaEtiqueta();    // 18: gap from a point or vector tip to its label
 int AlturaTextoNombre();    // 12: font height of entity names, and their offset
 int AlturaTextoVector();    // 16: font height of vector labels (bold at exactly this)
 int AlturaTextoEscala();    // 8: font height of the graphic-scale texts
-int TamanoTextoDiagrama();  // 8: font size in points of diagram axis texts
+int TamanoTextoDiagrama();  // 8 points on every target: font size of diagram axis texts
 int MargenRectaInfinita();  // 32: left and right margin of infinite lines

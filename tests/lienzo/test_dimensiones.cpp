@@ -44,13 +44,15 @@ TEST(Dimensiones, EnImpresoraSeMultiplicanYTruncan) {
   Pizarra.EstablecerDestino(TDestinoPizarra::destinoImpresora);
   {
     TEncuadrePrueba Encuadre(3);
-    Comparar(Actuales(), {30, 24, 24, 36, 6, 54, 36, 48, 24, 24, 96});
+    // The diagram's text size is in points, which the printer's resolution
+    // already makes larger: it stays 8.
+    Comparar(Actuales(), {30, 24, 24, 36, 6, 54, 36, 48, 24, 8, 96});
   }
   {
     // 1.75 (exact in binary): k * 1.75 with the fraction dropped, not rounded
     // (10 -> 17.5 -> 17, 2 -> 3.5 -> 3, 18 -> 31.5 -> 31).
     TEncuadrePrueba Encuadre(1.75L);
-    Comparar(Actuales(), {17, 14, 14, 21, 3, 31, 21, 28, 14, 14, 56});
+    Comparar(Actuales(), {17, 14, 14, 21, 3, 31, 21, 28, 14, 8, 56});
   }
 }
 

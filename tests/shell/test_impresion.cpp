@@ -6,13 +6,22 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTest>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <cmath>
+#include <regex>
 #include <stdexcept>
+#include <vector>
 
 #include "OrdenesExternas.h"
 #include "ProgramaBiela.h"
 #include "UnEnganchesVentana.h"
+#include "UnParametrosPizarra.h"
+#include "UnTDefinicionCiclo.h"
+#include "UnTDiagrama.h"
+#include "UnTEntidadMecanica.h"
 #include "UnTPizarra.h"
 #include "UnVentanaPrincipal.h"
 
@@ -33,6 +42,59 @@ struct TPrograma : TProgramaBiela {
     EXPECT_EQ(V->Pizarra->LienzoExterno, nullptr);
   }
 };
+
+// A word of a page as pdftotext -bbox places it, in points from the page's
+// top-left corner, with its value when the whole word is a number.
+struct TPalabraPdf {
+  double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+  std::string Texto;
+  bool Numero = false;
+  double Valor = 0;
+};
+
+struct TPaginaPdf {
+  double Ancho = 0, Alto = 0;
+  std::vector<TPalabraPdf> Palabras;
+};
+
+TPaginaPdf LeerPaginaPdf(const std::string& Pdf) {
+  TPaginaPdf P;
+  const std::string Html = SalidaOrden("pdftotext -bbox '" + Pdf + "' -");
+  std::smatch M;
+  if (std::regex_search(Html, M, std::regex(R"x(<page width="([0-9.]+)" height="([0-9.]+)")x"))) {
+    P.Ancho = std::stod(M[1]);
+    P.Alto = std::stod(M[2]);
+  }
+  const std::regex Palabra(
+      R"x(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)x");
+  for (auto i = std::sregex_iterator(Html.begin(), Html.end(), Palabra); i != std::sregex_iterator(); ++i) {
+    TPalabraPdf W{std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), std::stod((*i)[4]), (*i)[5]};
+    const char* Fin = W.Texto.data() + W.Texto.size();
+    const auto r = std::from_chars(W.Texto.data(), Fin, W.Valor);
+    W.Numero = !W.Texto.empty() && r.ec == std::errc{} && r.ptr == Fin;
+    P.Palabras.push_back(W);
+  }
+  return P;
+}
+
+// The longest series of numbers of a page that share one line (Fila: their
+// bottoms within a point, the X labels) or one right edge (the Y labels), in
+// the order of their place on the page: left to right, bottom to top.
+std::vector<TPalabraPdf> SerieMasLarga(const TPaginaPdf& P, bool Fila) {
+  auto Clave = [Fila](const TPalabraPdf& W) { return Fila ? W.YMax : W.XMax; };
+  std::vector<TPalabraPdf> Mejor;
+  for (const TPalabraPdf& Ancla : P.Palabras) {
+    if (!Ancla.Numero) continue;
+    std::vector<TPalabraPdf> G;
+    for (const TPalabraPdf& W : P.Palabras)
+      if (W.Numero && std::fabs(Clave(W) - Clave(Ancla)) <= 1) G.push_back(W);
+    if (G.size() > Mejor.size()) Mejor = G;
+  }
+  std::sort(Mejor.begin(), Mejor.end(), [Fila](const TPalabraPdf& a, const TPalabraPdf& b) {
+    return Fila ? a.XMin < b.XMin : a.YMin > b.YMin;
+  });
+  return Mejor;
+}
 
 }  // namespace
 
@@ -121,4 +183,82 @@ TEST(Impresion, AJobThatCannotStartChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(Pdf));
     P.EnPantalla();
   }
+}
+
+// The Diagramas view printed: both axes carry the driving crank's angle over
+// the cycle of the form's defaults (0 to 360 degrees), so each axis spans
+// [-18, 378] with its 5 % margins, and its numbers, whatever the step, run
+// from 0 up past 300 in equal steps. They are printed at the 8 points of the
+// screen (a word box under 12 points high), the X numbers along the bottom,
+// whole above the page's bottom edge and below the Y numbers, which stand
+// along the left edge, whole right of it. (As on the screen, a label at the
+// far end of an axis may stand out of the page: its tick lies on the board.)
+TEST(Impresion, ADiagramPrintsItsAxisNumbersOnThePage) {
+  if (EjecutarOrden("command -v pdftotext >/dev/null") != 0)
+    GTEST_SKIP() << "pdftotext is not installed: the printed page cannot be read back";
+  TPrograma P;
+  ASSERT_TRUE(P.V->MecanismoAbierto);
+  P.V->SetVistaActual(static_cast<std::uint8_t>(TVistaPizarra::vistaDiagramas));
+  ASSERT_TRUE(DefinicionCiclo().Aceptar());
+  ASSERT_TRUE(DefinicionCiclo().GenerarCicloConfirmando(false));
+  ASSERT_TRUE(P.V->CicloCalculado);
+  TDiagrama& D = Diagrama();
+  auto* Manivela = dynamic_cast<TEntidadMecanica*>(D.DatosEjeX.Entidad);
+  ASSERT_NE(Manivela, nullptr);
+  constexpr int ColumnaPosicion = 2;  // a link's "Posición": a bar's angle in degrees
+  Manivela->SetComponentesDiagrama(ColumnaPosicion, 1u << 0);
+  D.Ejes[1].DeEslabones = true;
+  D.Ejes[1].Variable = ColumnaPosicion;
+  D.Ejes[1].Componente = 0;
+  D.Encuadrar();
+  ASSERT_NEAR(static_cast<double>(D.Ejes[0].Minimo), 0, 1e-9);
+  ASSERT_NEAR(static_cast<double>(D.Ejes[0].Maximo), 360, 1e-9);
+
+  // At the resolution of the program's own printer.
+  QPrinter Impresora(QPrinter::HighResolution);
+  Impresora.setOutputFormat(QPrinter::PdfFormat);
+  const std::string Pdf = P.T.Ruta("diagrama.pdf");
+  Impresora.setOutputFileName(QString::fromStdString(Pdf));
+  P.V->ImpresoraActiva = [&Impresora] { return &Impresora; };
+  Dialogos().ResponderImpresora(true);
+  P.V->MenuImprimirClick();
+  P.EnPantalla();
+  ASSERT_TRUE(std::filesystem::exists(Pdf));
+  // Kept beside the test's other pictures, to be looked at.
+  std::filesystem::copy_file(Pdf, std::string(KINETRA_IMAGENES) + "/diagrama_impreso.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
+
+  const TPaginaPdf Pagina = LeerPaginaPdf(Pdf);
+  ASSERT_GT(Pagina.Ancho, Pagina.Alto);
+  const std::vector<TPalabraPdf> X = SerieMasLarga(Pagina, true);
+  const std::vector<TPalabraPdf> Y = SerieMasLarga(Pagina, false);
+  for (const auto* Eje : {&X, &Y}) {
+    SCOPED_TRACE(Eje == &X ? "X numbers" : "Y numbers");
+    ASSERT_GE(Eje->size(), 4u);
+    const double Paso = (*Eje)[1].Valor - (*Eje)[0].Valor;
+    EXPECT_GT(Paso, 0);
+    bool Cero = false;
+    for (std::size_t i = 0; i < Eje->size(); ++i) {
+      const TPalabraPdf& W = (*Eje)[i];
+      SCOPED_TRACE(W.Texto);
+      if (i > 0) {
+        EXPECT_NEAR(W.Valor - (*Eje)[i - 1].Valor, Paso, 1e-9);
+      }
+      Cero = Cero || W.Valor == 0;
+      EXPECT_LT(W.YMax - W.YMin, 12);
+      if (Eje == &X) {
+        EXPECT_GE(W.YMin, 0);
+        EXPECT_LE(W.YMax, Pagina.Alto);
+      } else {
+        EXPECT_GE(W.XMin, 0);
+        EXPECT_LE(W.XMax, Pagina.Ancho);
+      }
+    }
+    EXPECT_TRUE(Cero);
+    EXPECT_GT(Eje->back().Valor, 300);
+  }
+  // The X numbers along the bottom, the Y numbers along the left, apart.
+  EXPECT_GT(X.front().YMin, Pagina.Alto * 0.75);
+  EXPECT_LT(Y.front().XMax, Pagina.Ancho * 0.25);
+  EXPECT_GT(X.front().YMin, Y.front().YMax);
 }
