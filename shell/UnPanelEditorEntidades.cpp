@@ -18,9 +18,12 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "UnAuxiliarQt.h"
 #include "UnCentrarVentana.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
 #include "UnPanelFiltrosGraficos.h"
@@ -39,6 +42,17 @@ constexpr int MargenTexto = 2;
 const QColor ColorValor(0, 0, 128);  // navy
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
+
+// What the shown sections hold, as their rows write it in each mode: the
+// values that a commit, a "No" / "Si" or a menu choice may change.
+std::vector<std::string> ValoresSecciones(const TEditorEntidades& Editor) {
+  std::vector<std::string> Valores;
+  for (int f = 0; f < Editor.NumeroFilas(); ++f)
+    if (const TEntidad* E = Editor.Entidad(f); E && !Editor.EsCabecera(f))
+      for (int Modo = 0; Modo < 3; ++Modo)
+        Valores.push_back(E->GetValorPropiedad(Editor.Indice(f), Modo));
+  return Valores;
+}
 }  // namespace
 
 // The grid's rows as the core last wrote them; the view reads nothing else.
@@ -411,10 +425,7 @@ QRect TPanelEditorEntidades::RectanguloBoton(int Fila) const {
 // --- Commits ---------------------------------------------------------------------------------------
 
 void TPanelEditorEntidades::AvisarCambio() {
-  if (VentanaPrincipal) {
-    VentanaPrincipal->SetModificado(true);
-    VentanaPrincipal->Refrescar();
-  }
+  if (VentanaPrincipal) VentanaPrincipal->Refrescar();
   // The main window's refresh rewrites the cells only while this window shows.
   if (!isVisible()) ActualizarCeldas();
 }
@@ -423,7 +434,10 @@ void TPanelEditorEntidades::TeclaEnter() {
   const int Fila = FilaActual();
   if (!modoEdicion || Fila < 0) return;
   const std::string Texto = EditorEnLinea->text().toStdString();
-  switch (editor.Confirmar(Fila, Texto)) {
+  TResultadoConfirmacion Resultado = TResultadoConfirmacion::Nada;
+  AplicarGuardado(VentanaPrincipal, [this] { return ValoresSecciones(editor); },
+                  [&] { Resultado = editor.Confirmar(Fila, Texto); });
+  switch (Resultado) {
     case TResultadoConfirmacion::Nada:
       return;
     case TResultadoConfirmacion::NoValido: {
@@ -451,7 +465,10 @@ void TPanelEditorEntidades::ConfirmarEdicion() {
 }
 
 void TPanelEditorEntidades::OpcionSiNoClick(bool Si) {
-  if (!editor.ElegirSiNo(FilaPulsada, Si)) return;
+  bool Elegido = false;
+  AplicarGuardado(VentanaPrincipal, [this] { return ValoresSecciones(editor); },
+                  [&] { Elegido = editor.ElegirSiNo(FilaPulsada, Si); });
+  if (!Elegido) return;
   SetNodo(editor.NodoEditado);
   if (auto Capas = PanelCapas()) Capas->Modelo().ActualizarEntidadesCapas();
   AvisarCambio();
@@ -462,7 +479,10 @@ void TPanelEditorEntidades::MostrarMenuPropiedades(int Fila, QPoint Global) {
   for (const TElementoMenuPropiedades& Elemento : editor.ElementosMenuPropiedades(Fila)) {
     QAction* A = SubMenuPropiedades->addAction(Q(Elemento.Nombre));
     connect(A, &QAction::triggered, this, [this, Fila, Elemento] {
-      if (!editor.ElegirElemento(Fila, Elemento)) return;
+      bool Elegido = false;
+      AplicarGuardado(VentanaPrincipal, [this] { return ValoresSecciones(editor); },
+                      [&] { Elegido = editor.ElegirElemento(Fila, Elemento); });
+      if (!Elegido) return;
       ActualizarCeldas();
       AvisarCambio();
     });

@@ -90,6 +90,8 @@ private:
   void OpcionSiNoClick(bool Si);
   void MostrarMenuPropiedades(int Fila, QPoint Global);
   QRect RectanguloBoton(int Fila) const;
+  // After an applied edit, which marked the mechanism modified when it
+  // changed a value: the main window's refresh, and the cells while hidden.
   void AvisarCambio();
 
   TEditorEntidades editor;

@@ -28,6 +28,7 @@
 #include "UnCIRs.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
 #include "UnFicheroMecanismo.h"
@@ -1079,14 +1080,8 @@ int TVentanaPrincipal::GetIndiceEstado(const TNodoArbol* Nodo) const {
 void TVentanaPrincipal::MostrarPosicionMotor() {
   const TMotorVentana& motor = MotorVentana();
   if (!motor.TieneMotor()) return;
-  const Real posicion = motor.GetPosicion(PosicionActual);
-  std::string texto;
-  if (motor.EsRotativo()) {
-    texto = RealATexto(2, posicion * 180 / Pi);
-    if (!EditMotor->hasFocus()) texto += " °";
-  } else {
-    texto = RealATexto(2, posicion);
-  }
+  std::string texto = RealATexto(DecimalesPosicionMotor, PosicionMotorMostrada());
+  if (motor.EsRotativo() && !EditMotor->hasFocus()) texto += " °";
   EditMotor->setText(QString::fromStdString(texto));
   EditMotor->update();
 }
@@ -1131,9 +1126,10 @@ void TVentanaPrincipal::ActualizarCruzado() {
 void TVentanaPrincipal::CheckBoxCruzadoClick() {
   const TEnganchesVentana& h = EnganchesVentana();
   TNodoArbol* nodo = h.GetNodoSeleccionado ? h.GetNodoSeleccionado() : nullptr;
-  if (nodo && h.SetCruzado) {
-    h.SetCruzado(NodoRaiz(nodo), CheckBoxCruzado->isChecked());
-    SetModificado(true);
+  if (nodo && h.SetCruzado && h.GetCruzado) {
+    TNodoArbol* raiz = NodoRaiz(nodo);
+    AplicarGuardado(this, [&h, raiz] { return h.GetCruzado(raiz); },
+                    [this, &h, raiz] { h.SetCruzado(raiz, CheckBoxCruzado->isChecked()); });
   }
   Refrescar();
 }

@@ -196,6 +196,10 @@ public:
   void ActualizarEstadosArbol(int Posicion);
   // The icon ActualizarEstadosArbol gave the node; 0 for none.
   int GetIndiceEstado(const TNodoArbol* Nodo) const;
+  // The motor position at PosicionActual as the position box shows it:
+  // degrees for a rotating motor, DecimalesPosicionMotor decimals at most.
+  static constexpr int DecimalesPosicionMotor = 2;
+  Real PosicionMotorMostrada() const;
   void MostrarPosicionMotor();
   void ActualizarControlesMotor();
   // The motor combo's items: the model's motorisable links, the driving link selected.

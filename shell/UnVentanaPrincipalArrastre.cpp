@@ -11,6 +11,7 @@
 #include "UnAuxiliar.h"
 #include "UnCodigoEntidad.h"
 #include "UnDibujoManipulacion.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnManipulacionPizarra.h"
 #include "UnModoManipulacion.h"
@@ -376,8 +377,11 @@ void ArrastrarSeleccion(TVentanaPrincipal& V, bool Sintesis) {
   TNodoArbol* Nodo = Entidad->GetNodo();
   const TVector Objetivo = ObjetivoConSnap(V, Nodo, Sintesis);
   if (EsEslabonMotor(Nodo) && !EsModoLongitud()) {
-    // Turning the driving link by hand moves the motor, not the mechanism.
-    EntidadMotora().SetPosicionDesdePunto(Objetivo);
+    // Turning the driving link by hand moves the motor, whose position the
+    // file stores, as the position box does.
+    TEntidadMotora& Motor = EntidadMotora();
+    AplicarGuardado(&V, [&Motor] { return Motor.GetPosicion(0); },
+                    [&Motor, Objetivo] { Motor.SetPosicionDesdePunto(Objetivo); });
     V.MostrarPosicionMotor();
   } else if (!Sintesis) {
     V.SetModificado(true);

@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "UnArbol.h"
 #include "UnAuxiliar.h"
 #include "UnAuxiliarQt.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnImagenesArbol.h"
 #include "UnManipulacionPizarra.h"
@@ -119,8 +121,13 @@ bool SolapaTodoSeleccionada(const QTabBar& Solapas) {
   return i >= 0 && Solapas.tabText(i).trimmed() == "Todo";
 }
 
-bool LeerNumero(const QLineEdit& Edit, Real& Valor) {
-  return TextoAReal(Edit.text().trimmed().toStdString(), Valor);
+// The number typed in a motor box. The text the box shows for the value it
+// holds (Mostrado, in the box's units, written with Decimales) stands for
+// that value itself, which the box may show rounded: false then, as for a
+// text that is no number, so that Enter on an untouched box applies nothing.
+bool NumeroTecleado(const QLineEdit& Edit, int Decimales, Real Mostrado, Real& Valor) {
+  const std::string Texto = Edit.text().trimmed().toStdString();
+  return Texto != RealATexto(Decimales, Mostrado) && TextoAReal(Texto, Valor);
 }
 }  // namespace
 
@@ -244,44 +251,54 @@ void TVentanaPrincipal::ComboZoomClick() {
 
 // --- Motor controls ---------------------------------------------------------------------
 
+Real TVentanaPrincipal::PosicionMotorMostrada() const {
+  const TMotorVentana& motor = MotorVentana();
+  const Real posicion = motor.GetPosicion(PosicionActual);
+  return motor.EsRotativo() ? posicion * 180 / Pi : posicion;
+}
+
 void TVentanaPrincipal::EditMotorIntro() {
   TMotorVentana& motor = MotorVentana();
   Real valor = 0;
-  if (!motor.TieneMotor() || !LeerNumero(*EditMotor, valor)) {
+  if (!motor.TieneMotor() ||
+      !NumeroTecleado(*EditMotor, DecimalesPosicionMotor, PosicionMotorMostrada(), valor)) {
     MostrarPosicionMotor();
     return;
   }
-  motor.SetPosicion(0, motor.EsRotativo() ? NormalizarAngulo(valor * Pi / 180) : valor);
-  SetModificado(true);
+  const Real nuevo = motor.EsRotativo() ? NormalizarAngulo(valor * Pi / 180) : valor;
+  AplicarGuardado(this, [&motor] { return motor.GetPosicion(0); },
+                  [&motor, nuevo] { motor.SetPosicion(0, nuevo); });
   Refrescar();
 }
 
 void TVentanaPrincipal::EditPasoMotorIntro() {
+  TMotorVentana& motor = MotorVentana();
   Real valor = 0;
-  if (MotorVentana().TieneMotor() && LeerNumero(*EditPasoMotor, valor)) {
-    MotorVentana().SetIncremento(valor);
-    SetModificado(true);
-  }
+  if (motor.TieneMotor() && NumeroTecleado(*EditPasoMotor, MaxInt, motor.GetIncremento(), valor))
+    AplicarGuardado(this, [&motor] { return motor.GetIncremento(); },
+                    [&motor, valor] { motor.SetIncremento(valor); });
   ActualizarControlesMotor();
 }
 
 void TVentanaPrincipal::EditVelocidadMotorIntro() {
+  TMotorVentana& motor = MotorVentana();
   Real valor = 0;
-  if (MotorVentana().TieneMotor() && LeerNumero(*EditVelocidadMotor, valor)) {
-    MotorVentana().SetVelocidad(0, valor);
-    SetModificado(true);
+  if (motor.TieneMotor() &&
+      NumeroTecleado(*EditVelocidadMotor, MaxInt, motor.GetVelocidad(0), valor) &&
+      AplicarGuardado(this, [&motor] { return motor.GetVelocidad(0); },
+                      [&motor, valor] { motor.SetVelocidad(0, valor); }))
     Refrescar();
-  }
   ActualizarControlesMotor();
 }
 
 void TVentanaPrincipal::EditAceleracionMotorIntro() {
+  TMotorVentana& motor = MotorVentana();
   Real valor = 0;
-  if (MotorVentana().TieneMotor() && LeerNumero(*EditAceleracionMotor, valor)) {
-    MotorVentana().SetAceleracion(0, valor);
-    SetModificado(true);
+  if (motor.TieneMotor() &&
+      NumeroTecleado(*EditAceleracionMotor, MaxInt, motor.GetAceleracion(0), valor) &&
+      AplicarGuardado(this, [&motor] { return motor.GetAceleracion(0); },
+                      [&motor, valor] { motor.SetAceleracion(0, valor); }))
     Refrescar();
-  }
   ActualizarControlesMotor();
 }
 
@@ -293,12 +310,18 @@ void TVentanaPrincipal::ComboEslabonesMotorizablesClick(int Indice) {
     MostrarMotorizables();
     return;
   }
-  SetNodoMotor(nodo);
-  SetCicloCalculado(false);
-  SetModificado(true);
-  Refrescar();
-  if (auto* ciclo = Formularios().Obtener<TPanelCicloEntidadMotora>(frmPanelCicloEntidadMotora))
-    ciclo->PrepararSegunMotor();
+  // The link chosen again keeps its position; its velocity and acceleration
+  // go back to the kind's defaults, which may change them.
+  const auto Motor = [] {
+    const TMotorVentana& m = MotorVentana();
+    return std::tuple(m.GetNodo(), m.GetPosicion(0), m.GetVelocidad(0), m.GetAceleracion(0));
+  };
+  if (AplicarGuardado(this, Motor, [this, nodo] { SetNodoMotor(nodo); })) {
+    SetCicloCalculado(false);
+    Refrescar();
+    if (auto* ciclo = Formularios().Obtener<TPanelCicloEntidadMotora>(frmPanelCicloEntidadMotora))
+      ciclo->PrepararSegunMotor();
+  }
   MostrarMotorizables();
 }
 

@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTimer>
+#include <utility>
 
 #include "UnAuxiliar.h"
 #include "UnCodigoEntidad.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnManipulacionPizarra.h"
 #include "UnModoManipulacion.h"
@@ -356,9 +358,15 @@ void TVentanaPrincipal::DesplazarVista(TPuntoEntero Punto) {
   const TVistaPizarra V = ComoVista(Vista);
   const TVector Actual = DesplazamientoPuntero(Vista, Punto);
   TParametrosPizarra& Parametros = ParametrosPizarra();
-  Parametros.EstablecerFoco(V, FocoDesplazado(Parametros.ObtenerFoco(V), Actual, PuntoPulsado,
-                                              AnguloMarcoVista(Vista, PosicionActual)));
-  SetModificado(true);
+  // The view is stored in the mechanism file.
+  const auto Foco = [&Parametros, V] {
+    const TVector F = Parametros.ObtenerFoco(V);
+    return std::pair(F.X, F.Y);
+  };
+  AplicarGuardado(this, Foco, [&] {
+    Parametros.EstablecerFoco(V, FocoDesplazado(Parametros.ObtenerFoco(V), Actual, PuntoPulsado,
+                                                AnguloMarcoVista(Vista, PosicionActual)));
+  });
   Redibujar(PosicionActual);
   PuntoPulsado = Actual;
   if (const auto& h = EnganchesVentana().ActualizarAcciones) h();

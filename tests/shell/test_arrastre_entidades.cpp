@@ -63,8 +63,8 @@ TEST(ArrastreEntidades, TheDrivingCrankTurnsWithThePointer) {
   EXPECT_EQ(M.V->EditMotor->text().toStdString(), "90 °");
   EsperarPunto(M.A->GetPosicion(0), 0, 3);
   EsperarPunto(M.B->GetPosicion(0), 6.753278, 4.842074);
-  // Turning the motor by hand does not change the mechanism.
-  EXPECT_FALSE(M.V->Modificado);
+  // The file stores the motor's position: turning it by hand is an edit.
+  EXPECT_TRUE(M.V->Modificado);
   EXPECT_EQ(M.Refrescos, 1);
   EXPECT_EQ(M.Dibujos, 1);
 

@@ -29,7 +29,7 @@ TEST(ArrastreGuias, TheDrivingSliderRunsAlongItsGuide) {
   M.MoverA(525, 400);
   EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), 7, 1e-12);
   EXPECT_EQ(M.V->EditMotor->text().toStdString(), "7");
-  EXPECT_FALSE(M.V->Modificado);
+  EXPECT_TRUE(M.V->Modificado);
   // Past the stroke the slider stops at 8.5.
   M.MoverA(600, 400);
   EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), 8.5, 1e-9);

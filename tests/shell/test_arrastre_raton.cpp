@@ -98,3 +98,48 @@ TEST(ArrastreRaton, APressThatOpensTheCandidatesEndsThere) {
   EXPECT_FALSE(M.V->ConfinamientoActivo);
   EXPECT_FALSE(M.V->ArrastreActivo);
 }
+
+// The file stores the driving link's position: a drag that moves it marks
+// the mechanism modified, as the position box does; a press and release on
+// it without a move leaves it as it was saved.
+TEST(ArrastreRaton, OnlyADragThatMovesTheDrivingLinkMarksTheMechanism) {
+  struct TCaso {
+    const char* Nombre;
+    bool Corredera;   // the slider-crank's slider drives, else the four-bar's crank
+    QPoint Pulsado;   // on the driving link
+    QPoint Soltado;
+    double Posicion;  // the motor's position after the release
+    bool Modificado;
+  };
+  // Crank pressed at world (0.74, 1.3), 60 degrees as it stands, released at
+  // world (0, 2): 90 degrees. Slider pressed at world (8.22, 0), 6.5 from P
+  // (1.5, 0) as it stands, released at world (8.5, 0): 7 from P.
+  const TCaso Casos[] = {
+      {"crank moved", false, {137, 335}, {100, 300}, static_cast<double>(Pi / 2), true},
+      {"crank pressed and released", false, {137, 335}, {137, 335}, static_cast<double>(Pi / 3), false},
+      {"slider moved", true, {511, 400}, {525, 400}, 7, true},
+      {"slider pressed and released", true, {511, 400}, {511, 400}, 6.5, false},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nombre);
+    TMundoArrastre M;
+    if (C.Corredera) {
+      TNodoArbol* S = M.CambiarABielaManivela();
+      M.V->SetNodoMotor(S);
+      M.Seleccionar(S->GetDatos());
+      Preferencias().SetManipulacionDistanciaMax(4);
+    } else {
+      M.Seleccionar(M.Manivela);
+    }
+    M.V->SetModificado(false);
+    M.V->ActualizarTitulo();
+    QTest::mousePress(M.V->Pizarra, Qt::LeftButton, Qt::NoModifier, C.Pulsado);
+    ASSERT_EQ(M.V->TipoArrastre, C.Corredera ? 3 : 1);
+    M.V->TemporizadorAutoScroll->stop();
+    if (C.Soltado != C.Pulsado) QTest::mouseMove(M.V->Pizarra, C.Soltado);
+    QTest::mouseRelease(M.V->Pizarra, Qt::LeftButton, Qt::NoModifier, C.Soltado);
+    EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), C.Posicion, 1e-9);
+    EXPECT_EQ(M.V->Modificado, C.Modificado);
+    EXPECT_EQ(M.V->windowTitle().contains("(Modificado)"), C.Modificado);
+  }
+}

@@ -160,11 +160,13 @@ TEST(EditorPanel, LongitudTecleadaConEnterMueveBYVuelveAConfirmarseAlDesactivar)
   const TVector PB = De<TPuntoExtremo>(P.B)->GetPosicion(0);
   EXPECT_NEAR(static_cast<double>(PB.X), 8.617820, 1e-6);
   EXPECT_NEAR(static_cast<double>(PB.Y), 4.961683, 1e-6);
-  // The editor stays open on the row; deactivation commits it again.
+  // The editor stays open on the row; deactivation commits it again, the
+  // same value, which leaves the mechanism unmodified.
   EXPECT_TRUE(P.Editor->ModoEdicion());
   P.V->SetModificado(false);
   P.Editor->ConfirmarEdicion();
-  EXPECT_TRUE(P.V->Modificado);
+  EXPECT_EQ(P.Longitud3(), 7.5L);
+  EXPECT_FALSE(P.V->Modificado);
   EXPECT_FALSE(P.Editor->ModoEdicion());
 }
 
