@@ -260,6 +260,7 @@ public:
   void PizarraDblClick();
   void PizarraMouseEnter();
   void PizarraMouseLeave();
+  void PizarraResize();
   void IniciarArrastreVista();
   void DesplazarVista(TPuntoEntero Punto);
   void PulsarPoligonos(TEstadoTeclas Teclas);

@@ -126,6 +126,7 @@ void TVentanaPrincipal::ConectarRatonPizarra() {
   Pizarra->OnDblClick = [this] { PizarraDblClick(); };
   Pizarra->OnMouseEnter = [this] { PizarraMouseEnter(); };
   Pizarra->OnMouseLeave = [this] { PizarraMouseLeave(); };
+  Pizarra->OnResize = [this] { PizarraResize(); };
   Pizarra->setMouseTracking(true);
 }
 
@@ -136,6 +137,7 @@ void TVentanaPrincipal::DesconectarRatonPizarra() {
   Pizarra->OnDblClick = nullptr;
   Pizarra->OnMouseEnter = nullptr;
   Pizarra->OnMouseLeave = nullptr;
+  Pizarra->OnResize = nullptr;
 }
 
 // --- Presses -------------------------------------------------------------------------------
@@ -447,6 +449,11 @@ void TVentanaPrincipal::PizarraMouseEnter() {
 void TVentanaPrincipal::PizarraMouseLeave() {
   RatonEnPizarra = false;
   MostrarCoordenadasCursor();
+}
+
+// FormResize: the resize cleared the board and moved its centre.
+void TVentanaPrincipal::PizarraResize() {
+  if (MecanismoAbierto) Redibujar(PosicionActual);
 }
 
 void TVentanaPrincipal::MostrarCoordenadasCursor() {

@@ -174,6 +174,7 @@ void TPizarra::resizeEvent(QResizeEvent* Evento) {
   AjustarBuffer();
   Borrar();
   CalcularCentro();
+  if (OnResize) OnResize();
 }
 
 void TPizarra::mousePressEvent(QMouseEvent* Evento) {

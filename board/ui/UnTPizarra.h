@@ -99,6 +99,9 @@ public:
   std::function<void()> OnDblClick;
   std::function<void()> OnMouseEnter;
   std::function<void()> OnMouseLeave;
+  // After a resize has cleared the drawing rectangle and moved the centre:
+  // whoever draws on the board draws again.
+  std::function<void()> OnResize;
 
 protected:
   void paintEvent(QPaintEvent* Evento) override;
