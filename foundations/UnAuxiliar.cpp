@@ -226,7 +226,12 @@ TResultadoFiltroTecla FiltrarTeclaNumerica(char Tecla, const std::string& Texto,
                                            int PosicionCursor, const std::string& TextoEscape,
                                            bool SoloPositivos, bool SoloEnteros) {
   TResultadoFiltroTecla r;
-  r.Enter = Tecla == TeclaEnter;
+  // Enter is reported and goes on: the field and its window take it as
+  // they would without the filter (a dialog's default button).
+  if (Tecla == TeclaEnter) {
+    r.Enter = true;
+    return r;
+  }
   const bool menos = Tecla == '-' && !SoloPositivos;
   const bool separador = Tecla == '.' && !SoloEnteros;
   if (Tecla != TeclaRetroceso && !EsDigito(Tecla) && !menos && !separador) {

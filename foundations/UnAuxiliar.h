@@ -51,7 +51,7 @@ inline constexpr char TeclaEscape = 27;
 
 struct TResultadoFiltroTecla {
   bool Pasa = true;         // false: the key is swallowed
-  bool Enter = false;       // the key was Enter
+  bool Enter = false;       // the key was Enter (which passes, after the field's Enter action)
   bool CambiarTexto = false;  // Escape: the text becomes NuevoTexto
   std::string NuevoTexto;
 };

@@ -224,7 +224,7 @@ bool TEditorEntidades::ElegirElemento(int Fila, const TElementoMenuPropiedades& 
 }
 
 int AlturaClienteEditor(int NumeroFilas, int AltoFila) {
-  return std::min(NumeroFilas, MaximoFilasVisibles) * (AltoFila + 1) + 3;
+  return NumeroFilas * (AltoFila + 1) + 3;
 }
 
 int AnchoColumnaValor(int AnchoCliente, int AnchoColumnaTitulo) {

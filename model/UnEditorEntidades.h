@@ -103,8 +103,7 @@ private:
   std::vector<TTextos> textos;
 };
 
-// Client height of the window for a row count (20 rows at most) and the
+// Client height of the window that shows every row of a row count at the
 // default row height, in pixels; the value column's width.
-inline constexpr int MaximoFilasVisibles = 20;
 int AlturaClienteEditor(int NumeroFilas, int AltoFila);
 int AnchoColumnaValor(int AnchoCliente, int AnchoColumnaTitulo);

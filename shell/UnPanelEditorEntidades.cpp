@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -18,6 +20,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -83,8 +86,8 @@ private:
 namespace {
 
 // The cells as the window draws them: grey bold captions, tooltip-coloured
-// headers, navy values with the row kind's button, the focus rectangle on
-// the current row.
+// headers, navy values with the row kind's button, a dotted focus rectangle
+// on the current row's value.
 class TDelegadoEditor final : public QStyledItemDelegate {
 public:
   TDelegadoEditor(const TPanelEditorEntidades& Panel, QObject* Padre)
@@ -115,13 +118,12 @@ public:
                 Texto);
     if (I.column() == 1 && !Cabecera) {
       DibujarBoton(P, Opcion, E.Boton(Fila));
+      // The focus rectangle, drawn by the window itself: a style may draw
+      // its own only after a focus change by the keyboard, or faintly.
       if (Fila == panel.FilaActual()) {
-        QStyleOptionFocusRect Foco;
-        Foco.initFrom(panel.GridEditor);
-        Foco.rect = r;
-        Foco.backgroundColor = Qt::white;
-        panel.GridEditor->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Foco, P,
-                                                 panel.GridEditor);
+        P->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        P->setBrush(Qt::NoBrush);
+        P->drawRect(r.adjusted(0, 0, -1, -1));
       }
     }
     P->restore();
@@ -292,6 +294,8 @@ void TPanelEditorEntidades::SetNodo(TNodoArbol* Nodo) {
   for (int f = 1; f < editor.NumeroFilas() && Fila < 0; ++f)
     if (editor.Seleccionable(f)) Fila = f;
   if (Fila >= 0) GridEditor->setCurrentIndex(modelo->index(Fila, 1));
+  // A node shows from its first row.
+  GridEditor->scrollToTop();
   ActualizarCeldas();
   EnsancharAlContenido();
   Dimensionar();
@@ -331,8 +335,15 @@ void TPanelEditorEntidades::ActualizarCeldas() {
 }
 
 void TPanelEditorEntidades::Dimensionar() {
-  const int Alto = AlturaClienteEditor(editor.NumeroFilas(), AltoFila);
+  const int Alto = std::min(AlturaClienteEditor(editor.NumeroFilas(), AltoFila), AltoMaximo());
   if (height() != Alto) resize(width(), Alto);
+  // The frame kept within the area's height, so that every row shown can
+  // be reached.
+  const QRect Area = AreaDisponible();
+  const QRect Marco = frameGeometry();
+  const int Arriba =
+      std::clamp(Marco.top(), Area.top(), std::max(Area.top(), Area.bottom() + 1 - Marco.height()));
+  if (!Area.isEmpty() && Arriba != Marco.top()) move(x(), Arriba);
   // The grid fills the window: its client width follows the window's at
   // once, where the viewport's is only updated after this resize.
   const int Titulo = std::max(AnchoColumnaTitulo, AnchoContenido(0));
@@ -358,8 +369,20 @@ int TPanelEditorEntidades::AnchoContenido(int Columna) const {
   return Ancho;
 }
 
+QRect TPanelEditorEntidades::AreaDisponible() const {
+  if (AreaPantalla) return AreaPantalla();
+  const QScreen* Pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+  return Pantalla ? Pantalla->availableGeometry() : QRect();
+}
+
+int TPanelEditorEntidades::AltoMaximo() const {
+  const QRect Area = AreaDisponible();
+  if (Area.isEmpty()) return std::numeric_limits<int>::max();
+  return std::max(0, Area.height() - (frameGeometry().height() - height()));
+}
+
 int TPanelEditorEntidades::BordesRejilla() const {
-  const bool Barra = editor.NumeroFilas() > MaximoFilasVisibles;
+  const bool Barra = AlturaClienteEditor(editor.NumeroFilas(), AltoFila) > AltoMaximo();
   return 2 * GridEditor->frameWidth() +
          (Barra ? GridEditor->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridEditor) : 0);
 }
@@ -597,5 +620,11 @@ void TPanelEditorEntidades::closeEvent(QCloseEvent* Evento) {
 
 void TPanelEditorEntidades::resizeEvent(QResizeEvent* Evento) {
   TVentanaHerramienta::resizeEvent(Evento);
+  Dimensionar();
+}
+
+void TPanelEditorEntidades::showEvent(QShowEvent* Evento) {
+  TVentanaHerramienta::showEvent(Evento);
+  // The frame is known once the window shows: the height and place follow it.
   Dimensionar();
 }

@@ -6,7 +6,9 @@
 // buttons, and tells the main window of every change. Created hidden by the
 // forms registry (slot frmPanelEditorEntidades); while it lives it fills the
 // tree's SetNodo, the refresh, the "&Datos" command and the layers' double click.
+#include <QRect>
 #include <QTableView>
+#include <functional>
 
 #include "UnEditorEntidades.h"
 #include "UnVentanaHerramienta.h"
@@ -41,10 +43,16 @@ public:
   void ActualizarCeldas();
   // Commits a typed value pending in the current row.
   void ConfirmarEdicion();
-  // The window's height for its rows, the caption column's width (its texts'
-  // at the window's font, never less than AnchoColumnaTitulo) and the value
-  // column's (the rest of the grid).
+  // The window's height for its rows (all of them, up to the height of its
+  // screen's available area, beyond which the grid scrolls; the window moves
+  // into the area's height when it crosses its top or bottom), the caption
+  // column's width
+  // (its texts' at the window's font, never less than AnchoColumnaTitulo)
+  // and the value column's (the rest of the grid).
   void Dimensionar();
+  // The available area of the window's screen; tests give a smaller one.
+  // Empty: the screen's own (the primary screen's before it has one).
+  std::function<QRect()> AreaPantalla;
   // A node being freed leaves the editor, which then shows nothing and hides.
   void OlvidarNodo(TNodoArbol* Nodo);
   // The editor on the selected node, shown ("&Datos").
@@ -74,6 +82,7 @@ protected:
   void changeEvent(QEvent* Evento) override;
   void closeEvent(QCloseEvent* Evento) override;
   void resizeEvent(QResizeEvent* Evento) override;
+  void showEvent(QShowEvent* Evento) override;
 
 private:
   void EntrarModoEdicion(const QString* Texto = nullptr);
@@ -83,6 +92,10 @@ private:
   int AnchoContenido(int Columna) const;
   // What the grid's frame and scroll bar take of the window's width.
   int BordesRejilla() const;
+  // The screen's available area, and the client height the window may take
+  // in it (the area's height less the window's frame).
+  QRect AreaDisponible() const;
+  int AltoMaximo() const;
   // Widens the window (never beyond its screen) so that both columns fit.
   void EnsancharAlContenido();
   // Enter in the in-place editor: the commit of the current row.

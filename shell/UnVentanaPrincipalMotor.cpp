@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
@@ -60,15 +61,24 @@ private:
 // An editable combo keeps the focus itself and hands the keys to its line
 // edit directly, past the edit's filters: the keys that type, confirm, undo
 // or erase go to the edit as events, so that its numeric filter sees them.
+// A key the edit leaves (Enter, after the filter's Enter action) comes back
+// up through the combo and goes on to the window, past the combo; the
+// combo's signals are held meanwhile, or Enter would also choose the item
+// of the text just applied and apply it a second time.
 class TReenvioTeclas final : public QObject {
 public:
-  TReenvioTeclas(QObject& Origen, QObject& Destino) : QObject(&Origen), destino(Destino) {
+  TReenvioTeclas(QObject& Origen, QObject& Destino)
+      : QObject(&Origen), origen(Origen), destino(Destino) {
     Origen.installEventFilter(this);
   }
 
 protected:
   bool eventFilter(QObject*, QEvent* Evento) override {
     if (Evento->type() != QEvent::KeyPress) return false;
+    if (reenviando) {
+      Evento->ignore();
+      return true;
+    }
     const auto& tecla = static_cast<const QKeyEvent&>(*Evento);
     const int k = tecla.key();
     const bool propia = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape ||
@@ -77,12 +87,17 @@ protected:
                          !(tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
     if (!propia) return false;
     QKeyEvent copia(tecla.type(), tecla.key(), tecla.modifiers(), tecla.text());
+    const QSignalBlocker bloqueo(origen);
+    reenviando = true;
     QCoreApplication::sendEvent(&destino, &copia);
+    reenviando = false;
     return true;
   }
 
 private:
+  QObject& origen;
   QObject& destino;
+  bool reenviando = false;
 };
 
 // The motor combo's items: the tree image of the link's node, then its full

@@ -12,8 +12,12 @@ bool MayusculasPulsada();
 // The key filter of a numeric edit field (FiltrarTeclaNumerica) on a
 // QLineEdit: keys that produce a character, Enter, Escape and Backspace go
 // through it; navigation, Delete, Tab and shortcuts pass untouched. Enter is
-// reported by the signal Enter() and swallowed; Escape puts TextoEscape ("0"
-// when empty) in the field. The filter belongs to the field (its Qt child).
+// reported by the signal Enter(), the field's own Enter action, and then goes
+// on to the field, which hands it to its window (a dialog's default button
+// takes it): the field's returnPressed and editingFinished follow every
+// Enter, so its users connect Enter() alone. Escape puts TextoEscape ("0"
+// when empty) in the field and is swallowed. The filter belongs to the
+// field (its Qt child).
 class TFiltroTeclaNumerica final : public QObject {
   Q_OBJECT
 public:

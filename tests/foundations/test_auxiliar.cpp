@@ -123,7 +123,7 @@ TEST(FiltroTecla, NumericEditFields) {
       {'a', "1", 1, "", false, false, false, false, nullptr},
       {TeclaEscape, "12", 2, "", false, false, false, false, "0"},
       {TeclaEscape, "12", 2, "5", false, false, false, false, "5"},
-      {TeclaEnter, "12", 2, "", false, false, false, true, nullptr},
+      {TeclaEnter, "12", 2, "", false, false, true, true, nullptr},   // reported, goes on
       {'7', "12", 1, "", false, false, true, false, nullptr},
       {TeclaRetroceso, "12", 2, "", false, false, true, false, nullptr},
   };

@@ -140,6 +140,6 @@ TEST(DimensionarEditor, AlturaYAnchoDeColumna) {
   EXPECT_EQ(AlturaClienteEditor(6, 16), 105);
   EXPECT_EQ(AlturaClienteEditor(0, 16), 3);
   EXPECT_EQ(AlturaClienteEditor(20, 16), 343);
-  EXPECT_EQ(AlturaClienteEditor(33, 16), 343);
+  EXPECT_EQ(AlturaClienteEditor(33, 16), 564);  // no row count is cut here
   EXPECT_EQ(AnchoColumnaValor(233, 96), 136);
 }

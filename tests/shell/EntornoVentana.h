@@ -41,19 +41,32 @@ public:
   Real CarreraInferior = 0;
   Real CarreraSuperior = 0;
   TDiario* Diario = nullptr;  // records the initialisations
+  int Asignaciones = 0;  // calls of the four setters
 
   bool TieneMotor() const override { return Nodo != nullptr; }
   bool EsRotativo() const override { return Nodo && Rotativo; }
   TNodoArbol* GetNodo() const override { return Nodo; }
   void SetNodo(TNodoArbol* N) override { Nodo = N; }
   Real GetPosicion(int i) const override { return Posiciones.at(static_cast<std::size_t>(i)); }
-  void SetPosicion(int i, Real V) override { Posiciones.at(static_cast<std::size_t>(i)) = V; }
+  void SetPosicion(int i, Real V) override {
+    Posiciones.at(static_cast<std::size_t>(i)) = V;
+    ++Asignaciones;
+  }
   Real GetVelocidad(int) const override { return Velocidad; }
   Real GetAceleracion(int) const override { return Aceleracion; }
   Real GetIncremento() const override { return Incremento; }
-  void SetVelocidad(int, Real V) override { Velocidad = V; }
-  void SetAceleracion(int, Real V) override { Aceleracion = V; }
-  void SetIncremento(Real V) override { Incremento = V; }
+  void SetVelocidad(int, Real V) override {
+    Velocidad = V;
+    ++Asignaciones;
+  }
+  void SetAceleracion(int, Real V) override {
+    Aceleracion = V;
+    ++Asignaciones;
+  }
+  void SetIncremento(Real V) override {
+    Incremento = V;
+    ++Asignaciones;
+  }
   bool Carrera(Real& Inferior, Real& Superior) const override {
     Inferior = CarreraInferior;
     Superior = CarreraSuperior;

@@ -285,6 +285,46 @@ TEST(FormularioCiclo, AlMostrarseYAlPulsarEnElFormularioCalculaLosEquivalentes) 
   EXPECT_TRUE(DefinicionCiclo().GeneracionPendiente);
 }
 
+// Enter, or the keypad's, in a value edit takes what was typed and accepts
+// the form through its default button "&Aceptar", from any edit.
+TEST(FormularioCiclo, EnterEnUnaEdicionAceptaElFormulario) {
+  TEntornoVentana entorno;
+  Motor(true);
+  TPanelCicloEntidadMotora F;
+  struct Caso {
+    Qt::Key Tecla;
+    Qt::KeyboardModifiers Modificadores;
+    QLineEdit* TPanelCicloEntidadMotora::*Edit;
+    TEditCiclo Valor;
+    const char* Tecleado;
+    double TiempoFinal;  // seconds, as the accepted definition derives it
+  } casos[] = {
+      // 0 -> 180 degrees at 10 rad/s: T = pi / 10.
+      {Qt::Key_Return, Qt::NoModifier, &TPanelCicloEntidadMotora::EditPosicionFin,
+       editPosicionFin, "180", 3.14159265358979 / 10},
+      // 0 -> 360 degrees at 4 rad/s: T = 2 pi / 4.
+      {Qt::Key_Enter, Qt::KeypadModifier, &TPanelCicloEntidadMotora::EditVelocidadIni,
+       editVelocidadIni, "4", 3.14159265358979 / 2},
+  };
+  for (const Caso& c : casos) {
+    F.Inicializar();
+    bool aceptarPorDefecto = false;
+    const int r = Abrir(F, [&](TPanelCicloEntidadMotora& f) {
+      aceptarPorDefecto = f.BotonAceptar->isDefault();
+      QLineEdit* e = f.*c.Edit;
+      e->setFocus();
+      Teclear(e, c.Tecleado);
+      QTest::keyClick(e, c.Tecla, c.Modificadores);
+    });
+    EXPECT_TRUE(aceptarPorDefecto) << c.Tecleado;
+    EXPECT_EQ(r, QDialog::Accepted) << c.Tecleado;
+    EXPECT_EQ(DefinicionCiclo().GetTexto(c.Valor), c.Tecleado);
+    EXPECT_NEAR(static_cast<double>(DefinicionCiclo().TiempoFinal), c.TiempoFinal, 1e-12)
+        << c.Tecleado;
+    EXPECT_TRUE(DefinicionCiclo().ValidacionCorrecta) << c.Tecleado;
+  }
+}
+
 TEST(FormularioCiclo, ConstanteYNumeroDeMuestras) {
   TEntornoVentana entorno;
   Motor(true);

@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "EntornoVentana.h"
 #include "MensajesGuionizados.h"
@@ -411,4 +414,144 @@ TEST(EditorPanel, SoloElCommitEscribeEnLaEntidad) {
   QTest::keyClicks(P.Editor->EditorEnLinea, "6");
   QTest::keyClick(P.Editor->EditorEnLinea, Qt::Key_Return);
   EXPECT_EQ(P.Longitud3(), 6);
+}
+
+// --- A long group ------------------------------------------------------------------------
+
+namespace {
+
+// A new four-bar with a fixed third-inversion dyad on its joint B, the editor
+// showing the dyad: 22 rows (the dyad 2, its bar 7, its slider 10, its
+// support 3), the support's Y last; the screen's available area Area.
+struct TGrupoLargo : TProgramaPrueba {
+  TPanelEditorEntidades* Editor =
+      Formularios().Obtener<TPanelEditorEntidades>(frmPanelEditorEntidades);
+  TNodoArbol* Diada = nullptr;
+  int Ultima = -1;
+
+  explicit TGrupoLargo(QRect Area) {
+    V->CerrarMecanismo();
+    V->CrearMecanismo(codigoMec4Barras);
+    TNodoArbol* Raiz = V->ArbolMecanismo().GetPrimero();
+    V->AgregarDiada(codigoDiadaInversion3Fija, Raiz->GetHijo(2), nullptr);
+    Diada = Raiz->GetSiguienteHermano();
+    Editor->AreaPantalla = [Area] { return Area; };
+    Editor->SetNodo(Diada);
+    Editor->show();
+    Ultima = Editor->GridEditor->model()->rowCount() - 1;
+  }
+  QTableView& Rejilla() const { return *Editor->GridEditor; }
+  QRect Celda(int Fila) const { return Rejilla().visualRect(Rejilla().model()->index(Fila, 1)); }
+  // The row's value cell lies whole in the grid's viewport.
+  bool Visible(int Fila) const { return Rejilla().viewport()->rect().contains(Celda(Fila)); }
+  // The last row's value as the grid shows it, read back from the entity.
+  std::string ValorUltima() const { return Editor->Editor().Valor(Ultima); }
+  // The value cells that show the focus mark: a dark pixel on the cell's
+  // left edge, where no text is drawn.
+  std::vector<int> FilasMarcadas() const {
+    QWidget& Vista = *Rejilla().viewport();
+    const QImage Imagen = Vista.grab().toImage();
+    const double Escala = static_cast<double>(Imagen.width()) / Vista.width();
+    std::vector<int> Filas;
+    for (int f = 0; f <= Ultima; ++f) {
+      const QRect r = Celda(f).intersected(Vista.rect());
+      bool Oscuro = false;
+      for (int y = r.top(); y <= r.bottom() && !Oscuro; ++y)
+        Oscuro = qGray(Imagen.pixel(static_cast<int>(r.left() * Escala),
+                                    static_cast<int>(y * Escala))) < 128;
+      if (Oscuro) Filas.push_back(f);
+    }
+    return Filas;
+  }
+};
+
+}  // namespace
+
+// The window grows to show every row while the screen's available area has
+// room for them; on a smaller area it takes the area's height, stays in it,
+// and the grid scrolls.
+TEST(EditorPanel, UnGrupoLargoCreceHastaElAltoDisponibleYSeDesplaza) {
+  {
+    TGrupoLargo G(QRect(0, 0, 1024, 768));
+    ASSERT_EQ(G.Ultima, 21);
+    EXPECT_EQ(G.Editor->Editor().Titulo(G.Ultima), "Y");
+    EXPECT_EQ(G.Editor->height(), 22 * 17 + 3);
+    EXPECT_FALSE(G.Rejilla().verticalScrollBar()->isVisible());
+    EXPECT_TRUE(G.Visible(G.Ultima));
+  }
+  const QRect Pequena(0, 40, 640, 200);
+  TGrupoLargo G(Pequena);
+  EXPECT_EQ(G.Editor->frameGeometry().height(), 200);
+  EXPECT_TRUE(Pequena.contains(G.Editor->frameGeometry()));
+  EXPECT_TRUE(G.Rejilla().verticalScrollBar()->isVisible());
+  EXPECT_FALSE(G.Visible(G.Ultima));
+}
+
+// On a small screen the last row is reached and edited with the keyboard
+// (the arrows, then a typed number and Enter), and with the mouse after the
+// scroll bar has brought it into view.
+TEST(EditorPanel, LaUltimaFilaDeUnGrupoLargoSeAlcanzaYSeEdita) {
+  TGrupoLargo G(QRect(0, 0, 640, 200));
+  G.Rejilla().setFocus();
+  for (int i = 0; i < 30 && G.Editor->FilaActual() != G.Ultima; ++i)
+    QTest::keyClick(&G.Rejilla(), Qt::Key_Down);
+  ASSERT_EQ(G.Editor->FilaActual(), G.Ultima);
+  EXPECT_TRUE(G.Visible(G.Ultima));
+  QTest::keyClicks(&G.Rejilla(), "7");
+  ASSERT_TRUE(G.Editor->ModoEdicion());
+  EXPECT_TRUE(G.Rejilla().viewport()->rect().contains(G.Editor->EditorEnLinea->geometry()));
+  QTest::keyClick(G.Editor->EditorEnLinea, Qt::Key_Return);
+  EXPECT_EQ(G.ValorUltima(), "7");
+
+  // Back to the top, then the scroll bar's track clicked below its thumb
+  // until the last row shows, and a click on the cell.
+  G.Editor->SetNodo(G.Diada);
+  ASSERT_EQ(G.Rejilla().verticalScrollBar()->value(), 0);
+  ASSERT_FALSE(G.Visible(G.Ultima));
+  QScrollBar& Barra = *G.Rejilla().verticalScrollBar();
+  for (int i = 0; i < 10 && !G.Visible(G.Ultima); ++i)
+    QTest::mouseClick(&Barra, Qt::LeftButton, {}, QPoint(Barra.width() / 2, Barra.height() - 20));
+  ASSERT_TRUE(G.Visible(G.Ultima));
+  QWidget& Vista = *G.Rejilla().viewport();
+  QTest::mouseClick(&Vista, Qt::LeftButton, {}, G.Celda(G.Ultima).center() - QPoint(8, 0));
+  ASSERT_EQ(G.Editor->FilaActual(), G.Ultima);
+  ASSERT_TRUE(G.Editor->ModoEdicion());
+  QLineEdit& Campo = *G.Editor->EditorEnLinea;
+  Campo.selectAll();
+  QTest::keyClicks(&Campo, "-2.5");
+  QTest::keyClick(&Campo, Qt::Key_Return);
+  EXPECT_EQ(G.ValorUltima(), "-2.5");
+}
+
+// After every key that moves the current cell (Tab, Shift+Tab, the arrows,
+// the page keys) exactly that cell is drawn with the focus mark, scrolled
+// into view on the small screen.
+TEST(EditorPanel, LaCeldaActualEsLaQueSeDibujaComoActual) {
+  TGrupoLargo G(QRect(0, 0, 640, 200));
+  G.Rejilla().setFocus();
+  EXPECT_EQ(G.FilasMarcadas(), std::vector<int>{G.Editor->FilaActual()});
+  const Qt::Key Teclas[] = {Qt::Key_Tab,      Qt::Key_Down,    Qt::Key_Down, Qt::Key_Tab,
+                            Qt::Key_Up,       Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageDown,
+                            Qt::Key_Backtab,  Qt::Key_PageUp,   Qt::Key_Up};
+  std::vector<int> Visitadas{G.Editor->FilaActual()};
+  for (const Qt::Key Tecla : Teclas) {
+    QTest::keyClick(&G.Rejilla(), Tecla);
+    const int Actual = G.Editor->FilaActual();
+    SCOPED_TRACE(testing::Message() << "tecla " << Tecla << ", fila " << Actual);
+    EXPECT_NE(Actual, Visitadas.back());
+    EXPECT_TRUE(G.Visible(Actual));
+    EXPECT_EQ(G.FilasMarcadas(), std::vector<int>{Actual});
+    Visitadas.push_back(Actual);
+  }
+  EXPECT_NE(std::find(Visitadas.begin(), Visitadas.end(), G.Ultima), Visitadas.end());
+  // From the in-place editor as well: Tab leaves it and moves on.
+  ASSERT_EQ(G.Editor->Editor().Titulo(4), "Longitud");
+  ASSERT_TRUE(G.Editor->SeleccionarFila(4));
+  QTest::keyClicks(&G.Rejilla(), "1");
+  ASSERT_TRUE(G.Editor->ModoEdicion());
+  QTest::keyClick(G.Editor->EditorEnLinea, Qt::Key_Escape);
+  QTest::keyClick(G.Editor->EditorEnLinea, Qt::Key_Tab);
+  EXPECT_FALSE(G.Editor->ModoEdicion());
+  EXPECT_EQ(G.Editor->FilaActual(), 5);
+  EXPECT_EQ(G.FilasMarcadas(), std::vector<int>{5});
 }

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -25,6 +27,22 @@ namespace {
 std::string Texto(const QString& S) { return S.toStdString(); }
 
 double D(Real X) { return static_cast<double>(X); }
+
+// Counts the Enter keys (the main one and the keypad's) that reach an object.
+class TEntersRecibidos final : public QObject {
+public:
+  explicit TEntersRecibidos(QObject& Objeto) { Objeto.installEventFilter(this); }
+  int Numero = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* Evento) override {
+    if (Evento->type() == QEvent::KeyPress) {
+      const int k = static_cast<QKeyEvent*>(Evento)->key();
+      if (k == Qt::Key_Return || k == Qt::Key_Enter) ++Numero;
+    }
+    return false;
+  }
+};
 
 // The window shown and active, so that its boxes take the focus.
 void Activar(TVentanaPrincipal& V) {
@@ -151,6 +169,18 @@ TEST_F(CajaZoom, APositionTabSetsTheScaleAndKeepsTheCentre) {
   EsperarVector(Foco(), {-2 - 392, 8 + 294});
 }
 
+// Enter applies the typed zoom once: the combo does not also choose the item
+// of the text it then shows ("200 %"); the key goes on to the window.
+TEST_F(CajaZoom, EnterAppliesOnceAndGoesOnToTheWindow) {
+  TEntersRecibidos ventana(*V);
+  QSignalSpy elegido(V->ComboZoom, &QComboBox::activated);
+  Teclear("200");
+  EXPECT_NEAR(D(Zoom()), 2, 1e-12);
+  EsperarVector(Foco(), {2, 5});
+  EXPECT_EQ(elegido.count(), 0);
+  EXPECT_EQ(ventana.Numero, 1);
+}
+
 // --- Motor box ----------------------------------------------------------------------------
 
 TEST_F(CajaZoom, EditMotorTakesDegreesNormalised) {
@@ -202,6 +232,44 @@ TEST(EditMotor, StepVelocityAndAccelerationBoxes) {
   EXPECT_EQ(motor.Incremento, 2.5L);
   EXPECT_EQ(motor.Velocidad, -3);
   EXPECT_EQ(motor.Aceleracion, 4);
+}
+
+// Enter (or the keypad's) in each motor box applies its value once, then goes
+// on to the window as it would without the numeric filter.
+TEST(EditMotor, EnterAppliesOnceAndGoesOnToTheWindow) {
+  TEntornoVentana entorno;
+  TMotorPrueba motor;
+  motor.Nodo = reinterpret_cast<TNodoArbol*>(&motor);
+  auto v = CrearVentana(true);
+  TEntersRecibidos ventana(*v);
+  struct TCaso {
+    QLineEdit* TVentanaPrincipal::*Caja;
+    Qt::Key Tecla;
+    Qt::KeyboardModifiers Modificadores;
+    const char* Texto;
+    const Real* Valor;
+    Real Esperado;
+  } casos[] = {
+      // 30 degrees of a rotating motor: pi / 6 rad.
+      {&TVentanaPrincipal::EditMotor, Qt::Key_Return, Qt::NoModifier, "30", &motor.Posiciones[0],
+       Pi / 6},
+      {&TVentanaPrincipal::EditPasoMotor, Qt::Key_Enter, Qt::KeypadModifier, "2.5",
+       &motor.Incremento, 2.5L},
+      {&TVentanaPrincipal::EditVelocidadMotor, Qt::Key_Return, Qt::NoModifier, "-3",
+       &motor.Velocidad, -3},
+      {&TVentanaPrincipal::EditAceleracionMotor, Qt::Key_Enter, Qt::KeypadModifier, "4",
+       &motor.Aceleracion, 4},
+  };
+  for (const TCaso& c : casos) {
+    QLineEdit* caja = (*v).*c.Caja;
+    caja->setText(c.Texto);
+    const int asignaciones = motor.Asignaciones;
+    const int enters = ventana.Numero;
+    QTest::keyClick(caja, c.Tecla, c.Modificadores);
+    EXPECT_NEAR(D(*c.Valor), D(c.Esperado), 1e-15) << c.Texto;
+    EXPECT_EQ(motor.Asignaciones - asignaciones, 1) << c.Texto;
+    EXPECT_EQ(ventana.Numero - enters, 1) << c.Texto;
+  }
 }
 
 // --- Motor steps --------------------------------------------------------------------------

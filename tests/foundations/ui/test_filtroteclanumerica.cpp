@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "UnAuxiliarQt.h"
 
@@ -91,16 +96,44 @@ TEST(FiltroTeclaNumerica, EscapeEscribeElTextoDeEscape) {
   EXPECT_EQ(conTexto.edit.text(), "3.75");
 }
 
-TEST(FiltroTeclaNumerica, EnterSeAvisaYSeTraga) {
-  TCampo campo;
-  QSignalSpy enter(campo.filtro, &TFiltroTeclaNumerica::Enter);
-  QSignalSpy devuelto(&campo.edit, &QLineEdit::returnPressed);
-  campo.Teclear("4");
-  QTest::keyClick(&campo.edit, Qt::Key_Return);
-  QTest::keyClick(&campo.edit, Qt::Key_Enter);  // the keypad's
-  EXPECT_EQ(enter.count(), 2);
-  EXPECT_EQ(devuelto.count(), 0);
-  EXPECT_EQ(campo.edit.text(), "4");
+// Enter, the main one or the keypad's, is first the field's own Enter action,
+// then goes on to the field and its window as without the filter: the field
+// returns it, and a dialog's default button takes it. Escape writes the
+// Escape text and goes no further (the dialog stays); Tab moves on; a letter
+// is still refused.
+TEST(FiltroTeclaNumerica, EnterSeAvisaYSigueHastaElBotonPorDefecto) {
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> enters[] = {
+      {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& [tecla, modificadores] : enters) {
+    QDialog dialogo;
+    auto* edit = new QLineEdit(&dialogo);
+    auto* otro = new QLineEdit(&dialogo);
+    auto* boton = new QPushButton("Aceptar", &dialogo);
+    boton->setDefault(true);
+    QObject::connect(boton, &QPushButton::clicked, &dialogo, &QDialog::accept);
+    TFiltroTeclaNumerica* filtro = InstalarFiltroNumerico(*edit, "3");
+    std::vector<std::string> orden;
+    QObject::connect(filtro, &TFiltroTeclaNumerica::Enter, [&] {
+      orden.push_back("Enter " + edit->text().toStdString());
+    });
+    QObject::connect(edit, &QLineEdit::returnPressed, [&] { orden.push_back("returnPressed"); });
+    QObject::connect(boton, &QPushButton::clicked, [&] { orden.push_back("Aceptar"); });
+    dialogo.show();
+    edit->setFocus();
+
+    QTest::keyClicks(edit, "4x");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), "3");
+    EXPECT_TRUE(dialogo.isVisible());
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(dialogo.focusWidget(), otro);
+    edit->setFocus();
+    QTest::keyClicks(edit, "a7");
+    QTest::keyClick(edit, tecla, modificadores);
+    EXPECT_EQ(orden, (std::vector<std::string>{"Enter 37", "returnPressed", "Aceptar"}));
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    EXPECT_EQ(edit->text(), "37");
+  }
 }
 
 TEST(FiltroTeclaNumerica, NavegacionSuprimirRetrocesoYAtajosPasan) {
