@@ -591,6 +591,7 @@ TEST(VentanaPrincipal, CruzadoSoloConUnaEntidadSeleccionadaEnElEditor) {
   v->ActualizarCruzado();
   v->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+  refrescos = 0;  // showing the window sized the board, which draws it
   QTest::mouseClick(v->CheckBoxCruzado, Qt::LeftButton);
   EXPECT_EQ(escritos, std::vector<TNodoArbol*>{raiz});
   EXPECT_FALSE(cruzado);
