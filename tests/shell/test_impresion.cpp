@@ -11,8 +11,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <cmath>
-#include <regex>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "OrdenesExternas.h"
@@ -57,22 +58,37 @@ struct TPaginaPdf {
   std::vector<TPalabraPdf> Palabras;
 };
 
+// The number of attribute Nombre="..." within Etiqueta (0 when absent).
+double Atributo(std::string_view Etiqueta, std::string_view Nombre) {
+  const std::string Clave = " " + std::string(Nombre) + "=\"";
+  const std::size_t i = Etiqueta.find(Clave);
+  if (i == std::string_view::npos) return 0;
+  const char* Inicio = Etiqueta.data() + i + Clave.size();
+  double Valor = 0;
+  std::from_chars(Inicio, Etiqueta.data() + Etiqueta.size(), Valor);
+  return Valor;
+}
+
 TPaginaPdf LeerPaginaPdf(const std::string& Pdf) {
   TPaginaPdf P;
   const std::string Html = SalidaOrden("pdftotext -bbox '" + Pdf + "' -");
-  std::smatch M;
-  if (std::regex_search(Html, M, std::regex(R"x(<page width="([0-9.]+)" height="([0-9.]+)")x"))) {
-    P.Ancho = std::stod(M[1]);
-    P.Alto = std::stod(M[2]);
+  const std::string_view H(Html);
+  if (const std::size_t i = H.find("<page "); i != std::string_view::npos) {
+    const std::string_view Pagina = H.substr(i, H.find('>', i) - i);
+    P.Ancho = Atributo(Pagina, "width");
+    P.Alto = Atributo(Pagina, "height");
   }
-  const std::regex Palabra(
-      R"x(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)x");
-  for (auto i = std::sregex_iterator(Html.begin(), Html.end(), Palabra); i != std::sregex_iterator(); ++i) {
-    TPalabraPdf W{std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), std::stod((*i)[4]), (*i)[5]};
-    const char* Fin = W.Texto.data() + W.Texto.size();
-    const auto r = std::from_chars(W.Texto.data(), Fin, W.Valor);
-    W.Numero = !W.Texto.empty() && r.ec == std::errc{} && r.ptr == Fin;
+  for (std::size_t i = H.find("<word "); i != std::string_view::npos; i = H.find("<word ", i)) {
+    const std::size_t Cierre = H.find('>', i), Fin = H.find("</word>", i);
+    if (Cierre == std::string_view::npos || Fin == std::string_view::npos) break;
+    const std::string_view Etiqueta = H.substr(i, Cierre - i);
+    TPalabraPdf W{Atributo(Etiqueta, "xMin"), Atributo(Etiqueta, "yMin"), Atributo(Etiqueta, "xMax"),
+                  Atributo(Etiqueta, "yMax"), std::string(H.substr(Cierre + 1, Fin - Cierre - 1))};
+    const char* FinTexto = W.Texto.data() + W.Texto.size();
+    const auto r = std::from_chars(W.Texto.data(), FinTexto, W.Valor);
+    W.Numero = !W.Texto.empty() && r.ec == std::errc{} && r.ptr == FinTexto;
     P.Palabras.push_back(W);
+    i = Fin;
   }
   return P;
 }
