@@ -67,7 +67,8 @@ template <typename T>
 void Llenar(QComboBox& C, const char* Primero, const std::vector<T*>& Entidades, const T* Seleccion) {
   const QSignalBlocker Bloqueo(&C);
   auto Texto = [Primero](const T* E) {
-    return E ? QString::fromStdString(E->GetNombreCompleto()) : QString::fromUtf8(Primero ? Primero : "");
+    return E ? QString::fromStdString(E->GetNombreCompleto())
+             : QString::fromUtf8(Primero ? Primero : "");
   };
   bool Iguales = C.count() == static_cast<int>(Entidades.size());
   for (int i = 0; Iguales && i < C.count(); ++i) {

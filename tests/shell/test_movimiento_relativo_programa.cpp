@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "EntornoVentana.h"
 #include "DialogosGuionizados.h"
+#include "EntornoVentana.h"
 #include "MensajesGuionizados.h"
 #include "UnCodigoEntidad.h"
 #include "UnFormularios.h"
 #include "UnPanelMovimientoRelativo.h"
 #include "UnPanelResultadosInstantaneos.h"
-#include "UnTMovimientoRelativo.h"
 #include "UnTArbolMecanismo.h"
+#include "UnTMovimientoRelativo.h"
 #include "UnVentanaPrincipal.h"
 
 namespace {
@@ -65,11 +65,8 @@ struct TPrograma : TProgramaPrueba {
         Columna = static_cast<int>(j);
     EXPECT_TRUE(Fila >= 0 && Columna >= 0) << Eslabon << " " << Variable << " " << Componente;
     if (Fila < 0 || Columna < 0) return NAN;
-    const std::string Texto = R->ArbolResultadosEslabones->model()
-                                  ->index(Fila, Columna)
-                                  .data()
-                                  .toString()
-                                  .toStdString();
+    const std::string Texto =
+        R->ArbolResultadosEslabones->model()->index(Fila, Columna).data().toString().toStdString();
     EXPECT_FALSE(Texto.empty()) << Eslabon << " " << Variable << " " << Componente;
     return Texto.empty() ? NAN : std::stod(Texto);
   }
@@ -82,10 +79,10 @@ const std::vector<std::string> PuntosNuevo = {"Ninguno", "Punto A", "Punto B"};
 // crank-slider dyad on B. Bars, moving sliders, end points, eccentricity end
 // points and coupler points can serve; eccentricities, the fixed slider DF9,
 // pin and sliding supports, the line and its fixed point cannot.
-const std::vector<std::string> LinksFichero = {"Fijo",    "Barra 2",        "Barra 3", "Barra 4",
-                                               "Barra 5", "Deslizadera 6",  "Barra 7", "Barra 8",
+const std::vector<std::string> LinksFichero = {"Fijo",     "Barra 2",       "Barra 3", "Barra 4",
+                                               "Barra 5",  "Deslizadera 6", "Barra 7", "Barra 8",
                                                "Barra 10", "Deslizadera 11"};
-const std::vector<std::string> PuntosFichero = {"Ninguno", "Punto A",  "Punto B", "Punto C",
+const std::vector<std::string> PuntosFichero = {"Ninguno",  "Punto A", "Punto B", "Punto C",
                                                 "Punto C'", "Punto D", "Punto E", "Punto F",
                                                 "Punto F'", "Punto G", "Punto H", "Punto H'"};
 
@@ -117,20 +114,20 @@ void EsperarMarcoBarra3(const TPrograma& P) {
     int Componente;
     double Esperado;
   } Casos[] = {
-      {"Barra 2", 0, 0, 360 - t3},
-      {"Barra 2", 1, 0, 10 - -6},
-      {"Barra 2", 2, 0, 0 - -9.6 / h},
-      {"Barra 2", 3, compX, -2.1},
-      {"Barra 2", 3, compY, 3 * h / 7},
-      {"Barra 2", 3, compModulo, 3},
-      {"Barra 2", 3, compAngulo, 180 - t3},
-      {"Barra 4", 0, 0, t4 - t3},
-      {"Barra 4", 1, 0, -6 - -6},
-      {"Barra 4", 2, 0, 470.4 / h - -9.6 / h},
-      {"Barra 4", 3, compX, 3.5},
-      {"Barra 4", 3, compY, -5 * h / 7},
-      {"Barra 4", 3, compModulo, 5},
-      {"Barra 4", 3, compAngulo, 360 - t3},
+      {"Barra 2", 0, 0, 360 - t3},              // 0 - t3, in [0, 360)
+      {"Barra 2", 1, 0, 10 - -6},               // w2 - w3
+      {"Barra 2", 2, 0, 0 - -9.6 / h},          // a2 - a3
+      {"Barra 2", 3, compX, -2.1},              // O2 in the frame
+      {"Barra 2", 3, compY, 3 * h / 7},         //
+      {"Barra 2", 3, compModulo, 3},            // |O2 - A|
+      {"Barra 2", 3, compAngulo, 180 - t3},     //
+      {"Barra 4", 0, 0, t4 - t3},               // t4 - t3
+      {"Barra 4", 1, 0, -6 - -6},               // w4 - w3
+      {"Barra 4", 2, 0, 470.4 / h - -9.6 / h},  // a4 - a3
+      {"Barra 4", 3, compX, 3.5},               // O4 in the frame
+      {"Barra 4", 3, compY, -5 * h / 7},        //
+      {"Barra 4", 3, compModulo, 5},            // |O4 - A|
+      {"Barra 4", 3, compAngulo, 360 - t3},     //
   };
   for (const auto& C : Casos)
     EXPECT_NEAR(P.Valor(C.Eslabon, C.Variable, C.Componente), C.Esperado, Precision)
