@@ -111,8 +111,10 @@ void TDiadaDeslizaderaInversion3Movil::AsignarGeometriaPorDefecto() {
     if (TEslabon* L = EslabonDe(NodosEslabon[i])) L->SetLongitud(1);
   const TPunto* A = PuntoDe(NodosPunto[PuntoA]);
   const TPunto* B = PuntoDe(NodosPunto[PuntoB]);
+  // Pinned at A', the guide bar must reach past the block at B': longer than
+  // the distance it spans, so that the new dyad assembles.
   if (TEslabon* L = EslabonDe(NodosEslabon[Guia]); L && A && B)
-    L->SetLongitud(0.75L * DistanciaPuntos(B->GetPosicion(0), A->GetPosicion(0)));
+    L->SetLongitud(DistanciaPuntos(B->GetPosicion(0), A->GetPosicion(0)) / 0.75L);
 }
 
 TNodoArbol* TDiadaDeslizaderaInversion3Movil::GetNodoPunto(int i) const {

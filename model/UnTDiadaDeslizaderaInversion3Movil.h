@@ -39,8 +39,8 @@ class TDiadaDeslizaderaInversion3Movil : public TDiada {
   // The dyad's rule; A' and an eccentric slider point numbered; guide bar
   // and slider chained to the eccentricities before them.
   void InicializarEstructura() override;
-  // Eccentricities 1 (null), guide bar three quarters of the distance
-  // between the points.
+  // Eccentricities 1 (null), guide bar the distance between the points
+  // divided by 0.75.
   void AsignarGeometriaPorDefecto() override;
 
   // Points 0, 2: A and the second point; joints 0, 1, 3: A', C, the slider's
@@ -85,7 +85,7 @@ class TDiadaInversion3Fija : public TDiadaDeslizaderaInversion3Movil {
   // The slider never blocked, then the guide bar with the group's mark.
   void MarcarEslabones(int Posicion, bool PosicionValida, bool CinematicaValida,
                        bool Bloqueada) override;
-  // O 5 to the right of A, then the moving dyad's lengths (guide bar 3.75).
+  // O 5 to the right of A, then the moving dyad's lengths (guide bar 20/3).
   void AsignarGeometriaPorDefecto() override;
   // O.
   TNodoArbol* GetNodoReferencia() const override;

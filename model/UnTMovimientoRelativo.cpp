@@ -139,9 +139,9 @@ void TMovimientoRelativo::ActualizarOrigenes() {
   Cambiado();
 }
 
+// The lists stay: they hold what the factories registered and nothing freed,
+// and the main window resets after the factories built the mechanism.
 void TMovimientoRelativo::Inicializar() {
-  eslabones.assign(1, nullptr);
-  puntos.assign(1, nullptr);
   origenes.clear();
   EslabonReferencia = nullptr;
   OrigenEslabon = nullptr;

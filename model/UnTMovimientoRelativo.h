@@ -79,8 +79,10 @@ public:
   // point unless it is a moving slider; its coupler points. The first is
   // selected; none without a reference link.
   void ActualizarOrigenes();
-  // The lists back to "Fijo" and "Ninguno" alone and selected, no origins,
-  // then Desactivar.
+  // "Fijo" and "Ninguno" selected, no origins, then Desactivar. The link
+  // and point lists keep their entities: every one the factories registered
+  // and that still exists, so a mechanism just built or read keeps its
+  // references and one just closed leaves "Fijo" and "Ninguno" alone.
   void Inicializar();
 
   // Modo while Activo and the view allows it, else 0.

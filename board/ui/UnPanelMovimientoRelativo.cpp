@@ -48,26 +48,42 @@ T* EntidadDe(const QComboBox& C, int i) {
   return reinterpret_cast<T*>(C.itemData(i).value<quintptr>());
 }
 
+// A list that brings its items up to date before it opens: a group numbers
+// some of its points after the factories registered them.
+class TListaReferencias final : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+  std::function<void()> AntesDeAbrir;
+  void showPopup() override {
+    if (AntesDeAbrir) AntesDeAbrir();
+    QComboBox::showPopup();
+  }
+};
+
 // Fills the combo with Primero (an item of no entity, when given) and the
-// entities, selecting Seleccion; nothing is rebuilt when the items are the
-// same. Signals are off meanwhile.
+// entities under their current full names, selecting Seleccion; nothing is
+// rebuilt when the items are the same. Signals are off meanwhile.
 template <typename T>
 void Llenar(QComboBox& C, const char* Primero, const std::vector<T*>& Entidades, const T* Seleccion) {
   const QSignalBlocker Bloqueo(&C);
+  auto Texto = [Primero](const T* E) {
+    return E ? QString::fromStdString(E->GetNombreCompleto())
+             : QString::fromUtf8(Primero ? Primero : "");
+  };
   bool Iguales = C.count() == static_cast<int>(Entidades.size());
-  for (int i = 0; Iguales && i < C.count(); ++i)
-    Iguales = EntidadDe<T>(C, i) == Entidades[static_cast<std::size_t>(i)] &&
-              (Entidades[static_cast<std::size_t>(i)] ||
-               C.itemText(i) == QString::fromUtf8(Primero ? Primero : ""));
+  for (int i = 0; Iguales && i < C.count(); ++i) {
+    const T* E = Entidades[static_cast<std::size_t>(i)];
+    Iguales = EntidadDe<T>(C, i) == E && C.itemText(i) == Texto(E);
+  }
   if (!Iguales) {
     C.clear();
     for (const T* E : Entidades) {
       if (!E) {
-        C.addItem(IconoCapa(IconoNinguna), QString::fromUtf8(Primero ? Primero : ""), Dato(nullptr));
+        C.addItem(IconoCapa(IconoNinguna), Texto(E), Dato(nullptr));
         continue;
       }
-      C.addItem(IconoCapa(IconoCodigo(CodigoNodoEntidad(*E), CodigoGrupoEntidad(*E))),
-                QString::fromStdString(E->GetNombreCompleto()), Dato(E));
+      C.addItem(IconoCapa(IconoCodigo(CodigoNodoEntidad(*E), CodigoGrupoEntidad(*E))), Texto(E),
+                Dato(E));
     }
   }
   int Elegido = -1;
@@ -112,7 +128,8 @@ TPanelMovimientoRelativo::TPanelMovimientoRelativo(QWidget* Padre) : QWidget(Pad
       Radio("RadioButtonMovimientoRelativoPunto", "Punto", movimientoPunto);
 
   auto Lista = [this, Fila](const char* Nombre) {
-    auto* C = new QComboBox(this);
+    auto* C = new TListaReferencias(this);
+    C->AntesDeAbrir = [this] { RellenarListas(); };
     C->setObjectName(Nombre);
     C->setItemDelegate(new TDelegadoReferencias(C));
     C->setIconSize(QSize(LadoIcono, LadoIcono));

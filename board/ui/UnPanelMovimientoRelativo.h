@@ -34,7 +34,8 @@ public:
   QComboBox* ComboBoxPuntoEslabonReferencia = nullptr;  // never shown
   QToolButton* BotonResetMovimientoRelativo = nullptr;  // hidden
 
-  // The lists back to "Fijo" and "Ninguno", then Desactivar.
+  // "Fijo" and "Ninguno" selected (the lists keep the mechanism's links and
+  // points), then Desactivar.
   void Inicializar();
   // Mode 0, not on, the controls refreshed.
   void Desactivar();

@@ -179,8 +179,10 @@ TEST(MovimientoRelativoCapas, InicializarLeavesFijoAndNinguno) {
   R.Modo = movimientoPunto;
   R.SeleccionarPunto(W.F.B);
   R.Inicializar();
-  EXPECT_EQ(Nombres(R.GetEslabones()), (std::vector<std::string>{"Fijo"}));
-  EXPECT_EQ(Nombres(R.GetPuntos()), (std::vector<std::string>{"Ninguno"}));
+  // The lists keep the four-bar the factories registered.
+  EXPECT_EQ(Nombres(R.GetEslabones()),
+            (std::vector<std::string>{"Fijo", "Barra 2", "Barra 3", "Barra 4"}));
+  EXPECT_EQ(Nombres(R.GetPuntos()), (std::vector<std::string>{"Ninguno", "Punto A", "Punto B"}));
   EXPECT_TRUE(R.GetOrigenes().empty());
   EXPECT_EQ(R.PuntoReferencia, nullptr);
   EXPECT_FALSE(R.Activo);

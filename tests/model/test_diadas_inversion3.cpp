@@ -92,8 +92,9 @@ TEST_F(DiadasInversion3, SubtreesAndNodeTables) {
 }
 
 // On a point at (2, 1) (the default four-bar moved by (-1, 1), crank at 0):
-// O (7, 1) and a guide bar of 3.75, shorter than the 5 to O, so the slider
-// is off it; with the guide bar at 5 it sits at its end, along 0 degrees.
+// O (7, 1) and a guide bar of 5 / 0.75 = 20/3, longer than the 5 to O, so the
+// new dyad assembles with the slider 5 along it, at 0 degrees; a guide bar
+// shorter than 5 (3.75) leaves the slider off it.
 TEST_F(DiadasInversion3, FixedDefaultsOnAPoint) {
   TMontaje M;
   TCuatroBarrasMontado F = M.CrearCuatroBarras();
@@ -104,14 +105,14 @@ TEST_F(DiadasInversion3, FixedDefaultsOnAPoint) {
   M.ResolverPosicion(0, true, false);
   const TDiadaInversion3Montada Dy = CrearDiadaInversion3(M, *F.A);
   EsperarVector(Dy.Segundo->GetPosicion(0), Vector(7, 1), 1e-12L);
-  EXPECT_NEAR(D(Dy.Guia->GetLongitud()), 3.75, 1e-12);
-  M.ResolverPosicion(0, true, false);
-  EXPECT_TRUE(Dy.Diada->GetBloqueada(0));
-  Dy.Guia->SetLongitud(5);
+  EXPECT_NEAR(D(Dy.Guia->GetLongitud()), 20.0 / 3, 1e-12);
   M.ResolverPosicion(0, true, false);
   ASSERT_FALSE(Dy.Diada->GetBloqueada(0));
   EXPECT_NEAR(D(Dy.Deslizadera->GetPosicionRelativa(0)), 5, 1e-9);
   EsperarAngulo(Dy.Guia->GetAngulo(0), 0);
+  Dy.Guia->SetLongitud(3.75L);
+  M.ResolverPosicion(0, true, false);
+  EXPECT_TRUE(Dy.Diada->GetBloqueada(0));
 }
 
 // The moving dyad from A of the default four-bar at 60 degrees to B: the

@@ -139,9 +139,13 @@ TEST(PanelMovimientoRelativo, InicializarGoesBackToFijoAndNinguno) {
   T.P->ActualizarControles();
   ASSERT_EQ(T.P->ComboBoxEslabonReferencia->currentText(), QString("Barra 4"));
   T.P->Inicializar();
-  EXPECT_EQ(T.Textos(T.P->ComboBoxEslabonReferencia), (std::vector<std::string>{"Fijo"}));
-  EXPECT_EQ(T.Textos(T.P->ComboBoxPuntoReferencia), (std::vector<std::string>{"Ninguno"}));
+  // The four-bar stays listed.
+  EXPECT_EQ(T.Textos(T.P->ComboBoxEslabonReferencia),
+            (std::vector<std::string>{"Fijo", "Barra 2", "Barra 3", "Barra 4"}));
+  EXPECT_EQ(T.Textos(T.P->ComboBoxPuntoReferencia),
+            (std::vector<std::string>{"Ninguno", "Punto A", "Punto B"}));
   EXPECT_EQ(T.P->ComboBoxEslabonReferencia->currentIndex(), 0);
+  EXPECT_EQ(T.P->ComboBoxPuntoReferencia->currentIndex(), 0);
   EXPECT_FALSE(T.P->BotonEstadoMovimientoRelativo->isChecked());
   EXPECT_FALSE(T.P->RadioButtonMovimientoRelativoEslabon->isChecked());
   EXPECT_EQ(T.Refrescos, 0);
