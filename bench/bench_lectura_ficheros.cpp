@@ -1,6 +1,6 @@
 // Reading large data files, at sizes that double: a path curve file of
 // 12,500 to 100,000 points (one "Coordenadas" section, a key per point), and
-// a mechanism file of the four-bar carrying 50 to 400 fixed four-bar dyads,
+// a mechanism file of the four-bar carrying 50 to 800 fixed four-bar dyads,
 // each hung on the previous dyad's joint (a section per entity): loaded into
 // an empty model, and read through the data file alone (every section
 // selected, every key read). A read proportional to the file keeps the time
@@ -111,6 +111,7 @@ BENCHMARK(BM_CargarMecanismoDiadas)
     ->Arg(100)
     ->Arg(200)
     ->Arg(400)
+    ->Arg(800)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
@@ -143,6 +144,7 @@ BENCHMARK(BM_LeerFicheroDatosDiadas)
     ->Arg(100)
     ->Arg(200)
     ->Arg(400)
+    ->Arg(800)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

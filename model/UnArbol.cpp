@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "UnContenedorEntidades.h"
+#include "UnIndiceNombres.h"
 #include "UnInterfacesEntidad.h"
 #include "UnNombres.h"
 #include "UnTApoyo.h"
@@ -146,8 +147,7 @@ TBarra* CrearEslabonFijo(TContenedorEntidades& Contenedor) {
   TBarra* Marco = Contenedor.CrearMarco<TBarra>(ContadoresNombres().Eslabones, nullptr);
   Marco->Dibujable = false;
   Marco->SetNumeroPosiciones(DefinicionCiclo().NumeroPosiciones);
-  ListaEntidades().Eslabones.insert(ListaEntidades().Eslabones.begin(), Marco);
-  Marco->SetLista(&ListaEntidades().Eslabones);
+  ListaEntidades().AgregarEslabonFijo(Marco);
   return Marco;
 }
 
@@ -733,18 +733,23 @@ bool BuscarNodoPorNombre(TArbolMecanismo& Arbol, const std::string& Nombre, TNod
 
 bool BuscarNodoPorNombreCompatible(TArbolMecanismo& Arbol, const std::string& Nombre,
                                    TNodoArbol*& Nodo) {
-  if (BuscarNodoPorNombre(Arbol, Nombre, Nodo)) return true;
+  return BuscarNodoPorNombreCompatible(TIndiceNombres(Arbol), Nombre, Nodo);
+}
+
+bool BuscarNodoPorNombreCompatible(const TIndiceNombres& Indice, const std::string& Nombre,
+                                   TNodoArbol*& Nodo) {
+  if (Indice.Buscar(Nombre, Nodo)) return true;
   const TContadoresNombres& Contadores = ContadoresNombres();
   if (Nombre.find("Punto Fijo") != std::string::npos) {
     ++FallosPuntosFijos;
     const std::string Nuevo =
         "Punto Fijo F" + std::to_string(Contadores.PuntosFijos - FallosPuntosFijos + 1);
-    if (BuscarNodoPorNombre(Arbol, Nuevo, Nodo)) return true;
+    if (Indice.Buscar(Nuevo, Nodo)) return true;
   }
   if (Nombre.find("Punto") != std::string::npos) {
     ++FallosPuntos;
     const std::string Nuevo = "Punto " + NombreLetras(Contadores.Puntos - FallosPuntos);
-    if (BuscarNodoPorNombre(Arbol, Nuevo, Nodo)) return true;
+    if (Indice.Buscar(Nuevo, Nodo)) return true;
   }
   Nodo = nullptr;
   return false;

@@ -13,6 +13,7 @@ class TArbolMecanismo;
 class TBarra;
 class TContenedorEntidades;
 class TEntidad;
+class TIndiceNombres;
 class TNodoArbol;
 
 // --- Code table -------------------------------------------------------------------
@@ -161,6 +162,9 @@ bool BuscarNodoPorNombre(TArbolMecanismo& Arbol, const std::string& Nombre, TNod
 // BuscarNodoPorNombre, then the two retries for the numbering of older files
 // (fixed points, then end points), each counting a miss.
 bool BuscarNodoPorNombreCompatible(TArbolMecanismo& Arbol, const std::string& Nombre,
+                                   TNodoArbol*& Nodo);
+// The same through an index of the tree's names (the file reader's).
+bool BuscarNodoPorNombreCompatible(const TIndiceNombres& Indice, const std::string& Nombre,
                                    TNodoArbol*& Nodo);
 // The miss counters of the compatible search back to 0; at the start of every file load.
 void ReiniciarBusquedaCompatible();

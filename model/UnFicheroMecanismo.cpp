@@ -11,6 +11,7 @@
 #include "UnAvisosAgrupados.h"
 #include "UnCodificacion.h"
 #include "UnContenedorEntidades.h"
+#include "UnIndiceNombres.h"
 #include "UnParametrosPizarra.h"
 #include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
@@ -342,7 +343,7 @@ bool EsSeccionTrasEntidades(const std::string& Nombre) {
 class TLectorMecanismo {
  public:
   TLectorMecanismo(TArbolMecanismo& A, TFicheroDatos& F, TAvisosAgrupados& Av)
-      : Arbol(A), Fichero(F), Avisos(Av) {}
+      : Arbol(A), Fichero(F), Avisos(Av), Indice(A) {}
 
   // Steps 2 to 9; the import error is the caller's.
   void Leer() {
@@ -368,6 +369,13 @@ class TLectorMecanismo {
   int Rechazadas = 0;  // sections read with a refused value
   // The entities that already took a section: none takes two.
   std::unordered_set<const TEntidad*> Leidas;
+  // Every name the load resolves, found here; each node the load creates is added.
+  TIndiceNombres Indice;
+
+  TNodoArbol* Indexado(TNodoArbol* Nodo) {
+    Indice.Agregar(Nodo);
+    return Nodo;
+  }
 
   void LeerVersion() {
     if (!Fichero.ExisteSeccion(Clave(cfKinetra))) return;
@@ -433,7 +441,7 @@ class TLectorMecanismo {
     const int Codigo = CodigoDeTipoEntidad(Tipo);
     TEntidad* E = nullptr;
     if (EsCodigoMecanismo(Codigo)) {
-      TNodoArbol* Raiz = CrearMecanismoArbol(Arbol, Codigo);
+      TNodoArbol* Raiz = Indexado(CrearMecanismoArbol(Arbol, Codigo));
       if (!Raiz) return false;
       E = Raiz->GetDatos();
       // The file's keys then replace what they hold.
@@ -444,7 +452,7 @@ class TLectorMecanismo {
       if (!BuscarEnlace(cfEnlaceA, A)) return false;
       if (EsCodigoDiadaMovil(Codigo) && !BuscarEnlace(cfEnlaceB, B)) return false;
       if (!EnlacesAdmitidos(Codigo, A, B)) return false;
-      TNodoArbol* Raiz = CrearDiadaArbol(Codigo, Arbol, A, B);
+      TNodoArbol* Raiz = Indexado(CrearDiadaArbol(Codigo, Arbol, A, B));
       if (!Raiz) return false;
       E = Raiz->GetDatos();
     } else if (Codigo == codigoPuntoAsociado) {
@@ -479,7 +487,7 @@ class TLectorMecanismo {
     const int Codigo = Portador->GetCodigo();
     if (Codigo != codigoBarra && Codigo != codigoExcentricidad && Codigo != codigoDeslizaderaMovil)
       return false;
-    TEntidad* E = CrearPuntoAsociado(Portador)->GetDatos();
+    TEntidad* E = Indexado(CrearPuntoAsociado(Portador))->GetDatos();
     Leidas.insert(E);
     LeerDatosEntidad(*E);
     ActualizarContornoEslabon(*Como<TEslabon>(Portador->GetDatos()));
@@ -488,7 +496,7 @@ class TLectorMecanismo {
 
   // The node an attachment key names, by the compatible search.
   bool BuscarEnlace(int ClaveEnlace, TNodoArbol*& Nodo) {
-    return BuscarNodoPorNombreCompatible(Arbol, Fichero.LeerTexto(Clave(ClaveEnlace)), Nodo);
+    return BuscarNodoPorNombreCompatible(Indice, Fichero.LeerTexto(Clave(ClaveEnlace)), Nodo);
   }
 
   // The Ocurrencia-th node of the section's name; the first goes through the
@@ -496,9 +504,9 @@ class TLectorMecanismo {
   TNodoArbol* BuscarNodoSeccion(const std::string& Nombre, int Ocurrencia) {
     TNodoArbol* N = nullptr;
     if (Ocurrencia == 1)
-      BuscarNodoPorNombreCompatible(Arbol, Nombre, N);
+      BuscarNodoPorNombreCompatible(Indice, Nombre, N);
     else
-      BuscarNodoPorNombre(Arbol, Nombre, N, Ocurrencia);
+      Indice.Buscar(Nombre, N, Ocurrencia);
     return N;
   }
 
@@ -512,7 +520,7 @@ class TLectorMecanismo {
       auto* Eslabon = dynamic_cast<TEslabon*>(E);
       const std::string NombrePunto = Fichero.LeerTexto(E->GetNombreCompleto());
       TNodoArbol* N = nullptr;
-      if (!Eslabon || NombrePunto.empty() || !BuscarNodoPorNombre(Arbol, NombrePunto, N)) continue;
+      if (!Eslabon || NombrePunto.empty() || !Indice.Buscar(NombrePunto, N)) continue;
       if (auto* Punto = dynamic_cast<TPunto*>(N->GetDatos())) Eslabon->PuntoCdg = Punto;
     }
   }

@@ -45,6 +45,9 @@ std::string TEntidad::GetPrefijo() const {
 
 int TEntidad::GetIndice() const {
   if (!Lista) return -1;
+  if (IndiceLista >= 0 && static_cast<std::size_t>(IndiceLista) < Lista->size() &&
+      (*Lista)[static_cast<std::size_t>(IndiceLista)] == this)
+    return IndiceLista;
   const auto i = std::find(Lista->begin(), Lista->end(), this);
   return i == Lista->end() ? -1 : static_cast<int>(i - Lista->begin());
 }

@@ -76,7 +76,11 @@ public:
 
   // The registry list the entity was registered in; nullptr when unregistered.
   TListaEntidad* GetLista() const { return Lista; }
-  void SetLista(TListaEntidad* Valor) { Lista = Valor; }
+  // For a list kept by hand: GetIndice then searches it.
+  void SetLista(TListaEntidad* Valor) {
+    Lista = Valor;
+    IndiceLista = -1;
+  }
 
   // True while its container is freeing it.
   bool GetDestruyendose() const { return Destruyendose; }
@@ -134,7 +138,9 @@ public:
   virtual std::string GetNombreTipo() const = 0;
   // Also the entity's section name in the mechanism file.
   virtual std::string GetNombreCompleto() const = 0;
-  // Index in its registry list, -1 when not in one.
+  // Index in its registry list (its first place there), -1 when not in one.
+  // Names are built from it, so it is read for every name shown or stored:
+  // the registry keeps the place, and only a list kept by hand is searched.
   virtual int GetIndice() const;
 
   virtual void MarcarResuelta(int Posicion, bool PosicionValida, bool CinematicaValida,
@@ -161,7 +167,10 @@ protected:
 
 private:
   friend class TContenedorEntidades;
+  friend class TListaEntidades;
   TContenedorEntidades* Propietario;
+  // Its place in Lista as the registry last recorded it; -1 when unknown.
+  int IndiceLista = -1;
   bool Destruyendose = false;
   std::uint16_t Clases = 0;  // TClaseEntidad bits
 };

@@ -4,9 +4,35 @@
 #include <stdexcept>
 #include <string>
 
+void TListaEntidades::Numerar(TListaEntidad& Lista, std::size_t Desde) {
+  for (std::size_t j = Desde; j < Lista.size(); ++j) {
+    TEntidad* E = Lista[j];
+    if (E->Lista != &Lista) continue;
+    // An entity listed twice keeps its first place, as a search would find it.
+    const int k = E->IndiceLista;
+    if (k >= 0 && static_cast<std::size_t>(k) < j && Lista[static_cast<std::size_t>(k)] == E)
+      continue;
+    E->IndiceLista = static_cast<int>(j);
+  }
+}
+
 void TListaEntidades::Agregar(TListaEntidad& Lista, TEntidad* E) {
+  const bool Listada = E->Lista == &Lista;
   Lista.push_back(E);
-  E->SetLista(&Lista);
+  if (Listada) {
+    // Registered twice: its first place stays its index.
+    E->IndiceLista = static_cast<int>(std::find(Lista.begin(), Lista.end(), E) - Lista.begin());
+  } else {
+    E->SetLista(&Lista);
+    E->IndiceLista = static_cast<int>(Lista.size() - 1);
+  }
+  ++cambios;
+}
+
+void TListaEntidades::AgregarEslabonFijo(TEntidad* E) {
+  Eslabones.insert(Eslabones.begin(), E);
+  E->SetLista(&Eslabones);
+  Numerar(Eslabones, 0);
   ++cambios;
 }
 
@@ -27,7 +53,10 @@ void TListaEntidades::AgregarPuntoAsociado(TEntidad* E) {
 
 void TListaEntidades::QuitarDeLista(TListaEntidad& Lista, const TEntidad* Objeto) {
   const auto i = std::find(Lista.begin(), Lista.end(), Objeto);
-  if (i != Lista.end()) Lista.erase(i);
+  if (i == Lista.end()) return;
+  const auto Desde = static_cast<std::size_t>(i - Lista.begin());
+  Lista.erase(i);
+  Numerar(Lista, Desde);
 }
 
 void TListaEntidades::Eliminar(TEntidad* E) {

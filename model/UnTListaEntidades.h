@@ -3,7 +3,9 @@
 // drawing, export, synthesis and the main window walk points, links,
 // supports and so on without searching the tree. It owns nothing (the entity
 // container does). An entity's index in the list it was registered in is its
-// GetIndice, and with it its name.
+// GetIndice, and with it its name: every change of a list here records the
+// new places of the entities it moved, so GetIndice needs no search.
+#include <cstddef>
 #include <cstdint>
 
 #include "UnTEntidad.h"
@@ -45,6 +47,8 @@ class TListaEntidades {
   void AgregarDeslizadera(TEntidad* E);
   // Also in Puntos, which becomes the own list.
   void AgregarPuntoAsociado(TEntidad* E);
+  // The frame link: first of Eslabones, before every link there.
+  void AgregarEslabonFijo(TEntidad* E);
 
   // Out of its own list, and out of the lists that shadow it (coupler points,
   // bars, sliders). Nothing for an entity in no list.
@@ -76,6 +80,8 @@ class TListaEntidades {
 
  private:
   void Agregar(TListaEntidad& Lista, TEntidad* E);
+  // Records the place of every entity from Desde on whose own list this is.
+  static void Numerar(TListaEntidad& Lista, std::size_t Desde);
   static TEntidad* Elemento(const TListaEntidad& Lista, int i);
   static int Numero(const TListaEntidad& Lista) { return static_cast<int>(Lista.size()); }
 
