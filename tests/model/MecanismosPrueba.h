@@ -18,6 +18,7 @@
 // The frame link is link 0, so the crank is "Barra 2". Every link's centre of
 // gravity is its origin point.
 #include <initializer_list>
+#include <vector>
 
 #include "UnArbol.h"
 #include "UnCodigoEntidad.h"
@@ -227,6 +228,42 @@ class TMontaje {
     M.B->Masa = 0.7;
     M.B->FuerzaExterna = Vector(5, -10);
     return M;
+  }
+
+  // The four-bar carrying every dyad kind and a coupler point on its
+  // coupler, beside the other five basic mechanisms: every entity kind the
+  // mechanism file stores, each with its default geometry, built in the same
+  // order each time. False when a factory refused a group.
+  bool CrearTodasLasEntidades(TCuatroBarrasMontado& F) {
+    F = CrearCuatroBarras();
+    TNodoArbol* Nodos[] = {F.A->GetNodo(), F.B->GetNodo(), F.Manivela->GetNodo(),
+                           F.Balancin->GetNodo()};
+    struct TDiadaColgada {
+      int Codigo;
+      int A, B;  // 0 Punto A, 1 Punto B, 2 the crank, 3 the rocker; -1 none
+    };
+    const TDiadaColgada Diadas[] = {
+        {codigoDiada4BarrasFija, 1, -1},        {codigoDiadaBielaDeslizanteFija, 3, -1},
+        {codigoDiadaBielaManivelaFija, 1, -1},  {codigoDiadaDeslizaderaFija, 1, -1},
+        {codigoDiadaInversion3Fija, 1, -1},     {codigoDiadaInversion4Fija, 1, -1},
+        {codigoDiada4BarrasMovil, 0, 1},        {codigoDiadaBielaManivelaMovil, 1, 2},
+        {codigoDiadaDeslizaderaInversion3Movil, 0, 1}, {codigoDiadaInversion4Movil, 0, 1},
+        {codigoDiadaMuelleMovil, 0, 1},         {codigoDiadaMuelleFija, 1, -1},
+        {codigoDiadaAmortiguadorMovil, 0, 1},   {codigoDiadaAmortiguadorFija, 1, -1},
+    };
+    std::vector<TNodoArbol*> Raices;
+    for (const TDiadaColgada& D : Diadas)
+      Raices.push_back(CrearDiadaArbol(D.Codigo, Arbol, Nodos[D.A], D.B >= 0 ? Nodos[D.B] : nullptr));
+    for (int Codigo : {codigoMecBielaManivela, codigoMecDeslizadera, codigoMecInversion3,
+                       codigoMecInversion4, codigoMecDobleDeslizadera})
+      Raices.push_back(CrearMecanismoArbol(Arbol, Codigo));
+    for (TNodoArbol* R : Raices) {
+      if (!R) return false;
+      static_cast<TMecanismo*>(R->GetDatos())->AsignarGeometriaPorDefecto();
+    }
+    CrearPuntoAsociado(F.Acoplador->GetNodo());
+    ActualizarCdgEslabones(Arbol);
+    return true;
   }
 
   // Every entity of the tree and the motor hold N positions.

@@ -158,11 +158,6 @@ TEST_F(FilasEditor, PuntoCdgSeEligeDelMenuPorSuNodo) {
 // modes: committing the text shown leaves every typed value of the entity,
 // in every mode, as it was.
 namespace {
-struct TCasoDiada {
-  int Codigo;
-  int A, B;  // 0 Punto A, 1 Punto B, 2 the crank, 3 the rocker; -1 none
-};
-
 std::vector<Real> ValoresTecleados(TEntidad& E) {
   std::vector<Real> r;
   for (int i = 1; i <= E.GetNumeroPropiedades(); ++i) {
@@ -180,31 +175,8 @@ std::vector<Real> ValoresTecleados(TEntidad& E) {
 
 TEST_F(FilasEditor, CadaFilaTecleadaVuelveAlMismoValor) {
   TMontaje M;
-  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
-  TNodoArbol* Nodos[] = {F.A->GetNodo(), F.B->GetNodo(), F.Manivela->GetNodo(),
-                         F.Balancin->GetNodo()};
-  const TCasoDiada Diadas[] = {
-      {codigoDiada4BarrasFija, 1, -1},        {codigoDiadaBielaDeslizanteFija, 3, -1},
-      {codigoDiadaBielaManivelaFija, 1, -1},  {codigoDiadaDeslizaderaFija, 1, -1},
-      {codigoDiadaInversion3Fija, 1, -1},     {codigoDiadaInversion4Fija, 1, -1},
-      {codigoDiada4BarrasMovil, 0, 1},        {codigoDiadaBielaManivelaMovil, 1, 2},
-      {codigoDiadaDeslizaderaInversion3Movil, 0, 1}, {codigoDiadaInversion4Movil, 0, 1},
-      {codigoDiadaMuelleMovil, 0, 1},         {codigoDiadaMuelleFija, 1, -1},
-      {codigoDiadaAmortiguadorMovil, 0, 1},   {codigoDiadaAmortiguadorFija, 1, -1},
-  };
-  for (const TCasoDiada& D : Diadas) {
-    TNodoArbol* R = CrearDiadaArbol(D.Codigo, M.Arbol, Nodos[D.A], D.B >= 0 ? Nodos[D.B] : nullptr);
-    ASSERT_NE(R, nullptr) << D.Codigo;
-    static_cast<TMecanismo*>(R->GetDatos())->AsignarGeometriaPorDefecto();
-  }
-  for (int Codigo : {codigoMecBielaManivela, codigoMecDeslizadera, codigoMecInversion3,
-                     codigoMecInversion4, codigoMecDobleDeslizadera}) {
-    TNodoArbol* R = CrearMecanismoArbol(M.Arbol, Codigo);
-    ASSERT_NE(R, nullptr) << Codigo;
-    static_cast<TMecanismo*>(R->GetDatos())->AsignarGeometriaPorDefecto();
-  }
-  CrearPuntoAsociado(F.Acoplador->GetNodo());
-  ActualizarCdgEslabones(M.Arbol);
+  TCuatroBarrasMontado F;
+  ASSERT_TRUE(M.CrearTodasLasEntidades(F));
   M.ResolverPosicion(0);
 
   TEditorEntidades E;

@@ -38,47 +38,12 @@ class FicheroValoresEditor : public PruebaModelo {
   }
 };
 
-struct TDiadaColgada {
-  int Codigo;
-  int A, B;  // 0 Punto A, 1 Punto B, 2 the crank, 3 the rocker; -1 none
-};
-
 // A four-bar (its crank the motor) carrying every dyad and a coupler point,
 // beside the other five basic mechanisms: every entity kind the file stores.
 // Built the same way each time, so its entities come in the same order.
 void Construir(TMontaje& M) {
-  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
-  TNodoArbol* Nodos[] = {F.A->GetNodo(), F.B->GetNodo(), F.Manivela->GetNodo(),
-                         F.Balancin->GetNodo()};
-  const TDiadaColgada Diadas[] = {
-      {codigoDiada4BarrasFija, 1, -1},
-      {codigoDiadaBielaDeslizanteFija, 3, -1},
-      {codigoDiadaBielaManivelaFija, 1, -1},
-      {codigoDiadaDeslizaderaFija, 1, -1},
-      {codigoDiadaInversion3Fija, 1, -1},
-      {codigoDiadaInversion4Fija, 1, -1},
-      {codigoDiada4BarrasMovil, 0, 1},
-      {codigoDiadaBielaManivelaMovil, 1, 2},
-      {codigoDiadaDeslizaderaInversion3Movil, 0, 1},
-      {codigoDiadaInversion4Movil, 0, 1},
-      {codigoDiadaMuelleMovil, 0, 1},
-      {codigoDiadaMuelleFija, 1, -1},
-      {codigoDiadaAmortiguadorMovil, 0, 1},
-      {codigoDiadaAmortiguadorFija, 1, -1},
-  };
-  for (const TDiadaColgada& D : Diadas) {
-    TNodoArbol* R = CrearDiadaArbol(D.Codigo, M.Arbol, Nodos[D.A], D.B >= 0 ? Nodos[D.B] : nullptr);
-    ASSERT_NE(R, nullptr) << D.Codigo;
-    static_cast<TMecanismo*>(R->GetDatos())->AsignarGeometriaPorDefecto();
-  }
-  for (int Codigo : {codigoMecBielaManivela, codigoMecDeslizadera, codigoMecInversion3,
-                     codigoMecInversion4, codigoMecDobleDeslizadera}) {
-    TNodoArbol* R = CrearMecanismoArbol(M.Arbol, Codigo);
-    ASSERT_NE(R, nullptr) << Codigo;
-    static_cast<TMecanismo*>(R->GetDatos())->AsignarGeometriaPorDefecto();
-  }
-  CrearPuntoAsociado(F.Acoplador->GetNodo());
-  ActualizarCdgEslabones(M.Arbol);
+  TCuatroBarrasMontado F;
+  ASSERT_TRUE(M.CrearTodasLasEntidades(F));
   EntidadMotora().SetNodo(F.Manivela->GetNodo());
   TMontaje::Motor(0, Rad(60), 10, 0);
 }
