@@ -202,8 +202,8 @@ TEST_F(DiadasBielaManivela, ABarThatMissesItsGuideLinkReachesItsMiddle) {
     bool Cruzado;
   };
   const TCaso Casos[] = {
-      {"sliding rod on the crank", codigoDiadaBielaDeslizanteFija, &TF::Manivela, nullptr, 9.5,
-       1.5, false},
+      {"sliding rod on the crank", codigoDiadaBielaDeslizanteFija, &TF::Manivela, nullptr, 9.5, 1.5,
+       false},
       {"moving dyad from B on the coupler", codigoDiadaBielaManivelaMovil, &TF::Acoplador, &TF::B,
        3.5, 3.5, true},
       {"moving dyad from A on the crank", codigoDiadaBielaManivelaMovil, &TF::Manivela, &TF::A, 1.5,

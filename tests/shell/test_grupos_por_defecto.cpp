@@ -88,8 +88,9 @@ TEST(GruposPorDefecto, EveryGroupOfTheToolbarAssemblesOnTheNewFourBar) {
     ASSERT_NE(Raiz, nullptr);
     TNodoArbol* A = Raiz->GetHijo(1);
     TNodoArbol* B = Raiz->GetHijo(2);
-    TNodoArbol* Nodos[] = {nullptr,           A, B, Raiz->GetHijo(0)->GetPrimerHijo(),
-                           A->GetPrimerHijo(), B->GetPrimerHijo(), nullptr};
+    TNodoArbol* Nodos[] = {
+        nullptr, A, B, Raiz->GetHijo(0)->GetPrimerHijo(), A->GetPrimerHijo(), B->GetPrimerHijo(),
+        nullptr};
     for (const TEnganche E : {Barra2, Barra3, Barra4})
       ASSERT_EQ(Nodos[E]->GetDatos()->GetNombreCompleto(), Nombre(E));
     if (C.A == Acoplador || C.B == Acoplador) {
