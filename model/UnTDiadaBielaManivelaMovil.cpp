@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "UnCalculos.h"
 #include "UnCodigoEntidad.h"
 #include "UnContenedorEntidades.h"
 #include "UnInterfacesEntidad.h"
@@ -128,8 +129,55 @@ void TDiadaBielaManivelaMovil::AsignarLongitudes() {
   if (TEslabon* L = EslabonDe(NodosEslabon[2])) L->SetAngulo(0, 0);
 }
 
+// The slider of the sliding rod and of the moving dyad runs within its guide
+// link's length, [0, l] from the guide's origin Q along u, so a bar that
+// spans the distance to the guide's line may still miss the link. With a and
+// h the components of A - Q along and across the guide (A the bar's origin,
+// the eccentricity E null), the kernel puts the slider at
+// S = a + sqrt(L^2 - h^2), crossed at S = a - sqrt(L^2 - h^2). The bars of
+// AsignarLongitudes miss links of the new four-bar: the sliding rod's O is
+// Q - (8, 0), so on the crank (Q = O2, along x, l = 3) a = -8, h = 0 and the
+// bar 12 gives S = 4 > 3; the moving dyad's bar 1.5 |A - Q| gives, for a
+// point at the link's far end (A on the crank, B on the coupler or the
+// rocker: a = l, h = 0), S = l + 1.5 l, and S >= a >= l on the uncrossed
+// branch for any bar but a null one. So when the kernel leaves the slider off
+// its stroke at position 0 (or the bar is null), the bar runs to the stroke's
+// middle M = Q + (l / 2) u instead, L := |M - E - A| (> 0 unless A is that
+// point), and the group takes the assembly mode whose root that is: the
+// uncrossed branch has the bar pointing forward along the guide
+// ((M - E - A).u >= 0), the crossed one backward. Then L^2 - h^2 = (l/2 - a)^2
+// and the root taken is S = a + |l/2 - a| or a - |l/2 - a|, that is l / 2:
+// on the crank above, L = 9.5 and S = 1.5.
+void TDiadaBielaManivelaMovil::AlcanzarGuia() {
+  const TPunto* A = PuntoDe(NodoPunto);
+  const TPunto* Origen = GetOrigenGuia();
+  const TDireccion* Guia = GetGuia();
+  TEslabon* Barra = EslabonDe(NodosEslabon[0]);
+  const TEslabon* Excentricidad = EslabonDe(NodosEslabon[1]);
+  if (!A || !Origen || !Guia || !Barra || !Excentricidad) return;
+  Real Min, Max;
+  bool Limitar;
+  GetCarrera(Min, Max, Limitar);
+  if (!Limitar) return;
+  const TVector PA = A->GetPosicion(0);
+  const TVector Q = Origen->GetPosicion(0);
+  const Real AnguloGuia = Guia->GetAngulo(0);
+  const TVector E = Vector(Excentricidad->GetLongitud(), Excentricidad->GetAngulo(0));
+  Real Theta, S;
+  if (!Iguales(Barra->GetLongitud(), 0) &&
+      !PosicionRRP(PA, Q, E, Barra->GetLongitud(), AnguloGuia, GetCruzado(0), Theta, S) &&
+      S >= Min && S <= Max)
+    return;
+  const TVector Medio = SumarVectores(Q, VectorModuloAngulo((Min + Max) / 2, AnguloGuia));
+  const TVector Brazo =
+      VectorEntrePuntos(PA, SumarVectores(Medio, OpuestoVector(VectorModuloAngulo(E.X, E.Y))));
+  Barra->SetLongitud(ModuloVector(Brazo));
+  Cruzado = ProductoEscalar(Brazo, VectorModuloAngulo(1, AnguloGuia)) < 0;
+}
+
 void TDiadaBielaManivelaMovil::AsignarGeometriaPorDefecto() {
   AsignarLongitudes();
+  AlcanzarGuia();
 }
 
 TNodoArbol* TDiadaBielaManivelaMovil::GetNodoPunto(int i) const {
@@ -356,6 +404,7 @@ void TDiadaBielaDeslizanteFija::AsignarGeometriaPorDefecto() {
   if (TPunto* O = PuntoDe(NodoPunto); O && Q)
     O->SetPosicion(0, SumarVectores(Q->GetPosicion(0), Vector(-8, 0)));
   AsignarLongitudes();
+  AlcanzarGuia();
 }
 
 TNodoArbol* TDiadaBielaDeslizanteFija::GetNodoReferencia() const {

@@ -41,7 +41,8 @@ class TDiadaBielaManivelaMovil : public TDiada {
   // The dyad's rule; B' numbered from B's eccentric ends.
   void InicializarEstructura() override;
   // Bar 1.5 times the distance from the guide's origin to the bar's origin,
-  // eccentricity 1 (null), slider at 0.
+  // eccentricity 1 (null), slider at 0; a bar that so misses its guide link
+  // reaches the link's middle instead (AlcanzarGuia).
   void AsignarGeometriaPorDefecto() override;
 
   // Point 0: the bar's origin; joints 0, 1: B, B'; links 0..2: bar,
@@ -73,6 +74,11 @@ class TDiadaBielaManivelaMovil : public TDiada {
   // Bar 1.5 times the distance between the bar's origin and the guide's
   // origin at position 0; eccentricity 1 and slider at 0.
   void AsignarLongitudes();
+  // Keeps the bar when it is not null and the slider, at position 0, lies
+  // within its stroke; otherwise the bar runs from its origin to the middle
+  // of the stroke on the guide, and the assembly mode is the one that puts
+  // the slider there. Nothing for a guide without a stroke limit.
+  void AlcanzarGuia();
   // The bar's and the slider's vectors and terms, and the bar's origin.
   void DibujarVectoresDiada(TLienzo& Lienzo, int Posicion, TColores Color);
   void EscribirTerminosDiada(TLienzo& Lienzo, TPuntoEntero& Punto, TColores Color);
@@ -147,7 +153,8 @@ class TDiadaBielaDeslizanteFija : public TDiadaBielaManivelaMovil {
   // The slider never blocked, then the bar with the group's mark.
   void MarcarEslabones(int Posicion, bool PosicionValida, bool CinematicaValida,
                        bool Bloqueada) override;
-  // O 8 to the left of the guide's origin, then bar 12.
+  // O 8 to the left of the guide's origin, then bar 12; a bar that so
+  // misses its guide link reaches the link's middle instead (AlcanzarGuia).
   void AsignarGeometriaPorDefecto() override;
   // O.
   TNodoArbol* GetNodoReferencia() const override;

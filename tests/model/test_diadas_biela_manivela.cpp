@@ -184,6 +184,49 @@ TEST_F(DiadasBielaManivela, SlidingRodDefaultsOnTheCoupler) {
   EXPECT_NEAR(D(Dy.Barra->GetAngulo(0)), D(Rad(17.142311770L)), 1e-9);
 }
 
+// A bar that misses its guide link runs to the link's middle, in the
+// assembly mode whose root that is. On the default four-bar at 0 (A (3, 0),
+// the coupler at acos(0.7)): the sliding rod on the crank has O (-8, 0) on
+// the crank's line behind O2, so the bar 8 + 3/2 puts the slider at 3/2,
+// uncrossed; the moving dyad from B on the coupler (B at the coupler's far
+// end, 7 from A) and from A on the crank (3 from O2) runs back along its
+// guide: bars 7/2 and 3/2, crossed, the slider at the middle.
+TEST_F(DiadasBielaManivela, ABarThatMissesItsGuideLinkReachesItsMiddle) {
+  using TF = TCuatroBarrasMontado;
+  struct TCaso {
+    const char* Nombre;
+    int Codigo;
+    TBarra* TF::*Guia;
+    TPuntoExtremo* TF::*Punto;  // the moving dyad's
+    Real Barra, S;
+    bool Cruzado;
+  };
+  const TCaso Casos[] = {
+      {"sliding rod on the crank", codigoDiadaBielaDeslizanteFija, &TF::Manivela, nullptr, 9.5, 1.5,
+       false},
+      {"moving dyad from B on the coupler", codigoDiadaBielaManivelaMovil, &TF::Acoplador, &TF::B,
+       3.5, 3.5, true},
+      {"moving dyad from A on the crank", codigoDiadaBielaManivelaMovil, &TF::Manivela, &TF::A, 1.5,
+       1.5, true},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nombre);
+    TMontaje M;
+    TF F = M.CrearCuatroBarras();
+    M.SetNumeroPosiciones(1);
+    TMontaje::Motor(0, 0, 10, 0);
+    M.ResolverPosicion(0, true, false);
+    TDiadaBielaManivelaMontada Dy =
+        CrearDiadaBielaManivela(M, C.Codigo, *(F.*C.Guia), C.Punto ? F.*C.Punto : nullptr);
+    if (!C.Punto) EsperarVector(Dy.Origen->GetPosicion(0), Vector(-8, 0));
+    EXPECT_NEAR(D(Dy.Barra->GetLongitud()), D(C.Barra), 1e-12);
+    EXPECT_EQ(Dy.Diada->Cruzado, C.Cruzado);
+    M.ResolverPosicion(0, true, false);
+    ASSERT_FALSE(Dy.Diada->GetBloqueada(0));
+    EXPECT_NEAR(D(Dy.Deslizadera->GetPosicionRelativa(0)), D(C.S), 1e-9);
+  }
+}
+
 // The moving dyad from B of the default four-bar with the crank at 180 as
 // its guide (from O2 towards A (-3, 0)): B lies 145/22 from A towards O4 (8,
 // 0) at height sqrt(49 - (145/22)^2), so the bar L puts the slider at

@@ -16,12 +16,14 @@
 namespace {
 
 // The attachments on the new four-bar (pin supports O2 (0, 0) and O4 (8, 0),
-// crank 3, coupler 7, rocker 5): its points A and B, its coupler Barra 3, and
-// a coupler point on Barra 3.
-enum TEnganche { Ninguno, PuntoA, PuntoB, Barra3, Acoplador };
+// crank 3, coupler 7, rocker 5): its points A and B, its links Barra 2
+// (crank), Barra 3 (coupler) and Barra 4 (rocker), and a coupler point on
+// Barra 3.
+enum TEnganche { Ninguno, PuntoA, PuntoB, Barra2, Barra3, Barra4, Acoplador };
 
 const char* Nombre(TEnganche E) {
-  static const char* const Nombres[] = {"-", "Punto A", "Punto B", "Barra 3", "coupler point"};
+  static const char* const Nombres[] = {"-",       "Punto A", "Punto B",      "Barra 2",
+                                        "Barra 3", "Barra 4", "coupler point"};
   return Nombres[E];
 }
 
@@ -31,15 +33,18 @@ struct TCasoGrupo {
   TEnganche B;
 };
 
-// Fixed groups on a point (the sliding rod on a link), moving groups between
-// two points (the moving fourth inversion from a coupler point), as the
-// toolbar enables them. The moving crank-slider is not among them: its
-// default bar, 1.5 times the distance from the point to the guide link's
-// origin, reaches no point of a bar of this four-bar but at a zero length.
+// Fixed groups on a point (the sliding rod on each link), moving groups
+// between two points (the moving fourth inversion from a coupler point, the
+// moving crank-slider from each point to each link), as the toolbar enables
+// them. The sliding rod and the moving crank-slider take their slider within
+// the guide link's length, so their bars must reach the guide link itself,
+// not only its line: whichever link and point they are hung on.
 const TCasoGrupo Casos[] = {
     {codigoDiada4BarrasFija, PuntoA, Ninguno},
     {codigoDiada4BarrasFija, PuntoB, Ninguno},
+    {codigoDiadaBielaDeslizanteFija, Barra2, Ninguno},
     {codigoDiadaBielaDeslizanteFija, Barra3, Ninguno},
+    {codigoDiadaBielaDeslizanteFija, Barra4, Ninguno},
     {codigoDiadaBielaManivelaFija, PuntoA, Ninguno},
     {codigoDiadaBielaManivelaFija, PuntoB, Ninguno},
     {codigoDiadaDeslizaderaFija, PuntoA, Ninguno},
@@ -57,6 +62,16 @@ const TCasoGrupo Casos[] = {
     {codigoDiadaDeslizaderaInversion3Movil, Acoplador, PuntoA},
     {codigoDiadaInversion4Movil, Acoplador, PuntoA},
     {codigoDiadaInversion4Movil, Acoplador, PuntoB},
+    {codigoDiadaBielaManivelaMovil, PuntoA, Barra2},
+    {codigoDiadaBielaManivelaMovil, PuntoA, Barra3},
+    {codigoDiadaBielaManivelaMovil, PuntoA, Barra4},
+    {codigoDiadaBielaManivelaMovil, PuntoB, Barra2},
+    {codigoDiadaBielaManivelaMovil, PuntoB, Barra3},
+    {codigoDiadaBielaManivelaMovil, PuntoB, Barra4},
+    {codigoDiadaBielaManivelaMovil, Acoplador, Barra2},
+    {codigoDiadaBielaManivelaMovil, Acoplador, Barra3},
+    {codigoDiadaBielaManivelaMovil, Acoplador, Barra4},
+    {codigoDiadaBielaManivelaMovil, Barra4, PuntoA},
     {codigoDiadaMuelleMovil, PuntoA, PuntoB},
     {codigoDiadaAmortiguadorMovil, PuntoA, PuntoB},
 };
@@ -73,7 +88,11 @@ TEST(GruposPorDefecto, EveryGroupOfTheToolbarAssemblesOnTheNewFourBar) {
     ASSERT_NE(Raiz, nullptr);
     TNodoArbol* A = Raiz->GetHijo(1);
     TNodoArbol* B = Raiz->GetHijo(2);
-    TNodoArbol* Nodos[] = {nullptr, A, B, A->GetPrimerHijo(), nullptr};
+    TNodoArbol* Nodos[] = {
+        nullptr, A, B, Raiz->GetHijo(0)->GetPrimerHijo(), A->GetPrimerHijo(), B->GetPrimerHijo(),
+        nullptr};
+    for (const TEnganche E : {Barra2, Barra3, Barra4})
+      ASSERT_EQ(Nodos[E]->GetDatos()->GetNombreCompleto(), Nombre(E));
     if (C.A == Acoplador || C.B == Acoplador) {
       Nodos[Acoplador] = CrearPuntoAsociado(Nodos[Barra3]);
       P.V->Refrescar();
