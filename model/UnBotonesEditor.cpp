@@ -23,6 +23,10 @@ constexpr std::array<TFilaBotonEditor, NumeroBotonesEditor> Filas = {{
     {"BotonDiadaMuelleMovil", codigoDiadaMuelleMovil, Puntos},
     {"BotonDiadaAmortiguadorMovil", codigoDiadaAmortiguadorMovil, Puntos},
 }};
+
+bool AdmiteClase(const TFilaBotonEditor& Fila, int Clase) {
+  return Clase >= 0 && Clase < 32 && (Fila.Clases & (1u << Clase)) != 0;
+}
 }  // namespace
 
 int ClaseSeleccion(int Codigo) {
@@ -39,13 +43,17 @@ int ClaseSeleccion(int Codigo) {
 
 const TFilaBotonEditor& FilaBotonEditor(int Boton) { return Filas[static_cast<std::size_t>(Boton)]; }
 
+bool GrupoAdmiteNodo(int CodigoGrupo, int CodigoNodo) {
+  for (const TFilaBotonEditor& F : Filas)
+    if (F.Codigo == CodigoGrupo) return AdmiteClase(F, ClaseSeleccion(CodigoNodo));
+  return false;
+}
+
 TEstadoBotonesEditor EstadoBotonesEditor(int Clase, bool Modo4, int Pulsado, bool GrupoFijos) {
   TEstadoBotonesEditor E;
-  const unsigned Bit = Clase >= 0 && Clase < 32 ? 1u << Clase : 0u;
-  for (int b = 0; b < NumeroBotonesEditor; ++b) {
-    const bool PorClase = (Filas[static_cast<std::size_t>(b)].Clases & Bit) != 0;
-    E.Habilitado[static_cast<std::size_t>(b)] = PorClase && (!Modo4 || b == Pulsado);
-  }
+  for (int b = 0; b < NumeroBotonesEditor; ++b)
+    E.Habilitado[static_cast<std::size_t>(b)] =
+        AdmiteClase(Filas[static_cast<std::size_t>(b)], Clase) && (!Modo4 || b == Pulsado);
   E.FijosVisible = GrupoFijos;
   E.MovilesVisible = !GrupoFijos;
   return E;

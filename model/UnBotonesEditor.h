@@ -49,6 +49,12 @@ struct TEstadoBotonesEditor {
   bool MovilesVisible = false;  // the moving-dyad bar
 };
 
+// Whether a group of kind CodigoGrupo (a dyad kind 25..38, or 0 for a
+// coupler point) hangs on a selected node of kind CodigoNodo: its button is
+// enabled for that node's class. The toolbar enables its buttons by this
+// rule, and every command that creates a group refuses the nodes it refuses.
+bool GrupoAdmiteNodo(int CodigoGrupo, int CodigoNodo);
+
 // Pulsado: the moving-dyad button that is down, -1 for none. In mode 4
 // every dyad button but the one that is down, and the coupler point, are
 // disabled.

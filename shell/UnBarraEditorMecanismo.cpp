@@ -13,7 +13,6 @@
 #include "UnImagenesEdicion.h"
 #include "UnModoManipulacion.h"
 #include "UnModuloRecursosImagenesBotones.h"
-#include "UnPanelArbolMecanismo.h"
 #include "UnPanelFiltrosGraficos.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEslabon.h"
@@ -194,7 +193,10 @@ void TBarraEditorMecanismo::BotonDiadaFijaClick(int Boton) {
 void TBarraEditorMecanismo::BotonDiadaMovilClick(int Boton, bool Pulsado) {
   TVentanaPrincipal* v = VentanaPrincipal;
   auto* capas = Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos);
-  if (Pulsado && v && capas && capas->Modelo().MarcarCandidatos(FilaBotonEditor(Boton).Codigo)) {
+  const int Codigo = FilaBotonEditor(Boton).Codigo;
+  const TNodoArbol* n = Seleccionado();
+  if (Pulsado && v && capas && n && GrupoAdmiteNodo(Codigo, n->GetCodigo()) &&
+      capas->Modelo().MarcarCandidatos(Codigo)) {
     v->Redibujar(v->PosicionActual);
     v->ActualizarAcciones();
     return;
@@ -207,7 +209,7 @@ void TBarraEditorMecanismo::BotonDiadaMovilClick(int Boton, bool Pulsado) {
 void TBarraEditorMecanismo::BotonPuntoAcopladorClick() {
   TVentanaPrincipal* v = VentanaPrincipal;
   TNodoArbol* n = Seleccionado();
-  if (!v || !n) return;
+  if (!v || !n || !GrupoAdmiteNodo(0, n->GetCodigo())) return;
   // The carrier: the selected link, or the link of the selected coupler point.
   TNodoArbol* portador = n;
   if (n->GetCodigo() == codigoPuntoAsociado)
@@ -219,8 +221,6 @@ void TBarraEditorMecanismo::BotonPuntoAcopladorClick() {
   MovimientoRelativo().ActualizarReferencias(eslabon, Como<TPunto>(punto->GetDatos()));
   v->Refrescar();
   v->SetModificado(true);
-  if (auto* arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo))
-    arbol->SeleccionarNodo(punto);
-  v->ActualizarAcciones();
+  v->CambiarSeleccion(punto);
   if (const auto& h = EnganchesVentana().AplicarVista) h();
 }

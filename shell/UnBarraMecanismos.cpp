@@ -11,7 +11,6 @@
 #include "UnFormularios.h"
 #include "UnImagenesEdicion.h"
 #include "UnModuloRecursosImagenesBotones.h"
-#include "UnPanelArbolMecanismo.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
 #include "UnVentanaPrincipal.h"
@@ -102,12 +101,11 @@ void TBarraMecanismos::BotonShortCutSintesisClick() {
   TVentanaPrincipal* v = VentanaPrincipal;
   if (!v) return;
   v->CrearMecanismo(codigoMec4Barras);
-  auto* arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
   TNodoArbol* raiz = v->ArbolMecanismo().GetPrimero();
   // Link number 1 is the crank, the bar under the first support.
   TNodoArbol* apoyo = raiz ? raiz->GetHijo(0) : nullptr;
   TNodoArbol* manivela = apoyo ? apoyo->GetHijo(0) : nullptr;
-  if (arbol && manivela) arbol->SeleccionarNodo(manivela);
+  if (manivela) v->CambiarSeleccion(manivela);
   if (auto* editor = Formularios().Obtener<TBarraEditorMecanismo>(frmBarraEditorMecanismo))
     editor->BotonPuntoAcopladorClick();
   v->SetVistaActual(static_cast<std::uint8_t>(TVistaPizarra::vistaSintesis));

@@ -152,8 +152,7 @@ bool TPanelArbolMecanismo::ArbolMecanismoChanging(TNodoArbol* Nodo) const {
 
 void TPanelArbolMecanismo::ArbolMecanismoChange(TNodoArbol* Nodo) {
   if (!Nodo || Nodo == NodoSeleccionado || !ArbolMecanismoChanging(Nodo)) return;
-  SeleccionarNodo(Nodo);
-  if (const auto& h = EnganchesVentana().ActualizarAcciones) h();
+  Elegir(Nodo);
 }
 
 void TPanelArbolMecanismo::ArbolMecanismoMouseDown(Qt::MouseButton Boton, TNodoArbol* Nodo,
@@ -164,12 +163,9 @@ void TPanelArbolMecanismo::ArbolMecanismoMouseDown(Qt::MouseButton Boton, TNodoA
       if (const auto& h = EnganchesVentana().AgregarDiada) h(0, NodoSeleccionado, Nodo);
     return;
   }
-  if (Nodo != NodoSeleccionado) SeleccionarNodo(Nodo);
-  if (!VentanaPrincipal) return;
-  if (Boton == Qt::RightButton && EnVista(TVistaPizarra::vistaEditor))
+  if (Nodo != NodoSeleccionado) Elegir(Nodo);
+  if (VentanaPrincipal && Boton == Qt::RightButton && EnVista(TVistaPizarra::vistaEditor))
     MostrarMenuEmergente(*VentanaPrincipal->SubMenuEntidades, Global);
-  else if (Boton == Qt::LeftButton)
-    VentanaPrincipal->Redibujar(VentanaPrincipal->PosicionActual);
 }
 
 void TPanelArbolMecanismo::ArbolMecanismoDblClick() {
@@ -190,6 +186,10 @@ void TPanelArbolMecanismo::VaciarArbol() {
 void TPanelArbolMecanismo::NodoLiberado(TNodoArbol* Nodo) {
   if (Nodo == NodoSeleccionado) NodoSeleccionado = nullptr;
   if (EditorNodoLiberado) EditorNodoLiberado(Nodo);
+}
+
+void TPanelArbolMecanismo::Elegir(TNodoArbol* Nodo) {
+  if (VentanaPrincipal) VentanaPrincipal->CambiarSeleccion(Nodo);
 }
 
 void TPanelArbolMecanismo::MostrarSeleccion() {

@@ -31,9 +31,10 @@ class TPanelArbolMecanismo final : public TVentanaHerramienta {
   // The tree node of the selected entity; nullptr for none.
   TNodoArbol* NodoSeleccionado = nullptr;
 
-  // Selects Nodo when the selection rule allows it (NodoSeleccionable in
-  // the current manipulation mode): the states follow, then
-  // ActualizarSeleccion. True when accepted.
+  // The panel's part of a change of selection, which the main window's
+  // CambiarSeleccion makes: Nodo is selected when the selection rule allows
+  // it (NodoSeleccionable in the current manipulation mode), the states
+  // follow, then ActualizarSeleccion. True when accepted.
   bool SeleccionarNodo(TNodoArbol* Nodo);
   // The view shows the selection; the property editor takes the selected
   // node; the instantaneous results, when visible, show the current position again.
@@ -44,9 +45,11 @@ class TPanelArbolMecanismo final : public TVentanaHerramienta {
 
   // Whether the view's selection may move to Nodo (what SeleccionarNodo takes).
   bool ArbolMecanismoChanging(TNodoArbol* Nodo) const;
-  // The view's current node moved: SeleccionarNodo, then the actions follow.
+  // The view's current node moved, by a click or a key: the main window
+  // selects it.
   void ArbolMecanismoChange(TNodoArbol* Nodo);
-  // A press on the view; Nodo is the node under the pointer (nullptr for none).
+  // A press on the view; Nodo is the node under the pointer (nullptr for
+  // none), selected through the main window when it is not yet.
   void ArbolMecanismoMouseDown(Qt::MouseButton Boton, TNodoArbol* Nodo, QPoint Global);
   // The property editor opens on the selected non-reference node (Editor, Síntesis).
   void ArbolMecanismoDblClick();
@@ -66,6 +69,8 @@ class TPanelArbolMecanismo final : public TVentanaHerramienta {
  private:
   // Runs for every node the tree frees, before the entity container's handler.
   void NodoLiberado(TNodoArbol* Nodo);
+  // Nodo selected through the main window's one change of selection.
+  void Elegir(TNodoArbol* Nodo);
   // The view's selection set from NodoSeleccionado, heard by nobody.
   void MostrarSeleccion();
   void Reiniciado();

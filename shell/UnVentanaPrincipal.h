@@ -251,6 +251,16 @@ public:
   // The motor's position 0 one step forwards (+1) or backwards (-1).
   void MoverMotor(int Sentido);
 
+  // --- Selection (UnVentanaPrincipalSeleccion.cpp) -------------------------------------
+  // The one change of the selection, whichever control asks for it (the
+  // board, its pick menu, the tree, a command that creates or deletes an
+  // entity): Nodo (nullptr for none) is selected when the selection rule
+  // takes it, and then everything that shows the selection follows, once:
+  // the tree's row and the entities' states, the property editor, the
+  // instantaneous results, the board's drawing, the group toolbar and the
+  // other actions. False, and nothing changed, for a refused node.
+  bool CambiarSeleccion(TNodoArbol* Nodo);
+
   // --- Board interaction -------------------------------------------------------------
   // Presses, moves, releases and the views' dispatch, pan, zoom drag,
   // auto-scroll, read-out and cursors (UnVentanaPrincipalPizarra.cpp).
@@ -330,8 +340,10 @@ public:
   // default geometry, the board and layers reset, a default name, edit mode
   // and the panels rebuilt.
   void CrearMecanismo(std::uint8_t Tipo);
-  // A dyad on NodoA (and NodoB for a moving one); Tipo 0 takes the kind of the
-  // moving-dyad button that is down and enabled, and does nothing without one.
+  // A dyad on NodoA (and NodoB for a moving one), then selected; Tipo 0 takes
+  // the kind of the moving-dyad button that is down and enabled, and does
+  // nothing without one. Nothing either when NodoA is not of a kind the
+  // group hangs on (GrupoAdmiteNodo, the rule of the group toolbar).
   void AgregarDiada(int Tipo, TNodoArbol* NodoA, TNodoArbol* NodoB);
   // Adding an element ends: mode 0, the moving-dyad buttons up, no
   // candidate marked, the board redrawn, the actions refreshed.

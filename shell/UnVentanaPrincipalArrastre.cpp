@@ -15,7 +15,6 @@
 #include "UnEnganchesVentana.h"
 #include "UnManipulacionPizarra.h"
 #include "UnModoManipulacion.h"
-#include "UnPanelArbolMecanismo.h"
 #include "UnPanelFiltrosGraficos.h"
 #include "UnPanelResultadosInstantaneos.h"
 #include "UnParametrosPizarra.h"
@@ -240,9 +239,7 @@ void TVentanaPrincipal::CandidatoClick(QAction* Item) {
     if (ModoManipulacion == ManipulacionAgregar) {
       if (const auto& Agregar = EnganchesVentana().AgregarDiada) Agregar(0, Seleccionado, Elegido);
     } else {
-      if (auto* Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo))
-        Arbol->SeleccionarNodo(Elegido);
-      Redibujar(PosicionActual);
+      CambiarSeleccion(Elegido);
       EstadoTeclas = {};
       ConfinamientoActivo = false;
     }

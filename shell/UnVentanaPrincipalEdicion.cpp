@@ -7,13 +7,13 @@
 
 #include "UnArbol.h"
 #include "UnBarraEditorMecanismo.h"
+#include "UnBotonesEditor.h"
 #include "UnCIRs.h"
 #include "UnCodigoEntidad.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
 #include "UnModoManipulacion.h"
 #include "UnMotorVentana.h"
-#include "UnPanelArbolMecanismo.h"
 #include "UnPanelFiltrosGraficos.h"
 #include "UnParametrosPizarra.h"
 #include "UnServicioDialogos.h"
@@ -49,6 +49,8 @@ void TVentanaPrincipal::AgregarDiada(int Tipo, TNodoArbol* NodoA, TNodoArbol* No
     Tipo = Barra ? Barra->TipoDiadaPendiente() : 0;
     if (Tipo == 0) return;
   }
+  // A group hangs only on the kinds its button is enabled for.
+  if (!NodoA || !GrupoAdmiteNodo(Tipo, NodoA->GetCodigo())) return;
   AccionCancelarExecute();
   TNodoArbol* Nodo = CrearDiadaArbol(Tipo, *arbol, NodoA, NodoB);
   if (!Nodo) return;
@@ -56,12 +58,10 @@ void TVentanaPrincipal::AgregarDiada(int Tipo, TNodoArbol* NodoA, TNodoArbol* No
   ActualizarCdgEslabones(*arbol);
   DimensionarCIRs(1);
   SetModificado(true);
-  if (auto* Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo))
-    Arbol->SeleccionarNodo(Nodo);
   Refrescar();
   // The tree's captions and states, the layers' tree with them.
   ActualizarArbol(PosicionActual);
-  ActualizarAcciones();
+  CambiarSeleccion(Nodo);
 }
 
 void TVentanaPrincipal::AccionCancelarExecute() {

@@ -9,7 +9,6 @@
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
 #include "UnMotorVentana.h"
-#include "UnPanelArbolMecanismo.h"
 #include "UnPanelPreferencias.h"
 #include "UnPanelTrabajosMecanismos.h"
 #include "UnPanelVersion.h"
@@ -121,11 +120,7 @@ void TVentanaPrincipal::MenuDatosClick() {
 void TVentanaPrincipal::MenuSeleccionaMecanismoClick() {
   const TEnganchesVentana& h = EnganchesVentana();
   TNodoArbol* Nodo = h.GetNodoSeleccionado ? h.GetNodoSeleccionado() : nullptr;
-  auto* Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
-  if (!Nodo || !Arbol) return;
-  Arbol->SeleccionarNodo(NodoRaiz(Nodo));
-  Redibujar(PosicionActual);
-  ActualizarAcciones();
+  if (Nodo) CambiarSeleccion(NodoRaiz(Nodo));
 }
 
 void TVentanaPrincipal::MenuPreferenciasClick() {
@@ -173,7 +168,7 @@ void TVentanaPrincipal::AccionEliminarExecute() {
     return;
 
   arbol->ComenzarActualizacion();
-  if (h.LimpiarSeleccionArbol) h.LimpiarSeleccionArbol();
+  CambiarSeleccion(nullptr);
   if (EsCodigoMecanismo(Codigo)) {
     CerrarMecanismo();
   } else {

@@ -16,7 +16,6 @@
 #include "UnEnganchesVentana.h"
 #include "UnManipulacionPizarra.h"
 #include "UnModoManipulacion.h"
-#include "UnPanelArbolMecanismo.h"
 #include "UnPanelFiltrosGraficos.h"
 #include "UnParametrosPizarra.h"
 #include "UnServicioMenus.h"
@@ -404,12 +403,7 @@ void TVentanaPrincipal::PizarraMouseUp(Qt::MouseButton Boton, TEstadoTeclas Tecl
 
 void TVentanaPrincipal::PizarraDblClick() {
   if (!MecanismoAbierto) return;
-  auto LimpiarSeleccion = [this] {
-    if (auto* Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo))
-      Arbol->SeleccionarNodo(nullptr);
-    Redibujar(PosicionActual);
-    ActualizarCruzado();
-  };
+  auto LimpiarSeleccion = [this] { CambiarSeleccion(nullptr); };
   const std::uint8_t Vista = GetVistaActual();
   const TEntidadElemental* Entidad = EntidadPulsable();
   const bool SobreEntidad = Entidad && AlAlcance(*Entidad, Pizarra->GetPosicionRaton());

@@ -57,7 +57,10 @@ struct TMundoSeleccion : TMundoArrastre {
     V->SetVisibilidadArbolMecanismo(true);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(Arbol));
     QCoreApplication::processEvents();
-    // The recording canvas holds the last drawing of the layers.
+    // The recording canvas holds the last drawing of the layers. The board
+    // draws on it as on a printer: at the screen's size, whatever factor a
+    // print before left.
+    ParametrosPizarra().FactorImpresion = 1;
     TEnganchesVentana& h = EnganchesVentana();
     h.DibujarCapas = [this, Dibujar = h.DibujarCapas](int Posicion) {
       Grabada.Lienzo.Limpiar();
