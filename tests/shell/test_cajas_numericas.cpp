@@ -1,7 +1,8 @@
 // Every box where the user types a number takes exactly what the property
 // editor takes for that quantity, typed or pasted: a refused text leaves the
 // value and the box as they were, a number at the edge the editor allows
-// (the largest finite double, 1.7976931348623157e308) is taken.
+// (the largest finite double, 1.7976931348623157e308) is taken. The board
+// scales window's boxes are tested with the window (tests/board/ui).
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
@@ -9,8 +10,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
-#include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -20,11 +22,10 @@
 #include "EntornoVentana.h"
 #include "FixtureMecanismo.h"
 #include "MensajesGuionizados.h"
-#include "UnEscalasPizarra.h"
+#include "UnAuxiliar.h"
 #include "UnFormularios.h"
 #include "UnMotorVentana.h"
 #include "UnPanelCicloEntidadMotora.h"
-#include "UnPanelEscalasPizarra.h"
 #include "UnPanelResultadosInstantaneos.h"
 #include "UnParametrosPizarra.h"
 #include "UnTDefinicionCiclo.h"
@@ -82,6 +83,8 @@ void Escribir(const TCaja& C, const std::string& T, bool Pegado) {
     C.Edit->insert(QString::fromStdString(T));
   }
   QTest::keyClick(C.Enter, Qt::Key_Return);
+  // The box left, as the user goes on elsewhere.
+  if (QWidget* Foco = QApplication::focusWidget()) Foco->clearFocus();
 }
 
 void EsperarRechazos(const TCaja& C) {
@@ -183,33 +186,6 @@ TEST(CajasNumericas, TheCycleFormsFieldsTakeWhatTheEditorTakes) {
     EXPECT_EQ(Leido, -ValorMaximo) << C.Nombre;
     F->reject();
     F->Inicializar();
-  }
-}
-
-TEST(CajasNumericas, TheScalesWindowTakesWhatTheEditorTakes) {
-  TPrograma P;
-  auto* E = Formularios().Obtener<TPanelEscalasPizarra>(frmPanelEscalasPizarra);
-  ASSERT_NE(E, nullptr);
-  E->show();
-  E->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(E));
-  for (int i = 0; i < E->SolapasVisualizacion->count(); ++i)
-    if (VistaDeSolapa(Texto(E->SolapasVisualizacion->tabText(i))) == TVistaPizarra::vistaEditor)
-      E->SolapasVisualizacion->setCurrentIndex(i);
-  const TParametrosPizarra& Parametros = ParametrosPizarra();
-  for (int i = 0; i < NumeroCajasEscalas; ++i) {
-    const auto Caja = static_cast<TCajaEscalas>(i);
-    QLineEdit* Edit = E->Caja(Caja);
-    const TCaja C{"box " + Edit->objectName().toStdString(), Edit, Edit,
-                  [&Parametros, Caja] {
-                    return TextoCajaEscalas(Parametros, TVistaPizarra::vistaEditor, Caja);
-                  },
-                  [Edit] { return Texto(Edit->text()); }};
-    EsperarRechazos(C);
-    // Every box takes the largest double: a focus coordinate as it is, a zoom
-    // or scale as a percentage.
-    Escribir(C, Maximo, true);
-    EXPECT_EQ(C.Valor(), TextoValor(ValorMaximo)) << C.Nombre;
   }
 }
 

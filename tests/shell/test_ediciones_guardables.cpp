@@ -8,9 +8,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTabBar>
 #include <QToolButton>
 #include <functional>
@@ -350,7 +353,10 @@ struct TProgramaGuardado : TPrograma {
   std::string Guardado() const { return LeerBytes(T.Ruta("m.Mec")); }
   void Guardar() { ASSERT_TRUE(V->GuardarMecanismo()); }
 
+  // The entity selected, the reach of the pointer 4 pixels, so that a press
+  // on a link a third of the way along it finds neither end.
   void Seleccionar(const std::string& Nombre) {
+    Preferencias().SetManipulacionDistanciaMax(4);
     auto* Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
     ASSERT_TRUE(Arbol->SeleccionarNodo(Nodo(Nombre)));
     V->Refrescar();
