@@ -40,7 +40,7 @@ std::string TextoCajaEscalas(const TParametrosPizarra& Parametros, TVistaPizarra
 TResultadoCajaEscalas AplicarCajaEscalas(TParametrosPizarra& Parametros, TVistaPizarra Vista,
                                          TCajaEscalas Caja, std::string_view Texto) {
   Real Valor = 0;
-  if (!TextoAReal(Texto, Valor)) return TResultadoCajaEscalas::rcNoNumero;
+  if (!LeerValorEditado(std::string(Texto), false, Valor)) return TResultadoCajaEscalas::rcNoNumero;
   if (Caja == TCajaEscalas::cajaFocoX || Caja == TCajaEscalas::cajaFocoY) {
     TVector Foco = Parametros.ObtenerFoco(Vista);
     (Caja == TCajaEscalas::cajaFocoX ? Foco.X : Foco.Y) = Valor;

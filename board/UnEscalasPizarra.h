@@ -33,11 +33,11 @@ std::string TextoCajaEscalas(const TParametrosPizarra& Parametros, TVistaPizarra
 
 enum class TResultadoCajaEscalas : std::uint8_t {
   rcAplicado,    // the value was set
-  rcNoNumero,    // not wholly a number (an empty or lone "-" text): nothing changed
+  rcNoNumero,    // a number the property editor refuses (LeerValorEditado): nothing changed
   rcNoPositivo,  // a zoom or scale not above 0: nothing changed
 };
 
-// Texto (the locale-free decimal syntax) applied to the box's value of Vista:
+// Texto (a signed number as the property editor takes it) applied to the box's value of Vista:
 // a focus coordinate replaces that coordinate of the focus; the zoom and the
 // scales take Texto / 100 (EstablecerEscala addresses the edited axis in
 // Diagramas and Funcion).

@@ -152,6 +152,27 @@ bool TextoAReal(std::string_view Texto, Real& Valor) {
   return true;
 }
 
+bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::string& Limpio) {
+  Real Valor = 0;
+  if (!LeerValorEditado(Texto, SoloPositivos, Valor)) return false;
+  const std::size_t Inicio = Texto.find_first_not_of(" \t");
+  Limpio = Texto.substr(Inicio, Texto.find_last_not_of(" \t") - Inicio + 1);
+  return true;
+}
+
+bool LeerValorEditado(const std::string& Texto, bool SoloPositivos, Real& Valor) {
+  const std::size_t Inicio = Texto.find_first_not_of(" \t");
+  if (Inicio == std::string::npos) return false;
+  const std::size_t Fin = Texto.find_last_not_of(" \t");
+  const std::string t = Texto.substr(Inicio, Fin - Inicio + 1);
+  Real v = 0;
+  if (!TextoAReal(t, v) || !std::isfinite(static_cast<double>(v))) return false;
+  if (SoloPositivos && t.find('-') != std::string::npos && t.find_first_of("eE") > t.find('-'))
+    return false;
+  Valor = v;
+  return true;
+}
+
 int LeerEnteroInicial(const std::string& Texto, int& Posicion) {
   std::size_t i = 0;
   if (i < Texto.size() && (Texto[i] == '+' || Texto[i] == '-')) ++i;

@@ -19,6 +19,15 @@ std::size_t LongitudNumeroDecimal(std::string_view Texto, std::size_t Inicio = 0
 // not exactly one such number or the value is out of range.
 bool TextoAReal(std::string_view Texto, Real& Valor);
 
+// The one rule of a typed number, in the property editor and in every box
+// that takes one: blanks at the ends ignored, the text must read wholly as
+// one number finite as a double and, with SoloPositivos, carry no minus. On
+// success Limpio is the text without those blanks.
+bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::string& Limpio);
+// The number of a text ValorEditadoValido takes; false, Valor untouched, for
+// a text it refuses.
+bool LeerValorEditado(const std::string& Texto, bool SoloPositivos, Real& Valor);
+
 // Reads the integer at the start of Texto (optional sign, digits). Posicion is 0
 // when the whole text was read, else the 1-based position of the first
 // character not read. No digit, or a value outside 32 bits, raises

@@ -259,6 +259,16 @@ TResultadoGuardado GuardarMecanismo(const TArbolMecanismo& Arbol,
   }
 }
 
+std::string TextoMecanismo(const TArbolMecanismo& Arbol) {
+  try {
+    TFicheroDatos Fichero{std::string()};
+    EscribirFichero(Arbol, Fichero);
+    return Fichero.FicheroIni().ATexto();
+  } catch (const std::exception& e) {
+    return std::string(1, '\0') + e.what();
+  }
+}
+
 // --- Reader --------------------------------------------------------------------------------
 
 namespace {

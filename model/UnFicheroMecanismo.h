@@ -96,6 +96,12 @@ bool CodigoTipoEntidad(const std::string& NombreTipo, TCodigoEntidad& Codigo);
 // with its reason.
 TResultadoGuardado GuardarMecanismo(const TArbolMecanismo& Arbol, const std::string& NombreFichero);
 
+// The text GuardarMecanismo would write now (UTF-8, before its encoding),
+// nothing written anywhere. A mechanism that cannot be written gives the
+// reason prefixed by a byte no file text holds, so that it equals no text a
+// save writes.
+std::string TextoMecanismo(const TArbolMecanismo& Arbol);
+
 // The error a doubtful load ends with (the mechanism is then marked modified).
 inline constexpr const char* TextoErrorImportacion =
     "Ha habido algún problema al importar el mecanismo.\n\rCompruebe que todo es correcto antes "

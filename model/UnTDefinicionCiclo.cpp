@@ -53,13 +53,6 @@ constexpr int Magnitud(int Valor) {
   return Valor == mcPosicion || Valor == mcVelocidad ? Valor : mcTiempo;
 }
 
-std::string_view SinBlancos(std::string_view Texto) {
-  const auto Blanco = [](char c) { return c == ' ' || c == '\t'; };
-  while (!Texto.empty() && Blanco(Texto.front())) Texto.remove_prefix(1);
-  while (!Texto.empty() && Blanco(Texto.back())) Texto.remove_suffix(1);
-  return Texto;
-}
-
 // Velocity change and displacement (internal units) over T seconds.
 struct TIncrementos {
   Real Velocidad = 0;
@@ -113,7 +106,7 @@ void TDefinicionCiclo::SetTexto(TEditCiclo Edit, std::string Texto) {
 }
 
 bool TDefinicionCiclo::LeerValor(TEditCiclo Edit, Real& Valor) const {
-  return TextoAReal(SinBlancos(GetTexto(Edit)), Valor);
+  return LeerValorEditado(GetTexto(Edit), false, Valor);
 }
 
 Real TDefinicionCiclo::GetValor(TEditCiclo Edit) const {

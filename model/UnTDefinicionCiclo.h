@@ -140,7 +140,8 @@ class TDefinicionCiclo {
   const std::string& GetTexto(TEditCiclo Edit) const;
   // The user's text; a step edit's mirror follows (NaN while it holds no number).
   void SetTexto(TEditCiclo Edit, std::string Texto);
-  // The edit's number (blanks around it ignored); false when it holds none.
+  // The edit's number, a signed number as the property editor takes it
+  // (LeerValorEditado); false when it holds none.
   bool LeerValor(TEditCiclo Edit, Real& Valor) const;
   // The edit's number; NaN when it holds none.
   Real GetValor(TEditCiclo Edit) const;

@@ -11,11 +11,11 @@
 #include "UnTFicheroDatos.h"
 #include "UnTPunto.h"
 #include "UnTRecta.h"
+#include "UnTextoPropiedades.h"
 #include "UnTrigonometria.h"
 
 namespace {
 constexpr const char* SeccionMotor = "Eslabón Motor";
-constexpr Real GradosPorRadian = 180 / Pi;
 
 // The guide line of a linear motor's slider, or nullptr.
 const TRecta* RectaDeslizadera(const TNodoArbol* Nodo) {
@@ -135,7 +135,7 @@ void TEntidadMotora::Escribir(TFicheroDatos& Fichero) const {
   if (EsRotativo()) {
     const auto* Direccion = dynamic_cast<const TDireccion*>(Eslabon);
     if (!Direccion) return;
-    Posicion = Direccion->GetAngulo(0) * GradosPorRadian;
+    Posicion = RadianesAGrados(Direccion->GetAngulo(0));
     Velocidad = Direccion->GetVelocidadAngular(0);
     Aceleracion = Direccion->GetAceleracionAngular(0);
     Incremento = DefectoRotativo.Incremento;
@@ -177,7 +177,7 @@ void TEntidadMotora::Leer(TFicheroDatos& Fichero, TArbolMecanismo& Arbol) {
   Leidos.Aceleracion = Fichero.LeerReal("Aceleración");
   Leidos.Incremento = Fichero.LeerReal("Incremento");
   if (EsRotativo()) {
-    Leidos.Posicion /= GradosPorRadian;
+    Leidos.Posicion = GradosARadianes(Leidos.Posicion);
     DefectoRotativo = Leidos;
   } else {
     DefectoLineal = Leidos;

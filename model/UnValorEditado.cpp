@@ -1,22 +1,5 @@
 #include "UnValorEditado.h"
 
-#include <cmath>
-
-#include "UnAuxiliar.h"
-
-bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::string& Limpio) {
-  const std::size_t Inicio = Texto.find_first_not_of(" \t");
-  if (Inicio == std::string::npos) return false;
-  const std::size_t Fin = Texto.find_last_not_of(" \t");
-  const std::string t = Texto.substr(Inicio, Fin - Inicio + 1);
-  Real Valor = 0;
-  if (!TextoAReal(t, Valor) || !std::isfinite(static_cast<double>(Valor))) return false;
-  if (SoloPositivos && t.find('-') != std::string::npos && t.find_first_of("eE") > t.find('-'))
-    return false;
-  Limpio = t;
-  return true;
-}
-
 bool FilaSoloPositivos(int Tipo, int Modo) {
   return Tipo == 1 || (Tipo == 3 && Modo == 1) || (Tipo == 5 && Modo == 0);
 }

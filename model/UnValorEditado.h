@@ -4,10 +4,7 @@
 // no filter at all, so every commit reads the whole text first.
 #include <string>
 
-// Blanks at the ends ignored, the text must read wholly as one finite number
-// and, with SoloPositivos, carry no minus. On success Limpio is the text
-// without those blanks.
-bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::string& Limpio);
+#include "UnAuxiliar.h"  // ValorEditadoValido, the rule every number box shares
 
 // Whether a property row of that kind, shown in that mode, takes no negative
 // number: kind 1, kind 3 in mode 1, kind 5 in mode 0.

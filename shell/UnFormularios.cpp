@@ -4,6 +4,7 @@
 
 #include "UnBarraCicloCinematico.h"
 #include "UnBarraSintesis.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnlaceDiagramas.h"
 #include "UnEnlaceEdicion.h"
 #include "UnEnlacePaneles.h"
@@ -127,6 +128,9 @@ void TFormularios::RestablecerFabricas() {
     auto Panel = std::make_unique<TPanelEscalasPizarra>();
     Panel->Refrescar = [] {
       if (VentanaPrincipal) VentanaPrincipal->Refrescar();
+    };
+    Panel->AplicarGuardado = [](const std::function<void()>& Cambio) {
+      AplicarGuardado(VentanaPrincipal, Cambio, TAlcanceCambio::acPresentacion);
     };
     return Panel;
   };

@@ -1,7 +1,7 @@
 // The entity pop-up of the board and the tree: its items, the link items
-// shown for a link and checked from its shape, and their handlers. Every
-// change of a link's shape is stored in the file, so it marks the mechanism
-// modified.
+// shown for a link and checked from its shape, and their handlers. A link's
+// shape is stored in the file: a choice that changes what it stores marks the
+// mechanism modified.
 #include <QAction>
 #include <QActionGroup>
 #include <QCursor>
@@ -13,6 +13,7 @@
 #include <QWidgetAction>
 
 #include "UnCodigoEntidad.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnFiltrosGraficos.h"
 #include "UnFormularios.h"
@@ -195,9 +196,10 @@ void TVentanaPrincipal::SubMenuEntidadesPopup() {
 void TVentanaPrincipal::SubMenuEstiloEslabonClick(QAction* Item) {
   TEslabon* Eslabon = EslabonSeleccionado();
   if (!Eslabon) return;
-  Eslabon->GetForma().Transparencia = static_cast<std::uint8_t>(Item->data().toInt());
+  AplicarGuardado(this, [&] {
+    Eslabon->GetForma().Transparencia = static_cast<std::uint8_t>(Item->data().toInt());
+  });
   Item->setChecked(true);
-  SetModificado(true);
   Redibujar(PosicionActual);
   if (TPanelFiltrosGraficos* Capas = PanelCapas()) Capas->DibujarOpcionesExtra();
 }
@@ -206,15 +208,16 @@ void TVentanaPrincipal::SubMenuVisibilidadFormaClick() {
   TEslabon* Eslabon = EslabonSeleccionado();
   if (!Eslabon) return;
   TForma& Forma = Eslabon->GetForma();
-  Forma.Dibujable = !Forma.Dibujable;
+  AplicarGuardado(this, [&] {
+    Forma.Dibujable = !Forma.Dibujable;
+    if (TPanelFiltrosGraficos* Panel = PanelCapas()) {
+      TFiltrosGraficos& Capas = Panel->Modelo();
+      Capas.EstablecerVisibilidadCapa(cgFormas,
+                                      Capas.ObtenerVisibilidadCapa(cgFormas) || Forma.Dibujable);
+      Capas.ActualizarEntidadesCapa(cgFormas);
+    }
+  });
   SubMenuVisibilidadForma->setChecked(Forma.Dibujable);
-  SetModificado(true);
-  if (TPanelFiltrosGraficos* Panel = PanelCapas()) {
-    TFiltrosGraficos& Capas = Panel->Modelo();
-    Capas.EstablecerVisibilidadCapa(cgFormas,
-                                    Capas.ObtenerVisibilidadCapa(cgFormas) || Forma.Dibujable);
-    Capas.ActualizarEntidadesCapa(cgFormas);
-  }
   Redibujar(PosicionActual);
 }
 
@@ -226,8 +229,9 @@ void TVentanaPrincipal::SubMenuColorClick() {
     Selector->SeleccionarColor(Forma.ColorPropio);
     Selector->move(QCursor::pos());
     if (MostrarModal(*Selector) == QDialog::Accepted) {
-      Forma.ColorPropio = static_cast<std::uint8_t>(Selector->ColorSeleccionado());
-      SetModificado(true);
+      AplicarGuardado(this, [&] {
+        Forma.ColorPropio = static_cast<std::uint8_t>(Selector->ColorSeleccionado());
+      });
       Redibujar(PosicionActual);
     }
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnFiltrosGraficos.h"
 #include "UnFormularios.h"
@@ -22,8 +23,9 @@ void Llenar(QMenu& Menu, const std::vector<TElementoMenuForma>& Elementos, bool 
     A->setCheckable(true);
     A->setChecked(E.Marcado);
     A->setData(E.Etiqueta);
+    // The shape, its visibility and the shapes layer's are stored in the file.
     QObject::connect(A, &QAction::triggered, A, [&Servidor, Tipo, Etiqueta = E.Etiqueta] {
-      Servidor.ElegirForma(Tipo, Etiqueta);
+      AplicarGuardado(VentanaPrincipal, [&] { Servidor.ElegirForma(Tipo, Etiqueta); });
     });
   }
   Menu.setEnabled(Habilitado);
@@ -47,7 +49,6 @@ void InstalarEleccionFormas(TServidorFormas& Servidor) {
     }
     if (!VentanaPrincipal) return;
     VentanaPrincipal->Redibujar(VentanaPrincipal->PosicionActual);
-    VentanaPrincipal->SetModificado(true);
     if (const auto& Actualizar = EnganchesVentana().ActualizarAcciones) Actualizar();
   };
 }

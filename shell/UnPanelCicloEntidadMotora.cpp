@@ -18,8 +18,10 @@
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "UnAuxiliarQt.h"
+#include "UnCajaEntera.h"
 #include "UnCentrarVentana.h"
 #include "UnEnganchesVentana.h"
 
@@ -60,10 +62,13 @@ TPanelCicloEntidadMotora::TPanelCicloEntidadMotora(QWidget* Padre) : QDialog(Pad
     e->setObjectName(Nombre);
     e->setFixedWidth(AnchoEdit);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    InstalarFiltroNumerico(*e);
+    TFiltroTeclaNumerica* filtro = InstalarFiltroNumerico(*e);
+    connect(filtro, &TFiltroTeclaNumerica::Enter, this, [this] { ConfirmarEdits(); });
     // Installed after the numeric filter, so it sees Esc first.
     e->installEventFilter(this);
-    connect(e, &QLineEdit::textEdited, this, [Valor](const QString& Texto) {
+    connect(e, &QLineEdit::textEdited, this, [this, Valor](const QString& Texto) {
+      std::optional<std::string>& previo = textosPrevios[static_cast<std::size_t>(Valor)];
+      if (!previo) previo = DefinicionCiclo().GetTexto(Valor);
       DefinicionCiclo().SetTexto(Valor, Texto.toStdString());
     });
     edits[static_cast<std::size_t>(Valor)] = e;
@@ -144,7 +149,7 @@ TPanelCicloEntidadMotora::TPanelCicloEntidadMotora(QWidget* Padre) : QDialog(Pad
   RadioPasoTiempo = nuevoRadio(paso, "RadioPasoTiempo", "&Tiempo");
   EditPasoTiempo = nuevoEdit(paso, "EditPasoTiempo", editPasoTiempo);
   RadioNMuestras = nuevoRadio(paso, "RadioNMuestras", "Nº de Muestras");
-  SpinEditNMuestras = new QSpinBox(paso);
+  SpinEditNMuestras = new TCajaEntera(paso);
   SpinEditNMuestras->setObjectName("SpinEditNMuestras");
   SpinEditNMuestras->setRange(MinimoMuestras, MaximoMuestras);
   SpinEditNMuestras->setFixedWidth(AnchoEdit);
@@ -211,11 +216,13 @@ TPanelCicloEntidadMotora::~TPanelCicloEntidadMotora() {
 }
 
 void TPanelCicloEntidadMotora::Inicializar() {
+  textosPrevios = {};
   DefinicionCiclo().Inicializar();
   MostrarValores(DefinicionCiclo().GetValores());
 }
 
 void TPanelCicloEntidadMotora::PrepararSegunMotor() {
+  textosPrevios = {};
   DefinicionCiclo().PrepararSegunMotor();
   MostrarValores(DefinicionCiclo().GetValores());
 }
@@ -265,12 +272,26 @@ void TPanelCicloEntidadMotora::AjustarAnchoEdits() {
   SpinEditNMuestras->setFixedWidth(ancho);
 }
 
+void TPanelCicloEntidadMotora::ConfirmarEdits() {
+  for (std::size_t i = 0; i < edits.size(); ++i) {
+    std::optional<std::string> previo = std::exchange(textosPrevios[i], std::nullopt);
+    const auto Valor = static_cast<TEditCiclo>(i);
+    Real numero = 0;
+    if (!previo || DefinicionCiclo().LeerValor(Valor, numero)) continue;
+    DefinicionCiclo().SetTexto(Valor, *previo);
+    edits[i]->setText(Q(*previo));
+    edits[i]->setCursorPosition(0);
+  }
+}
+
 void TPanelCicloEntidadMotora::ClickFuera() {
+  ConfirmarEdits();
   const TResultadoClickFuera r = DefinicionCiclo().ClickFuera();
   MostrarValores(r.Valores);
 }
 
 void TPanelCicloEntidadMotora::BotonAceptarClick() {
+  ConfirmarEdits();
   if (DefinicionCiclo().Aceptar())
     accept();
   else
@@ -278,6 +299,7 @@ void TPanelCicloEntidadMotora::BotonAceptarClick() {
 }
 
 void TPanelCicloEntidadMotora::reject() {
+  textosPrevios = {};
   DefinicionCiclo().Cancelar();
   MostrarValores(DefinicionCiclo().GetValores());
   QDialog::reject();
@@ -297,6 +319,7 @@ void TPanelCicloEntidadMotora::PasoClick(int Id) {
 }
 
 void TPanelCicloEntidadMotora::CheckVelocidadConstanteClick(bool Marcado) {
+  ConfirmarEdits();
   DefinicionCiclo().SetVelocidadConstante(Marcado);
   MostrarValores(DefinicionCiclo().GetValores());
 }
@@ -316,6 +339,7 @@ void TPanelCicloEntidadMotora::mousePressEvent(QMouseEvent* Evento) {
 }
 
 bool TPanelCicloEntidadMotora::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Evento->type() == QEvent::FocusOut) ConfirmarEdits();
   if (Evento->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Escape) {
     for (QLineEdit* e : edits)

@@ -11,6 +11,8 @@
 // Created once by the forms registry; it lives until the program ends.
 #include <QDialog>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "UnTDefinicionCiclo.h"
 
@@ -101,8 +103,15 @@ private:
   void CriterioClick(int Criterio);
   void PasoClick(int Id);
   void CheckVelocidadConstanteClick(bool Marcado);
+  // Leaving an edit, Enter, a click on the form and "&Aceptar" confirm what
+  // was typed: an edit typed in since the last confirmation that holds no
+  // number the property editor takes (a signed number) shows, and gives the
+  // definition, the text it had before the typing.
+  void ConfirmarEdits();
 
   std::array<QLineEdit*, NumeroEditsCiclo> edits{};
+  // The definition's text of each edit before the typing not yet confirmed.
+  std::array<std::optional<std::string>, NumeroEditsCiclo> textosPrevios{};
 };
 
 // The program's cycle form, set while it exists.

@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "UnCodificacion.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnFicheroMecanismo.h"
 #include "UnImagenDibujada.h"
@@ -159,7 +161,8 @@ TPanelDescripcionMecanismo::TPanelDescripcionMecanismo() {
           [this] { MemoDescripcionSelectionChange(); });
   // Text and styles are stored in the file: typing or styling is an edit.
   connect(MemoDescripcion->document(), &QTextDocument::contentsChanged, this,
-          [this] { MarcarModificado(); });
+          [this] { TextoCambiado(); });
+  textoGuardado = TextoGuardado();
 
   AlCerrar = [] {
     if (VentanaPrincipal) VentanaPrincipal->SetVisibilidadDescripcionMecanismo(false);
@@ -181,6 +184,13 @@ void TPanelDescripcionMecanismo::SetMostrarAlAbrir(bool Valor) {
   if (Valor == mostrarAlAbrir) return;
   mostrarAlAbrir = Valor;
   CheckMostrarAlAbrir->setChecked(Valor);
+}
+
+std::string TPanelDescripcionMecanismo::TextoGuardado() const {
+  std::string Texto;
+  for (const std::string& Linea : EscribirRTF(DocumentoDeQt(*MemoDescripcion->document())))
+    Texto += Linea + '\n';
+  return Texto;
 }
 
 void TPanelDescripcionMecanismo::EscribirDatos(TFicheroDatos& Fichero) const {
@@ -212,6 +222,7 @@ void TPanelDescripcionMecanismo::LeerDatos(TFicheroDatos& Fichero) {
                         Pantalla.Alto));
   SetMostrarAlAbrir(Fichero.LeerBooleanoPorDefecto(Clave(cfVisible), false));
   MemoDescripcionSelectionChange();
+  textoGuardado = TextoGuardado();
 }
 
 void TPanelDescripcionMecanismo::Limpiar() {
@@ -220,6 +231,7 @@ void TPanelDescripcionMecanismo::Limpiar() {
   MemoDescripcion->setCurrentCharFormat(QTextCharFormat());
   SetMostrarAlAbrir(false);
   MemoDescripcionSelectionChange();
+  textoGuardado = TextoGuardado();
 }
 
 void TPanelDescripcionMecanismo::SituarEnPizarra() {
@@ -228,15 +240,18 @@ void TPanelDescripcionMecanismo::SituarEnPizarra() {
 }
 
 void TPanelDescripcionMecanismo::CheckMostrarAlAbrirClick() {
-  mostrarAlAbrir = CheckMostrarAlAbrir->isChecked();
-  MarcarModificado();
+  const bool Abierto = VentanaPrincipal && VentanaPrincipal->MecanismoAbierto;
+  AplicarGuardado(
+      Abierto ? VentanaPrincipal : nullptr,
+      [this] { mostrarAlAbrir = CheckMostrarAlAbrir->isChecked(); },
+      TAlcanceCambio::acPresentacion);
 }
 
-void TPanelDescripcionMecanismo::MarcarModificado() {
-  if (cargando || !VentanaPrincipal || !VentanaPrincipal->MecanismoAbierto ||
-      VentanaPrincipal->Modificado)
-    return;
-  VentanaPrincipal->SetModificadoConservandoCiclo();
+void TPanelDescripcionMecanismo::TextoCambiado() {
+  if (cargando) return;
+  std::string Antes = std::exchange(textoGuardado, TextoGuardado());
+  if (VentanaPrincipal && VentanaPrincipal->MecanismoAbierto)
+    MarcarSiCambia(VentanaPrincipal, Antes, textoGuardado, TAlcanceCambio::acPresentacion);
 }
 
 void TPanelDescripcionMecanismo::AlternarEstilo(bool Tiene,

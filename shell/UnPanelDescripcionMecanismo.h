@@ -5,6 +5,8 @@
 //
 // While it lives it installs the mechanism file's description hooks and the
 // main window's reset of the description; it clears them when it goes.
+#include <string>
+
 #include "UnVentanaHerramienta.h"
 
 class QCheckBox;
@@ -74,10 +76,15 @@ protected:
 private:
   // Sets the style on the selection, or removes it when the selection has it.
   void AlternarEstilo(bool Tiene, void (*Aplicar)(QTextCharFormat&, bool));
-  // The user changed what the file stores: the open mechanism is modified.
-  void MarcarModificado();
+  // The text's rich-text source, as the file stores it.
+  std::string TextoGuardado() const;
+  // The text changed: the open mechanism is modified when what the file
+  // stores for it differs from what it stored before the change.
+  void TextoCambiado();
 
   bool mostrarAlAbrir = false;
+  // TextoGuardado as it stood after the last change, read or reset.
+  std::string textoGuardado;
   // Set while a file or a reset fills the editor, which is no edit.
   bool cargando = false;
 };

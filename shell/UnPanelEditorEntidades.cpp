@@ -46,16 +46,6 @@ const QColor ColorValor(0, 0, 128);  // navy
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
 
-// What the shown sections hold, as their rows write it in each mode: the
-// values that a commit, a "No" / "Si" or a menu choice may change.
-std::vector<std::string> ValoresSecciones(const TEditorEntidades& Editor) {
-  std::vector<std::string> Valores;
-  for (int f = 0; f < Editor.NumeroFilas(); ++f)
-    if (const TEntidad* E = Editor.Entidad(f); E && !Editor.EsCabecera(f))
-      for (int Modo = 0; Modo < 3; ++Modo)
-        Valores.push_back(E->GetValorPropiedad(Editor.Indice(f), Modo));
-  return Valores;
-}
 }  // namespace
 
 // The grid's rows as the core last wrote them; the view reads nothing else.
@@ -458,8 +448,7 @@ void TPanelEditorEntidades::TeclaEnter() {
   if (!modoEdicion || Fila < 0) return;
   const std::string Texto = EditorEnLinea->text().toStdString();
   TResultadoConfirmacion Resultado = TResultadoConfirmacion::Nada;
-  AplicarGuardado(VentanaPrincipal, [this] { return ValoresSecciones(editor); },
-                  [&] { Resultado = editor.Confirmar(Fila, Texto); });
+  AplicarGuardado(VentanaPrincipal, [&] { Resultado = editor.Confirmar(Fila, Texto); });
   switch (Resultado) {
     case TResultadoConfirmacion::Nada:
       return;
@@ -489,8 +478,7 @@ void TPanelEditorEntidades::ConfirmarEdicion() {
 
 void TPanelEditorEntidades::OpcionSiNoClick(bool Si) {
   bool Elegido = false;
-  AplicarGuardado(VentanaPrincipal, [this] { return ValoresSecciones(editor); },
-                  [&] { Elegido = editor.ElegirSiNo(FilaPulsada, Si); });
+  AplicarGuardado(VentanaPrincipal, [&] { Elegido = editor.ElegirSiNo(FilaPulsada, Si); });
   if (!Elegido) return;
   SetNodo(editor.NodoEditado);
   if (auto Capas = PanelCapas()) Capas->Modelo().ActualizarEntidadesCapas();
@@ -503,8 +491,7 @@ void TPanelEditorEntidades::MostrarMenuPropiedades(int Fila, QPoint Global) {
     QAction* A = SubMenuPropiedades->addAction(Q(Elemento.Nombre));
     connect(A, &QAction::triggered, this, [this, Fila, Elemento] {
       bool Elegido = false;
-      AplicarGuardado(VentanaPrincipal, [this] { return ValoresSecciones(editor); },
-                      [&] { Elegido = editor.ElegirElemento(Fila, Elemento); });
+      AplicarGuardado(VentanaPrincipal, [&] { Elegido = editor.ElegirElemento(Fila, Elemento); });
       if (!Elegido) return;
       ActualizarCeldas();
       AvisarCambio();

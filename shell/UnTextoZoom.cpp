@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
+
+#include "UnAuxiliar.h"
 
 std::string TextoPorcentajeZoom(Real Factor, bool ConSigno) {
   const Real p = std::trunc(Factor * 100 + 1e-9L);
@@ -15,17 +18,9 @@ std::string TextoPorcentajeZoom(Real Factor, bool ConSigno) {
 bool LeerPorcentajeZoom(std::string_view Texto, Real& Factor) {
   const std::size_t fin = Texto.find('%');
   if (fin != std::string_view::npos) Texto = Texto.substr(0, fin);
-  const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
-  while (!Texto.empty() && blanco(Texto.front())) Texto.remove_prefix(1);
-  while (!Texto.empty() && blanco(Texto.back())) Texto.remove_suffix(1);
-  if (Texto.empty()) return false;
-  long long n = 0;
-  for (const char c : Texto) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + (c - '0');
-    if (n > INT_MAX) return false;
-  }
-  if (n == 0) return false;
-  Factor = static_cast<Real>(n) / 100;
+  Real n = 0;
+  if (!LeerValorEditado(std::string(Texto), true, n) || n != std::trunc(n) || n < 1 || n > INT_MAX)
+    return false;
+  Factor = n / 100;
   return true;
 }

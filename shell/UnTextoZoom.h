@@ -10,7 +10,8 @@
 // below 29 in binary).
 std::string TextoPorcentajeZoom(Real Factor, bool ConSigno);
 
-// The text before "%" (trimmed) as a positive whole percentage over 100.
-// False, Factor untouched, for an empty text, other characters, 0 or a
-// number past the integer range: a factor of 0 would divide the mapping.
+// The text before "%" as a positive whole percentage over 100: a number the
+// property editor takes for a quantity without sign (LeerValorEditado) that
+// is whole, from 1 up to the integer range. False, Factor untouched,
+// otherwise: a factor of 0 would divide the mapping.
 bool LeerPorcentajeZoom(std::string_view Texto, Real& Factor);

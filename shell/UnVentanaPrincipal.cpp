@@ -884,8 +884,7 @@ void TVentanaPrincipal::SetModificado(bool Valor) {
   Modificado = Valor;
   ActualizarAccionGuardar();
   if (!Valor) return;
-  // A pan keeps the cycle: the mechanism itself did not change.
-  if (!ArrastreVista) SetCicloCalculado(false);
+  SetCicloCalculado(false);
   ActualizarTitulo();
 }
 
@@ -1128,8 +1127,7 @@ void TVentanaPrincipal::CheckBoxCruzadoClick() {
   TNodoArbol* nodo = h.GetNodoSeleccionado ? h.GetNodoSeleccionado() : nullptr;
   if (nodo && h.SetCruzado && h.GetCruzado) {
     TNodoArbol* raiz = NodoRaiz(nodo);
-    AplicarGuardado(this, [&h, raiz] { return h.GetCruzado(raiz); },
-                    [this, &h, raiz] { h.SetCruzado(raiz, CheckBoxCruzado->isChecked()); });
+    AplicarGuardado(this, [this, &h, raiz] { h.SetCruzado(raiz, CheckBoxCruzado->isChecked()); });
   }
   Refrescar();
 }

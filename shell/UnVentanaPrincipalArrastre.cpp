@@ -374,20 +374,23 @@ void ArrastrarSeleccion(TVentanaPrincipal& V, bool Sintesis) {
   TNodoArbol* Nodo = Entidad->GetNodo();
   const TVector Objetivo = ObjetivoConSnap(V, Nodo, Sintesis);
   if (EsEslabonMotor(Nodo) && !EsModoLongitud()) {
-    // Turning the driving link by hand moves the motor, whose position the
-    // file stores, as the position box does.
+    // Turning the driving link by hand moves the motor, whose state at
+    // position 0 the file stores after the solve, as the position box does.
     TEntidadMotora& Motor = EntidadMotora();
-    AplicarGuardado(&V, [&Motor] { return Motor.GetPosicion(0); },
-                    [&Motor, Objetivo] { Motor.SetPosicionDesdePunto(Objetivo); });
+    AplicarGuardado(&V, [&] {
+      Motor.SetPosicionDesdePunto(Objetivo);
+      V.CalcularInstante(0, true, true);
+    });
     V.MostrarPosicionMotor();
   } else if (!Sintesis) {
-    V.SetModificado(true);
-    Entidad->Arrastrar(V.PosicionActual, Objetivo);
-    if (Nodo->GetCodigo() == codigoPuntoAsociado)
-      if (TEslabon* Portador = Como<TPunto>(Nodo->GetDatos())->GetPortador()) {
-        ActualizarContornoEslabon(*Portador);
-        ConstruirPatronForma(Portador->GetForma());
-      }
+    AplicarGuardado(&V, [&] {
+      Entidad->Arrastrar(V.PosicionActual, Objetivo);
+      if (Nodo->GetCodigo() == codigoPuntoAsociado)
+        if (TEslabon* Portador = Como<TPunto>(Nodo->GetDatos())->GetPortador()) {
+          ActualizarContornoEslabon(*Portador);
+          ConstruirPatronForma(Portador->GetForma());
+        }
+    });
   }
   V.Refrescar();
   V.RegistrarDesplazamiento();

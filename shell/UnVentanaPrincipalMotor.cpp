@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
-#include <tuple>
 
 #include "UnArbol.h"
 #include "UnAuxiliar.h"
@@ -30,6 +29,7 @@
 #include "UnTEntidadMotora.h"
 #include "UnTEslabon.h"
 #include "UnTPizarra.h"
+#include "UnTextoPropiedades.h"
 #include "UnTextoZoom.h"
 #include "UnVentanaPrincipal.h"
 
@@ -136,13 +136,24 @@ bool SolapaTodoSeleccionada(const QTabBar& Solapas) {
   return i >= 0 && Solapas.tabText(i).trimmed() == "Todo";
 }
 
-// The number typed in a motor box. The text the box shows for the value it
-// holds (Mostrado, in the box's units, written with Decimales) stands for
-// that value itself, which the box may show rounded: false then, as for a
-// text that is no number, so that Enter on an untouched box applies nothing.
+// The number typed in a motor box, as the property editor takes a signed
+// number. The text the box shows for the value it holds (Mostrado, in the
+// box's units, written with Decimales) stands for that value itself, which
+// the box may show rounded: false then, as for a refused text, so that Enter
+// on an untouched box applies nothing.
 bool NumeroTecleado(const QLineEdit& Edit, int Decimales, Real Mostrado, Real& Valor) {
   const std::string Texto = Edit.text().trimmed().toStdString();
-  return Texto != RealATexto(Decimales, Mostrado) && TextoAReal(Texto, Valor);
+  return Texto != RealATexto(Decimales, Mostrado) && LeerValorEditado(Texto, false, Valor);
+}
+
+// A change of the motor, marked by what the file then stores: the driving
+// link's state at position 0, which the solve sets.
+template <class TCambio>
+void AplicarMotor(TVentanaPrincipal& Ventana, TCambio&& Cambio) {
+  AplicarGuardado(&Ventana, [&] {
+    Cambio();
+    Ventana.CalcularInstante(0, true, true);
+  });
 }
 }  // namespace
 
@@ -237,14 +248,20 @@ void TVentanaPrincipal::SetValorZoom(Real Nuevo, Real Inicial, TVector Foco, TVe
   const auto V = static_cast<TVistaPizarra>(GetVistaActual());
   const auto M = static_cast<TMagnitudEscala>(GetEscalaActual());
   const bool todo = SolapaTodoSeleccionada(*SolapasEscalas);
-  if (todo)
-    p.EstablecerZoom(V, Nuevo);
-  else if (GetVistaActual() == Diagramas)
-    Diagrama().SetEscalaEje(Diagrama().EjeEscala, Nuevo);
-  else
-    p.EstablecerEscala(V, M, Nuevo);
-  if (todo || (GetVistaActual() != Diagramas && M == TMagnitudEscala::magnitudPosicion))
-    p.EstablecerFoco(V, AjustarFocoZoom(Foco, Punto, Nuevo, Inicial));
+  // The zoom, the focus and the board's scales are stored in the file.
+  AplicarGuardado(
+      this,
+      [&] {
+        if (todo)
+          p.EstablecerZoom(V, Nuevo);
+        else if (GetVistaActual() == Diagramas)
+          Diagrama().SetEscalaEje(Diagrama().EjeEscala, Nuevo);
+        else
+          p.EstablecerEscala(V, M, Nuevo);
+        if (todo || (GetVistaActual() != Diagramas && M == TMagnitudEscala::magnitudPosicion))
+          p.EstablecerFoco(V, AjustarFocoZoom(Foco, Punto, Nuevo, Inicial));
+      },
+      TAlcanceCambio::acPresentacion);
 }
 
 void TVentanaPrincipal::ActualizarTextoZoom() {
@@ -269,7 +286,7 @@ void TVentanaPrincipal::ComboZoomClick() {
 Real TVentanaPrincipal::PosicionMotorMostrada() const {
   const TMotorVentana& motor = MotorVentana();
   const Real posicion = motor.GetPosicion(PosicionActual);
-  return motor.EsRotativo() ? posicion * 180 / Pi : posicion;
+  return motor.EsRotativo() ? RadianesAGrados(posicion) : posicion;
 }
 
 void TVentanaPrincipal::EditMotorIntro() {
@@ -280,9 +297,8 @@ void TVentanaPrincipal::EditMotorIntro() {
     MostrarPosicionMotor();
     return;
   }
-  const Real nuevo = motor.EsRotativo() ? NormalizarAngulo(valor * Pi / 180) : valor;
-  AplicarGuardado(this, [&motor] { return motor.GetPosicion(0); },
-                  [&motor, nuevo] { motor.SetPosicion(0, nuevo); });
+  const Real nuevo = motor.EsRotativo() ? NormalizarAngulo(GradosARadianes(valor)) : valor;
+  AplicarMotor(*this, [&motor, nuevo] { motor.SetPosicion(0, nuevo); });
   Refrescar();
 }
 
@@ -290,8 +306,7 @@ void TVentanaPrincipal::EditPasoMotorIntro() {
   TMotorVentana& motor = MotorVentana();
   Real valor = 0;
   if (motor.TieneMotor() && NumeroTecleado(*EditPasoMotor, MaxInt, motor.GetIncremento(), valor))
-    AplicarGuardado(this, [&motor] { return motor.GetIncremento(); },
-                    [&motor, valor] { motor.SetIncremento(valor); });
+    AplicarGuardado(this, [&motor, valor] { motor.SetIncremento(valor); });
   ActualizarControlesMotor();
 }
 
@@ -299,10 +314,10 @@ void TVentanaPrincipal::EditVelocidadMotorIntro() {
   TMotorVentana& motor = MotorVentana();
   Real valor = 0;
   if (motor.TieneMotor() &&
-      NumeroTecleado(*EditVelocidadMotor, MaxInt, motor.GetVelocidad(0), valor) &&
-      AplicarGuardado(this, [&motor] { return motor.GetVelocidad(0); },
-                      [&motor, valor] { motor.SetVelocidad(0, valor); }))
+      NumeroTecleado(*EditVelocidadMotor, MaxInt, motor.GetVelocidad(0), valor)) {
+    AplicarMotor(*this, [&motor, valor] { motor.SetVelocidad(0, valor); });
     Refrescar();
+  }
   ActualizarControlesMotor();
 }
 
@@ -310,10 +325,10 @@ void TVentanaPrincipal::EditAceleracionMotorIntro() {
   TMotorVentana& motor = MotorVentana();
   Real valor = 0;
   if (motor.TieneMotor() &&
-      NumeroTecleado(*EditAceleracionMotor, MaxInt, motor.GetAceleracion(0), valor) &&
-      AplicarGuardado(this, [&motor] { return motor.GetAceleracion(0); },
-                      [&motor, valor] { motor.SetAceleracion(0, valor); }))
+      NumeroTecleado(*EditAceleracionMotor, MaxInt, motor.GetAceleracion(0), valor)) {
+    AplicarMotor(*this, [&motor, valor] { motor.SetAceleracion(0, valor); });
     Refrescar();
+  }
   ActualizarControlesMotor();
 }
 
@@ -327,16 +342,14 @@ void TVentanaPrincipal::ComboEslabonesMotorizablesClick(int Indice) {
   }
   // The link chosen again keeps its position; its velocity and acceleration
   // go back to the kind's defaults, which may change them.
-  const auto Motor = [] {
-    const TMotorVentana& m = MotorVentana();
-    return std::tuple(m.GetNodo(), m.GetPosicion(0), m.GetVelocidad(0), m.GetAceleracion(0));
-  };
-  if (AplicarGuardado(this, Motor, [this, nodo] { SetNodoMotor(nodo); })) {
+  const bool otro = nodo != MotorVentana().GetNodo();
+  AplicarMotor(*this, [this, nodo] { SetNodoMotor(nodo); });
+  if (otro) {
     SetCicloCalculado(false);
-    Refrescar();
     if (auto* ciclo = Formularios().Obtener<TPanelCicloEntidadMotora>(frmPanelCicloEntidadMotora))
       ciclo->PrepararSegunMotor();
   }
+  Refrescar();
   MostrarMotorizables();
 }
 
@@ -397,7 +410,7 @@ void TVentanaPrincipal::MoverMotor(int Sentido) {
   const Real paso = Sentido * motor.GetIncremento();
   const Real actual = motor.GetPosicion(0);
   if (motor.EsRotativo()) {
-    motor.SetPosicion(0, NormalizarAngulo((actual * 180 / Pi + paso) * Pi / 180));
+    motor.SetPosicion(0, NormalizarAngulo(GradosARadianes(RadianesAGrados(actual) + paso)));
     return;
   }
   Real inferior = 0, superior = 0;

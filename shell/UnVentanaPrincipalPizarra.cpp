@@ -304,8 +304,13 @@ void TVentanaPrincipal::PizarraMouseMove(TEstadoTeclas Teclas, int X, int Y) {
     const TVector Delta = MultiplicarVector(Paso, 1 / EscalaPosicion());
     const TVistaPizarra V = ComoVista(Vista);
     const TVector Foco = ParametrosPizarra().ObtenerFoco(V);
-    ParametrosPizarra().EstablecerFoco(
-        V, ArrastreVista ? VectorEntrePuntos(Delta, Foco) : SumarVectores(Foco, Delta));
+    AplicarGuardado(
+        this,
+        [&] {
+          ParametrosPizarra().EstablecerFoco(
+              V, ArrastreVista ? VectorEntrePuntos(Delta, Foco) : SumarVectores(Foco, Delta));
+        },
+        TAlcanceCambio::acPresentacion);
   }
 
   if (P.X >= 0 && P.Y >= 0 && P.X < Ancho && P.Y < Alto) MostrarCoordenadasCursor();
@@ -360,14 +365,14 @@ void TVentanaPrincipal::DesplazarVista(TPuntoEntero Punto) {
   const TVector Actual = DesplazamientoPuntero(Vista, Punto);
   TParametrosPizarra& Parametros = ParametrosPizarra();
   // The view is stored in the mechanism file.
-  const auto Foco = [&Parametros, V] {
-    const TVector F = Parametros.ObtenerFoco(V);
-    return std::pair(F.X, F.Y);
-  };
-  AplicarGuardado(this, Foco, [&] {
-    Parametros.EstablecerFoco(V, FocoDesplazado(Parametros.ObtenerFoco(V), Actual, PuntoPulsado,
-                                                AnguloMarcoVista(Vista, PosicionActual)));
-  });
+  AplicarGuardado(
+      this,
+      [&] {
+        Parametros.EstablecerFoco(V, FocoDesplazado(Parametros.ObtenerFoco(V), Actual,
+                                                    PuntoPulsado,
+                                                    AnguloMarcoVista(Vista, PosicionActual)));
+      },
+      TAlcanceCambio::acPresentacion);
   Redibujar(PosicionActual);
   PuntoPulsado = Actual;
   if (const auto& h = EnganchesVentana().ActualizarAcciones) h();

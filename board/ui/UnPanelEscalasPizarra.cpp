@@ -141,7 +141,13 @@ void TPanelEscalasPizarra::AplicarCaja(TCajaEscalas Caja) {
   const auto i = static_cast<std::size_t>(Caja);
   QLineEdit& Edit = *cajas[i];
   const std::string Texto = Edit.text().toStdString();
-  switch (AplicarCajaEscalas(ParametrosPizarra(), GetSolapa(), Caja, Texto)) {
+  TResultadoCajaEscalas Resultado = TResultadoCajaEscalas::rcNoNumero;
+  const auto Aplicar = [&] { Resultado = AplicarCajaEscalas(ParametrosPizarra(), GetSolapa(), Caja, Texto); };
+  if (AplicarGuardado)
+    AplicarGuardado(Aplicar);
+  else
+    Aplicar();
+  switch (Resultado) {
     case TResultadoCajaEscalas::rcAplicado:
       textoEdicion = Texto;
       filtros[i]->TextoEscape = Texto;

@@ -30,6 +30,10 @@ public:
   // The main window's Refrescar, installed by the program: every applied box
   // ends in it. Empty: nothing is redrawn.
   std::function<void()> Refrescar;
+  // The program's modified mark, installed by the program: runs Cambio and
+  // marks the mechanism when what its file stores changed. Empty: Cambio
+  // only runs.
+  std::function<void(const std::function<void()>& Cambio)> AplicarGuardado;
 
   // --- Controls ---
   QTabBar* SolapasVisualizacion = nullptr;

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "UnCajaEntera.h"
 #include "UnRejillaResultadosInstantaneos.h"
 #include "UnSplitter.h"
 #include "UnTMovimientoRelativo.h"
@@ -63,7 +64,7 @@ TPanelResultadosInstantaneos::TPanelResultadosInstantaneos(QWidget* Padre)
 
   auto* Pie = new QHBoxLayout;
   auto* Etiqueta = new QLabel("Nº Decimales", this);
-  SpinEditNDecimales = new QSpinBox(this);
+  SpinEditNDecimales = new TCajaEntera(this);
   SpinEditNDecimales->setObjectName("SpinEditNDecimales");
   SpinEditNDecimales->setRange(TResultadosInstantaneos::MinDecimales,
                                TResultadosInstantaneos::MaxDecimales);

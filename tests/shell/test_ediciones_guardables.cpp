@@ -8,28 +8,43 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
+#include <QTabBar>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CarpetaTemporal.h"
 #include "EntornoVentana.h"
 #include "FixtureMecanismo.h"
+#include "FormulariosGuionizados.h"
 #include "MensajesGuionizados.h"
 #include "MenusGuionizados.h"
 #include "UnEnganchesVentana.h"
+#include "UnEscalasPizarra.h"
 #include "UnFormularios.h"
+#include "UnMenusFormas.h"
 #include "UnPanelArbolMecanismo.h"
+#include "UnPanelCicloEntidadMotora.h"
+#include "UnPanelColores.h"
 #include "UnPanelDescripcionMecanismo.h"
 #include "UnPanelEditorEntidades.h"
+#include "UnPanelEscalasPizarra.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
 #include "UnTEntidadMotora.h"
+#include "UnTForma.h"
+#include "UnTPizarra.h"
+#include "UnTPunto.h"
+#include "UnTServidorFormas.h"
 #include "UnTPreferencias.h"
 #include "UnVentanaPrincipal.h"
 
@@ -314,4 +329,237 @@ TEST(EdicionesGuardables, ReadingOrClearingTheDescriptionIsNoEdit) {
   EXPECT_FALSE(P.V->AccionGuardarFicheroMecanismo->isEnabled());
   EnganchesVentana().LimpiarDescripcion();
   EXPECT_FALSE(P.V->Modificado);
+}
+
+// --- The mark follows what the file stores ---------------------------------------------------
+
+namespace {
+
+// The fixture opened, then saved once, so that the file on disk is what the
+// program writes for it. Each control below changes a value the file stores.
+struct TProgramaGuardado : TPrograma {
+  std::unique_ptr<TServidorFormas> Servidor;
+
+  TProgramaGuardado() {
+    Servidor = std::make_unique<TServidorFormas>(T.Ruta("formas") + "/");
+    InstalarServidorFormas(Servidor.get());
+    InstalarEleccionFormas(*Servidor);
+    V->SolapasEscalas->setCurrentIndex(0);  // "Todo": the zoom box edits the zoom
+    V->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(V));
+  }
+  ~TProgramaGuardado() { InstalarServidorFormas(nullptr); }
+
+  std::string Guardado() const { return LeerBytes(T.Ruta("m.Mec")); }
+  void Guardar() { ASSERT_TRUE(V->GuardarMecanismo()); }
+
+  // The entity selected, the reach of the pointer 4 pixels, so that a press
+  // on a link a third of the way along it finds neither end.
+  void Seleccionar(const std::string& Nombre) {
+    Preferencias().SetManipulacionDistanciaMax(4);
+    auto* Arbol = Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo);
+    ASSERT_TRUE(Arbol->SeleccionarNodo(Nodo(Nombre)));
+    V->Refrescar();
+  }
+  void Deseleccionar() {
+    Formularios().Obtener<TPanelArbolMecanismo>(frmPanelArbolMecanismo)->SeleccionarNodo(nullptr);
+  }
+  TForma& Forma(const std::string& Nombre) { return Como<TEslabon>(Nodo(Nombre)->GetDatos())->GetForma(); }
+  TPuntoEntero Pixel(TVector Mundo) const { return VectorAPunto(MundoAPixel(Mundo)); }
+  QPoint Punto(TVector Mundo) const {
+    const TPuntoEntero P = Pixel(Mundo);
+    return QPoint(P.X, P.Y);
+  }
+  TVector Posicion(const std::string& Nombre) {
+    return Como<TPunto>(Nodo(Nombre)->GetDatos())->GetPosicion(0);
+  }
+
+  // The zoom box typed in as the user does, Enter at the end.
+  void TeclearZoom(const char* Texto) {
+    V->ComboZoom->setFocus();
+    V->ComboZoom->setEditText(Texto);
+    QTest::keyClick(V->ComboZoom, Qt::Key_Return);
+  }
+  // A left drag on the board from one pixel to another (none between for a
+  // press and release in place).
+  void Arrastrar(QPoint Desde, QPoint Hasta, Qt::MouseButton Boton = Qt::LeftButton) {
+    QTest::mousePress(V->Pizarra, Boton, Qt::NoModifier, Desde);
+    V->TemporizadorAutoScroll->stop();
+    if (Hasta != Desde) QTest::mouseMove(V->Pizarra, Hasta);
+    QTest::mouseRelease(V->Pizarra, Boton, Qt::NoModifier, Hasta);
+  }
+  // The press of a drag of the selected entity, that the drag took.
+  void ArrastrarSeleccion(TVector Mundo, QPoint Desplazamiento, std::uint8_t Tipo) {
+    const QPoint Desde = Punto(Mundo);
+    QTest::mousePress(V->Pizarra, Qt::LeftButton, Qt::NoModifier, Desde);
+    ASSERT_EQ(V->TipoArrastre, Tipo);
+    V->TemporizadorAutoScroll->stop();
+    if (!Desplazamiento.isNull()) QTest::mouseMove(V->Pizarra, Desde + Desplazamiento);
+    QTest::mouseRelease(V->Pizarra, Qt::LeftButton, Qt::NoModifier, Desde + Desplazamiento);
+  }
+  void Estilo(QAction* Estilo) {
+    Seleccionar("Barra 3");
+    emit V->SubMenuEntidades->aboutToShow();
+    Estilo->trigger();
+  }
+  void Color(int Boton) {
+    Seleccionar("Barra 3");
+    emit V->SubMenuEntidades->aboutToShow();
+    TFormulariosGuionizados Formas;
+    Formas.Esperar("PanelColores", [Boton](QDialog& D) {
+      static_cast<TPanelColores&>(D).Boton(Boton)->click();
+    });
+    V->SubMenuColor->trigger();
+  }
+  void FormaPredefinida(int Indice) {
+    Seleccionar("Barra 3");
+    emit V->SubMenuEntidades->aboutToShow();
+    V->SubMenuFormasPredefinidas->actions().at(Indice)->trigger();
+  }
+  void EscalasZoom(const char* Texto) {
+    auto* Escalas = Formularios().Obtener<TPanelEscalasPizarra>(frmPanelEscalasPizarra);
+    Escalas->show();
+    for (int i = 0; i < Escalas->SolapasVisualizacion->count(); ++i)
+      if (VistaDeSolapa(Escalas->SolapasVisualizacion->tabText(i).toStdString()) ==
+          TVistaPizarra::vistaEditor)
+        Escalas->SolapasVisualizacion->setCurrentIndex(i);
+    Teclear(*Escalas->EditZoom, Texto);
+  }
+  // The description's text replaced: the caret after Desde characters, the
+  // next Cuantos selected, Texto typed over them.
+  void TeclearDescripcion(int Desde, int Cuantos, const char* Texto) {
+    V->SetVisibilidadDescripcionMecanismo(true);
+    QTextEdit& Memo = *Descripcion->MemoDescripcion;
+    QTextCursor C(Memo.document());
+    C.setPosition(Desde);
+    C.setPosition(Desde + Cuantos, QTextCursor::KeepAnchor);
+    Memo.setTextCursor(C);
+    QTest::keyClicks(&Memo, Texto);
+  }
+  // The cycle view entered through the cycle form, its position step typed.
+  void Ciclo(const char* PasoPosicion) {
+    TFormulariosGuionizados Formas;
+    Formas.Esperar("PanelCicloEntidadMotora", [PasoPosicion](QDialog& D) {
+      auto& F = static_cast<TPanelCicloEntidadMotora&>(D);
+      F.EditPasoPosicion->clear();
+      QTest::keyClicks(F.EditPasoPosicion, PasoPosicion);
+      F.BotonAceptar->click();
+    });
+    V->SolapasVisualizacion->setCurrentIndex(1);
+    ASSERT_EQ(V->GetVistaActual(), static_cast<std::uint8_t>(TVistaPizarra::vistaCiclo));
+  }
+};
+
+struct TCasoGuardado {
+  const char* Nombre;
+  std::function<void(TProgramaGuardado&)> Preparar;  // before the file is saved; may be empty
+  std::function<void(TProgramaGuardado&)> Editar;
+  bool Marca;
+};
+
+// The fixture: motor Barra 2 at 60 degrees, step 5, velocity 10,
+// acceleration 0; Barra 3 of length 7, opaque (style 2), shape hidden,
+// colour 26; Apoyo O4 at (8, 0); zoom 100 %.
+const TCasoGuardado CasosGuardado[] = {
+    {"motor position as \"60.0\"", nullptr, [](auto& P) { P.Teclear(*P.V->EditMotor, "60.0"); }, false},
+    {"motor position as \"6e1\"", nullptr, [](auto& P) { P.Teclear(*P.V->EditMotor, "6e1"); }, false},
+    {"motor position 61", nullptr, [](auto& P) { P.Teclear(*P.V->EditMotor, "61"); }, true},
+    {"step as \"+5\"", nullptr, [](auto& P) { P.Teclear(*P.V->EditPasoMotor, "+5"); }, false},
+    {"step 2", nullptr, [](auto& P) { P.Teclear(*P.V->EditPasoMotor, "2"); }, true},
+    {"velocity as \"1e1\"", nullptr, [](auto& P) { P.Teclear(*P.V->EditVelocidadMotor, "1e1"); }, false},
+    {"velocity -3", nullptr, [](auto& P) { P.Teclear(*P.V->EditVelocidadMotor, "-3"); }, true},
+    {"acceleration as \"-0\"", nullptr, [](auto& P) { P.Teclear(*P.V->EditAceleracionMotor, "-0"); }, false},
+    {"acceleration 4", nullptr, [](auto& P) { P.Teclear(*P.V->EditAceleracionMotor, "4"); }, true},
+    {"the driving link chosen again", nullptr,
+     [](auto& P) {
+       QComboBox& Combo = *P.V->ComboEslabonesMotorizables;
+       emit Combo.activated(Combo.findText("Barra 2"));
+     },
+     false},
+    {"another driving link", nullptr,
+     [](auto& P) {
+       QComboBox& Combo = *P.V->ComboEslabonesMotorizables;
+       emit Combo.activated(Combo.findText("Barra 4"));
+     },
+     true},
+    {"zoom box as \"100\"", nullptr, [](auto& P) { P.TeclearZoom("100"); }, false},
+    {"zoom box as \"1e2 %\"", nullptr, [](auto& P) { P.TeclearZoom("1e2 %"); }, false},
+    {"zoom box 200", nullptr, [](auto& P) { P.TeclearZoom("200"); }, true},
+    {"mouse zoom pressed and released", [](auto& P) { P.Deseleccionar(); },
+     [](auto& P) { P.Arrastrar({300, 200}, {300, 200}, Qt::RightButton); }, false},
+    {"mouse zoom dragged", [](auto& P) { P.Deseleccionar(); },
+     [](auto& P) { P.Arrastrar({300, 200}, {300, 120}, Qt::RightButton); }, true},
+    {"pan back where it was pressed", nullptr,
+     [](auto& P) {
+       P.V->PuntoPulsado = VectorPixelAMundo({200, 200});
+       P.V->DesplazarVista({200, 200});
+     },
+     false},
+    {"pan", nullptr,
+     [](auto& P) {
+       P.V->PuntoPulsado = VectorPixelAMundo({200, 200});
+       P.V->DesplazarVista({230, 180});
+     },
+     true},
+    {"scales window zoom as \"1e2\"", nullptr, [](auto& P) { P.EscalasZoom("1e2"); }, false},
+    {"scales window zoom 150", nullptr, [](auto& P) { P.EscalasZoom("150"); }, true},
+    {"link style chosen again", nullptr, [](auto& P) { P.Estilo(P.V->SubMenuOpaco); }, false},
+    {"another link style", nullptr, [](auto& P) { P.Estilo(P.V->SubMenuTransparente); }, true},
+    {"colour accepted as it was", nullptr, [](auto& P) { P.Color(26); }, false},
+    {"another colour", nullptr, [](auto& P) { P.Color(5); }, true},
+    {"shape chosen again", [](auto& P) { P.FormaPredefinida(2); },
+     [](auto& P) { P.FormaPredefinida(2); }, false},
+    {"another shape", [](auto& P) { P.FormaPredefinida(2); },
+     [](auto& P) { P.FormaPredefinida(3); }, true},
+    {"a point pressed and released", [](auto& P) { P.Seleccionar("Apoyo O4"); },
+     [](auto& P) { P.ArrastrarSeleccion(P.Posicion("Apoyo O4"), {}, 4); }, false},
+    {"a point dragged", [](auto& P) { P.Seleccionar("Apoyo O4"); },
+     [](auto& P) { P.ArrastrarSeleccion(P.Posicion("Apoyo O4"), {15, -10}, 4); }, true},
+    // A third of the way along the crank, from O2 (0, 0) towards A at 60 degrees.
+    {"the crank pressed and released", [](auto& P) { P.Seleccionar("Barra 2"); },
+     [](auto& P) { P.ArrastrarSeleccion(Vector(0.5, 0.866), {}, 1); }, false},
+    {"the crank dragged", [](auto& P) { P.Seleccionar("Barra 2"); },
+     [](auto& P) { P.ArrastrarSeleccion(Vector(0.5, 0.866), {-20, 0}, 1); }, true},
+    {"a length typed as it was in the property editor", nullptr,
+     [](auto& P) {
+       QLineEdit& Campo = P.EditarFila("Barra 3", 1);
+       Campo.setText("7e0");
+       QTest::keyClick(&Campo, Qt::Key_Return);
+     },
+     false},
+    {"another length in the property editor", nullptr,
+     [](auto& P) {
+       QLineEdit& Campo = P.EditarFila("Barra 3", 1);
+       Campo.setText("8");
+       QTest::keyClick(&Campo, Qt::Key_Return);
+     },
+     true},
+    {"a letter of the description typed over itself",
+     [](auto& P) { P.TeclearDescripcion(0, 0, "abc"); },
+     [](auto& P) { P.TeclearDescripcion(1, 1, "b"); }, false},
+    {"the description typed in", [](auto& P) { P.TeclearDescripcion(0, 0, "abc"); },
+     [](auto& P) { P.TeclearDescripcion(3, 0, "x"); }, true},
+    // The cycle is no part of the file: a cycle of another step changes nothing stored.
+    {"a cycle of the form as it was", nullptr, [](auto& P) { P.Ciclo("5"); }, false},
+    {"a cycle of another step", nullptr, [](auto& P) { P.Ciclo("2.5"); }, false},
+};
+
+}  // namespace
+
+TEST(EdicionesGuardables, TheMarkIsSetExactlyWhenTheSavedFileChanges) {
+  for (const TCasoGuardado& C : CasosGuardado) {
+    SCOPED_TRACE(C.Nombre);
+    TProgramaGuardado P;
+    if (C.Preparar) C.Preparar(P);
+    P.Guardar();
+    const std::string Antes = P.Guardado();
+    ASSERT_FALSE(P.V->Modificado);
+
+    C.Editar(P);
+    const bool Marcado = P.V->Modificado;
+    EXPECT_EQ(Marcado, C.Marca);
+    EXPECT_EQ(P.V->windowTitle().contains("(Modificado)"), C.Marca);
+    P.Guardar();
+    EXPECT_EQ(P.Guardado() != Antes, Marcado);
+  }
 }

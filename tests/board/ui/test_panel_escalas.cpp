@@ -4,10 +4,13 @@
 // any), Esc, the framing flag, and the window itself.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
+#include "UnAuxiliar.h"
+#include "UnEscalasPizarra.h"
 #include "UnPanelEscalasPizarra.h"
 #include "UnParametrosPizarra.h"
 
@@ -157,6 +160,44 @@ TEST_F(PanelEscalas, TextsThatAreNotAZoomPutTheStoredTextBack) {
   Panel.EditFocoX->setFocus();
   EXPECT_EQ(Zoom(TVistaPizarra::vistaEditor), 1);
   EXPECT_EQ(Refrescos, 0);
+}
+
+// Every box takes what the property editor takes for a signed number, typed
+// or pasted: refused, a text leaves the value and the box as they were; the
+// largest finite double is taken (a zoom or scale box as a percentage).
+TEST_F(PanelEscalas, EveryBoxTakesWhatThePropertyEditorTakes) {
+  const TParametrosPizarra& P = ParametrosPizarra();
+  for (int i = 0; i < NumeroCajasEscalas; ++i) {
+    const auto Caja = static_cast<TCajaEscalas>(i);
+    QLineEdit* E = Panel.Caja(Caja);
+    const auto Valor = [&P, Caja] { return TextoCajaEscalas(P, TVistaPizarra::vistaEditor, Caja); };
+    const auto Escribir = [E](const char* T, bool Pegado) {
+      E->setFocus();
+      ASSERT_TRUE(E->hasFocus());
+      E->selectAll();
+      if (Pegado) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(T));
+        QTest::keyClick(E, Qt::Key_V, Qt::ControlModifier);
+      } else {
+        E->insert(QString::fromUtf8(T));
+      }
+      QTest::keyClick(E, Qt::Key_Return);
+    };
+    for (const char* T : {"1e400", "-1e400", "1e", "--1", "1,5,5", ""})
+      for (const bool Pegado : {false, true}) {
+        SCOPED_TRACE(E->objectName().toStdString() + (Pegado ? " pasted \"" : " typed \"") + T +
+                     "\"");
+        const std::string Antes = Valor();
+        const std::string Mostrado = Texto(E);
+        Escribir(T, Pegado);
+        EXPECT_EQ(Valor(), Antes);
+        EXPECT_EQ(Texto(E), Mostrado);
+      }
+    EXPECT_EQ(Refrescos, 0);
+    Escribir("1.7976931348623157e308", true);
+    EXPECT_EQ(Valor(), RealATexto(MaxInt, 1.7976931348623157e308L)) << E->objectName().toStdString();
+    Refrescos = 0;
+  }
 }
 
 // On the Diagramas tab the scale boxes edit slot 5 plus the edited axis.
