@@ -1,6 +1,7 @@
 #include "UnCapturas.h"
 
 #include "UnAuxiliar.h"
+#include "UnCodificacion.h"
 #include "UnMatematicas.h"
 #include "UnNombres.h"
 #include "UnParametrosPizarra.h"
@@ -12,6 +13,8 @@
 #include "UnTRecta.h"
 #include "UnTSegmento.h"
 #include "UnTextoPropiedades.h"
+
+#include <string_view>
 
 namespace {
 
@@ -167,6 +170,19 @@ const std::string& FiltroCapturas() {
     return F;
   }();
   return Filtro;
+}
+
+std::optional<TFicheroCaptura> FicheroCaptura(const std::string& Ruta, int Elegido) {
+  const std::size_t Barra = Ruta.find_last_of('/');
+  const std::size_t Punto = Ruta.find_last_of('.');
+  if (Punto == std::string::npos || (Barra != std::string::npos && Punto < Barra)) {
+    if (Elegido != capturaBMP && Elegido != capturaEMF) return std::nullopt;
+    return TFicheroCaptura{Ruta + "." + ExtensionCaptura(Elegido), Elegido};
+  }
+  const std::string_view Extension = std::string_view(Ruta).substr(Punto + 1);
+  for (const int Tipo : {capturaBMP, capturaEMF})
+    if (IgualesSinMayusculas(Extension, ExtensionCaptura(Tipo))) return TFicheroCaptura{Ruta, Tipo};
+  return std::nullopt;
 }
 
 void ExportarTikZ(std::vector<std::string>& Lineas) {

@@ -4,6 +4,7 @@
 // writers give coordinates and one macro call per element; the look belongs
 // to the macro packages on the typesetting side.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,20 @@ const std::string& ExtensionCaptura(int Tipo);
 
 // Every entry's Texto joined by "|", the dialog filter syntax. Built once.
 const std::string& FiltroCapturas();
+
+// A picture capture's file: the name it is written under and its format
+// (capturaBMP or capturaEMF).
+struct TFicheroCaptura {
+  std::string Ruta;
+  int Tipo = capturaEMF;
+};
+// The file a picture capture chosen as Ruta is written to, from the name's
+// extension (the text after the file name's last "."), compared ignoring
+// case: "bmp" and "emf" name their own format; a name without a "." gets the
+// extension of Elegido, the type chosen in the dialog (capturaBMP or
+// capturaEMF), and is written in it. Nothing for any other extension, so that
+// a file's bytes always match its name.
+std::optional<TFicheroCaptura> FicheroCaptura(const std::string& Ruta, int Elegido);
 
 // Append the mechanism at PosicionActual(): TikZ macro calls, and a whole
 // MetaPost figure. Numbers with at most two decimals, angles in degrees in

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -146,15 +147,24 @@ void TPanelSplash::LabelURLKinetraClick(TEtiquetaEnlace* Etiqueta) {
   ServicioEscritorio().AbrirDocumento(Etiqueta->text().toStdString());
 }
 
-void TPanelSplash::reject() {
-  if (modoArranque) QDialog::reject();
-}
-
 void TPanelSplash::closeEvent(QCloseEvent* Evento) {
   if (modoArranque)
     Evento->accept();
   else
-    Evento->ignore();
+    QDialog::closeEvent(Evento);
+}
+
+void TPanelSplash::keyPressEvent(QKeyEvent* Evento) {
+  // Return or Enter alone, as a dialog takes them for its default button.
+  const Qt::KeyboardModifiers Teclas = Evento->modifiers();
+  const bool Intro = (Evento->key() == Qt::Key_Return && !Teclas) ||
+                     (Evento->key() == Qt::Key_Enter && (Teclas | Qt::KeypadModifier) == Qt::KeypadModifier);
+  if (!modoArranque && Intro) {
+    Evento->accept();
+    PanelClick();
+    return;
+  }
+  QDialog::keyPressEvent(Evento);
 }
 
 void TPanelSplash::showEvent(QShowEvent* Evento) {

@@ -2,7 +2,8 @@
 // The start window, shown while the program starts, and later the about box
 // of "&Acerca de...": a captionless dialog on top, centred on the screen,
 // with the product picture, the running version, two web links and the
-// support e-mail link. After the start-up it closes only by a click on it.
+// support e-mail link. After the start-up it is the about box: a click on it,
+// Enter, Escape or the window manager's close request closes it.
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -74,10 +75,11 @@ public:
   void LabelURLKinetraClick(TEtiquetaEnlace* Etiqueta);
 
 protected:
-  // Esc closes the window only during the start-up.
-  void reject() override;
-  // FormCloseQuery: only during the start-up (a click closes it through done()).
+  // FormCloseQuery: during the start-up the window just goes; afterwards a
+  // close request rejects it, as Escape does.
   void closeEvent(QCloseEvent* Evento) override;
+  // After the start-up Enter closes the window as a click does.
+  void keyPressEvent(QKeyEvent* Evento) override;
   // FormShow: centred and repainted.
   void showEvent(QShowEvent* Evento) override;
   void mouseReleaseEvent(QMouseEvent* Evento) override;

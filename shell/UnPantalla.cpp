@@ -2,6 +2,15 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "UnCentrarVentana.h"
+
+namespace {
+// The least size the main window's layout is made for.
+constexpr QSize TamanoMinimoPrograma(800, 600);
+}  // namespace
 
 std::function<TTamanoPantalla()>& ProveedorPantalla() {
   static std::function<TTamanoPantalla()> proveedor;
@@ -18,4 +27,19 @@ TTamanoPantalla TamanoPantallaPrincipal() {
 
 bool PantallaSuficiente(TTamanoPantalla Pantalla) {
   return Pantalla.Ancho >= 800 && Pantalla.Alto >= 600;
+}
+
+QSize TamanoMinimoVentana(const QRect& Area, const QMargins& Marco) {
+  if (Area.isEmpty()) return TamanoMinimoPrograma;
+  return TamanoMinimoPrograma.boundedTo(Area.size().shrunkBy(Marco)).expandedTo(QSize(0, 0));
+}
+
+void LimitarTamanoMinimo(QWidget& Ventana) {
+  const auto Limitar = [&Ventana] {
+    Ventana.setMinimumSize(TamanoMinimoVentana(AreaDisponible(Ventana), MarcoVentana(Ventana)));
+    if (!(Ventana.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+      MantenerEnPantalla(Ventana);
+  };
+  Limitar();
+  AjustarAlMostrarYEnmarcar(Ventana, "TamanoMinimo", Limitar);
 }

@@ -1,9 +1,15 @@
 #pragma once
 // The screen the program runs on: the primary screen's size in Qt's
 // device-independent pixels. Tests replace the provider to inject sizes.
+// And the main window's least size on it.
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <functional>
 
 #include "UnParametrosPizarra.h"
+
+class QWidget;
 
 // The provider in force; empty means the primary screen.
 std::function<TTamanoPantalla()>& ProveedorPantalla();
@@ -11,3 +17,13 @@ std::function<TTamanoPantalla()>& ProveedorPantalla();
 TTamanoPantalla TamanoPantallaPrincipal();
 // The program runs on a screen at least 800 wide and 600 high.
 bool PantallaSuficiente(TTamanoPantalla Pantalla);
+
+// The main window's least client size: 800 x 600, less what the available
+// area Area cannot hold of it once the window system's frame Marco is
+// counted, so that on the smallest screen accepted the whole window, frame
+// included, fits (800 x 600 without an area).
+QSize TamanoMinimoVentana(const QRect& Area, const QMargins& Marco);
+// Gives Ventana that least size for its screen and its frame, now and
+// whenever it is shown, framed or moved to another screen; a window that is
+// neither maximised nor full-screen is then kept within the area as well.
+void LimitarTamanoMinimo(QWidget& Ventana);

@@ -32,6 +32,7 @@
 #include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
 #include "UnFicheroMecanismo.h"
+#include "UnFilaEscalas.h"
 #include "UnGuardaCalculo.h"
 #include "UnAuxiliar.h"
 #include "UnMotorVentana.h"
@@ -273,7 +274,7 @@ void TVentanaPrincipal::CrearAcciones() {
 }
 
 void TVentanaPrincipal::CrearControles() {
-  setMinimumSize(800, 600);
+  LimitarTamanoMinimo(*this);
 
   // Top: the button bar.
   BarraBotones = new QToolBar(this);
@@ -285,6 +286,10 @@ void TVentanaPrincipal::CrearControles() {
   auto* fila = new QHBoxLayout(botones);
   fila->setContentsMargins(2, 0, 2, 0);
   fila->setSpacing(0);
+  // The gaps between the groups give way first on a narrow screen.
+  const auto hueco = [fila] {
+    fila->addSpacerItem(new QSpacerItem(12, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+  };
   BarraBotones->addWidget(botones);
 
   // A button bound to its action shows the action's image (the stand-in
@@ -304,7 +309,7 @@ void TVentanaPrincipal::CrearControles() {
   enlazar(BotonOjoVisibilidad, AccionVisibilidadBotonOjo);
   for (QToolButton* b : {BotonVisibilidadArbol, BotonVisibilidadResultadosInst, BotonOjoVisibilidad})
     fila->addWidget(b);
-  fila->addSpacing(12);
+  hueco();
 
   BotonAnimacion = NuevoBoton(botones, "BotonAnimacion", QStyle::SP_MediaPlay);
   enlazar(BotonAnimacion, AccionAnimacionMecanismo);
@@ -325,7 +330,7 @@ void TVentanaPrincipal::CrearControles() {
   fila->addWidget(BotonMotorMas);
   fila->addWidget(EditMotor);
   fila->addWidget(BotonMotorMenos);
-  fila->addSpacing(12);
+  hueco();
 
   ComboZoom = new QComboBox(botones);
   ComboZoom->setObjectName("ComboZoom");
@@ -365,7 +370,7 @@ void TVentanaPrincipal::CrearControles() {
     rejilla->addWidget(LabelY, 1, 1);
   }
   fila->addWidget(PanelCoordenadas);
-  fila->addSpacing(12);
+  hueco();
   PanelContenedorMovimientoRelativo = new QWidget(botones);
   PanelContenedorMovimientoRelativo->setObjectName("PanelContenedorMovimientoRelativo");
   new QHBoxLayout(PanelContenedorMovimientoRelativo);
@@ -431,11 +436,8 @@ void TVentanaPrincipal::CrearControles() {
   marco->addWidget(Pizarra);
   cliente->addWidget(PanelPizarra, 1);
 
-  auto* filaEscalas = new QHBoxLayout;
   SolapasEscalas = new TSolapasEscalas(PanelTodo);
   SolapasEscalas->setObjectName("SolapasEscalas");
-  filaEscalas->addWidget(SolapasEscalas);
-  filaEscalas->addStretch(1);
   PanelControlesInferiores = new QWidget(PanelTodo);
   PanelControlesInferiores->setObjectName("PanelControlesInferiores");
   auto* inferiores = new QHBoxLayout(PanelControlesInferiores);
@@ -469,8 +471,7 @@ void TVentanaPrincipal::CrearControles() {
   connect(BotonDescripcionMecanismo, &QToolButton::clicked, AccionVisibilidadDescripcionMecanismo,
           &QAction::trigger);
   inferiores->addWidget(BotonDescripcionMecanismo);
-  filaEscalas->addWidget(PanelControlesInferiores);
-  cliente->addLayout(filaEscalas);
+  cliente->addLayout(new TFilaEscalas(SolapasEscalas, PanelControlesInferiores));
 
   Temporizador = new QTimer(this);
   Temporizador->setObjectName("Temporizador");

@@ -11,7 +11,6 @@
 
 #include "UnAuxiliar.h"
 #include "UnCapturas.h"
-#include "UnCodificacion.h"
 #include "UnEnganchesVentana.h"
 #include "UnFicheroTexto.h"
 #include "UnModuloRecursos.h"
@@ -27,12 +26,9 @@ namespace {
 
 const char* const TextoFalloImpresion = "No se ha podido imprimir.";
 const char* const TextoFalloCaptura = "No se ha podido guardar la captura en\r";
-
-bool TerminaEnEMF(const std::string& Ruta) {
-  const std::string Sufijo = "." + ExtensionCaptura(capturaEMF);
-  return Ruta.size() >= Sufijo.size() &&
-         IgualesSinMayusculas(std::string_view(Ruta).substr(Ruta.size() - Sufijo.size()), Sufijo);
-}
+const char* const TextoNombreCaptura = "No se ha guardado la captura en\r";
+const char* const TextoExtensionesCaptura =
+    "\rSu nombre debe terminar en .bmp (mapa de bits) o en .emf (metarchivo).";
 
 }  // namespace
 
@@ -138,20 +134,27 @@ void TVentanaPrincipal::TerminarCaptura(const std::string& Ruta, bool Guardada) 
 }
 
 void TVentanaPrincipal::OpcionFicheroClick() {
-  const std::optional<std::string> Ruta = PedirFicheroCaptura(capturaEMF);
-  if (!Ruta) return;
+  const std::optional<std::string> Elegida = PedirFicheroCaptura(capturaEMF);
+  if (!Elegida) return;
+  // The dialog opens on the metafile type; a name the dialog left without an
+  // extension takes it.
+  const std::optional<TFicheroCaptura> Fichero = FicheroCaptura(*Elegida, capturaEMF);
+  if (!Fichero) {
+    ServicioMensajes().Error(TextoNombreCaptura + *Elegida + TextoExtensionesCaptura);
+    return;
+  }
   bool Guardada = false;
-  if (TerminaEnEMF(*Ruta)) {
+  if (Fichero->Tipo == capturaEMF) {
     {
       // Leaving the scope completes the recording.
       TDestinoTemporal Destino(*Pizarra, TDestinoPizarra::destinoMetarchivo);
       Redibujar(PosicionActual);
     }
-    Guardada = Pizarra->GuardarMetarchivo(*Ruta);
+    Guardada = Pizarra->GuardarMetarchivo(Fichero->Ruta);
   } else {
-    Guardada = Pizarra->GuardarMapaBits(*Ruta);
+    Guardada = Pizarra->GuardarMapaBits(Fichero->Ruta);
   }
-  TerminarCaptura(*Ruta, Guardada);
+  TerminarCaptura(Fichero->Ruta, Guardada);
 }
 
 void TVentanaPrincipal::OpcionPortapapelesClick() {

@@ -45,6 +45,14 @@ Qt::BrushStyle EstiloQt(TEstiloBrocha Estilo) {
 
 constexpr qreal GradosPorRadian = 57.295779513082320876798154814105;
 
+// The device's size in the logical pixels its painter draws in: an image or
+// a pixmap counts its own pixels, which its ratio turns into logical ones.
+TTamano TamanoLogico(const QPaintDevice& D) {
+  const qreal Proporcion = D.devType() == QInternal::Widget ? 1 : D.devicePixelRatio();
+  return TTamano{static_cast<int>(std::lround(D.width() / Proporcion)),
+                 static_cast<int>(std::lround(D.height() / Proporcion))};
+}
+
 }  // namespace
 
 QString CaraQt(const std::string& Nombre) {
@@ -112,7 +120,7 @@ TTamano TMedidorQt::MedirTexto(const TFuente& Fuente, const std::string& Texto) 
 TLienzoQt::TLienzoQt(QPaintDevice& Dispositivo)
     : propio(std::make_unique<QPainter>(&Dispositivo)),
       pintor(propio.get()),
-      superficie{Dispositivo.width(), Dispositivo.height()},
+      superficie(TamanoLogico(Dispositivo)),
       medidor(Dispositivo) {
   pintor->setRenderHint(QPainter::Antialiasing, false);
   pintor->setBackgroundMode(Qt::TransparentMode);

@@ -28,15 +28,21 @@ int PuntosPorPulgadaPantalla(const QWidget& W) {
   return S ? std::max(1, static_cast<int>(std::lround(S->logicalDotsPerInchY()))) : 96;
 }
 
-// A 32-bit image at the screen's resolution (so point sizes measure as on the
-// screen) and a device pixel ratio of 1: board pixels are logical pixels.
-QImage ImagenPantalla(QSize Tamano, int Ppp) {
-  QImage I(Tamano, QImage::Format_RGB32);
+// A 32-bit image of Tamano logical pixels at the screen's resolution (so
+// point sizes measure as on the screen), Proporcion pixels a side for each
+// logical pixel: it is drawn on in logical pixels, as the board is.
+QImage ImagenPantalla(QSize Tamano, int Ppp, qreal Proporcion = 1) {
+  QImage I(Tamano * Proporcion, QImage::Format_RGB32);
   const int PuntosPorMetro = static_cast<int>(std::lround(Ppp / 0.0254));
   I.setDotsPerMeterX(PuntosPorMetro);
   I.setDotsPerMeterY(PuntosPorMetro);
-  I.setDevicePixelRatio(1);
+  I.setDevicePixelRatio(Proporcion);
   return I;
+}
+
+// R, in logical pixels, in the pixels of an image of ratio Proporcion.
+QRectF EnPixeles(const QRect& R, qreal Proporcion) {
+  return QRectF(R.x() * Proporcion, R.y() * Proporcion, R.width() * Proporcion, R.height() * Proporcion);
 }
 
 QColor ColorFondo(TColor C) { return ColorQt(C); }
@@ -66,12 +72,13 @@ TPizarra::TPizarra(QWidget* Padre) : QWidget(Padre) {
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
   const int Ppp = PuntosPorPulgadaPantalla(*this);
-  buffer = ImagenPantalla(TamanoPantalla(*this), Ppp);
+  buffer = ImagenPantalla(TamanoPantalla(*this), Ppp, devicePixelRatioF());
   buffer.fill(ColorFondo(fondo));
   lienzoPantalla = std::make_unique<TLienzoQt>(buffer);
   referenciaMedidor = ImagenPantalla(QSize(1, 1), Ppp);
   medidorPantalla = std::make_unique<TMedidorQt>(referenciaMedidor);
-  RectExterno = TRectangulo{0, 0, buffer.width(), buffer.height()};
+  const QSize Logico = TamanoBuffer();
+  RectExterno = TRectangulo{0, 0, Logico.width(), Logico.height()};
   CalcularCentro();
 }
 
@@ -137,16 +144,32 @@ void TPizarra::SetFondo(TColor Color) {
   Paint();
 }
 
+QSize TPizarra::TamanoBuffer() const { return buffer.deviceIndependentSize().toSize(); }
+
 QRect TPizarra::RecortarAlBuffer(const TRectangulo& R) const {
-  return QRect(R.Izquierda, R.Arriba, std::max(R.Ancho(), 0), std::max(R.Alto(), 0)).intersected(buffer.rect());
+  return QRect(R.Izquierda, R.Arriba, std::max(R.Ancho(), 0), std::max(R.Alto(), 0))
+      .intersected(QRect(QPoint(0, 0), TamanoBuffer()));
 }
 
-void TPizarra::AjustarBuffer() {
-  if (width() <= buffer.width() && height() <= buffer.height()) return;
+QImage TPizarra::CopiaLogica(const QRect& R) const {
+  if (buffer.devicePixelRatio() == 1) return buffer.copy(R);
+  QImage Copia = buffer.copy(EnPixeles(R, buffer.devicePixelRatio()).toAlignedRect())
+                     .scaled(R.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  Copia.setDevicePixelRatio(1);
+  return Copia;
+}
+
+bool TPizarra::AjustarBuffer() {
+  const QSize Actual = TamanoBuffer();
+  const qreal Proporcion = devicePixelRatioF();
+  if (width() <= Actual.width() && height() <= Actual.height() &&
+      Proporcion == buffer.devicePixelRatio())
+    return false;
   // A client larger than the screen the board was made on (another monitor,
-  // a new resolution): grow the buffer, keeping what it holds.
-  const QSize Nuevo(std::max(width(), buffer.width()), std::max(height(), buffer.height()));
-  QImage Mayor = ImagenPantalla(Nuevo, medidorPantalla->PuntosPorPulgada());
+  // a new resolution), or a screen of another ratio: a new buffer, holding
+  // what the old one held.
+  const QSize Nuevo(std::max(width(), Actual.width()), std::max(height(), Actual.height()));
+  QImage Mayor = ImagenPantalla(Nuevo, medidorPantalla->PuntosPorPulgada(), Proporcion);
   Mayor.fill(ColorFondo(fondo));
   // The canvas's painter must end before the old buffer goes; the new canvas
   // takes over the drawing state.
@@ -159,6 +182,7 @@ void TPizarra::AjustarBuffer() {
   buffer = std::move(Mayor);
   lienzoPantalla = std::make_unique<TLienzoQt>(buffer);
   Estado.Aplicar(*lienzoPantalla);
+  return true;
 }
 
 void TPizarra::paintEvent(QPaintEvent*) {
@@ -166,12 +190,24 @@ void TPizarra::paintEvent(QPaintEvent*) {
   if (destino == TDestinoPizarra::destinoMetarchivo) return;
   const QRect R = RecortarAlBuffer(ObtenerRectanguloDibujo()).intersected(rect());
   QPainter P(this);
-  P.drawImage(R, buffer, R);
+  P.drawImage(QRectF(R), buffer, EnPixeles(R, buffer.devicePixelRatio()));
 }
 
 void TPizarra::resizeEvent(QResizeEvent* Evento) {
   QWidget::resizeEvent(Evento);
   AjustarBuffer();
+  Redimensionada();
+}
+
+bool TPizarra::event(QEvent* Evento) {
+  const bool Tratado = QWidget::event(Evento);
+  // Moved to a screen of another ratio: the buffer is made again at it, and
+  // drawn again as after a resize.
+  if (Evento->type() == QEvent::ScreenChangeInternal && AjustarBuffer()) Redimensionada();
+  return Tratado;
+}
+
+void TPizarra::Redimensionada() {
   Borrar();
   CalcularCentro();
   if (OnResize) OnResize();
@@ -221,7 +257,7 @@ bool TPizarra::CopiarAlPortapapeles() {
   if (R.isEmpty()) return false;
   QClipboard* Portapapeles = QGuiApplication::clipboard();
   if (!Portapapeles) return false;
-  const QImage Copia = buffer.copy(R);
+  const QImage Copia = CopiaLogica(R);
   if (Copia.isNull()) return false;
   Portapapeles->setImage(Copia);
   const QMimeData* Datos = Portapapeles->mimeData();
@@ -235,7 +271,7 @@ bool TPizarra::GuardarMapaBits(const std::string& NombreFichero) {
   const QRect R = RecortarAlBuffer(ObtenerRectanguloDibujo()).intersected(Imagen.rect());
   {
     QPainter P(&Imagen);
-    P.drawImage(R, buffer, R);
+    P.drawImage(R.topLeft(), CopiaLogica(R));
   }
   QByteArray Bytes;
   QBuffer Salida(&Bytes);

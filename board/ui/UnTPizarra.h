@@ -68,7 +68,9 @@ public:
 
   // The bytes of the last completed recording (empty before the first one).
   const std::vector<std::uint8_t>& Metarchivo() const { return metarchivo; }
-  // The back buffer (screen-sized; only its client-sized top-left part shows).
+  // The back buffer: the screen's size in logical pixels, at the device
+  // pixel ratio of the screen the board is on (only its client-sized
+  // top-left part shows). Drawn on in logical pixels.
   const QImage& MapaBits() const { return buffer; }
   // Measures text as the screen does; the metafile recordings use it.
   TMedidorQt& MedidorPantalla() { return *medidorPantalla; }
@@ -112,13 +114,22 @@ protected:
   void mouseMoveEvent(QMouseEvent* Evento) override;
   void enterEvent(QEnterEvent* Evento) override;
   void leaveEvent(QEvent* Evento) override;
+  bool event(QEvent* Evento) override;
 
 private:
-  // Grows the back buffer (never shrinks it) so that it holds the client;
-  // what was drawn is kept.
-  void AjustarBuffer();
+  // Grows the back buffer (never shrinks it) so that it holds the client,
+  // and makes it again at the ratio of a new screen; what was drawn is kept.
+  // True when it made a new one.
+  bool AjustarBuffer();
+  // Clears the drawing rectangle, moves the centre and has the board drawn again.
+  void Redimensionada();
+  // The back buffer's size in logical pixels.
+  QSize TamanoBuffer() const;
   // R within the back buffer.
   QRect RecortarAlBuffer(const TRectangulo& R) const;
+  // The part R of the back buffer (logical pixels) at one pixel a logical
+  // pixel, as captures and the clipboard take it.
+  QImage CopiaLogica(const QRect& R) const;
   void CerrarGrabacion();
 
   QImage buffer;

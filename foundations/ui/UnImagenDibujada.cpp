@@ -1,10 +1,15 @@
 #include "UnImagenDibujada.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <cmath>
 #include <QPainter>
 
 QPixmap DibujarImagen(int Lado, const std::function<void(QPainter&)>& Dibujo) {
-  QImage I(Lado, Lado, QImage::Format_ARGB32_Premultiplied);
+  const qreal Proporcion = qGuiApp ? qGuiApp->devicePixelRatio() : 1;
+  const int Pixeles = static_cast<int>(std::ceil(Lado * Proporcion));
+  QImage I(Pixeles, Pixeles, QImage::Format_ARGB32_Premultiplied);
+  I.setDevicePixelRatio(Proporcion);
   I.fill(Qt::transparent);
   QPainter P(&I);
   P.setRenderHint(QPainter::Antialiasing);

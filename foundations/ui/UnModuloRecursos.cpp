@@ -64,6 +64,12 @@ TModuloRecursos::TModuloRecursos()
   carpeta->setOption(QFileDialog::ShowDirsOnly);
   carpeta->setWindowTitle(TituloSelectorDirectorio);
   DialogoSelectorDirectorio.Title = TituloSelectorDirectorio;
+  connect(guardar.get(), &QFileDialog::filterSelected, this, [this](const QString& Filtro) {
+    std::string Extension = extensionGuardar;
+    for (const TTipoFichero& t : tiposGuardar)
+      if (NombreFiltroQt(t) == Filtro && !ExtensionTipo(t).empty()) Extension = ExtensionTipo(t);
+    guardar->setDefaultSuffix(Q(Extension));
+  });
   impresoras = std::make_unique<QPrintDialog>(impresora.get());
   impresoras->setMinMax(1, 1);
   impresoras->setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -103,6 +109,8 @@ QFileDialog& TModuloRecursos::PrepararGuardar(const TPeticionFichero& Peticion) 
   } else {
     PrepararFichero(*guardar, Peticion);
   }
+  tiposGuardar = Peticion.Tipos;
+  extensionGuardar = Peticion.ExtensionDefecto;
   guardar->setDefaultSuffix(Q(Peticion.ExtensionDefecto));
   return *guardar;
 }

@@ -29,7 +29,9 @@ public:
   ~TModuloRecursos() override;
 
   // Save: overwrite confirmation; a request without a folder opens in the
-  // service's save folder (GetCarpetaGuardar) when one is set. Open: an
+  // service's save folder (GetCarpetaGuardar) when one is set; a name typed
+  // without an extension gets the one of the type chosen in the list (the
+  // request's default under a type that names none). Open: an
   // existing file, default extension "Mec" when the request names none.
   // Folder: folders only. Printer: pages from 1. Not owned by Qt parents:
   // they live as long as the module.
@@ -65,6 +67,9 @@ private:
   void PrepararFichero(QFileDialog& Dialogo, const TPeticionFichero& Peticion);
   static std::optional<std::string> Ejecutar(QFileDialog& Dialogo);
 
+  // The save request's types and default extension, for the type chosen.
+  std::vector<TTipoFichero> tiposGuardar;
+  std::string extensionGuardar;
   std::unique_ptr<QFileDialog> guardar, abrir, carpeta;
   std::unique_ptr<QPrinter> impresora;
   std::unique_ptr<QPrintDialog> impresoras;  // refers to impresora: declared after it

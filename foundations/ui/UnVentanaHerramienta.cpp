@@ -8,10 +8,14 @@
 std::function<QPoint()> TVentanaHerramienta::OrigenPizarra;
 
 TVentanaHerramienta::TVentanaHerramienta(QWidget* Padre)
-    : QWidget(Padre, Qt::Tool) {}
+    : QWidget(Padre, Qt::Tool) {
+  MantenerSiempreEnPantalla(*this);
+}
 
 void TVentanaHerramienta::SituarEnPizarra() {
-  if (OrigenPizarra) move(OrigenPizarra());
+  if (!OrigenPizarra) return;
+  move(OrigenPizarra());
+  MantenerEnPantalla(*this);
 }
 
 void TVentanaHerramienta::CentrarEnPantalla() { ::CentrarEnPantalla(*this); }

@@ -20,7 +20,10 @@ public:
   // GetOrigenPizarra), installed by the main window; empty without one.
   static std::function<QPoint()> OrigenPizarra;
 
-  // Moves the window to that corner; nothing without a main window.
+  // Moves the window to that corner; nothing without a main window. Like
+  // every placing of the window (showing it, its frame, a new screen), it
+  // then keeps the window, frame included, within its screen's available
+  // area (UnCentrarVentana.h).
   virtual void SituarEnPizarra();
   // Moves the window, frame included, to the centre of its screen (the
   // primary screen before it has one).

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "UnCentrarVentana.h"
+
 namespace {
 // The window a modal dialog goes above: the active one. Right after another
 // dialog closes no window is active yet; the main window owns it then, so that
@@ -24,6 +26,7 @@ int EjecutarModal(QDialog& Dialogo) {
   const bool prestado = activa && activa != dueno && activa != &Dialogo && !Dialogo.isAncestorOf(activa);
   if (prestado) Dialogo.setParent(activa, banderas);
   QPointer<QDialog> vivo(&Dialogo);
+  MantenerSiempreEnPantalla(Dialogo);
   const int resultado = Dialogo.exec();
   if (prestado && vivo) Dialogo.setParent(dueno, banderas);
   return resultado;

@@ -9,5 +9,6 @@ class QDialog;
 // Runs Dialogo modally (exec) owned by the active window; with no active
 // window, by the visible main window, else by its own owner. Afterwards it is
 // given back to its own owner, with its window flags, unless it was freed
-// meanwhile. Returns exec's result.
+// meanwhile. Kept, frame included, within its screen's available area
+// (MantenerSiempreEnPantalla). Returns exec's result.
 int EjecutarModal(QDialog& Dialogo);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -88,6 +89,40 @@ TEST(Capturas, TheFilterOffersBitmapMetafileTikzMetapostAndAllFilesInThatOrder) 
     EXPECT_EQ(T.Patron(), std::string("*.") + C.Extension);
     EXPECT_EQ(ExtensionCaptura(C.Tipo), C.Extension);
     EXPECT_EQ(ExtensionTipo(T), C.Tipo == capturaTodos ? "" : C.Extension);
+  }
+}
+
+// The extension names the format; none takes the chosen type's; any other
+// is refused.
+TEST(Capturas, ACaptureIsWrittenInTheFormatItsNameGives) {
+  struct TCaso {
+    const char* Ruta;
+    int Elegido;
+    const char* Escrita;  // nullptr: refused
+    int Tipo;
+  };
+  const TCaso Casos[] = {
+      {"/c/x.bmp", capturaEMF, "/c/x.bmp", capturaBMP},
+      {"/c/x.BMP", capturaEMF, "/c/x.BMP", capturaBMP},
+      {"/c/x.emf", capturaBMP, "/c/x.emf", capturaEMF},
+      {"/c/x.Emf", capturaEMF, "/c/x.Emf", capturaEMF},
+      {"/c/x", capturaEMF, "/c/x.emf", capturaEMF},
+      {"/c/x", capturaBMP, "/c/x.bmp", capturaBMP},
+      {"/c.d/x", capturaBMP, "/c.d/x.bmp", capturaBMP},
+      {"/c/.bmp", capturaEMF, "/c/.bmp", capturaBMP},
+      {"/c/x.png", capturaEMF, nullptr, 0},
+      {"/c/x.png", capturaBMP, nullptr, 0},
+      {"/c/x.bmp.png", capturaEMF, nullptr, 0},
+      {"/c/x.emf.", capturaEMF, nullptr, 0},
+      {"/c/x.bmpx", capturaEMF, nullptr, 0},
+      {"/c/x", capturaTodos, nullptr, 0},
+  };
+  for (const TCaso& C : Casos) {
+    const std::optional<TFicheroCaptura> F = FicheroCaptura(C.Ruta, C.Elegido);
+    ASSERT_EQ(F.has_value(), C.Escrita != nullptr) << C.Ruta;
+    if (!F) continue;
+    EXPECT_EQ(F->Ruta, C.Escrita) << C.Ruta;
+    EXPECT_EQ(F->Tipo, C.Tipo) << C.Ruta;
   }
 }
 

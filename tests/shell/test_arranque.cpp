@@ -119,12 +119,11 @@ TEST(Arranque, VentanaDeInicioSegunLasPreferencias) {
     EXPECT_FALSE(PanelSplash->isVisible());
     EXPECT_FALSE(PanelSplash->ModoArranque());
 
-    // From now on it closes only by a click.
+    // From now on it is the about box: a click closes it accepted (the keys
+    // and a close request, test_splash.cpp).
     PanelSplash->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(PanelSplash));
-    PanelSplash->close();
-    EXPECT_TRUE(PanelSplash->isVisible());
-    QTest::keyClick(PanelSplash, Qt::Key_Escape);
+    QTest::keyClick(PanelSplash, Qt::Key_Space);
     EXPECT_TRUE(PanelSplash->isVisible());
     QTest::mouseClick(PanelSplash, Qt::LeftButton);
     EXPECT_FALSE(PanelSplash->isVisible());

@@ -134,6 +134,49 @@ TEST(CapturasVentana, ACaptureNotWrittenLeavesCounterAndFolder) {
   }
 }
 
+// A capture's bytes are those its name gives: ".bmp" a Windows bitmap
+// ("BM"), ".emf" an enhanced metafile (record 1, the header, with " EMF" at
+// byte 40), no extension the chosen type's (the metafile, as the dialog
+// opens) with its extension added; any other extension is refused, nothing
+// written and neither the counter nor the folder moved.
+TEST(CapturasVentana, TheNameOfACaptureGivesItsFormat) {
+  TPrograma P;
+  const auto Empieza = [](const std::string& Bytes, std::string_view Firma, std::size_t En = 0) {
+    return Bytes.size() >= En + Firma.size() && Bytes.compare(En, Firma.size(), Firma) == 0;
+  };
+  const auto EsEMF = [&](const std::string& B) {
+    return Empieza(B, std::string_view("\x01\x00\x00\x00", 4)) && Empieza(B, " EMF", 40);
+  };
+  const auto EsBMP = [&](const std::string& B) { return Empieza(B, "BM"); };
+  struct TCaso {
+    const char* Nombre;
+    const char* Escrito;  // the file written
+    bool EMF;
+  };
+  int Capturas = 0;
+  for (const TCaso& C : {TCaso{"x.bmp", "x.bmp", false}, {"x.emf", "x.emf", true}, {"y", "y.emf", true}}) {
+    P.Capturar(P.T.Ruta(C.Nombre));
+    EXPECT_EQ(P.V->ContadorCapturas, ++Capturas) << C.Nombre;
+    const std::string B = LeerBytes(P.T.Ruta(C.Escrito));
+    EXPECT_TRUE(C.EMF ? EsEMF(B) : EsBMP(B)) << C.Nombre << ": " << B.substr(0, 4);
+  }
+  EXPECT_FALSE(std::filesystem::exists(P.T.Ruta("y")));
+
+  const std::vector<std::string> Antes = P.T.Entradas();
+  P.V->CarpetaCapturas = "/tmp";
+  for (const char* Nombre : {"x.png", "z.PNG", "z.bmp.txt", "z."}) {
+    const std::string Ruta = P.T.Ruta(Nombre);
+    Mensajes().EsperarMensaje(TTipoMensaje::tmError,
+                              "No se ha guardado la captura en\r" + Ruta +
+                                  "\rSu nombre debe terminar en .bmp (mapa de bits) o en .emf (metarchivo).");
+    P.Capturar(Ruta);
+    EXPECT_EQ(P.T.Entradas(), Antes) << Nombre;
+    EXPECT_EQ(P.V->ContadorCapturas, Capturas) << Nombre;
+    EXPECT_EQ(P.V->CarpetaCapturas, "/tmp") << Nombre;
+    EXPECT_EQ(P.V->Pizarra->ObtenerDestino(), TDestinoPizarra::destinoPantalla) << Nombre;
+  }
+}
+
 // The file's four-bar at 60 degrees with its fixed dyad on B: A = 3 (cos 60,
 // sin 60) = (1.5, 2.598); B on |AB| = 7 and |O4 B| = 5 about O4 (8, 0), the
 // upper branch (8.0752, 4.9994); C on the circles of radius 6 about B and

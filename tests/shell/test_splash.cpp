@@ -1,5 +1,6 @@
 // The start and about window: shown through the modal-form service, closed by
-// a click only, its version, its web links and its support e-mail.
+// a click, by Escape, Enter and a close request, its version, its web links
+// and its support e-mail.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -24,12 +25,9 @@
 namespace {
 std::string Texto(const QString& S) { return S.toStdString(); }
 
-// Plays the user of the about box: Esc first (refused), then Accion.
-void EscYLuego(QDialog& F, const std::function<void(TPanelSplash&)>& Accion) {
+// Plays the user of the about box: Accion on the shown window.
+void Hacer(QDialog& F, const std::function<void(TPanelSplash&)>& Accion) {
   auto& s = static_cast<TPanelSplash&>(F);
-  QTest::keyClick(&s, Qt::Key_Escape);
-  EXPECT_TRUE(s.isVisible());
-  s.close();  // the window manager's close
   EXPECT_TRUE(s.isVisible());
   Accion(s);
 }
@@ -61,16 +59,16 @@ TEST(PanelSplash, CajaAcercaDe) {
   // closes it accepted, and so does a click on the picture.
   TFormulariosGuionizados formularios;
   formularios.Esperar("PanelSplash", [](QDialog& F) {
-    EscYLuego(F, [](TPanelSplash& S) { QTest::mouseClick(&S, Qt::LeftButton, {}, QPoint(5, 5)); });
+    Hacer(F, [](TPanelSplash& S) { QTest::mouseClick(&S, Qt::LeftButton, {}, QPoint(5, 5)); });
   });
   formularios.Esperar("PanelSplash", [](QDialog& F) {
-    EscYLuego(F, [](TPanelSplash& S) {
+    Hacer(F, [](TPanelSplash& S) {
       QTest::mouseClick(S.ImagenFondo, Qt::LeftButton, {}, QPoint(300, 150));
     });
   });
   // A click on the version label is a click on the form too.
   formularios.Esperar("PanelSplash", [](QDialog& F) {
-    EscYLuego(F, [](TPanelSplash& S) { QTest::mouseClick(S.LabelVersion, Qt::LeftButton); });
+    Hacer(F, [](TPanelSplash& S) { QTest::mouseClick(S.LabelVersion, Qt::LeftButton); });
   });
   for (int i = 0; i < 3; ++i) {
     v->MenuAcercaDe->trigger();
@@ -78,6 +76,68 @@ TEST(PanelSplash, CajaAcercaDe) {
     EXPECT_FALSE(PanelSplash->isVisible());
   }
   EXPECT_EQ(formularios.Mostrados().size(), 3u);
+}
+
+// After the start-up the about box is left from the keyboard too: Escape
+// (rejected), Enter on either key (accepted, as a click), and the window
+// manager's close request (Alt+F4 or its close button: rejected). Space and
+// other keys leave it up.
+TEST(PanelSplash, AcercaDeSeCierraConElTecladoYConLaPeticionDeCierre) {
+  TEntornoVentana entorno;
+  auto v = CrearVentana(false);
+  PanelSplash = new TPanelSplash;
+  PanelSplash->SalirModoArranque();
+  struct TCaso {
+    const char* Nombre;
+    std::function<void(TPanelSplash&)> Accion;
+    int Resultado;
+  };
+  const TCaso Casos[] = {
+      {"Escape", [](TPanelSplash& S) { QTest::keyClick(&S, Qt::Key_Escape); }, QDialog::Rejected},
+      {"Return", [](TPanelSplash& S) { QTest::keyClick(&S, Qt::Key_Return); }, QDialog::Accepted},
+      {"Enter", [](TPanelSplash& S) { QTest::keyClick(&S, Qt::Key_Enter, Qt::KeypadModifier); },
+       QDialog::Accepted},
+      {"close", [](TPanelSplash& S) { S.close(); }, QDialog::Rejected},
+  };
+  for (const TCaso& C : Casos) {
+    TFormulariosGuionizados formularios;
+    formularios.Esperar("PanelSplash", [&C](QDialog& F) {
+      auto& s = static_cast<TPanelSplash&>(F);
+      QTest::keyClick(&s, Qt::Key_Space);
+      QTest::keyClick(&s, Qt::Key_A);
+      EXPECT_TRUE(s.isVisible()) << C.Nombre;
+      // Not yet closed: a result set before would hide a key that did nothing.
+      s.setResult(-1);
+      C.Accion(s);
+      EXPECT_FALSE(s.isVisible()) << C.Nombre;
+    });
+    v->MenuAcercaDe->trigger();
+    EXPECT_EQ(PanelSplash->result(), C.Resultado) << C.Nombre;
+    EXPECT_FALSE(PanelSplash->isVisible()) << C.Nombre;
+  }
+}
+
+// During the start-up the window goes when the start-up hides it; Escape and
+// a close request close it as well, and Enter does nothing, as before.
+TEST(PanelSplash, DuranteElArranqueSeCierraComoAntes) {
+  TEntornoVentana entorno;
+  TPanelSplash s;
+  ASSERT_TRUE(s.ModoArranque());
+  s.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+  QTest::keyClick(&s, Qt::Key_Return);
+  QTest::keyClick(&s, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_TRUE(s.isVisible());
+  QTest::keyClick(&s, Qt::Key_Escape);
+  EXPECT_FALSE(s.isVisible());
+  EXPECT_EQ(s.result(), QDialog::Rejected);
+  s.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+  s.setResult(-1);
+  s.close();
+  EXPECT_FALSE(s.isVisible());
+  EXPECT_EQ(s.result(), -1);  // closed without a result, as the start-up hides it
+  EXPECT_TRUE(s.ModoArranque());
 }
 
 TEST(PanelSplash, EnlacesWeb) {

@@ -186,6 +186,38 @@ TEST_F(DialogosCompartidos, ElegirTodosLosArchivosAlGuardarNoCambiaElNombre) {
   EXPECT_EQ(nombre->text(), "Tabla.csv");  // Qt follows the chosen type, as Windows did
 }
 
+// A name typed without an extension gets the extension of the type the user
+// chose in the list, not the one the dialog opened on; a type that names no
+// extension ("Todos los Archivos") leaves the request's.
+TEST_F(DialogosCompartidos, UnNombreSinExtensionTomaLaDelTipoElegido) {
+  struct TCaso {
+    int Pulsaciones;  // Down presses in the type list, from the metafile
+    const char* Escrito;
+  };
+  for (const TCaso& C : {TCaso{0, "x.emf"}, {-1, "x.bmp"}, {1, "x.pgf"}, {3, "x.emf"}}) {
+    TPeticionFichero p;
+    p.CarpetaInicial = T.string();
+    p.Tipos = {{0, "Imagen de Mapa de Bits (*.bmp)|*.bmp"},
+               {1, "Enhanced Windows MetaFile (*.emf)|*.emf"},
+               {2, "PGF & TikZ (*.pgf)|*.pgf"},
+               {3, "MetaPost (*.mp)|*.mp"},
+               {4, "Todos los Archivos (*.*)|*.*"}};
+    p.Tipo = 1;
+    p.ExtensionDefecto = "emf";
+    QFileDialog& d = modulo.PrepararGuardar(p);
+    auto* tipos = d.findChild<QComboBox*>("fileTypeCombo");
+    auto* nombre = d.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(tipos, nullptr);
+    ASSERT_NE(nombre, nullptr);
+    for (int i = 0; i < std::abs(C.Pulsaciones); ++i)
+      QTest::keyClick(tipos, C.Pulsaciones < 0 ? Qt::Key_Up : Qt::Key_Down);
+    nombre->setText("x");
+    static_cast<QDialog&>(d).accept();
+    ASSERT_EQ(d.selectedFiles().size(), 1) << C.Escrito;
+    EXPECT_EQ(d.selectedFiles()[0].toStdString(), (T / C.Escrito).string()) << d.selectedNameFilter().toStdString();
+  }
+}
+
 TEST_F(DialogosCompartidos, EntradaElegidaPorElUsuarioEnLaLista) {
   QFileDialog& d = modulo.PrepararAbrir(Peticion(tfMecanismo));
   auto* tipos = d.findChild<QComboBox*>("fileTypeCombo");

@@ -1,0 +1,130 @@
+// The program on the smallest screen it accepts: an 800 x 600 screen, all of
+// it available (a child process on the offscreen platform given that screen,
+// whose window frames are 2 pixels a side). The main window, frame included,
+// lies within the screen maximised, restored and at its least size, with every
+// control whole; so do the tool windows and the dialogs that open there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLayout>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "ProcesoHijo.h"
+#include "ProgramaBiela.h"
+#include "UnCentrarVentana.h"
+#include "UnPantalla.h"
+#include "UnVentanaHerramienta.h"
+#include "UnVentanaModal.h"
+
+namespace {
+const char* const Pantalla800x600 = "QT_QPA_PLATFORM=offscreen:configfile=" KINETRA_FIXTURES "/pantalla/800x600.json";
+
+std::string Texto(const QRect& R) {
+  return std::to_string(R.x()) + "," + std::to_string(R.y()) + " " + std::to_string(R.width()) + "x" +
+         std::to_string(R.height());
+}
+
+std::string Nombre(const QWidget& W) {
+  return W.objectName().isEmpty() ? W.metaObject()->className() : W.objectName().toStdString();
+}
+
+// Every control shown in the window lies whole within its parent, at no less
+// than the least size its contents need, and no two controls of one parent
+// overlap.
+void ControlesEnteros(const QWidget& Ventana) {
+  for (const QWidget* W : Ventana.findChildren<QWidget*>()) {
+    if (!W->isVisibleTo(&Ventana) || W->isWindow()) continue;
+    const QWidget* Padre = W->parentWidget();
+    EXPECT_TRUE(Padre->rect().contains(W->geometry()))
+        << Nombre(*W) << " at " << Texto(W->geometry()) << " in " << Nombre(*Padre) << " "
+        << Texto(Padre->rect());
+    // A row of tabs drawn by hand shows all of its tabs at its preferred width.
+    const QSize Minimo = W->inherits("TSolapasVentana") ? W->sizeHint() : W->minimumSizeHint();
+    if (Minimo.isValid() && !W->inherits("QScrollBar"))
+      EXPECT_TRUE(W->width() >= Minimo.width() && W->height() >= Minimo.height())
+          << Nombre(*W) << " " << Texto(W->geometry()) << " needs " << Minimo.width() << "x"
+          << Minimo.height();
+    for (const QWidget* Otro : Padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (Otro < W && Otro->isVisibleTo(&Ventana) && !Otro->isWindow())
+        EXPECT_FALSE(Otro->geometry().intersects(W->geometry()))
+            << Nombre(*W) << " " << Texto(W->geometry()) << " and " << Nombre(*Otro) << " "
+            << Texto(Otro->geometry());
+  }
+}
+}  // namespace
+
+TEST(PantallaPequena, ElMinimoDeLaVentanaCuentaSuMarco) {
+  const QRect Area(0, 0, 800, 600);
+  EXPECT_EQ(TamanoMinimoVentana(Area, QMargins(2, 2, 2, 2)), QSize(796, 596));
+  // A title bar of 19 and no side borders (a maximised window's, under some
+  // window managers): 800 x 581.
+  EXPECT_EQ(TamanoMinimoVentana(Area, QMargins(0, 19, 0, 0)), QSize(800, 581));
+  // A larger screen, or a panel less: never above 800 x 600.
+  EXPECT_EQ(TamanoMinimoVentana(QRect(0, 0, 1920, 1080), QMargins(4, 24, 4, 4)), QSize(800, 600));
+  EXPECT_EQ(TamanoMinimoVentana(QRect(0, 30, 1024, 738), QMargins(1, 30, 1, 1)), QSize(800, 600));
+  EXPECT_EQ(TamanoMinimoVentana(QRect(0, 30, 800, 570), QMargins(1, 25, 1, 1)), QSize(798, 544));
+  // Before there is a screen, the program's own.
+  EXPECT_EQ(TamanoMinimoVentana(QRect(), QMargins(1, 25, 1, 1)), QSize(800, 600));
+}
+
+TEST(PantallaPequena, LaVentanaPrincipalCabeConSuMarco) {
+  if (!EnProcesoHijo(Pantalla800x600)) return;
+  const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(Area, QRect(0, 0, 800, 600));
+  TProgramaBiela P("kinetra-pantalla");
+  ProveedorPantalla() = [] { return TTamanoPantalla{800, 600}; };
+  TVentanaPrincipal& V = *P.V;
+  QApplication::processEvents();
+  ASSERT_TRUE(V.isMaximized());
+  EXPECT_TRUE(Area.contains(V.frameGeometry())) << Texto(V.frameGeometry());
+  ControlesEnteros(V);
+  // Restored: the normal geometry is the whole screen, and the frame is kept within it.
+  V.showNormal();
+  QApplication::processEvents();
+  EXPECT_TRUE(Area.contains(V.frameGeometry())) << Texto(V.frameGeometry());
+  // At its least size the frame fits, and every control is still whole.
+  V.resize(V.minimumSize());
+  V.move(Area.topLeft());
+  QApplication::processEvents();
+  EXPECT_EQ(V.size(), V.minimumSize());
+  EXPECT_TRUE(Area.contains(V.frameGeometry())) << Texto(V.frameGeometry());
+  ControlesEnteros(V);
+}
+
+TEST(PantallaPequena, LasVentanasDeHerramientasYLosDialogosCaben) {
+  if (!EnProcesoHijo(Pantalla800x600)) return;
+  const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(Area, QRect(0, 0, 800, 600));
+  TProgramaBiela P("kinetra-pantalla-herramientas");
+  QApplication::processEvents();
+  int Herramientas = 0, Dialogos = 0;
+  for (QWidget* W : QApplication::topLevelWidgets()) {
+    if (auto* H = qobject_cast<TVentanaHerramienta*>(W)) {
+      // Placed and shown as the program does.
+      ++Herramientas;
+      H->SituarEnPizarra();
+      H->show();
+      QApplication::processEvents();
+      EXPECT_TRUE(Area.contains(H->frameGeometry())) << Nombre(*H) << " " << Texto(H->frameGeometry());
+      H->hide();
+    } else if (auto* D = qobject_cast<QDialog*>(W)) {
+      // Run modally through the one modal runner, closed once shown.
+      ++Dialogos;
+      QRect Marco;
+      QTimer::singleShot(0, D, [D, &Marco] {
+        QApplication::processEvents();
+        Marco = D->frameGeometry();
+        D->reject();
+      });
+      EjecutarModal(*D);
+      EXPECT_TRUE(Area.contains(Marco)) << Nombre(*D) << " " << Texto(Marco);
+    }
+  }
+  EXPECT_GE(Herramientas, 10);
+  EXPECT_GE(Dialogos, 3);
+}
