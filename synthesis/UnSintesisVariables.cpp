@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "UnAuxiliar.h"
+#include "UnConstantes.h"
 #include "UnErrores.h"
 #include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
@@ -40,9 +41,15 @@ Real LeerRealTolerante(TFicheroDatos& D, const char* Clave) {
   }
 }
 
-// The real-valued keys of a section, in the order they are written.
+// The keys of a section, in the order they are written.
+constexpr const char* ClavesBooleanas[] = {"Sintetizable", "Auto"};
 constexpr const char* ClavesReales[] = {"ValorFijo", "LimAutoMin", "LimAutoMax", "LimManualMin",
                                         "LimManualMax"};
+
+// "Si" or "No", as the data files write a Boolean.
+bool BooleanoCompleto(const std::string& Texto) {
+  return Texto == TextoDeBooleano(true) || Texto == TextoDeBooleano(false);
+}
 
 }  // namespace
 
@@ -199,10 +206,13 @@ std::optional<TSintesisVariables::TFalloLimites> TSintesisVariables::ComprobarLi
   if (D.FicheroIni().NumeroSecciones() != N) return TFalloLimites{};
   for (int I = 0; I < N; ++I) {
     D.SeleccionarSeccionIndice(I);
+    for (const char* Clave : ClavesBooleanas)
+      if (!BooleanoCompleto(D.LeerValor(Clave))) return TFalloLimites{D.SeccionActual(), Clave};
     for (const char* Clave : ClavesReales) {
-      bool Numero = true;
+      // An empty text would read as 0.
+      bool Numero = !D.LeerValor(Clave).empty();
       try {
-        D.LeerReal(Clave);
+        if (Numero) D.LeerReal(Clave);
       } catch (const EErrorConversion&) {
         Numero = false;
       }

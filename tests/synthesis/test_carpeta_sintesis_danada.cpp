@@ -122,6 +122,38 @@ void QuitarUltimaColumna(const std::string& Fichero) {
   EscribirBytes(Fichero, r);
 }
 
+// The text after the header of section Seccion.
+std::size_t InicioSeccion(const std::string& Texto, const std::string& Seccion) {
+  const std::size_t i = Texto.find("[" + Seccion + "]\r\n");
+  EXPECT_NE(i, std::string::npos) << Seccion;
+  return i == std::string::npos ? 0 : i + Seccion.size() + 4;
+}
+
+// Key=Value in place of the first line of that key in section Seccion.
+void CambiarClaveEn(const std::string& Fichero, const std::string& Seccion,
+                    const std::string& Clave, const std::string& Valor) {
+  std::string Texto = LeerBytes(Fichero);
+  const std::size_t i = Texto.find(Clave + "=", InicioSeccion(Texto, Seccion));
+  ASSERT_NE(i, std::string::npos) << Clave;
+  const std::size_t fin = Texto.find("\r\n", i);
+  Texto.replace(i, fin - i, Clave + "=" + Valor);
+  EscribirBytes(Fichero, Texto);
+}
+
+// The first line of that key in section Seccion (or in the file) taken out.
+void QuitarClaveEn(const std::string& Fichero, const std::string& Seccion,
+                   const std::string& Clave) {
+  std::string Texto = LeerBytes(Fichero);
+  const std::size_t i =
+      Texto.find("\r\n" + Clave + "=", Seccion.empty() ? 0 : InicioSeccion(Texto, Seccion) - 2);
+  ASSERT_NE(i, std::string::npos) << Clave;
+  Texto.erase(i, Texto.find("\r\n", i + 2) - i);
+  EscribirBytes(Fichero, Texto);
+}
+void QuitarClave(const std::string& Fichero, const std::string& Clave) {
+  QuitarClaveEn(Fichero, "", Clave);
+}
+
 TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
   MacroTrayectoria();
   // A run of 5 individuals, whose population tables the damaged folders borrow.
@@ -184,6 +216,36 @@ TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
                    [&] { CambiarClave(Limites, "LimManualMax", "2.5x"); },
                    "El valor de LimManualMax de Variable001 en LimitesVariables.txt no es "
                    "válido."});
+  // Every value of a section is there and wholly of its kind: a missing or
+  // empty number is no 0, a Boolean is "Si" or "No".
+  auto Limite = [](const char* Clave, const char* Seccion) {
+    return std::string("El valor de ") + Clave + " de " + Seccion +
+           " en LimitesVariables.txt no es válido.";
+  };
+  Casos.push_back({"an empty manual limit", [&] { CambiarClave(Limites, "LimManualMax", ""); },
+                   Limite("LimManualMax", "Variable001")});
+  Casos.push_back({"a blank manual limit", [&] { CambiarClave(Limites, "LimManualMax", "  \t "); },
+                   Limite("LimManualMax", "Variable001")});
+  Casos.push_back({"no manual limit", [&] { QuitarClave(Limites, "LimManualMax"); },
+                   Limite("LimManualMax", "Variable001")});
+  Casos.push_back({"an empty fixed value in the second variable",
+                   [&] { CambiarClaveEn(Limites, "Variable002", "ValorFijo", ""); },
+                   Limite("ValorFijo", "Variable002")});
+  Casos.push_back({"no automatic minimum in the second variable",
+                   [&] { QuitarClaveEn(Limites, "Variable002", "LimAutoMin"); },
+                   Limite("LimAutoMin", "Variable002")});
+  for (const char* Clave : {"Sintetizable", "Auto"}) {
+    Casos.push_back({std::string(Clave) + " not a Boolean",
+                     [&, Clave] { CambiarClave(Limites, Clave, "abc"); },
+                     Limite(Clave, "Variable001")});
+    Casos.push_back({std::string(Clave) + " in lower case",
+                     [&, Clave] { CambiarClave(Limites, Clave, "si"); },
+                     Limite(Clave, "Variable001")});
+    Casos.push_back({std::string(Clave) + " empty", [&, Clave] { CambiarClave(Limites, Clave, ""); },
+                     Limite(Clave, "Variable001")});
+    Casos.push_back({std::string("no ") + Clave, [&, Clave] { QuitarClave(Limites, Clave); },
+                     Limite(Clave, "Variable001")});
+  }
   for (const char* Cuenta : {"1e9", "6x", "2.5"})
     Casos.push_back({std::string("a target count of ") + Cuenta,
                      [&, Cuenta] { CambiarClave(Objetivo, "NPuntos", Cuenta); }, CurvaIlegible});
