@@ -301,9 +301,13 @@ void ComprobarLimites(const std::string& Carpeta, int NumeroDiseno) {
   if (!Fallo) return;
   if (!ExisteFicheroRegular(FicheroLimites(Carpeta)))
     throw TFalloImportacion{"Falta el fichero LimitesVariables.txt."};
-  if (Fallo->Clave.empty())
-    throw TFalloImportacion{TSintesisVariables::MensajeNumeroVariablesDiferente +
-                            " en LimitesVariables.txt."};
+  switch (Fallo->Tipo) {
+    case TSintesisVariables::TFalloLimites::TTipo::NumeroSecciones:
+      throw TFalloImportacion{TSintesisVariables::MensajeNumeroVariablesDiferente +
+                              " en LimitesVariables.txt."};
+    case TSintesisVariables::TFalloLimites::TTipo::Valor:
+      break;
+  }
   throw TFalloImportacion{"El valor de " + Fallo->Clave + " de " + Fallo->Seccion +
                           " en LimitesVariables.txt no es válido."};
 }
@@ -332,11 +336,11 @@ std::string MotivoTabla(const EErrorTablaCarpeta& e) {
     case EErrorTablaCarpeta::TFallo::NoCorresponde:
       return "El fichero " + Fichero + " no corresponde al mecanismo abierto.";
     case EErrorTablaCarpeta::TFallo::Poblacion:
-      if (e.Tabla.empty())
-        return "El fichero ConfigProblema.txt no corresponde a las tablas Poblaciones.xls y "
-               "Dominancia.xls.";
       return "El fichero " + Fichero +
              " no corresponde al número de individuos de ConfigProblema.txt.";
+    case EErrorTablaCarpeta::TFallo::Configuracion:
+      return "El fichero ConfigProblema.txt no corresponde a las tablas Poblaciones.xls y "
+             "Dominancia.xls.";
     case EErrorTablaCarpeta::TFallo::Danada:
       break;
   }

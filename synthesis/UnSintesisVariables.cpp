@@ -203,11 +203,14 @@ bool TSintesisVariables::LeerLimites(const std::string& NombreFichero) {
 std::optional<TSintesisVariables::TFalloLimites> TSintesisVariables::ComprobarLimites(
     const std::string& NombreFichero, int N) {
   TFicheroDatos D(NombreFichero);
-  if (D.FicheroIni().NumeroSecciones() != N) return TFalloLimites{};
+  using TTipo = TFalloLimites::TTipo;
+  if (D.FicheroIni().NumeroSecciones() != N)
+    return TFalloLimites{TTipo::NumeroSecciones, {}, {}};
   for (int I = 0; I < N; ++I) {
     D.SeleccionarSeccionIndice(I);
     for (const char* Clave : ClavesBooleanas)
-      if (!BooleanoCompleto(D.LeerValor(Clave))) return TFalloLimites{D.SeccionActual(), Clave};
+      if (!BooleanoCompleto(D.LeerValor(Clave)))
+        return TFalloLimites{TTipo::Valor, D.SeccionActual(), Clave};
     for (const char* Clave : ClavesReales) {
       // An empty text would read as 0.
       bool Numero = !D.LeerValor(Clave).empty();
@@ -217,7 +220,8 @@ std::optional<TSintesisVariables::TFalloLimites> TSintesisVariables::ComprobarLi
         Numero = false;
       }
       // The flag is sticky: the first value that clears it is the one.
-      if (!Numero || !D.LecturaCorrecta()) return TFalloLimites{D.SeccionActual(), Clave};
+      if (!Numero || !D.LecturaCorrecta())
+        return TFalloLimites{TTipo::Valor, D.SeccionActual(), Clave};
     }
   }
   return std::nullopt;

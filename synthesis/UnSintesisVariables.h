@@ -78,11 +78,13 @@ class TSintesisVariables {
   // that is not a number reads as its leading number, or 0.
   bool LeerLimites(const std::string& NombreFichero);
   // What LeerLimites would pass over in a file for N records: another number
-  // of sections (Seccion and Clave empty), or the first value of a section
-  // that is missing, empty or not wholly of its kind ("Si" or "No" for
-  // Sintetizable and Auto, a number for the others). Nothing when the file
-  // reads exactly.
+  // of sections, or the first value of a section that is missing, empty or
+  // not wholly of its kind ("Si" or "No" for Sintetizable and Auto, a number
+  // for the others). Nothing when the file reads exactly.
   struct TFalloLimites {
+    enum class TTipo { NumeroSecciones, Valor };
+    TTipo Tipo = TTipo::NumeroSecciones;
+    // Of the value refused; empty for a section count.
     std::string Seccion;
     std::string Clave;
   };

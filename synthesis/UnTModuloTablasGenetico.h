@@ -58,15 +58,16 @@ struct TTablasPrimarias {
 };
 
 // A folder's table file that cannot be taken: Tabla is its base name
-// ("Poblaciones" .. "Dominancia"), empty when both population files agree on a
-// population that is not the configuration's; what() names the file (and the
-// line) as the other errors of the tables do.
+// ("Poblaciones" .. "Dominancia"; "Poblaciones" too when the configuration is
+// at fault); what() names the file (and the line) as the other errors of the
+// tables do.
 class EErrorTablaCarpeta : public std::runtime_error {
 public:
   enum class TFallo {
     Falta,          // no such file
     NoCorresponde,  // its columns are not those of the problem
-    Poblacion,      // its columns are for another population size
+    Poblacion,      // its columns are for another population size than the other file's
+    Configuracion,  // both population files agree on a population that is not the configuration's
     Danada,         // a row that does not read, or rows that disagree with the other files
   };
   EErrorTablaCarpeta(TFallo Tipo, std::string Base, const std::string& Texto)

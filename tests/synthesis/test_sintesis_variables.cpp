@@ -66,6 +66,28 @@ TEST_F(PruebaLimites, AnotherSectionCountChangesNothing) {
   EXPECT_FALSE(V.GetSintetizable(2));
 }
 
+// The check names what it refuses by its kind: another section count, or
+// the first value of a section that cannot be taken.
+TEST_F(PruebaLimites, TheCheckTellsItsFaultByItsKind) {
+  Ofrecer(Entidad({2, 2}));
+  TCarpetaTemporal T;
+  const std::string F = T.Ruta("LimitesVariables.txt");
+  ASSERT_TRUE(V.GuardarLimites(F));
+  using TTipo = TSintesisVariables::TFalloLimites::TTipo;
+  EXPECT_FALSE(TSintesisVariables::ComprobarLimites(F, 2));
+  const auto Cuenta = TSintesisVariables::ComprobarLimites(F, 3);
+  ASSERT_TRUE(Cuenta);
+  EXPECT_EQ(Cuenta->Tipo, TTipo::NumeroSecciones);
+  std::string Texto = LeerBytes(F);
+  Texto.replace(Texto.rfind("LimAutoMax="), 11, "LimAutoMax=x");
+  EscribirBytes(F, Texto);
+  const auto Valor = TSintesisVariables::ComprobarLimites(F, 2);
+  ASSERT_TRUE(Valor);
+  EXPECT_EQ(Valor->Tipo, TTipo::Valor);
+  EXPECT_EQ(Valor->Seccion, "Variable002");
+  EXPECT_EQ(Valor->Clave, "LimAutoMax");
+}
+
 TEST_F(PruebaLimites, FewerVariablesOverAnOlderFileLeaveOnlyTheirSections) {
   Ofrecer(Entidad({2, 2, 2, 2, 2}));
   TCarpetaTemporal T;

@@ -157,6 +157,43 @@ TEST_F(TablasFicheros, ImportRefusesFilesThatDoNotFit) {
   }
 }
 
+// Each way a folder's population does not fit has its own kind: both
+// population files agreeing on another count is the configuration's fault,
+// one file alone of another count that file's.
+TEST_F(TablasFicheros, APopulationThatDoesNotFitIsToldByItsKind) {
+  Modulo().ExportarTablas(Carpeta);
+  const std::string Dominancia = Fichero("Dominancia");
+  TEsquemaTablas Cinco = TModuloTablasGenetico::EsquemaProblema();
+  ASSERT_EQ(Cinco.P, 4);
+  Cinco.P = 5;
+  using TFallo = EErrorTablaCarpeta::TFallo;
+  const struct {
+    const char* Nombre;
+    TEsquemaTablas Esquema;
+    std::string Dominancia;
+    TFallo Fallo;
+    std::string Tabla;
+  } Casos[] = {
+      {"both files of 4, a population of 5", Cinco, Dominancia, TFallo::Configuracion,
+       "Poblaciones"},
+      {"Dominancia of 3", TModuloTablasGenetico::EsquemaProblema(),
+       "NDom;d1;d2;d3;\r\n1;No;No;Si;\r\n1;No;No;Si;\r\n1;No;No;Si;\r\n", TFallo::Poblacion,
+       "Dominancia"},
+  };
+  for (const auto& c : Casos) {
+    SCOPED_TRACE(c.Nombre);
+    EscribirBytes(Carpeta + "Dominancia.xls", c.Dominancia);
+    TTablasPrimarias T;
+    try {
+      TModuloTablasGenetico::LeerTablas(Carpeta, c.Esquema, T);
+      ADD_FAILURE() << "accepted";
+    } catch (const EErrorTablaCarpeta& e) {
+      EXPECT_EQ(e.Fallo, c.Fallo);
+      EXPECT_EQ(e.Tabla, c.Tabla);
+    }
+  }
+}
+
 TEST_F(TablasFicheros, AMissingFolderIsAnError) {
   EXPECT_THROW(Modulo().ExportarTablas(Carpeta + "no/"), std::runtime_error);
   EXPECT_THROW(Modulo().ImportarTablas(Carpeta + "no/"), std::runtime_error);
