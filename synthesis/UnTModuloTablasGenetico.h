@@ -191,6 +191,8 @@ public:
   // The columns CrearTablas defines: the configuration's P, the problem's N,
   // objectives (with their output-parameter counts) and restrictions.
   static TEsquemaTablas EsquemaProblema();
+  // The same for a problem (the program's or one apart) and P individuals.
+  static TEsquemaTablas EsquemaProblema(const TProblemaOptimizacion& Problema, int Individuos);
   // Poblacion from the ids of the last stored generation, ListaNoDominados
   // from its dominance row, Permutacion as identity when it lacks P entries.
   void ReconstruirEstado();
@@ -216,9 +218,6 @@ public:
   // ReconstruirEstado from the identity permutation. The caller sets
   // TablasValidas.
   void TomarTablas(TTablasPrimarias&& Tablas);
-  // LeerTablas for EsquemaProblema, then TomarTablas. A failure raises its
-  // EErrorTablaCarpeta and leaves the tables empty (TablasValidas false).
-  void ImportarTablas(const std::string& Carpeta);
   // Empties the derived table and fills it from the stored record.
   void LlenarTablaPoblacionObjetivo(int k);
   void LlenarTablaVidaIndividuo();

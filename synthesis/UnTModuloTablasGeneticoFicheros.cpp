@@ -268,15 +268,3 @@ void TModuloTablasGenetico::TomarTablas(TTablasPrimarias&& T) {
   ReconstruirEstado();
   if (OnTablasCambiadas) OnTablasCambiadas();
 }
-
-void TModuloTablasGenetico::ImportarTablas(const std::string& Carpeta) {
-  TTablasPrimarias T;
-  try {
-    LeerTablas(Carpeta, EsquemaProblema(), T);
-  } catch (...) {
-    VaciarTablas();
-    if (OnTablasCambiadas) OnTablasCambiadas();
-    throw;
-  }
-  TomarTablas(std::move(T));
-}

@@ -1,8 +1,9 @@
-// Synthesis folders damaged after a save: tables cut short or of another
-// population, a configuration, a limits file or a target that do not fit.
-// The toolbar's import refuses each with the file that is wrong, and the
-// problem, its macro, the configuration, the tables, the variables and the
-// result rows stay exactly as they were; the folder as saved still imports.
+// Synthesis folders of a path macro and of a function macro damaged after a
+// save: tables cut short or of another population, a configuration, a limits
+// file, a target or a point or entity that do not fit. The toolbar's import
+// refuses each with the file that is wrong, and the problem, its macro, the
+// configuration, the tables, the variables and the result rows stay exactly
+// as they were; the folder as saved still imports.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,15 +19,14 @@
 
 namespace {
 
-using CarpetaSintesisDanada = PruebaCarpetaSintesis;
-
 // Everything an import could change, as text.
 struct TEstado {
   std::string Configuracion;
   int Macros = 0;
   const TMacroSintesis* Macro = nullptr;
   std::string SeccionMacro;
-  const TPunto* Punto = nullptr;
+  // The path macro's point, the function macro's entity.
+  const TEntidad* Entidad = nullptr;
   std::vector<std::string> Filas;
   int Seleccionada = 0;
   std::vector<std::string> Tablas;
@@ -54,7 +54,9 @@ TEstado Estado() {
     TSerializadorINI().SaveObjToIniFile(Seccion, M, M->GetNombreTipo());
     e.SeccionMacro = Seccion.ATexto();
     if (const auto* T = dynamic_cast<const TMacroSintesisTrayectoria*>(M))
-      e.Punto = T->GetPuntoMecanismo();
+      e.Entidad = T->GetPuntoMecanismo();
+    if (const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(M))
+      e.Entidad = F->GetDatosFuncion().Entidad;
   }
   for (int i = 1; i <= P.GetNumeroOptimos(); ++i) {
     const TOptimo& O = *P.GetOptimo(i);
@@ -83,7 +85,7 @@ void EsperarIguales(const TEstado& a, const TEstado& b) {
   EXPECT_EQ(a.Macros, b.Macros);
   EXPECT_EQ(a.Macro, b.Macro);
   EXPECT_EQ(a.SeccionMacro, b.SeccionMacro);
-  EXPECT_EQ(a.Punto, b.Punto);
+  EXPECT_EQ(a.Entidad, b.Entidad);
   EXPECT_EQ(a.Filas, b.Filas);
   EXPECT_EQ(a.Seleccionada, b.Seleccionada);
   EXPECT_EQ(a.Tablas, b.Tablas);
@@ -154,8 +156,25 @@ void QuitarClave(const std::string& Fichero, const std::string& Clave) {
   QuitarClaveEn(Fichero, "", Clave);
 }
 
-TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
-  MacroTrayectoria();
+class CarpetaSintesisDanada : public PruebaCarpetaSintesis {
+ protected:
+  // The folder of the tiny run on a function macro or on a path macro,
+  // damaged in each way, then as saved.
+  void ImportarDanadas(bool Funcion);
+};
+
+TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) { ImportarDanadas(false); }
+
+TEST_F(CarpetaSintesisDanada, ARefusedImportOfAFunctionMacroChangesNothing) {
+  ImportarDanadas(true);
+}
+
+void CarpetaSintesisDanada::ImportarDanadas(bool Funcion) {
+  if (Funcion)
+    MacroFuncion();
+  else
+    MacroTrayectoria();
+  const std::string& Curva = Funcion ? ObjetivoFuncion : Objetivo;
   // A run of 5 individuals, whose population tables the damaged folders borrow.
   Config().SetNumeroIndividuosPoblacion(5);
   Config().SetNumeroGeneraciones(2);
@@ -171,7 +190,7 @@ TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
   ASSERT_GE(P().GetNumeroOptimos(), 2);
   std::map<std::string, std::string> Guardados;
   for (const std::string& F : Carpeta.Entradas("s")) Guardados[F] = LeerBytes(S() + F);
-  const std::string CurvaGuardada = LeerBytes(Objetivo);
+  const std::string CurvaGuardada = LeerBytes(Curva);
 
   auto Tabla = [&](const char* T) { return S() + T + ".xls"; };
   auto Danada = [](const char* T) {
@@ -182,7 +201,7 @@ TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
            ".xls no corresponde al número de individuos de ConfigProblema.txt.";
   };
   const std::string Limites = S() + "LimitesVariables.txt";
-  const std::string CurvaIlegible = "No se puede leer la curva objetivo " + Objetivo + ".";
+  const std::string CurvaIlegible = "No se puede leer la curva objetivo " + Curva + ".";
   struct TCaso {
     std::string Nombre;
     std::function<void()> Danar;
@@ -248,7 +267,19 @@ TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
   }
   for (const char* Cuenta : {"1e9", "6x", "2.5"})
     Casos.push_back({std::string("a target count of ") + Cuenta,
-                     [&, Cuenta] { CambiarClave(Objetivo, "NPuntos", Cuenta); }, CurvaIlegible});
+                     [&, Cuenta] { CambiarClave(Curva, "NPuntos", Cuenta); }, CurvaIlegible});
+  // With no point or entity the macro has no variables, so the limits'
+  // sections are more than its variables.
+  Casos.push_back({"a point or entity the mechanism lacks",
+                   [&] {
+                     const std::string Macro = S() + "ConfigMacro.txt";
+                     if (!Funcion) return CambiarClave(Macro, "NombrePuntoMecanismo", "Z");
+                     // The function macro's entity is named by hand only.
+                     const std::string Texto = LeerBytes(Macro);
+                     EscribirBytes(Macro, Texto.substr(0, Texto.size() - 2) +
+                                              "NombreEntidadMecanismo=Z\r\n\r\n");
+                   },
+                   "Número de Variables de Síntesis diferente en LimitesVariables.txt."});
 
   // The user's own state, which neither the defaults nor the folder hold.
   Config().Fcte = 0.625L;
@@ -260,7 +291,7 @@ TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
   Mensajes().PermitirMensajes();
   auto Restaurar = [&] {
     for (const auto& [F, Bytes] : Guardados) EscribirBytes(S() + F, Bytes);
-    EscribirBytes(Objetivo, CurvaGuardada);
+    EscribirBytes(Curva, CurvaGuardada);
   };
   for (const TCaso& c : Casos) {
     SCOPED_TRACE(c.Nombre);
