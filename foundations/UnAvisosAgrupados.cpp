@@ -1,8 +1,16 @@
 #include "UnAvisosAgrupados.h"
 
+#include <algorithm>
+
 #include "UnServicioMensajes.h"
 
 void TAvisosAgrupados::Agregar(const std::string& Texto) {
+  // One damaged file repeats the same warning: the box says it once. The
+  // listed texts fit in MaximoLineas lines, so the search stays short.
+  if (std::find(mostrados.begin(), mostrados.end(), Texto) != mostrados.end()) {
+    ++repetidos;
+    return;
+  }
   // Once one is left out, so are the later ones: the message keeps the order.
   if (omitidos > 0) {
     ++omitidos;

@@ -11,11 +11,13 @@ public:
 
   // Adds one warning (its text as it would be shown alone).
   void Agregar(const std::string& Texto);
-  int Numero() const { return static_cast<int>(mostrados.size()) + omitidos; }
+  // Every warning added, repeats included.
+  int Numero() const { return static_cast<int>(mostrados.size()) + omitidos + repetidos; }
 
-  // The warnings in order, each whole, one line break between them, as long
-  // as they fit in MaximoLineas lines (the first always does); then "... y N
-  // más" for the N left out. Empty when there is none.
+  // The distinct warnings in the order they first came, each whole, one line
+  // break between them, as long as they fit in MaximoLineas lines (the first
+  // always does); then "... y N más" for the N left out. A warning already
+  // listed is not listed or counted again. Empty when there is none.
   std::string Texto() const;
   // Shows Texto() as one warning when there is any, and starts over.
   void Mostrar();
@@ -24,4 +26,5 @@ private:
   std::vector<std::string> mostrados;
   int lineas = 0;
   int omitidos = 0;
+  int repetidos = 0;
 };

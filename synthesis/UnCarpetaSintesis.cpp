@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 #include "UnArbol.h"
 #include "UnAuxiliar.h"
@@ -18,12 +20,13 @@
 #include "UnSintesisVariables.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTConfiguracionAlgoritmoGenetico.h"
-#include "UnTCurva2D.h"
 #include "UnTFicheroIni.h"
+#include "UnTGestorBloques.h"
 #include "UnTListaEntidades.h"
 #include "UnTMacroSintesisFuncion.h"
 #include "UnTMacroSintesisTrayectoria.h"
 #include "UnTModuloTablasGenetico.h"
+#include "UnTProblemaOptimizacion.h"
 #include "UnTPunto.h"
 
 namespace {
@@ -148,33 +151,20 @@ std::string MensajeRechazo(const std::string& Carpeta, const std::string& Motivo
                           Fichero + " no es válido."};
 }
 
-std::string PrimeraLinea(const std::string& Fichero) {
-  std::string Bytes;
-  if (!LeerBytesFichero(Fichero, Bytes)) return {};
-  const std::string Texto = TextoDeBytes(Bytes);
+std::string PrimeraLinea(const std::string& Texto) {
   std::string Linea = Texto.substr(0, Texto.find('\n'));
   if (!Linea.empty() && Linea.back() == '\r') Linea.pop_back();
   return Linea;
 }
 
-// A fresh macro of the kind ConfigMacro.txt names on its first line; none
+// A fresh macro of the kind the first line of ConfigMacro.txt names; none
 // for any other line.
-std::unique_ptr<TMacroSintesis> MacroNueva(const std::string& Fichero) {
-  const std::string Linea = PrimeraLinea(Fichero);
+std::unique_ptr<TMacroSintesis> MacroNueva(const std::string& Linea) {
   if (Linea == "[" + TMacroSintesisTrayectoria().GetNombreTipo() + "]")
     return std::make_unique<TMacroSintesisTrayectoria>();
   if (Linea == "[" + TMacroSintesisFuncion().GetNombreTipo() + "]")
     return std::make_unique<TMacroSintesisFuncion>();
   return nullptr;
-}
-
-// The function macro's own setter passes over a target it cannot read
-// (the path macro's raises the reader's error): the import reads it here.
-void LeerObjetivo(const TMacroSintesis& M) {
-  const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(&M);
-  if (!F || !ExisteFicheroRegular(F->GetFicheroFuncion())) return;
-  TCurva2D Curva;
-  LeerFicheroFuncion(F->GetFicheroFuncion(), Curva);
 }
 
 std::string FicheroObjetivo(const TMacroSintesis& M) {
@@ -184,20 +174,29 @@ std::string FicheroObjetivo(const TMacroSintesis& M) {
   return {};
 }
 
+// The target was read by the macro's own setter as the section was: the path
+// macro's raises the reader's error, the function macro's passes over a
+// target it cannot read and stays without one. Only a missing target leaves
+// the macro without one, as before.
+bool ObjetivoIlegible(const TMacroSintesis& M) {
+  const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(&M);
+  return F && !F->GetCargada() && ExisteFicheroRegular(F->GetFicheroFuncion());
+}
+
 // The folder's macro section read into Macro, a macro the problem does not
 // hold, and prepared: a text that is no value of its property, or a target
-// curve file that cannot be read (a missing one leaves the macro without a
-// target, as before), refuses the import.
-void LeerSeccionMacro(TMacroSintesis& Macro, const std::string& Carpeta) {
+// curve file that cannot be read, refuses the import.
+void LeerSeccionMacro(TMacroSintesis& Macro, TFicheroIni& Ini) {
   TInformeLectura Informe;
   Informe.Tolerante = true;
+  bool Ilegible = false;
   try {
-    TSerializadorINI().LoadObjFromIniFile(&Macro, FicheroConfigMacro(Carpeta), Informe,
-                                          Macro.GetNombreTipo());
-    LeerObjetivo(Macro);
+    TSerializadorINI().LoadObjFromIniFile(Ini, &Macro, Informe, Macro.GetNombreTipo());
   } catch (const std::runtime_error&) {
-    throw TFalloImportacion{"No se puede leer la curva objetivo " + FicheroObjetivo(Macro) + "."};
+    Ilegible = true;
   }
+  if (Ilegible || ObjetivoIlegible(Macro))
+    throw TFalloImportacion{"No se puede leer la curva objetivo " + FicheroObjetivo(Macro) + "."};
   if (!Informe.NoConvertidas.empty()) ValorNoValido(Informe.NoConvertidas, "ConfigMacro.txt");
   Macro.Preparar();
 }
@@ -228,12 +227,11 @@ void BuscarPuntoLeido(TMacroSintesisTrayectoria& M) {
   M.SetPuntoMecanismo(BuscarPunto(Nombre));
 }
 
-// The entity the file names, else the one the user chooses in the result
+// The entity the section names, else the one the user chooses in the result
 // selector; its first variable is the designation.
 void BuscarEntidadLeida(const TSintesisProblema& Problema, TMacroSintesisFuncion& M,
-                        const std::string& Carpeta) {
-  std::string Nombre = TFicheroIni(FicheroConfigMacro(Carpeta))
-                           .LeerCadena(M.GetNombreTipo(), "NombreEntidadMecanismo");
+                        const TFicheroIni& Ini) {
+  std::string Nombre = Ini.LeerCadena(M.GetNombreTipo(), "NombreEntidadMecanismo");
   if (Nombre.empty()) {
     TDatosFuncion Elegida;
     const auto& Elegir = Problema.Enganches.ElegirEntidadFuncion;
@@ -255,30 +253,37 @@ void BuscarEntidadLeida(const TSintesisProblema& Problema, TMacroSintesisFuncion
 // mechanism (a function macro's entity is asked for when the file names none).
 std::unique_ptr<TMacroSintesis> LeerMacroCarpeta(const TSintesisProblema& Problema,
                                                  const std::string& Carpeta) {
-  std::unique_ptr<TMacroSintesis> M = MacroNueva(FicheroConfigMacro(Carpeta));
+  std::string Bytes;
+  if (!LeerBytesFichero(FicheroConfigMacro(Carpeta), Bytes)) Bytes.clear();
+  std::unique_ptr<TMacroSintesis> M = MacroNueva(PrimeraLinea(TextoDeBytes(Bytes)));
   if (!M) throw TFalloImportacion{TextoSinMacro};
-  LeerSeccionMacro(*M, Carpeta);
+  TFicheroIni Ini = TFicheroIni::DesdeBytes(Bytes);
+  LeerSeccionMacro(*M, Ini);
   if (auto* T = dynamic_cast<TMacroSintesisTrayectoria*>(M.get()))
     BuscarPuntoLeido(*T);
   else if (auto* F = dynamic_cast<TMacroSintesisFuncion*>(M.get()))
-    BuscarEntidadLeida(Problema, *F, Carpeta);
+    BuscarEntidadLeida(Problema, *F, Ini);
   return M;
 }
 
-}  // namespace
-
-void AgregarMacroImportada(TSintesisProblema& Problema, std::unique_ptr<TMacroSintesis> Leida) {
-  TMacroSintesis& M = Problema.AgregarMacro(std::move(Leida));
-  if (auto* T = dynamic_cast<TMacroSintesisTrayectoria*>(&M)) {
-    if (TPunto* P = T->GetPuntoMecanismo())
-      Problema.AsignarMacroTrayectoria(*T, P, T->GetFicheroTrayectoria());
-  } else if (auto* F = dynamic_cast<TMacroSintesisFuncion*>(&M)) {
-    if (F->GetDatosFuncion().Entidad)
-      Problema.AsignarMacroFuncion(*F, F->GetDatosFuncion(), F->GetFicheroFuncion());
+std::vector<TSintesisVariables::TLimitesLeidos> LeerLimitesCarpeta(const std::string& Carpeta,
+                                                                   int NumeroDiseno) {
+  std::vector<TSintesisVariables::TLimitesLeidos> Leidos;
+  const auto Fallo =
+      TSintesisVariables::LeerLimites(FicheroLimites(Carpeta), NumeroDiseno, Leidos);
+  if (!Fallo) return Leidos;
+  if (!ExisteFicheroRegular(FicheroLimites(Carpeta)))
+    throw TFalloImportacion{"Falta el fichero LimitesVariables.txt."};
+  switch (Fallo->Tipo) {
+    case TSintesisVariables::TFalloLimites::TTipo::NumeroSecciones:
+      throw TFalloImportacion{TSintesisVariables::MensajeNumeroVariablesDiferente +
+                              " en LimitesVariables.txt."};
+    case TSintesisVariables::TFalloLimites::TTipo::Valor:
+      break;
   }
+  throw TFalloImportacion{"El valor de " + Fallo->Clave + " de " + Fallo->Seccion +
+                          " en LimitesVariables.txt no es válido."};
 }
-
-namespace {
 
 // The configuration the folder holds over Base (keys it lacks keep Base's
 // values), in a copy: a value that is not of its property's kind, or that
@@ -296,34 +301,6 @@ TConfig ConfiguracionDeCarpeta(const std::string& Carpeta, const TConfig& Base) 
   return C;
 }
 
-void ComprobarLimites(const std::string& Carpeta, int NumeroDiseno) {
-  const auto Fallo = TSintesisVariables::ComprobarLimites(FicheroLimites(Carpeta), NumeroDiseno);
-  if (!Fallo) return;
-  if (!ExisteFicheroRegular(FicheroLimites(Carpeta)))
-    throw TFalloImportacion{"Falta el fichero LimitesVariables.txt."};
-  if (Fallo->Clave.empty())
-    throw TFalloImportacion{TSintesisVariables::MensajeNumeroVariablesDiferente +
-                            " en LimitesVariables.txt."};
-  throw TFalloImportacion{"El valor de " + Fallo->Clave + " de " + Fallo->Seccion +
-                          " en LimitesVariables.txt no es válido."};
-}
-
-// The columns the problem gets for the folder's macro alone, as registering
-// it and numbering the variables make them: the design variables, then one
-// temporal parameter per precision point; its active objectives and
-// restrictions.
-TEsquemaTablas EsquemaMacro(const TMacroSintesis& M, int NumeroDiseno, int Individuos) {
-  TEsquemaTablas E;
-  E.P = Individuos;
-  E.N = NumeroDiseno + M.GetNumeroPuntos();
-  for (int k = 1; k <= M.GetNumeroObjetivos(); ++k)
-    if (const TFuncionReal* F = M.GetObjetivo(k); F->Activa)
-      E.Parametros.push_back(F->NumeroParametros);
-  for (int k = 1; k <= M.GetNumeroRestricciones(); ++k)
-    if (M.GetRestriccion(k)->Activa) ++E.R;
-  return E;
-}
-
 std::string MotivoTabla(const EErrorTablaCarpeta& e) {
   const std::string Fichero = e.Tabla + ".xls";
   switch (e.Fallo) {
@@ -332,35 +309,38 @@ std::string MotivoTabla(const EErrorTablaCarpeta& e) {
     case EErrorTablaCarpeta::TFallo::NoCorresponde:
       return "El fichero " + Fichero + " no corresponde al mecanismo abierto.";
     case EErrorTablaCarpeta::TFallo::Poblacion:
-      if (e.Tabla.empty())
-        return "El fichero ConfigProblema.txt no corresponde a las tablas Poblaciones.xls y "
-               "Dominancia.xls.";
       return "El fichero " + Fichero +
              " no corresponde al número de individuos de ConfigProblema.txt.";
+    case EErrorTablaCarpeta::TFallo::Configuracion:
+      return "El fichero ConfigProblema.txt no corresponde a las tablas Poblaciones.xls y "
+             "Dominancia.xls.";
     case EErrorTablaCarpeta::TFallo::Danada:
       break;
   }
   return "El fichero " + Fichero + " está incompleto o dañado.";
 }
 
-// What the import takes from the folder besides the macro.
-struct TLecturaCarpeta {
-  TConfig Configuracion;
-  TTablasPrimarias Tablas;
-};
-
-// Every file of the folder the import reads, read and checked for Macro (the
-// folder's macro as LeerSeccionMacro read it) with NumeroDiseno design
-// variables, over the configuration Base, in the order the import takes
-// them: limits, configuration, tables (each against the folder's
-// configuration and the macro on the open mechanism). Nothing outside the
+// Every file of the folder the import takes, each read once and checked in
+// the order the import takes them: the macro (with its target), the limits
+// against the macro's design variables on the open mechanism, the
+// configuration over the defaults, and the tables against the problem the
+// import will build for the macro, built here apart. Nothing outside the
 // result is changed; the first fault raises TFalloImportacion naming its file.
-TLecturaCarpeta LeerCarpeta(const std::string& Carpeta, const TMacroSintesis& Macro,
-                            int NumeroDiseno, const TConfig& Base) {
-  ComprobarLimites(Carpeta, NumeroDiseno);
-  TLecturaCarpeta L{ConfiguracionDeCarpeta(Carpeta, Base), {}};
-  const TEsquemaTablas Esquema =
-      EsquemaMacro(Macro, NumeroDiseno, L.Configuracion.GetNumeroIndividuosPoblacion());
+TSintesisLeida LeerCarpeta(const TSintesisProblema& Problema, const std::string& Carpeta) {
+  TSintesisLeida L;
+  L.Macro = LeerMacroCarpeta(Problema, Carpeta);
+  TGestorBloques Bloques;
+  std::vector<Real> Individuo;
+  TProblemaOptimizacion Construido(Bloques, Individuo);
+  TSintesisVariables Diseno;
+  RegistrarProblema({L.Macro.get()}, Diseno, Construido);
+  L.Limites = LeerLimitesCarpeta(Carpeta, Diseno.GetNumeroVariables());
+  // The reset puts the defaults back before the folder is read over them.
+  TConfig Reiniciada = ConfiguracionAlgoritmoGenetico();
+  Reiniciada.Inicializacion();
+  L.Configuracion = ConfiguracionDeCarpeta(Carpeta, Reiniciada);
+  const TEsquemaTablas Esquema = TModuloTablasGenetico::EsquemaProblema(
+      Construido, L.Configuracion.GetNumeroIndividuosPoblacion());
   try {
     TModuloTablasGenetico::LeerTablas(Carpeta, Esquema, L.Tablas);
   } catch (const EErrorTablaCarpeta& e) {
@@ -377,86 +357,34 @@ void TomarConfiguracion(const TConfig& Leida) {
   C = Leida;
 }
 
-void LeerSintesisCarpeta(TSintesisProblema& Problema) {
-  const std::string& Carpeta = Problema.RutaSintesis;
-  TMacroSintesis* Macro = Problema.GetMacro(1);
-  if (Macro == nullptr) throw TFalloImportacion{TextoSinMacro};
-  // Everything is read and checked before anything is taken.
-  std::unique_ptr<TPersistent> Copia = Macro->GetClase().CrearInstancia();
-  auto* Leida = dynamic_cast<TMacroSintesis*>(Copia.get());
-  if (Leida == nullptr) throw TFalloImportacion{TextoSinMacro};
-  LeerSeccionMacro(*Leida, Carpeta);
-  TLecturaCarpeta L = LeerCarpeta(Carpeta, *Leida, SintesisVariables().GetNumeroVariables(),
-                                  ConfiguracionAlgoritmoGenetico());
-  SintesisVariables().LeerLimites(FicheroLimites(Carpeta));
-  TomarConfiguracion(L.Configuracion);
-  TInformeLectura Informe;
-  TSerializadorINI().LoadObjFromIniFile(Macro, FicheroConfigMacro(Carpeta), Informe,
-                                        Macro->GetNombreTipo());
-  Macro->Preparar();
-  if (Problema.Enganches.RepintarMacros) Problema.Enganches.RepintarMacros();
-  TModuloTablasGenetico& Tablas = ModuloTablasGenetico();
-  Tablas.TomarTablas(std::move(L.Tablas));
-  // The population state is rebuilt by the engine's read; only then may a
-  // run continue from the tables.
-  Tablas.TablasValidas = true;
-}
-
 }  // namespace
 
-void ImportarMacro(TSintesisProblema& Problema) {
-  if (Problema.RutaSintesis.empty()) return;
-  std::unique_ptr<TMacroSintesis> Leida;
-  try {
-    Leida = LeerMacroCarpeta(Problema, Problema.RutaSintesis);
-  } catch (const TFalloImportacion&) {
-    return;
-  }
-  AgregarMacroImportada(Problema, std::move(Leida));
-}
-
-std::unique_ptr<TMacroSintesis> ComprobarSintesis(const TSintesisProblema& Problema,
+std::optional<TSintesisLeida> LeerCarpetaSintesis(const TSintesisProblema& Problema,
                                                   const std::string& Carpeta) {
   if (Carpeta.empty()) {
     ServicioMensajes().Error(TextoSinCarpeta);
-    return nullptr;
+    return std::nullopt;
   }
   try {
-    std::unique_ptr<TMacroSintesis> Macro = LeerMacroCarpeta(Problema, Carpeta);
-    // The macro's own records, merged as the problem will merge them.
-    TSintesisVariables Diseno;
-    Diseno.Recoger({Macro.get()});
-    // The reset puts the defaults back before the folder is read over them.
-    TConfig Reiniciada = ConfiguracionAlgoritmoGenetico();
-    Reiniciada.Inicializacion();
-    LeerCarpeta(Carpeta, *Macro, Diseno.GetNumeroVariables(), Reiniciada);
-    return Macro;
+    return LeerCarpeta(Problema, Carpeta);
   } catch (const TFalloImportacion& F) {
     ServicioMensajes().Error(MensajeRechazo(Carpeta, F.Motivo));
-    return nullptr;
+    return std::nullopt;
   }
 }
 
-bool ImportarSintesis(TSintesisProblema& Problema) {
-  if (Problema.RutaSintesis.empty()) {
-    ServicioMensajes().Error(TextoSinCarpeta);
-    return false;
-  }
-  try {
-    LeerSintesisCarpeta(Problema);
-  } catch (const TFalloImportacion& F) {
-    // Nothing was taken; the macro this import read the folder for and its
-    // rows do not go with tables it refused.
-    ServicioMensajes().Error(MensajeRechazo(Problema.RutaSintesis, F.Motivo));
-    ModuloTablasGenetico().VaciarTablas();
-    Problema.LimpiarOptimos();
-    Problema.ActualizarBotones();
-    Refrescar();
-    return false;
-  }
+void TomarSintesis(TSintesisProblema& Problema, TSintesisVariables& Variables,
+                   TSintesisLeida&& Leida) {
+  Variables.TomarLimites(Leida.Limites);
+  TomarConfiguracion(Leida.Configuracion);
+  if (Problema.Enganches.RepintarMacros) Problema.Enganches.RepintarMacros();
+  TModuloTablasGenetico& Tablas = ModuloTablasGenetico();
+  Tablas.TomarTablas(std::move(Leida.Tablas));
+  // The population state is rebuilt by the engine's read; only then may a
+  // run continue from the tables.
+  Tablas.TablasValidas = true;
   Problema.IniciarOptimos();
   Problema.RecogerOptimosEjecucion();
   Refrescar();
   if (Problema.Enganches.MostrarConfiguracion) Problema.Enganches.MostrarConfiguracion();
-  return true;
 }

@@ -4,38 +4,48 @@
 // folders and the batch summary.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-class TMacroSintesis;
+#include "UnSintesisVariables.h"
+#include "UnTConfiguracionAlgoritmoGenetico.h"
+#include "UnTMacroSintesis.h"
+#include "UnTModuloTablasGenetico.h"
+
 class TSintesisProblema;
 
 // Writes the folder (ending in "/"). The first file that cannot be written
 // shows its error and stops; false then. The selected row is applied again
 // afterwards.
 bool GuardarSintesis(TSintesisProblema& Problema, const std::string& Carpeta);
-// Reads ConfigMacro.txt of RutaSintesis: a path or function macro is created,
-// its section read, its point or entity found, and added; a first line of
-// any other kind, or a section the import would refuse, adds none.
-void ImportarMacro(TSintesisProblema& Problema);
-// Reads limits, configuration, macro 1 and the tables of RutaSintesis and
-// rebuilds the result rows; false, with its message, when it cannot. Every
-// file is read and checked (as ComprobarSintesis does) before anything is
-// taken; a refusal empties the tables and the result rows, which do not fit
-// the problem it was called for.
-bool ImportarSintesis(TSintesisProblema& Problema);
-// The folder's macro (ending in "/"), as ImportarMacro reads it (the problem
-// asked for a function macro's entity), when everything the import will read
-// can be taken: the macro's kind, every value and text of ConfigMacro.txt,
-// ConfigProblema.txt (against the configuration window's ranges) and
-// LimitesVariables.txt (its sections against the macro's variables on the open
-// mechanism), the macro's target curve, and each table file's header and
-// rows against the folder's configuration, the macro on the open mechanism
-// and the other table files. Nothing, with the import's refusal naming the
-// file that is wrong, when one fails; nothing is changed either way.
-std::unique_ptr<TMacroSintesis> ComprobarSintesis(const TSintesisProblema& Problema,
+
+// Everything the import takes from a synthesis folder, read and checked.
+struct TSintesisLeida {
+  // With its point or entity found in the open mechanism.
+  std::unique_ptr<TMacroSintesis> Macro;
+  // One per design variable of the macro, in order.
+  std::vector<TSintesisVariables::TLimitesLeidos> Limites;
+  TConfiguracionAlgoritmoGenetico Configuracion;
+  TTablasPrimarias Tablas;
+};
+// The synthesis folder Carpeta (ending in "/") read for the open mechanism,
+// each file once, by the one reader that checks it: the macro's kind and
+// every value and text of ConfigMacro.txt with the macro's target curve (the
+// problem is asked for a function macro's entity), LimitesVariables.txt
+// against the macro's design variables (every value there and wholly of its
+// kind), ConfigProblema.txt over the defaults and against the configuration
+// window's ranges, and each table file's header and rows against the
+// folder's configuration, the problem the import builds for the macro and
+// the other table files. Nothing, with the import's refusal naming the file
+// that is wrong, when one fails; nothing is changed either way.
+std::optional<TSintesisLeida> LeerCarpetaSintesis(const TSintesisProblema& Problema,
                                                   const std::string& Carpeta);
-// A macro ComprobarSintesis gave joins the problem as ImportarMacro adds it.
-void AgregarMacroImportada(TSintesisProblema& Problema, std::unique_ptr<TMacroSintesis> Macro);
+// The rest of what LeerCarpetaSintesis gave taken by the problem, which holds
+// its macro and was built for it with Variables: the limits, the
+// configuration and the tables, then the result rows rebuilt.
+void TomarSintesis(TSintesisProblema& Problema, TSintesisVariables& Variables,
+                   TSintesisLeida&& Leida);
 
 // Where a batch folder name looks: whether a folder exists, a random integer
 // 0 .. N - 1.

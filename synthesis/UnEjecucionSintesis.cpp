@@ -50,13 +50,6 @@ void Llamar(const std::function<void()>& Paso) {
   if (Paso) Paso();
 }
 
-std::vector<TMacroSintesis*> MacrosDe(const TSintesisProblema& Problema) {
-  std::vector<TMacroSintesis*> r;
-  r.reserve(Problema.Macros.size());
-  for (const auto& m : Problema.Macros) r.push_back(m.get());
-  return r;
-}
-
 // The problem rebuilt from the configuration's window, the macros and the
 // shared list; the engine's three events bound, and the problem's OnPreparar
 // when asked.
@@ -65,9 +58,7 @@ void PlantearProblema(TSintesisProblema& Problema, TSintesisVariables& Variables
   TProblemaOptimizacion& Pr = ProblemaOptimizacion();
   Pr.Limpiar();
   if (LeerConfiguracion) Llamar(EnganchesEjecucionSintesis().LeerControles);
-  Problema.RegistrarMacros();
-  Variables.Recoger(MacrosDe(Problema));
-  Pr.NumerarVariables(Variables.GetNumeroVariables());
+  RegistrarProblema(Problema.ListaMacros(), Variables, Pr);
   if (ConPreparar) Pr.OnPreparar = [&Variables] { Variables.EstablecerRangos(); };
   TModuloTablasGenetico& T = ModuloTablasGenetico();
   T.OnAplicarIndividuo = [&Variables] { Variables.AplicarIndividuo(); };
@@ -187,14 +178,17 @@ void EjecutarLote(TSintesisProblema& Problema, TSintesisVariables& Variables) {
 
 bool LeerSintesis(TSintesisProblema& Problema, TSintesisVariables& Variables,
                   const std::string& Carpeta) {
-  // A folder that cannot be taken is refused before the problem is reset.
-  std::unique_ptr<TMacroSintesis> Macro = ComprobarSintesis(Problema, CarpetaConSeparador(Carpeta));
-  if (!Macro) return false;
+  // The folder is read and checked whole before the problem is reset; what
+  // that reading gave is then taken, and no file is read again.
+  std::optional<TSintesisLeida> Leida =
+      LeerCarpetaSintesis(Problema, CarpetaConSeparador(Carpeta));
+  if (!Leida) return false;
   Problema.Reiniciar();
   Problema.SetRutaSintesis(Carpeta);
-  AgregarMacroImportada(Problema, std::move(Macro));
+  IncorporarMacro(Problema, std::move(Leida->Macro));
   const std::string& Ruta = Problema.RutaSintesis;
   ServicioDialogos().SetCarpetaGuardar(Ruta.substr(0, Ruta.find_last_of('/') + 1));
   PlantearProblema(Problema, Variables, false, false);
-  return ImportarSintesis(Problema);
+  TomarSintesis(Problema, Variables, std::move(*Leida));
+  return true;
 }

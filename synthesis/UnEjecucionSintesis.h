@@ -80,10 +80,11 @@ void EjecutarLote(TSintesisProblema& Problema, TSintesisVariables& Variables);
 extern const char* const MensajeProblemaIncompleto;
 
 // --- Folder --------------------------------------------------------------------------
-// The reading of the chosen synthesis folder: the problem reset to it, its
-// macro read, the shared save dialog's folder set to it, the problem rebuilt
+// The reading of the chosen synthesis folder: the folder read and checked
+// (LeerCarpetaSintesis); then the problem reset to it, the macro read
+// joining it, the shared save dialog's folder set to it, the problem rebuilt
 // and the engine's events bound (all but the problem's OnPreparar), then the
-// tables and result rows read. False when the import could not be completed;
-// a folder ComprobarSintesis refuses changes nothing.
+// limits, configuration, tables and result rows taken. False, with nothing
+// changed, when the folder is refused.
 bool LeerSintesis(TSintesisProblema& Problema, TSintesisVariables& Variables,
                   const std::string& Carpeta);

@@ -63,15 +63,22 @@ void TSintesisProblema::AsignarMacroFuncion(TMacroSintesisFuncion& Macro,
 void TSintesisProblema::RecogerVariablesMacro(TMacroSintesis&) {
   // Every macro collects afresh, so the shared list is the union of what the
   // macros offer now: no record outlives the macro or entity behind it.
-  std::vector<TMacroSintesis*> Todas;
-  Todas.reserve(Macros.size());
-  for (const auto& M : Macros) Todas.push_back(M.get());
-  SintesisVariables().Recoger(Todas);
+  SintesisVariables().Recoger(ListaMacros());
   RefrescarVariables();
 }
 
-void TSintesisProblema::RegistrarMacros() {
-  for (const auto& M : Macros) M->Registrar();
+std::vector<TMacroSintesis*> TSintesisProblema::ListaMacros() const {
+  std::vector<TMacroSintesis*> Todas;
+  Todas.reserve(Macros.size());
+  for (const auto& M : Macros) Todas.push_back(M.get());
+  return Todas;
+}
+
+void RegistrarProblema(const std::vector<TMacroSintesis*>& Macros, TSintesisVariables& Variables,
+                       TProblemaOptimizacion& Problema) {
+  for (TMacroSintesis* M : Macros) M->Registrar(Problema);
+  Variables.Recoger(Macros);
+  Problema.NumerarVariables(Variables.GetNumeroVariables());
 }
 
 void TSintesisProblema::EliminarMacros() {

@@ -14,6 +14,7 @@
 
 class TEntidad;
 class TPunto;
+class TSintesisVariables;
 class TMacroSintesisTrayectoria;
 class TMacroSintesisFuncion;
 struct TDatosFuncion;
@@ -76,7 +77,8 @@ public:
   // The macro's records collected afresh and the shared list rebuilt from
   // every macro; the variables window refreshed.
   void RecogerVariablesMacro(TMacroSintesis& Macro);
-  void RegistrarMacros();
+  // The macros, in problem order.
+  std::vector<TMacroSintesis*> ListaMacros() const;
   // Every macro's records released from the shared list; the list emptied.
   void EliminarMacros();
   // Macro I (1-based) exchanges places with I - 1 / I + 1, or is deleted;
@@ -136,6 +138,15 @@ private:
   // follow.
   void MacrosCambiadas();
 };
+
+// The optimisation problem of these macros, in order, built into Problema
+// (whose functions and blocks are empty): each macro registered, their
+// design variables merged into Variables, then the variables numbered. A run
+// builds the program's problem with it, and the synthesis folder's check
+// builds one apart, so that the tables are checked against the problem the
+// import builds.
+void RegistrarProblema(const std::vector<TMacroSintesis*>& Macros, TSintesisVariables& Variables,
+                       TProblemaOptimizacion& Problema);
 
 TSintesisProblema& SintesisProblema();
 // Tests: a fresh instance (the old one's macros released).

@@ -6,10 +6,11 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "UnAuxiliar.h"
+#include "UnConstantes.h"
 #include "UnErrores.h"
-#include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidad.h"
 #include "UnTFicheroDatos.h"
@@ -29,20 +30,15 @@ std::string NombreSeccion(int I) {
   return "Variable" + EnteroATextoConCeros(I, 3);
 }
 
-// A value that is not a number reads as its leading number, or 0, and marks
-// the file as not read cleanly.
-Real LeerRealTolerante(TFicheroDatos& D, const char* Clave) {
-  try {
-    return D.LeerReal(Clave);
-  } catch (const EErrorConversion&) {
-    D.AnularLecturaCorrecta();
-    return 0;
-  }
-}
-
-// The real-valued keys of a section, in the order they are written.
+// The keys of a section, in the order they are written.
+constexpr const char* ClavesBooleanas[] = {"Sintetizable", "Auto"};
 constexpr const char* ClavesReales[] = {"ValorFijo", "LimAutoMin", "LimAutoMax", "LimManualMin",
                                         "LimManualMax"};
+
+// "Si" or "No", as the data files write a Boolean.
+bool BooleanoCompleto(const std::string& Texto) {
+  return Texto == TextoDeBooleano(true) || Texto == TextoDeBooleano(false);
+}
 
 }  // namespace
 
@@ -173,44 +169,54 @@ TResultadoGuardado TSintesisVariables::GuardarLimites(const std::string& NombreF
   return D.FicheroIni().GuardarComo(NombreFichero);
 }
 
-bool TSintesisVariables::LeerLimites(const std::string& NombreFichero) {
+std::optional<TSintesisVariables::TFalloLimites> TSintesisVariables::LeerLimites(
+    const std::string& NombreFichero, int N, std::vector<TLimitesLeidos>& Leidos) {
+  using TTipo = TFalloLimites::TTipo;
   TFicheroDatos D(NombreFichero);
-  const int N = D.FicheroIni().NumeroSecciones();
-  if (N != GetNumeroVariables()) {
-    ServicioMensajes().Informar(MensajeNumeroVariablesDiferente);
-    return false;
-  }
+  if (D.FicheroIni().NumeroSecciones() != N)
+    return TFalloLimites{TTipo::NumeroSecciones, {}, {}};
+  std::vector<TLimitesLeidos> L(static_cast<std::size_t>(N));
   for (int I = 0; I < N; ++I) {
-    TVariableSintesis& R = *Variables[static_cast<std::size_t>(I)];
+    TLimitesLeidos& R = L[static_cast<std::size_t>(I)];
     D.SeleccionarSeccionIndice(I);
-    R.Sintetizable = D.LeerBooleano("Sintetizable");
-    R.Auto = D.LeerBooleano("Auto");
-    Real* const Destinos[] = {&R.ValorFijo, &R.LimitesAuto.Min, &R.LimitesAuto.Max,
-                              &R.LimitesManuales.Min, &R.LimitesManuales.Max};
-    for (std::size_t K = 0; K < std::size(ClavesReales); ++K)
-      *Destinos[K] = LeerRealTolerante(D, ClavesReales[K]);
-  }
-  return true;
-}
-
-std::optional<TSintesisVariables::TFalloLimites> TSintesisVariables::ComprobarLimites(
-    const std::string& NombreFichero, int N) {
-  TFicheroDatos D(NombreFichero);
-  if (D.FicheroIni().NumeroSecciones() != N) return TFalloLimites{};
-  for (int I = 0; I < N; ++I) {
-    D.SeleccionarSeccionIndice(I);
-    for (const char* Clave : ClavesReales) {
-      bool Numero = true;
+    bool* const Booleanos[] = {&R.Sintetizable, &R.Auto};
+    for (std::size_t K = 0; K < std::size(ClavesBooleanas); ++K) {
+      const std::string Texto = D.LeerValor(ClavesBooleanas[K]);
+      if (!BooleanoCompleto(Texto))
+        return TFalloLimites{TTipo::Valor, D.SeccionActual(), ClavesBooleanas[K]};
+      *Booleanos[K] = Texto == TextoDeBooleano(true);
+    }
+    Real* const Reales[] = {&R.ValorFijo, &R.LimitesAuto.Min, &R.LimitesAuto.Max,
+                            &R.LimitesManuales.Min, &R.LimitesManuales.Max};
+    for (std::size_t K = 0; K < std::size(ClavesReales); ++K) {
+      // An empty text would read as 0.
+      bool Numero = !D.LeerValor(ClavesReales[K]).empty();
       try {
-        D.LeerReal(Clave);
+        if (Numero) *Reales[K] = D.LeerReal(ClavesReales[K]);
       } catch (const EErrorConversion&) {
         Numero = false;
       }
       // The flag is sticky: the first value that clears it is the one.
-      if (!Numero || !D.LecturaCorrecta()) return TFalloLimites{D.SeccionActual(), Clave};
+      if (!Numero || !D.LecturaCorrecta())
+        return TFalloLimites{TTipo::Valor, D.SeccionActual(), ClavesReales[K]};
     }
   }
+  Leidos = std::move(L);
   return std::nullopt;
+}
+
+void TSintesisVariables::TomarLimites(const std::vector<TLimitesLeidos>& Leidos) {
+  if (static_cast<int>(Leidos.size()) != GetNumeroVariables())
+    throw std::invalid_argument(MensajeNumeroVariablesDiferente);
+  for (std::size_t I = 0; I < Leidos.size(); ++I) {
+    TVariableSintesis& R = *Variables[I];
+    const TLimitesLeidos& L = Leidos[I];
+    R.Sintetizable = L.Sintetizable;
+    R.Auto = L.Auto;
+    R.ValorFijo = L.ValorFijo;
+    R.LimitesAuto = L.LimitesAuto;
+    R.LimitesManuales = L.LimitesManuales;
+  }
 }
 
 TSintesisVariables& SintesisVariables() {

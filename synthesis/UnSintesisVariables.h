@@ -73,19 +73,33 @@ class TSintesisVariables {
   // "Variable001".. one section per record with Sintetizable, Auto,
   // ValorFijo, LimAutoMin, LimAutoMax, LimManualMin, LimManualMax.
   TResultadoGuardado GuardarLimites(const std::string& NombreFichero) const;
-  // Reads it back by position. Another number of sections than of records
-  // shows MensajeNumeroVariablesDiferente and changes nothing (false). A value
-  // that is not a number reads as its leading number, or 0.
-  bool LeerLimites(const std::string& NombreFichero);
-  // What LeerLimites would pass over in a file for N records: another number
-  // of sections (Seccion and Clave empty), or the first real value that is
-  // there but is not wholly a number (a missing one reads 0). Nothing when
-  // the file reads exactly.
+  // Why a limits file cannot be taken for N records: another number of
+  // sections, or the first value of a section that is missing, empty or not
+  // wholly of its kind ("Si" or "No" for Sintetizable and Auto, a number for
+  // the others).
   struct TFalloLimites {
+    enum class TTipo { NumeroSecciones, Valor };
+    TTipo Tipo = TTipo::NumeroSecciones;
+    // Of the value refused; empty for a section count.
     std::string Seccion;
     std::string Clave;
   };
-  static std::optional<TFalloLimites> ComprobarLimites(const std::string& NombreFichero, int N);
+  // The user's fields of one record as its section holds them.
+  struct TLimitesLeidos {
+    bool Sintetizable = false;
+    bool Auto = false;
+    Real ValorFijo = 0;
+    TRangoVariable LimitesAuto;
+    TRangoVariable LimitesManuales;
+  };
+  // The limits file read for N records, section by section in file order,
+  // into Leidos; the fault when it cannot be taken as it is (Leidos then
+  // untouched), nothing otherwise. The file is read once.
+  static std::optional<TFalloLimites> LeerLimites(const std::string& NombreFichero, int N,
+                                                  std::vector<TLimitesLeidos>& Leidos);
+  // Record I takes the fields of Leidos[I - 1]; std::invalid_argument, and
+  // nothing changed, for another count than the records'.
+  void TomarLimites(const std::vector<TLimitesLeidos>& Leidos);
 
   static const std::string MensajeNumeroVariablesDiferente;
 

@@ -154,13 +154,12 @@ int TMacroSintesis::GetNumeroItems(int C) const {
   }
 }
 
-void TMacroSintesis::Registrar() {
-  TGestorBloques& Gestor = GestorBloques();
+void TMacroSintesis::Registrar(TProblemaOptimizacion& Problema) {
+  TGestorBloques& Gestor = Problema.GetBloques();
   if (Gestor.GetNumeroBloques() == 0 ||
       TipoGestionParametrizacionTemporal == TGestion::gestOptimizar)
     Gestor.AbrirBloque([this](int B) { EvaluarBloque(B); }, this);
   Gestor.AgregarMacro(this);
-  TProblemaOptimizacion& Problema = ProblemaOptimizacion();
   for (const auto& F : Objetivos) {
     if (!F->Activa) continue;
     if (auto* S = dynamic_cast<TFuncionRealSimbolica*>(F.get()))

@@ -163,8 +163,10 @@ class TMacroSintesis : public TPersistent {
 
   // Before a run: a new block under gestOptimizar or when none exists yet,
   // this macro into the last block, then its active objectives and active
-  // restrictions into the problem (and so into the last block).
-  void Registrar();
+  // restrictions into the problem (and so into the last block); the
+  // program's problem, or one apart.
+  void Registrar() { Registrar(ProblemaOptimizacion()); }
+  void Registrar(TProblemaOptimizacion& Problema);
   // The input angles of a new individual into IndividuoActual from the main
   // objective's offset (0 without one), by TipoHeuristicoParametrizacionTemporal.
   virtual void InicializarParametrosTemporales();

@@ -53,9 +53,14 @@ TModuloTablasGenetico::TModuloTablasGenetico() {
 // --- Columns ----------------------------------------------------------------------------
 
 TEsquemaTablas TModuloTablasGenetico::EsquemaProblema() {
+  return EsquemaProblema(ProblemaOptimizacion(),
+                         ConfiguracionAlgoritmoGenetico().GetNumeroIndividuosPoblacion());
+}
+
+TEsquemaTablas TModuloTablasGenetico::EsquemaProblema(const TProblemaOptimizacion& Pr,
+                                                      int Individuos) {
   TEsquemaTablas E;
-  E.P = ConfiguracionAlgoritmoGenetico().GetNumeroIndividuosPoblacion();
-  TProblemaOptimizacion& Pr = ProblemaOptimizacion();
+  E.P = Individuos;
   E.N = Pr.GetNumeroVariables();
   for (int k = 1; k <= Pr.GetNumeroObjetivos(); ++k)
     E.Parametros.push_back(Pr.GetObjetivo(k)->NumeroParametros);

@@ -58,15 +58,16 @@ struct TTablasPrimarias {
 };
 
 // A folder's table file that cannot be taken: Tabla is its base name
-// ("Poblaciones" .. "Dominancia"), empty when both population files agree on a
-// population that is not the configuration's; what() names the file (and the
-// line) as the other errors of the tables do.
+// ("Poblaciones" .. "Dominancia"; "Poblaciones" too when the configuration is
+// at fault); what() names the file (and the line) as the other errors of the
+// tables do.
 class EErrorTablaCarpeta : public std::runtime_error {
 public:
   enum class TFallo {
     Falta,          // no such file
     NoCorresponde,  // its columns are not those of the problem
-    Poblacion,      // its columns are for another population size
+    Poblacion,      // its columns are for another population size than the other file's
+    Configuracion,  // both population files agree on a population that is not the configuration's
     Danada,         // a row that does not read, or rows that disagree with the other files
   };
   EErrorTablaCarpeta(TFallo Tipo, std::string Base, const std::string& Texto)
@@ -190,6 +191,8 @@ public:
   // The columns CrearTablas defines: the configuration's P, the problem's N,
   // objectives (with their output-parameter counts) and restrictions.
   static TEsquemaTablas EsquemaProblema();
+  // The same for a problem (the program's or one apart) and P individuals.
+  static TEsquemaTablas EsquemaProblema(const TProblemaOptimizacion& Problema, int Individuos);
   // Poblacion from the ids of the last stored generation, ListaNoDominados
   // from its dominance row, Permutacion as identity when it lacks P entries.
   void ReconstruirEstado();
@@ -215,9 +218,6 @@ public:
   // ReconstruirEstado from the identity permutation. The caller sets
   // TablasValidas.
   void TomarTablas(TTablasPrimarias&& Tablas);
-  // LeerTablas for EsquemaProblema, then TomarTablas. A failure raises its
-  // EErrorTablaCarpeta and leaves the tables empty (TablasValidas false).
-  void ImportarTablas(const std::string& Carpeta);
   // Empties the derived table and fills it from the stored record.
   void LlenarTablaPoblacionObjetivo(int k);
   void LlenarTablaVidaIndividuo();

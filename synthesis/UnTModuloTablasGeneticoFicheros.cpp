@@ -209,7 +209,7 @@ void TModuloTablasGenetico::LeerTablas(const std::string& Carpeta, const TEsquem
     // Both files agree: the configuration is the one that does not fit them.
     if (EnPoblaciones == EnDominancia)
       throw EErrorTablaCarpeta(
-          TFallo::Poblacion, "",
+          TFallo::Configuracion, "Poblaciones",
           NombreFicheroTabla(Carpeta, "Poblaciones") + " and Dominancia" + Detalle);
     Fallo(TFallo::Poblacion, Carpeta, EnPoblaciones != E.P ? "Poblaciones" : "Dominancia", Detalle);
   }
@@ -267,16 +267,4 @@ void TModuloTablasGenetico::TomarTablas(TTablasPrimarias&& T) {
   Permutacion.clear();
   ReconstruirEstado();
   if (OnTablasCambiadas) OnTablasCambiadas();
-}
-
-void TModuloTablasGenetico::ImportarTablas(const std::string& Carpeta) {
-  TTablasPrimarias T;
-  try {
-    LeerTablas(Carpeta, EsquemaProblema(), T);
-  } catch (...) {
-    VaciarTablas();
-    if (OnTablasCambiadas) OnTablasCambiadas();
-    throw;
-  }
-  TomarTablas(std::move(T));
 }

@@ -27,7 +27,12 @@ std::vector<Real>& IndividuoActual() {
   return Individuo;
 }
 
-TProblemaOptimizacion::TProblemaOptimizacion() {
+TProblemaOptimizacion::TProblemaOptimizacion()
+    : TProblemaOptimizacion(GestorBloques(), IndividuoActual()) {}
+
+TProblemaOptimizacion::TProblemaOptimizacion(TGestorBloques& Bloques,
+                                             std::vector<Real>& Individuo)
+    : bloques(&Bloques), individuo(&Individuo) {
   // A text that does not compile leaves its slot without a chain, which
   // evaluates to 0.
   parser.OnParserError = [](TParser&, const EMathParserError&) {};
@@ -42,14 +47,14 @@ const TInfoClase& TProblemaOptimizacion::Clase() {
 void TProblemaOptimizacion::SetNumeroVariables(int N) {
   const std::size_t Numero = static_cast<std::size_t>(std::max(N, 0));
   rangos.resize(Numero);
-  IndividuoActual().resize(Numero);
+  individuo->resize(Numero);
   RegistrarVariablesParser();
 }
 
 void TProblemaOptimizacion::NumerarVariables(int NumeroDiseno) {
   numeroDiseno = std::max(NumeroDiseno, 0);
   int Desplazamiento = numeroDiseno;
-  const TGestorBloques& Gestor = GestorBloques();
+  const TGestorBloques& Gestor = *bloques;
   for (int B = 1; B <= Gestor.GetNumeroBloques(); ++B) {
     for (TMacroSintesis* Macro : Gestor.GetMacrosBloque(B)) {
       for (int I = 1; I <= Macro->GetNumeroObjetivos(); ++I)
@@ -98,18 +103,18 @@ Real TProblemaOptimizacion::RepararDominio(int I, Real X) const {
 }
 
 void TProblemaOptimizacion::InicializarIndividuo() {
-  std::vector<Real>& Individuo = IndividuoActual();
+  std::vector<Real>& Individuo = *individuo;
   const int N = std::min(numeroDiseno, static_cast<int>(Individuo.size()));
   for (int I = 1; I <= N; ++I)
     Individuo[static_cast<std::size_t>(I - 1)] = ValorAleatorio(GetRangoVariable(I));
-  const TGestorBloques& Gestor = GestorBloques();
+  const TGestorBloques& Gestor = *bloques;
   for (int B = 1; B <= Gestor.GetNumeroBloques(); ++B)
     if (Gestor.GetNumeroMacros(B) > 0) Gestor.GetMacro(B, 1)->InicializarParametrosTemporales();
 }
 
 void TProblemaOptimizacion::AgregarObjetivo(TFuncionReal* Funcion) {
   objetivos.push_back(Funcion);
-  GestorBloques().AgregarFuncionUltimoBloque(Funcion);
+  bloques->AgregarFuncionUltimoBloque(Funcion);
 }
 
 void TProblemaOptimizacion::AgregarObjetivoSimbolico(TFuncionRealSimbolica* Funcion) {
@@ -119,7 +124,7 @@ void TProblemaOptimizacion::AgregarObjetivoSimbolico(TFuncionRealSimbolica* Func
 
 void TProblemaOptimizacion::AgregarRestriccion(TRestriccionReal* Funcion) {
   restricciones.push_back(Funcion);
-  GestorBloques().AgregarFuncionUltimoBloque(Funcion);
+  bloques->AgregarFuncionUltimoBloque(Funcion);
 }
 
 void TProblemaOptimizacion::AgregarRestriccionSimbolica(TRestriccionSimbolicaReal* Funcion) {
@@ -168,7 +173,7 @@ void TProblemaOptimizacion::RegistrarVariablesParser() {
 
 Real TProblemaOptimizacion::EvaluarExpresion(int Indice) {
   if (Indice < 0 || Indice >= parser.NumeroExpresiones()) return 0;
-  const std::vector<Real>& Individuo = IndividuoActual();
+  const std::vector<Real>& Individuo = *individuo;
   const std::size_t N = std::min(Individuo.size(), valoresParser.size());
   for (std::size_t I = 0; I < N; ++I) valoresParser[I] = static_cast<double>(Individuo[I]);
   return parser.EvaluarExpresion(Indice);
@@ -179,7 +184,7 @@ void TProblemaOptimizacion::Limpiar() {
   ReiniciarParser();
   EliminarObjetivos();
   EliminarRestricciones();
-  GestorBloques().Limpiar();
+  bloques->Limpiar();
 }
 
 namespace {

@@ -39,9 +39,17 @@ void BarajarPermutacion(TPermutacion& P, TGeneradorAleatorio& Generador);
 // The individual being built or evaluated (0-based; see above).
 std::vector<Real>& IndividuoActual();
 
+class TGestorBloques;
+
 class TProblemaOptimizacion : public TPersistent {
  public:
+  // The program's problem: its blocks are GestorBloques(), its individual
+  // IndividuoActual().
   TProblemaOptimizacion();
+  // A problem apart from the program's, to see what some macros build
+  // without touching the program's (the synthesis folder's check): its own
+  // blocks and individual, which outlive it. It is never run.
+  TProblemaOptimizacion(TGestorBloques& Bloques, std::vector<Real>& Individuo);
   TProblemaOptimizacion(const TProblemaOptimizacion&) = delete;
   TProblemaOptimizacion& operator=(const TProblemaOptimizacion&) = delete;
 
@@ -50,6 +58,9 @@ class TProblemaOptimizacion : public TPersistent {
 
   // Called at the start of a fresh run (Preparar).
   std::function<void()> OnPreparar;
+
+  // The blocks its functions are registered into.
+  TGestorBloques& GetBloques() const { return *bloques; }
 
   // N := n; the ranges (new ones [0, 0]) and IndividuoActual (new values 0)
   // resized; the parser's variables registered again.
@@ -84,6 +95,9 @@ class TProblemaOptimizacion : public TPersistent {
   int GetNumeroRestricciones() const { return static_cast<int>(restricciones.size()); }
   // 1-based; std::out_of_range outside the list.
   TFuncionReal* GetObjetivo(int I) { return objetivos.at(static_cast<std::size_t>(I - 1)); }
+  const TFuncionReal* GetObjetivo(int I) const {
+    return objetivos.at(static_cast<std::size_t>(I - 1));
+  }
   TRestriccionReal* GetRestriccion(int I) {
     return restricciones.at(static_cast<std::size_t>(I - 1));
   }
@@ -114,6 +128,9 @@ class TProblemaOptimizacion : public TPersistent {
 
  private:
   void Compilar(TExpresionSimbolica& Expresion);
+
+  TGestorBloques* bloques;
+  std::vector<Real>* individuo;
 
   std::vector<TFuncionReal*> objetivos;
   std::vector<TRestriccionReal*> restricciones;

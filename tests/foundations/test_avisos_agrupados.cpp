@@ -1,5 +1,5 @@
-// The warnings of one load, gathered in one message: whole warnings up to 20
-// lines, then how many were left out.
+// The warnings of one load, gathered in one message: each distinct warning
+// once, whole, up to 20 lines, then how many were left out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,10 +55,55 @@ TEST(AvisosAgrupados, TwentyThousandWarningsAreOneMessage) {
   TAvisosAgrupados A;
   for (int i = 0; i < 20000; ++i) A.Agregar(Problema);
   EXPECT_EQ(A.Numero(), 20000);
+  // The same text every time: it is shown once.
+  Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, Problema);
+  A.Mostrar();
+  Mensajes().VerificarAgotado();
+  // Distinct ones: 10 of two lines fill the 20, the other 19990 are counted.
+  for (int i = 0; i < 20000; ++i) A.Agregar(std::to_string(i) + "\n\rCompruébelo.");
   std::string Esperado;
-  for (int i = 0; i < 10; ++i) Esperado += Problema + "\n\r";
+  for (int i = 0; i < 10; ++i) Esperado += std::to_string(i) + "\n\rCompruébelo.\n\r";
   Esperado += "... y 19990 más";
   Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, Esperado);
   A.Mostrar();
   Mensajes().VerificarAgotado();
+}
+
+// A damaged file that gives the same warning many times: each text once, in
+// the order it first came; the count of those left out as before.
+TEST(AvisosAgrupados, ARepeatedWarningIsListedOnce) {
+  const std::string Problema =
+      "Se ha detectado un problema en el fichero.\n\rCompruebe que ha sido leido sin problemas y "
+      "actualícelo a la última versión guardándolo.";
+  const std::string Version = "Versión distinta.";
+  const std::string Otro = "Otro aviso.";
+  {
+    SCOPED_TRACE("seven identical, two different");
+    TAvisosAgrupados A;
+    A.Agregar(Problema);
+    A.Agregar(Problema);
+    A.Agregar(Version);
+    for (int i = 0; i < 4; ++i) A.Agregar(Problema);
+    A.Agregar(Otro);
+    A.Agregar(Problema);
+    EXPECT_EQ(A.Numero(), 9);
+    Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
+                              Problema + "\n\r" + Version + "\n\r" + Otro);
+    A.Mostrar();
+    Mensajes().VerificarAgotado();
+  }
+  {
+    // A repeat takes no line: 19 lines listed, then a distinct one of two
+    // lines is left out and counted with the one after it; a repeat of a
+    // listed text is still not counted.
+    SCOPED_TRACE("repeats past the limit");
+    TAvisosAgrupados A;
+    const std::string Largo = Aviso("a", 19);
+    for (int i = 0; i < 5; ++i) A.Agregar(Largo);
+    A.Agregar(Aviso("b", 2));
+    A.Agregar(Largo);
+    A.Agregar("c");
+    EXPECT_EQ(A.Numero(), 8);
+    EXPECT_EQ(A.Texto(), Largo + "\n\r... y 2 más");
+  }
 }

@@ -45,15 +45,6 @@ std::vector<std::string> Entidades(const TContenedorEntidades& C) {
   return N;
 }
 
-// The entities a group's subtree owns, the group included.
-int EntidadesPropias(const TNodoArbol* R) {
-  int n = 1;
-  for (const TNodoArbol* N = R->GetSiguiente(); N && N->GetNivel() > R->GetNivel();
-       N = N->GetSiguiente())
-    if (!EsCodigoReferencia(N->GetCodigo())) ++n;
-  return n;
-}
-
 std::string Reemplazar(std::string T, const std::string& De, const std::string& A) {
   const std::size_t i = T.rfind(De);
   if (i != std::string::npos) T.replace(i, De.size(), A);
@@ -150,17 +141,15 @@ TEST_F(FicheroDiadasBielaManivela, AGuideLinkOfAnotherKindSkipsTheDyad) {
     SCOPED_TRACE(C.Nombre);
     const std::string Ruta = Carpeta.Ruta("diada.Mec");
     std::vector<std::string> Nombres;
-    int Propias = 0;
     {
       TMontaje M;
       TCuatroBarrasMontado F = M.CrearCuatroBarras();
       CrearDiadaBielaManivela(M, codigoDiadaBielaManivelaFija, *F.B);
       Nombres = Entidades(M.Contenedor);
-      TDiadaBielaManivelaMontada Dy =
-          C.Codigo == codigoDiadaBielaDeslizanteFija
-              ? CrearDiadaBielaManivela(M, C.Codigo, *F.Acoplador)
-              : CrearDiadaBielaManivela(M, C.Codigo, *F.A, F.Balancin);
-      Propias = EntidadesPropias(Dy.Diada->GetNodo());
+      if (C.Codigo == codigoDiadaBielaDeslizanteFija)
+        CrearDiadaBielaManivela(M, C.Codigo, *F.Acoplador);
+      else
+        CrearDiadaBielaManivela(M, C.Codigo, *F.A, F.Balancin);
       ASSERT_TRUE(GuardarMecanismo(M.Arbol, Ruta).Correcto);
     }
     const std::string Original = LeerBytes(Ruta);
@@ -168,11 +157,8 @@ TEST_F(FicheroDiadasBielaManivela, AGuideLinkOfAnotherKindSkipsTheDyad) {
     const bool Admitido = Texto == Original;
     EscribirBytes(Ruta, Texto);
     EntidadMotora() = TEntidadMotora{};
-    if (!Admitido) {
-      std::string Avisos;
-      for (int i = 0; i < Propias; ++i) Avisos += (i ? "\n\r" : "") + TextoProblema;
-      Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, Avisos);
-    }
+    // One warning per entity of the dyad, the same text: shown once.
+    if (!Admitido) Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, TextoProblema);
     TMontaje M;
     EXPECT_EQ(CargarMecanismo(M.Arbol, Ruta).Limpia, Admitido);
     EXPECT_EQ(M.Arbol.GetNumeroRaices(), Admitido ? 3 : 2);

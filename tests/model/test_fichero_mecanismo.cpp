@@ -33,13 +33,9 @@ const std::string TextoImportacion =
     "de guardarlo.";
 
 // The warnings of one load as the one message that gathers them: each
-// warning whole, one after another, as long as they fit in 20 lines; then
-// "... y N más" for the N left out.
-std::string Agrupados(const std::string& Aviso, int Veces, int Omitidos = 0) {
-  std::string T;
-  for (int i = 0; i < Veces; ++i) T += (i ? "\n\r" : "") + Aviso;
-  if (Omitidos > 0) T += "\n\r... y " + std::to_string(Omitidos) + " más";
-  return T;
+// distinct text once, so the same warning given Veces times reads as one.
+std::string Agrupados(const std::string& Aviso, int Veces) {
+  return Veces > 0 ? Aviso : std::string();
 }
 
 std::string BytesFixture(const std::string& Nombre = "cuatro_barras_diada.Mec") {
@@ -801,11 +797,11 @@ TEST(FicheroMecanismo, OversizedCountsAndManyBadSectionsGiveOneMessage) {
   }
   {
     // Between the entities and the frame, as many as the count says: each
-    // one a warning, 10 of them shown (two lines each), the rest counted.
+    // one the same warning, shown once.
     SCOPED_TRACE("before the frame");
     TEntorno E;
     Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
-                              Agrupados(TextoProblema, 10, Basura - 10));
+                              Agrupados(TextoProblema, Basura));
     std::string Texto = Reemplazar(TextoFixture(), "Nº Entidades=13", Cuenta);
     Texto.insert(Texto.find("[Descripcion]\r\n"), Secciones);
     EXPECT_FALSE(E.CargarTexto(Texto));
@@ -826,9 +822,9 @@ TEST(FicheroMecanismo, TheVersionWarningJoinsTheOtherWarnings) {
       VersionAplicacion() +
       "\n\r  Versión del Mecanismo: 9.9.9.9\n\rCompruebe que ha sido leido sin problemas y "
       "actualícelo a la última versión guardándolo.";
-  // 4 lines and 8 times 2: all 20 shown; a ninth skipped section is left out.
+  // The version warning, then the nine skipped sections' one warning.
   Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
-                            Version + "\n\r" + Agrupados(TextoProblema, 8, 1));
+                            Version + "\n\r" + Agrupados(TextoProblema, 9));
   std::string Texto = Reemplazar(TextoFixture(), "Nº Entidades=13", "Nº Entidades=22");
   Texto = Reemplazar(Texto, "Versión=" + VersionAplicacion(), "Versión=9.9.9.9");
   std::string Secciones;

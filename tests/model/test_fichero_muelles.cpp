@@ -213,8 +213,7 @@ TEST_F(FicheroMuelles, AnAttachmentThatIsNoMovingPointSkipsTheDyad) {
     const std::string Ruta = Carpeta.Ruta("variante.Mec");
     EscribirBytes(Ruta, *C.De ? Reemplazar(Bytes, C.De, C.A) : Bytes);
     if (!C.Leida)
-      Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
-                                TextoProblema + "\n\r" + TextoProblema);
+      Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, TextoProblema);
     TMontaje M;
     EXPECT_EQ(CargarMecanismo(M.Arbol, Ruta).Limpia, C.Leida);
     EXPECT_EQ(M.Arbol.GetNumeroRaices(), C.Leida ? 2 : 1);

@@ -1,8 +1,9 @@
 #pragma once
 // The synthesis folder's tests: the tiny run's fixture with its folder
-// T/s/, the files a save writes in order, and the import in the toolbar's
-// order.
+// T/s/, a function macro for the same run, the files a save writes in order,
+// and the import as the toolbar makes it.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,35 @@
 #include "SintesisProblemaPrueba.h"
 #include "UnAuxiliar.h"
 #include "UnCarpetaSintesis.h"
+#include "UnEjecucionSintesis.h"
+#include "UnTMacroSintesisFuncion.h"
 
 class PruebaCarpetaSintesis : public PruebaSintesisProblema {
  protected:
   std::string S() const { return Carpeta.Ruta("s") + "/"; }
+
+  // A function macro on the rocker's angle, its target T/f.fun of four
+  // points (input angle and value in degrees), added and assigned, with the
+  // run's synthesised variable (the crank's length). The folder does not
+  // name the entity: when one is read, the user picks the rocker in the
+  // result selector.
+  TMacroSintesisFuncion& MacroFuncion() {
+    P().Enganches.ElegirEntidadFuncion = [this](TDatosFuncion& D) {
+      D.Entidad = Modelo->F.Balancin;
+      return true;
+    };
+    ObjetivoFuncion = Carpeta.Ruta("f.fun");
+    EscribirBytes(ObjetivoFuncion,
+                  "[DatosS\xC3\xADntesis]\r\nNPuntos=4\r\nRadianes=No\r\nCerrada=Si\r\n"
+                  "[Coordenadas]\r\nPS1=0 60\r\nPS2=90 75\r\nPS3=180 90\r\nPS4=270 70\r\n");
+    auto& M = static_cast<TMacroSintesisFuncion&>(
+        P().AgregarMacro(std::make_unique<TMacroSintesisFuncion>()));
+    P().AsignarMacroFuncion(M, {Modelo->F.Balancin, catCinematica, 0, compModulo},
+                            ObjetivoFuncion);
+    Limitar();
+    return M;
+  }
+  std::string ObjetivoFuncion;  // T/f.fun
 
   // Every file a save writes, in the order it writes them.
   static std::vector<std::string> FicherosEnOrden() {
@@ -32,15 +58,9 @@ class PruebaCarpetaSintesis : public PruebaSintesisProblema {
     return F;
   }
 
-  // The toolbar's read of RutaSintesis after a reset (the problem's events
-  // bound by Plantear).
-  bool Importar(const std::string& Ruta) {
-    P().Reiniciar();
-    Modulo().VaciarTablas();
-    P().SetRutaSintesis(Ruta);
-    ImportarMacro(P());
-    Plantear();
-    return ImportarSintesis(P());
+  // The toolbar's read of the folder the user chose.
+  static bool Importar(const std::string& Ruta) {
+    return LeerSintesis(P(), SintesisVariables(), Ruta);
   }
 
   // The message an import refused with.

@@ -75,11 +75,7 @@ class PruebaSintesisProblema : public PruebaEvolucion {
   // the toolbar does before a run or an import.
   static void Plantear() {
     Problema().Limpiar();
-    P().RegistrarMacros();
-    std::vector<TMacroSintesis*> Macros;
-    for (const auto& M : P().Macros) Macros.push_back(M.get());
-    SintesisVariables().Recoger(Macros);
-    Problema().NumerarVariables(SintesisVariables().GetNumeroVariables());
+    RegistrarProblema(P().ListaMacros(), SintesisVariables(), Problema());
     Problema().OnPreparar = [] { SintesisVariables().EstablecerRangos(); };
     Modulo().OnInicializarIndividuo = [] { ProblemaOptimizacion().InicializarIndividuo(); };
     Modulo().OnAplicarIndividuo = [] { SintesisVariables().AplicarIndividuo(); };

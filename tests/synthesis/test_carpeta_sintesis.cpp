@@ -143,10 +143,9 @@ TEST_F(CarpetaSintesis, AnEmptyFolderIsRefused) {
   Mensajes().EsperarMensaje(TTipoMensaje::tmError,
                             "Indique la carpeta de almacenamiento de la síntesis.");
   EXPECT_FALSE(GuardarSintesis(P(), ""));
-  P().SetRutaSintesis("");
   Mensajes().EsperarMensaje(TTipoMensaje::tmError,
                             "Indique la carpeta de almacenamiento de la síntesis.");
-  EXPECT_FALSE(ImportarSintesis(P()));
+  EXPECT_FALSE(LeerSintesis(P(), SintesisVariables(), ""));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Synthesis folders damaged after a save: tables cut short or of another
-// population, a configuration, a limits file or a target that do not fit.
-// The toolbar's import refuses each with the file that is wrong, and the
-// problem, its macro, the configuration, the tables, the variables and the
-// result rows stay exactly as they were; the folder as saved still imports.
+// Synthesis folders of a path macro and of a function macro damaged after a
+// save: tables cut short or of another population, a configuration, a limits
+// file, a target or a point or entity that do not fit. The toolbar's import
+// refuses each with the file that is wrong, and the problem, its macro, the
+// configuration, the tables, the variables and the result rows stay exactly
+// as they were; the folder as saved still imports.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,15 +19,14 @@
 
 namespace {
 
-using CarpetaSintesisDanada = PruebaCarpetaSintesis;
-
 // Everything an import could change, as text.
 struct TEstado {
   std::string Configuracion;
   int Macros = 0;
   const TMacroSintesis* Macro = nullptr;
   std::string SeccionMacro;
-  const TPunto* Punto = nullptr;
+  // The path macro's point, the function macro's entity.
+  const TEntidad* Entidad = nullptr;
   std::vector<std::string> Filas;
   int Seleccionada = 0;
   std::vector<std::string> Tablas;
@@ -54,7 +54,9 @@ TEstado Estado() {
     TSerializadorINI().SaveObjToIniFile(Seccion, M, M->GetNombreTipo());
     e.SeccionMacro = Seccion.ATexto();
     if (const auto* T = dynamic_cast<const TMacroSintesisTrayectoria*>(M))
-      e.Punto = T->GetPuntoMecanismo();
+      e.Entidad = T->GetPuntoMecanismo();
+    if (const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(M))
+      e.Entidad = F->GetDatosFuncion().Entidad;
   }
   for (int i = 1; i <= P.GetNumeroOptimos(); ++i) {
     const TOptimo& O = *P.GetOptimo(i);
@@ -83,7 +85,7 @@ void EsperarIguales(const TEstado& a, const TEstado& b) {
   EXPECT_EQ(a.Macros, b.Macros);
   EXPECT_EQ(a.Macro, b.Macro);
   EXPECT_EQ(a.SeccionMacro, b.SeccionMacro);
-  EXPECT_EQ(a.Punto, b.Punto);
+  EXPECT_EQ(a.Entidad, b.Entidad);
   EXPECT_EQ(a.Filas, b.Filas);
   EXPECT_EQ(a.Seleccionada, b.Seleccionada);
   EXPECT_EQ(a.Tablas, b.Tablas);
@@ -122,8 +124,57 @@ void QuitarUltimaColumna(const std::string& Fichero) {
   EscribirBytes(Fichero, r);
 }
 
-TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
-  MacroTrayectoria();
+// The text after the header of section Seccion.
+std::size_t InicioSeccion(const std::string& Texto, const std::string& Seccion) {
+  const std::size_t i = Texto.find("[" + Seccion + "]\r\n");
+  EXPECT_NE(i, std::string::npos) << Seccion;
+  return i == std::string::npos ? 0 : i + Seccion.size() + 4;
+}
+
+// Key=Value in place of the first line of that key in section Seccion.
+void CambiarClaveEn(const std::string& Fichero, const std::string& Seccion,
+                    const std::string& Clave, const std::string& Valor) {
+  std::string Texto = LeerBytes(Fichero);
+  const std::size_t i = Texto.find(Clave + "=", InicioSeccion(Texto, Seccion));
+  ASSERT_NE(i, std::string::npos) << Clave;
+  const std::size_t fin = Texto.find("\r\n", i);
+  Texto.replace(i, fin - i, Clave + "=" + Valor);
+  EscribirBytes(Fichero, Texto);
+}
+
+// The first line of that key in section Seccion (or in the file) taken out.
+void QuitarClaveEn(const std::string& Fichero, const std::string& Seccion,
+                   const std::string& Clave) {
+  std::string Texto = LeerBytes(Fichero);
+  const std::size_t i =
+      Texto.find("\r\n" + Clave + "=", Seccion.empty() ? 0 : InicioSeccion(Texto, Seccion) - 2);
+  ASSERT_NE(i, std::string::npos) << Clave;
+  Texto.erase(i, Texto.find("\r\n", i + 2) - i);
+  EscribirBytes(Fichero, Texto);
+}
+void QuitarClave(const std::string& Fichero, const std::string& Clave) {
+  QuitarClaveEn(Fichero, "", Clave);
+}
+
+class CarpetaSintesisDanada : public PruebaCarpetaSintesis {
+ protected:
+  // The folder of the tiny run on a function macro or on a path macro,
+  // damaged in each way, then as saved.
+  void ImportarDanadas(bool Funcion);
+};
+
+TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) { ImportarDanadas(false); }
+
+TEST_F(CarpetaSintesisDanada, ARefusedImportOfAFunctionMacroChangesNothing) {
+  ImportarDanadas(true);
+}
+
+void CarpetaSintesisDanada::ImportarDanadas(bool Funcion) {
+  if (Funcion)
+    MacroFuncion();
+  else
+    MacroTrayectoria();
+  const std::string& Curva = Funcion ? ObjetivoFuncion : Objetivo;
   // A run of 5 individuals, whose population tables the damaged folders borrow.
   Config().SetNumeroIndividuosPoblacion(5);
   Config().SetNumeroGeneraciones(2);
@@ -139,7 +190,7 @@ TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
   ASSERT_GE(P().GetNumeroOptimos(), 2);
   std::map<std::string, std::string> Guardados;
   for (const std::string& F : Carpeta.Entradas("s")) Guardados[F] = LeerBytes(S() + F);
-  const std::string CurvaGuardada = LeerBytes(Objetivo);
+  const std::string CurvaGuardada = LeerBytes(Curva);
 
   auto Tabla = [&](const char* T) { return S() + T + ".xls"; };
   auto Danada = [](const char* T) {
@@ -150,7 +201,7 @@ TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
            ".xls no corresponde al número de individuos de ConfigProblema.txt.";
   };
   const std::string Limites = S() + "LimitesVariables.txt";
-  const std::string CurvaIlegible = "No se puede leer la curva objetivo " + Objetivo + ".";
+  const std::string CurvaIlegible = "No se puede leer la curva objetivo " + Curva + ".";
   struct TCaso {
     std::string Nombre;
     std::function<void()> Danar;
@@ -184,9 +235,51 @@ TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
                    [&] { CambiarClave(Limites, "LimManualMax", "2.5x"); },
                    "El valor de LimManualMax de Variable001 en LimitesVariables.txt no es "
                    "válido."});
+  // Every value of a section is there and wholly of its kind: a missing or
+  // empty number is no 0, a Boolean is "Si" or "No".
+  auto Limite = [](const char* Clave, const char* Seccion) {
+    return std::string("El valor de ") + Clave + " de " + Seccion +
+           " en LimitesVariables.txt no es válido.";
+  };
+  Casos.push_back({"an empty manual limit", [&] { CambiarClave(Limites, "LimManualMax", ""); },
+                   Limite("LimManualMax", "Variable001")});
+  Casos.push_back({"a blank manual limit", [&] { CambiarClave(Limites, "LimManualMax", "  \t "); },
+                   Limite("LimManualMax", "Variable001")});
+  Casos.push_back({"no manual limit", [&] { QuitarClave(Limites, "LimManualMax"); },
+                   Limite("LimManualMax", "Variable001")});
+  Casos.push_back({"an empty fixed value in the second variable",
+                   [&] { CambiarClaveEn(Limites, "Variable002", "ValorFijo", ""); },
+                   Limite("ValorFijo", "Variable002")});
+  Casos.push_back({"no automatic minimum in the second variable",
+                   [&] { QuitarClaveEn(Limites, "Variable002", "LimAutoMin"); },
+                   Limite("LimAutoMin", "Variable002")});
+  for (const char* Clave : {"Sintetizable", "Auto"}) {
+    Casos.push_back({std::string(Clave) + " not a Boolean",
+                     [&, Clave] { CambiarClave(Limites, Clave, "abc"); },
+                     Limite(Clave, "Variable001")});
+    Casos.push_back({std::string(Clave) + " in lower case",
+                     [&, Clave] { CambiarClave(Limites, Clave, "si"); },
+                     Limite(Clave, "Variable001")});
+    Casos.push_back({std::string(Clave) + " empty", [&, Clave] { CambiarClave(Limites, Clave, ""); },
+                     Limite(Clave, "Variable001")});
+    Casos.push_back({std::string("no ") + Clave, [&, Clave] { QuitarClave(Limites, Clave); },
+                     Limite(Clave, "Variable001")});
+  }
   for (const char* Cuenta : {"1e9", "6x", "2.5"})
     Casos.push_back({std::string("a target count of ") + Cuenta,
-                     [&, Cuenta] { CambiarClave(Objetivo, "NPuntos", Cuenta); }, CurvaIlegible});
+                     [&, Cuenta] { CambiarClave(Curva, "NPuntos", Cuenta); }, CurvaIlegible});
+  // With no point or entity the macro has no variables, so the limits'
+  // sections are more than its variables.
+  Casos.push_back({"a point or entity the mechanism lacks",
+                   [&] {
+                     const std::string Macro = S() + "ConfigMacro.txt";
+                     if (!Funcion) return CambiarClave(Macro, "NombrePuntoMecanismo", "Z");
+                     // The function macro's entity is named by hand only.
+                     const std::string Texto = LeerBytes(Macro);
+                     EscribirBytes(Macro, Texto.substr(0, Texto.size() - 2) +
+                                              "NombreEntidadMecanismo=Z\r\n\r\n");
+                   },
+                   "Número de Variables de Síntesis diferente en LimitesVariables.txt."});
 
   // The user's own state, which neither the defaults nor the folder hold.
   Config().Fcte = 0.625L;
@@ -198,7 +291,7 @@ TEST_F(CarpetaSintesisDanada, ARefusedImportChangesNothing) {
   Mensajes().PermitirMensajes();
   auto Restaurar = [&] {
     for (const auto& [F, Bytes] : Guardados) EscribirBytes(S() + F, Bytes);
-    EscribirBytes(Objetivo, CurvaGuardada);
+    EscribirBytes(Curva, CurvaGuardada);
   };
   for (const TCaso& c : Casos) {
     SCOPED_TRACE(c.Nombre);

@@ -1,10 +1,13 @@
-// Reading the synthesis folder back: the round trip of the tiny run, the
-// imports that cannot be completed and how the macro's point is found.
+// Reading the synthesis folder back as the toolbar does: the round trip of
+// the tiny run, the imports that cannot be completed, how the macro's point
+// or entity is found, and each file of the folder read once.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 
+#include "AperturasFicheros.h"
 #include "CarpetaSintesisPrueba.h"
 #include "UnTFicheroIni.h"
 #include "UnTMacroSintesisFuncion.h"
@@ -136,9 +139,10 @@ TEST_F(CarpetaSintesisImportacion, ImportsThatCannotBeCompleted) {
     ReiniciarSintesisProblema();
     ReiniciarSintesisVariables();
     Modulo().VaciarTablas();
-    MacroTrayectoria();
+    TMacroSintesisTrayectoria& M = MacroTrayectoria();
     Ejecutar();
     ASSERT_TRUE(GuardarSintesis(P(), S()));
+    const int Filas = P().GetNumeroOptimos();
     c.Preparar();
     Mensajes().PermitirMensajes();
     const std::size_t Antes = Mensajes().Recibidos().size();
@@ -147,67 +151,139 @@ TEST_F(CarpetaSintesisImportacion, ImportsThatCannotBeCompleted) {
     for (std::size_t k = Antes; k < Mensajes().Recibidos().size(); ++k)
       Recibidos.push_back(Mensajes().Recibidos()[k].Texto);
     EXPECT_EQ(Recibidos, c.Mensajes);
-    EXPECT_EQ(P().GetNumeroOptimos(), 0);
-    EXPECT_FALSE(P().TablasValidas());
+    // Refused before anything is taken: the run in memory stays.
+    EXPECT_EQ(P().GetMacro(1), &M);
+    EXPECT_EQ(P().GetNumeroOptimos(), Filas);
+    EXPECT_TRUE(P().TablasValidas());
   }
 }
 
+// The path macro names its point by the point's short name; a full name, or
+// none (Punto C), is found too. A point the mechanism lacks leaves the macro
+// with no variables, which the folder's limits do not fit.
 TEST_F(CarpetaSintesisImportacion, TheSavedPointIsFoundAgain) {
+  MacroTrayectoria();
+  Ejecutar();
+  ASSERT_TRUE(GuardarSintesis(P(), S()));
+  const std::string Macro = LeerBytes(S() + "ConfigMacro.txt");
+  const std::string Clave = "NombrePuntoMecanismo=C\r\n";
+  ASSERT_NE(Macro.find(Clave), std::string::npos);
   const struct {
     std::string Valor;
     bool ConPunto;
-  } Casos[] = {{"", true}, {"- No Asignado -", false}, {"C", true}, {"Punto C", true}};
+  } Casos[] = {{"", true}, {"- No Asignado -", false}, {"C", true}, {"Punto C", true},
+               {"Punto Z", false}};
+  Mensajes().PermitirMensajes();
   for (const auto& c : Casos) {
     SCOPED_TRACE(c.Valor);
-    ReiniciarSintesisProblema();
-    ReiniciarSintesisVariables();
-    std::filesystem::create_directories(S());
-    EscribirBytes(S() + "ConfigMacro.txt", "[S\xEDntesis de Curva]\r\nFicheroTrayectoria=" +
-                                               Objetivo + "\r\nNombrePuntoMecanismo=" + c.Valor +
-                                               "\r\n\r\n");
-    P().SetRutaSintesis(S());
-    ImportarMacro(P());
+    std::string Texto = Macro;
+    Texto.replace(Texto.find(Clave), Clave.size(), "NombrePuntoMecanismo=" + c.Valor + "\r\n");
+    EscribirBytes(S() + "ConfigMacro.txt", Texto);
+    const TMacroSintesis* Antes = P().GetMacro(1);
+    const std::size_t Recibidos = Mensajes().Recibidos().size();
+    EXPECT_EQ(Importar(S()), c.ConPunto);
     ASSERT_EQ(P().GetNumeroMacros(), 1);
     const auto* M = dynamic_cast<TMacroSintesisTrayectoria*>(P().GetMacro(1));
     ASSERT_NE(M, nullptr);
     EXPECT_TRUE(M->GetCargada());
-    EXPECT_EQ(M->GetPuntoMecanismo(), c.ConPunto ? Modelo->C : nullptr);
-    EXPECT_EQ(P().MacrosCompletas(), c.ConPunto);
+    EXPECT_EQ(M->GetPuntoMecanismo(), Modelo->C);
+    EXPECT_TRUE(P().MacrosCompletas());
+    if (c.ConPunto) {
+      EXPECT_NE(M, Antes);
+      EXPECT_EQ(MensajesDesde(Recibidos), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(M, Antes);
+      EXPECT_EQ(MensajesDesde(Recibidos),
+                std::vector<std::string>{Rechazo(
+                    S(), "Número de Variables de Síntesis diferente en LimitesVariables.txt.")});
+    }
   }
   EXPECT_EQ(Modelo->C->GetNombreCompleto(), "Punto C");
 }
 
 // The entity of a function macro is never written: the result selector is
-// asked, and the designation is that entity's first variable.
+// asked once, and the designation is that entity's first variable. A folder
+// that names one (written by hand) asks nothing. No entity chosen leaves the
+// macro with no variables, which the folder's limits do not fit.
 TEST_F(CarpetaSintesisImportacion, AFunctionMacroAsksForItsEntity) {
-  for (const bool Elige : {true, false}) {
-    SCOPED_TRACE(Elige);
-    ReiniciarSintesisProblema();
-    ReiniciarSintesisVariables();
-    std::filesystem::create_directories(S());
-    EscribirBytes(S() + "ConfigMacro.txt",
-                  "[S\xEDntesis de Funci\xF3n]\r\nFicheroFuncion=" + Carpeta.Ruta("f.fun") +
-                      "\r\n\r\n");
+  MacroFuncion();
+  Ejecutar();
+  ASSERT_TRUE(GuardarSintesis(P(), S()));
+  const int Filas = P().GetNumeroOptimos();
+  ASSERT_GE(Filas, 2);
+  const std::string Macro = LeerBytes(S() + "ConfigMacro.txt");
+  ASSERT_EQ(Macro.find("NombreEntidadMecanismo"), std::string::npos) << Macro;
+  const std::string Fin = "\r\n\r\n";
+  ASSERT_EQ(Macro.substr(Macro.size() - Fin.size()), Fin);
+  const std::string ConEntidad = Macro.substr(0, Macro.size() - 2) + "NombreEntidadMecanismo=" +
+                                 Modelo->F.Balancin->GetNombreCompleto() + Fin;
+  const struct {
+    const char* Nombre;
+    bool ConClave;
+    bool Elige;
+  } Casos[] = {{"chosen", false, true}, {"none chosen", false, false}, {"named", true, false}};
+  Mensajes().PermitirMensajes();
+  for (const auto& c : Casos) {
+    SCOPED_TRACE(c.Nombre);
+    EscribirBytes(S() + "ConfigMacro.txt", c.ConClave ? ConEntidad : Macro);
     int Preguntas = 0;
     P().Enganches.ElegirEntidadFuncion = [&](TDatosFuncion& D) {
       ++Preguntas;
-      if (Elige) D.Entidad = Modelo->C;
-      return Elige;
+      if (c.Elige) D.Entidad = Modelo->F.Balancin;
+      return c.Elige;
     };
-    P().SetRutaSintesis(S());
-    ImportarMacro(P());
-    EXPECT_EQ(Preguntas, 1);
+    const TMacroSintesis* Antes = P().GetMacro(1);
+    const bool Importada = c.ConClave || c.Elige;
+    const std::size_t Recibidos = Mensajes().Recibidos().size();
+    EXPECT_EQ(Importar(S()), Importada);
+    EXPECT_EQ(Preguntas, c.ConClave ? 0 : 1);
+    EXPECT_EQ(MensajesDesde(Recibidos),
+              Importada ? std::vector<std::string>{}
+                        : std::vector<std::string>{Rechazo(
+                              S(), "Número de Variables de Síntesis diferente en "
+                                   "LimitesVariables.txt.")});
     ASSERT_EQ(P().GetNumeroMacros(), 1);
     const auto* M = dynamic_cast<TMacroSintesisFuncion*>(P().GetMacro(1));
     ASSERT_NE(M, nullptr);
-    EXPECT_EQ(M->GetFicheroFuncion(), Carpeta.Ruta("f.fun"));
+    EXPECT_EQ(M != Antes, Importada);
+    EXPECT_EQ(M->GetFicheroFuncion(), ObjetivoFuncion);
+    EXPECT_TRUE(M->GetCargada());
     const TDatosFuncion& D = M->GetDatosFuncion();
-    EXPECT_EQ(D.Entidad, Elige ? Modelo->C : nullptr);
-    if (Elige) {
-      EXPECT_EQ(static_cast<int>(D.Categoria), 0);
-      EXPECT_EQ(D.Variable, 0);
-      EXPECT_EQ(static_cast<int>(D.Componente), 0);
-    }
+    EXPECT_EQ(D.Entidad, Modelo->F.Balancin);
+    EXPECT_EQ(static_cast<int>(D.Categoria), 0);
+    EXPECT_EQ(D.Variable, 0);
+    EXPECT_EQ(static_cast<int>(D.Componente), 0);
+    EXPECT_EQ(P().GetNumeroOptimos(), Filas);
+    EXPECT_TRUE(P().TablasValidas());
+  }
+}
+
+// One import reads each file it takes once, and no other: the macro's, the
+// configuration's, the limits', the five tables' and the target's (the
+// derived tables and the result rows' files are written for the user only).
+TEST_F(CarpetaSintesisImportacion, EachFileOfTheFolderIsOpenedOnce) {
+  for (const bool Funcion : {false, true}) {
+    SCOPED_TRACE(Funcion ? "function macro" : "path macro");
+    std::filesystem::remove_all(S());
+    ReiniciarSintesisProblema();
+    ReiniciarSintesisVariables();
+    Modulo().VaciarTablas();
+    if (Funcion)
+      MacroFuncion();
+    else
+      MacroTrayectoria();
+    Ejecutar();
+    ASSERT_TRUE(GuardarSintesis(P(), S()));
+    const std::string T = Carpeta.Ruta().string() + "/";
+    TAperturasFicheros Aperturas({T, S()});
+    ASSERT_TRUE(Aperturas.Vigilando(2));
+    ASSERT_TRUE(Importar(S()));
+    std::map<std::string, int> Esperadas = {{Funcion ? ObjetivoFuncion : Objetivo, 1}};
+    for (const char* F : {"ConfigMacro.txt", "ConfigProblema.txt", "LimitesVariables.txt",
+                          "Poblaciones.xls", "Objetivos.xls", "Restricciones.xls",
+                          "Variables.xls", "Dominancia.xls"})
+      Esperadas[S() + F] = 1;
+    EXPECT_EQ(Aperturas.Leer(), Esperadas);
   }
 }
 

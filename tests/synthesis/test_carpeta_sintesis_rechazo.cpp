@@ -127,11 +127,10 @@ TEST_F(CarpetaSintesisRechazo, ABadValueChangesNothing) {
   EXPECT_EQ(Config().Fcte, 0.8L);
 }
 
-// Read on its own (after the toolbar's reset), the import throws nothing:
-// a bad value is refused and never reaches the configuration; a population
-// the table files do not carry sizes no table, and the configuration read
-// with it is given back.
-TEST_F(CarpetaSintesisRechazo, TheImportItselfRefusesAndKeepsTheConfiguration) {
+// A bad value is refused and never reaches the configuration; a population
+// the table files do not carry sizes no table: nothing is thrown, and the
+// run in memory and its configuration stay.
+TEST_F(CarpetaSintesisRechazo, TheImportRefusesAndKeepsTheConfiguration) {
   MacroTrayectoria();
   Ejecutar();
   ASSERT_TRUE(GuardarSintesis(P(), S()));
@@ -150,24 +149,20 @@ TEST_F(CarpetaSintesisRechazo, TheImportItselfRefusesAndKeepsTheConfiguration) {
        "El fichero ConfigProblema.txt no corresponde a las tablas Poblaciones.xls y "
        "Dominancia.xls."},
   };
+  const int Filas = P().GetNumeroOptimos();
   Mensajes().PermitirMensajes();
   for (const auto& c : Casos) {
     SCOPED_TRACE(std::string(c.Clave) + "=" + c.Valor);
     EscribirBytes(S() + "ConfigProblema.txt", Problema);
     CambiarClave(S() + "ConfigProblema.txt", c.Clave, c.Valor);
-    P().Reiniciar();
-    Modulo().VaciarTablas();
-    P().SetRutaSintesis(S());
-    ImportarMacro(P());
-    Plantear();
     const TConfiguracionAlgoritmoGenetico Antes = Config();
     const std::size_t Recibidos = Mensajes().Recibidos().size();
     bool Importada = true;
-    EXPECT_NO_THROW(Importada = ImportarSintesis(P()));
+    EXPECT_NO_THROW(Importada = LeerSintesis(P(), SintesisVariables(), S()));
     EXPECT_FALSE(Importada);
     EXPECT_EQ(MensajesDesde(Recibidos), std::vector<std::string>{Rechazo(S(), c.Motivo)});
-    EXPECT_FALSE(Modulo().TablasValidas);
-    EXPECT_EQ(P().GetNumeroOptimos(), 0);
+    EXPECT_TRUE(Modulo().TablasValidas);
+    EXPECT_EQ(P().GetNumeroOptimos(), Filas);
     EXPECT_EQ(Config().GetNumeroIndividuosPoblacion(), Antes.GetNumeroIndividuosPoblacion());
     EXPECT_EQ(Config().CriterioPermanencia, Antes.CriterioPermanencia);
   }

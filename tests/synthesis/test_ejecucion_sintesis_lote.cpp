@@ -102,7 +102,7 @@ TEST_F(LoteSintesis, AStopInRunOneWritesItsFolderAndStartsNoOtherRun) {
   // Generations 0, 1 and 2 stored, and written.
   EXPECT_EQ(Modulo().GetNumeroPoblaciones(), 3);
   Modulo().VaciarTablas();
-  ASSERT_NO_THROW(Modulo().ImportarTablas((B() / e[2]).string() + "/"));
+  ASSERT_TRUE(LeerSintesis(P(), V(), (B() / e[2]).string()));
   EXPECT_EQ(Modulo().GetNumeroPoblaciones(), 3);
   EXPECT_EQ(Resumen().size(), 2u);
 }

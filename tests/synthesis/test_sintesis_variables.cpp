@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "CarpetaTemporal.h"
@@ -32,13 +33,15 @@ TEST_F(PruebaLimites, OneVariableWritesItsSectionExactly) {
             "[Variable001]\r\nSintetizable=Si\r\nAuto=No\r\nValorFijo=1.5\r\nLimAutoMin=0\r\n"
             "LimAutoMax=12.5\r\nLimManualMin=0\r\nLimManualMax=100\r\n\r\n");
 
-  // Every field overwritten, then read back.
+  // Every field overwritten, then read back and taken.
   V.SetSintetizable(1, false);
   V.SetAuto(1, true);
   V.SetValorFijo(1, 7);
   V.SetLimitesAuto(1, {-1, 1});
   V.SetLimitesManuales(1, {3, 4});
-  ASSERT_TRUE(V.LeerLimites(F));
+  std::vector<TSintesisVariables::TLimitesLeidos> Leidos;
+  ASSERT_FALSE(TSintesisVariables::LeerLimites(F, 1, Leidos));
+  V.TomarLimites(Leidos);
   EXPECT_TRUE(V.GetSintetizable(1));
   EXPECT_FALSE(V.GetAuto(1));
   EXPECT_EQ(V.GetValorFijo(1), 1.5L);
@@ -59,11 +62,39 @@ TEST_F(PruebaLimites, AnotherSectionCountChangesNothing) {
   V.Variables.pop_back();
   V.SetValorFijo(1, 9);
   V.SetSintetizable(2, false);
-  Mensajes().EsperarMensaje(TTipoMensaje::tmInformacion,
-                            "Número de Variables de Síntesis diferente");
-  EXPECT_FALSE(V.LeerLimites(F));
+  std::vector<TSintesisVariables::TLimitesLeidos> Leidos;
+  const auto Fallo = TSintesisVariables::LeerLimites(F, V.GetNumeroVariables(), Leidos);
+  ASSERT_TRUE(Fallo);
+  EXPECT_EQ(Fallo->Tipo, TSintesisVariables::TFalloLimites::TTipo::NumeroSecciones);
+  EXPECT_TRUE(Leidos.empty());
+  // Limits for another count are never taken.
+  EXPECT_THROW(V.TomarLimites(std::vector<TSintesisVariables::TLimitesLeidos>(5)),
+               std::invalid_argument);
   EXPECT_EQ(V.GetValorFijo(1), 9);
   EXPECT_FALSE(V.GetSintetizable(2));
+}
+
+// The reader names what it refuses by its kind: another section count, or
+// the first value of a section that cannot be taken.
+TEST_F(PruebaLimites, TheReaderTellsItsFaultByItsKind) {
+  Ofrecer(Entidad({2, 2}));
+  TCarpetaTemporal T;
+  const std::string F = T.Ruta("LimitesVariables.txt");
+  ASSERT_TRUE(V.GuardarLimites(F));
+  using TTipo = TSintesisVariables::TFalloLimites::TTipo;
+  std::vector<TSintesisVariables::TLimitesLeidos> Leidos;
+  EXPECT_FALSE(TSintesisVariables::LeerLimites(F, 2, Leidos));
+  const auto Cuenta = TSintesisVariables::LeerLimites(F, 3, Leidos);
+  ASSERT_TRUE(Cuenta);
+  EXPECT_EQ(Cuenta->Tipo, TTipo::NumeroSecciones);
+  std::string Texto = LeerBytes(F);
+  Texto.replace(Texto.rfind("LimAutoMax="), 11, "LimAutoMax=x");
+  EscribirBytes(F, Texto);
+  const auto Valor = TSintesisVariables::LeerLimites(F, 2, Leidos);
+  ASSERT_TRUE(Valor);
+  EXPECT_EQ(Valor->Tipo, TTipo::Valor);
+  EXPECT_EQ(Valor->Seccion, "Variable002");
+  EXPECT_EQ(Valor->Clave, "LimAutoMax");
 }
 
 TEST_F(PruebaLimites, FewerVariablesOverAnOlderFileLeaveOnlyTheirSections) {
@@ -75,25 +106,63 @@ TEST_F(PruebaLimites, FewerVariablesOverAnOlderFileLeaveOnlyTheirSections) {
   ASSERT_TRUE(V.GuardarLimites(F));
   EXPECT_EQ(TFicheroIni(F).LeerSecciones(),
             (std::vector<std::string>{"Variable001", "Variable002", "Variable003"}));
-  EXPECT_TRUE(V.LeerLimites(F));
+  std::vector<TSintesisVariables::TLimitesLeidos> Leidos;
+  EXPECT_FALSE(TSintesisVariables::LeerLimites(F, 3, Leidos));
+  EXPECT_EQ(Leidos.size(), 3u);
 }
 
-TEST_F(PruebaLimites, ValuesThatAreNotNumbersReadAsTheirLeadingNumber) {
+// Written on Windows: CR LF, "No" for false, a decimal comma. A value that
+// is not wholly of its kind is refused, never read as its leading number or
+// as 0 or false; the first such value in file order is the one named.
+TEST_F(PruebaLimites, ValuesNotWhollyOfTheirKindAreRefused) {
   Ofrecer(Entidad({3}));
   TCarpetaTemporal T;
   const std::string F = T.Ruta("LimitesVariables.txt");
-  // Written on Windows: CR LF, "No" for false, a key missing.
-  EscribirBytes(F,
-                "[Variable001]\r\nSintetizable=No\r\nAuto=si\r\nValorFijo=2.5x\r\n"
-                "LimAutoMin=abc\r\nLimManualMin=-4\r\nLimManualMax=8\r\n");
-  ASSERT_TRUE(V.LeerLimites(F));
-  EXPECT_FALSE(V.GetSintetizable(1));
-  EXPECT_FALSE(V.GetAuto(1));  // only "Si" is true
-  EXPECT_EQ(V.GetValorFijo(1), 2.5L);
-  EXPECT_EQ(V.GetLimitesAuto(1).Min, 0);
-  EXPECT_EQ(V.GetLimitesAuto(1).Max, 0);
-  EXPECT_EQ(V.GetLimitesManuales(1).Min, -4);
-  EXPECT_EQ(V.GetLimitesManuales(1).Max, 8);
+  const std::string Bueno =
+      "[Variable001]\r\nSintetizable=No\r\nAuto=Si\r\nValorFijo=2,5\r\nLimAutoMin=-1\r\n"
+      "LimAutoMax=1e3\r\nLimManualMin=-4\r\nLimManualMax=8\r\n";
+  EscribirBytes(F, Bueno);
+  std::vector<TSintesisVariables::TLimitesLeidos> Leidos;
+  ASSERT_FALSE(TSintesisVariables::LeerLimites(F, 1, Leidos));
+  ASSERT_EQ(Leidos.size(), 1u);
+  EXPECT_FALSE(Leidos[0].Sintetizable);
+  EXPECT_TRUE(Leidos[0].Auto);
+  EXPECT_EQ(Leidos[0].ValorFijo, 2.5L);
+  EXPECT_EQ(Leidos[0].LimitesAuto.Min, -1);
+  EXPECT_EQ(Leidos[0].LimitesAuto.Max, 1000);
+  EXPECT_EQ(Leidos[0].LimitesManuales.Min, -4);
+  EXPECT_EQ(Leidos[0].LimitesManuales.Max, 8);
+
+  const struct {
+    const char* De;
+    const char* A;
+    const char* Clave;
+  } Casos[] = {
+      {"Auto=Si", "Auto=si", "Auto"},
+      {"Sintetizable=No", "Sintetizable=abc", "Sintetizable"},
+      {"Sintetizable=No", "Sintetizable=", "Sintetizable"},
+      {"ValorFijo=2,5", "ValorFijo=2.5x", "ValorFijo"},
+      {"LimAutoMin=-1", "LimAutoMin=abc", "LimAutoMin"},
+      {"LimAutoMin=-1", "LimAutoMin= ", "LimAutoMin"},
+      {"LimAutoMax=1e3\r\n", "", "LimAutoMax"},
+      {"LimManualMin=-4", "LimManualMin=inf", "LimManualMin"},
+      {"LimManualMax=8", "LimManualMax=1e99999", "LimManualMax"},
+      // The first fault in file order.
+      {"Auto=Si\r\nValorFijo=2,5", "Auto=x\r\nValorFijo=", "Auto"},
+  };
+  for (const auto& c : Casos) {
+    SCOPED_TRACE(c.A);
+    std::string Texto = Bueno;
+    Texto.replace(Texto.find(c.De), std::string(c.De).size(), c.A);
+    EscribirBytes(F, Texto);
+    Leidos.clear();
+    const auto Fallo = TSintesisVariables::LeerLimites(F, 1, Leidos);
+    ASSERT_TRUE(Fallo);
+    EXPECT_EQ(Fallo->Tipo, TSintesisVariables::TFalloLimites::TTipo::Valor);
+    EXPECT_EQ(Fallo->Seccion, "Variable001");
+    EXPECT_EQ(Fallo->Clave, c.Clave);
+    EXPECT_TRUE(Leidos.empty());
+  }
 }
 
 TEST_F(PruebaLimites, AnUnwritableFileFailsAndInfiniteLimitsAreRefused) {

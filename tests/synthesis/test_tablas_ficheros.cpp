@@ -30,6 +30,13 @@ protected:
     const std::string b = Fichero(Base);
     return b.substr(0, b.find("\r\n"));
   }
+  // The five tables of Folder read for the problem and taken, as the
+  // synthesis folder's import reads and takes them.
+  static void Importar(const std::string& Folder) {
+    TTablasPrimarias T;
+    TModuloTablasGenetico::LeerTablas(Folder, TModuloTablasGenetico::EsquemaProblema(), T);
+    Modulo().TomarTablas(std::move(T));
+  }
   TCarpetaTemporal C;
   std::string Carpeta;
 };
@@ -92,7 +99,7 @@ TEST_F(TablasFicheros, ExportsAreRepeatableAndSurviveAnImport) {
 
   int avisos = 0;
   Modulo().OnTablasCambiadas = [&] { ++avisos; };
-  Modulo().ImportarTablas(Carpeta);
+  Importar(Carpeta);
   EXPECT_EQ(avisos, 1);
   EsperarTablasIguales(TCopiaTablas::De(Modulo()), Antes);
   TCarpetaTemporal Tercera;
@@ -115,7 +122,7 @@ TEST_F(TablasFicheros, ContinuingAnImportedRunEqualsContinuingInMemory) {
   ASSERT_EQ(Modulo().GetNumeroPoblaciones(), 5);
 
   Modulo().VaciarTablas();
-  Modulo().ImportarTablas(Carpeta);
+  Importar(Carpeta);
   Modulo().TablasValidas = true;
   EstablecerSemilla(semilla);
   Modulo().Ejecutar();
@@ -144,22 +151,62 @@ TEST_F(TablasFicheros, ImportRefusesFilesThatDoNotFit) {
     Modulo().ExportarTablas(Carpeta);
     EscribirBytes(Carpeta + c.fichero + ".xls", c.contenido);
     Modulo().TablasValidas = true;
+    const TCopiaTablas Antes = TCopiaTablas::De(Modulo());
     try {
-      Modulo().ImportarTablas(Carpeta);
+      Importar(Carpeta);
       ADD_FAILURE() << "accepted";
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(c.nombrado), std::string::npos) << e.what();
     }
-    EXPECT_FALSE(Modulo().TablasValidas);
-    EXPECT_EQ(Modulo().TablaVariables.NumeroCampos(), 0);
+    // Refused before anything is taken.
+    EXPECT_TRUE(Modulo().TablasValidas);
+    EsperarTablasIguales(TCopiaTablas::De(Modulo()), Antes);
+    Modulo().VaciarTablas();
     Dimensionar(4, 2, 2);
     Modulo().Ejecutar();  // a fresh run for the next case
   }
 }
 
+// Each way a folder's population does not fit has its own kind: both
+// population files agreeing on another count is the configuration's fault,
+// one file alone of another count that file's.
+TEST_F(TablasFicheros, APopulationThatDoesNotFitIsToldByItsKind) {
+  Modulo().ExportarTablas(Carpeta);
+  const std::string Dominancia = Fichero("Dominancia");
+  TEsquemaTablas Cinco = TModuloTablasGenetico::EsquemaProblema();
+  ASSERT_EQ(Cinco.P, 4);
+  Cinco.P = 5;
+  using TFallo = EErrorTablaCarpeta::TFallo;
+  const struct {
+    const char* Nombre;
+    TEsquemaTablas Esquema;
+    std::string Dominancia;
+    TFallo Fallo;
+    std::string Tabla;
+  } Casos[] = {
+      {"both files of 4, a population of 5", Cinco, Dominancia, TFallo::Configuracion,
+       "Poblaciones"},
+      {"Dominancia of 3", TModuloTablasGenetico::EsquemaProblema(),
+       "NDom;d1;d2;d3;\r\n1;No;No;Si;\r\n1;No;No;Si;\r\n1;No;No;Si;\r\n", TFallo::Poblacion,
+       "Dominancia"},
+  };
+  for (const auto& c : Casos) {
+    SCOPED_TRACE(c.Nombre);
+    EscribirBytes(Carpeta + "Dominancia.xls", c.Dominancia);
+    TTablasPrimarias T;
+    try {
+      TModuloTablasGenetico::LeerTablas(Carpeta, c.Esquema, T);
+      ADD_FAILURE() << "accepted";
+    } catch (const EErrorTablaCarpeta& e) {
+      EXPECT_EQ(e.Fallo, c.Fallo);
+      EXPECT_EQ(e.Tabla, c.Tabla);
+    }
+  }
+}
+
 TEST_F(TablasFicheros, AMissingFolderIsAnError) {
   EXPECT_THROW(Modulo().ExportarTablas(Carpeta + "no/"), std::runtime_error);
-  EXPECT_THROW(Modulo().ImportarTablas(Carpeta + "no/"), std::runtime_error);
+  EXPECT_THROW(Importar(Carpeta + "no/"), std::runtime_error);
 }
 
 namespace {
