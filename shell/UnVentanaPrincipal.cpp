@@ -428,6 +428,7 @@ void TVentanaPrincipal::CrearControles() {
   Pizarra = new TPizarra(PanelPizarra);
   Pizarra->setObjectName("Pizarra");
   Pizarra->setCursor(Qt::CrossCursor);
+  Pizarra->SetPortadorFoco(PanelTodo);
   marco->addWidget(Pizarra);
   cliente->addWidget(PanelPizarra, 1);
 
@@ -930,6 +931,11 @@ void TVentanaPrincipal::MostrarVentana(TFormulario Formulario, bool V, QAction* 
   if (Accion) Accion->setChecked(V);
 }
 
+void TVentanaPrincipal::ActivarVentanaAbierta(TFormulario Formulario) {
+  auto* v = Formularios().Obtener<TVentanaHerramienta>(Formulario);
+  if (v && v->isVisible()) v->Activar();
+}
+
 void TVentanaPrincipal::SetVisibilidadDescripcionMecanismo(bool V) {
   VisibleDescripcion = V;
   MostrarVentana(frmPanelDescripcionMecanismo, V, AccionVisibilidadDescripcionMecanismo);
@@ -1217,14 +1223,17 @@ void TVentanaPrincipal::EjecutarPaso() {
 
 void TVentanaPrincipal::AccionVisibilidadBotonOjoExecute() {
   SetVisibilidadFiltrosGraficos(!VisibleFiltrosGraficos);
+  ActivarVentanaAbierta(frmPanelFiltrosGraficos);
 }
 
 void TVentanaPrincipal::AccionVisibilidadArbolMecanismoExecute() {
   SetVisibilidadArbolMecanismo(!VisibleArbol);
+  ActivarVentanaAbierta(frmPanelArbolMecanismo);
 }
 
 void TVentanaPrincipal::AccionVisibilidadSelectorResultadosCicloExecute() {
   SetVisibilidadSelectorResultadosCiclo(!VisibleSelectorResultadosCiclo);
+  ActivarVentanaAbierta(frmPanelExportar);
 }
 
 // The selection opens with the cycle results when it was meant to be shown
@@ -1237,14 +1246,17 @@ void TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute() {
                                         (VisibleSelectorResultadosCiclo || Vacia));
   if (auto* C = Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo))
     C->SincronizarSelector();
+  ActivarVentanaAbierta(frmPanelResultadosCiclo);
 }
 
 void TVentanaPrincipal::AccionVisibilidadResultadosInstExecute() {
   SetVisibilidadResultadosInst(!VisibleResultadosInst);
+  ActivarVentanaAbierta(frmPanelResultadosInstantaneos);
 }
 
 void TVentanaPrincipal::AccionVisibilidadDiagramasExecute() {
   SetVisibilidadDiagramas(!VisibleDiagramas);
+  ActivarVentanaAbierta(frmPanelDiagramas);
 }
 
 void TVentanaPrincipal::MenuAcercaDeClick() {

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -167,6 +169,29 @@ void TPizarra::paintEvent(QPaintEvent*) {
   const QRect R = RecortarAlBuffer(ObtenerRectanguloDibujo()).intersected(rect());
   QPainter P(this);
   P.drawImage(R, buffer, R);
+  // With the keyboard focus the board shows the platform's focus mark.
+  const QWidget* Foco = portadorFoco ? portadorFoco : this;
+  if (Foco->hasFocus()) {
+    QStyleOptionFocusRect Foco;
+    Foco.initFrom(this);
+    Foco.state |= QStyle::State_HasFocus;
+    Foco.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Foco, &P, this);
+  }
+}
+
+void TPizarra::SetPortadorFoco(QWidget* Portador) {
+  if (portadorFoco) portadorFoco->removeEventFilter(this);
+  portadorFoco = Portador;
+  if (portadorFoco) portadorFoco->installEventFilter(this);
+  update();
+}
+
+bool TPizarra::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Objeto == portadorFoco &&
+      (Evento->type() == QEvent::FocusIn || Evento->type() == QEvent::FocusOut))
+    update();
+  return QWidget::eventFilter(Objeto, Evento);
 }
 
 void TPizarra::resizeEvent(QResizeEvent* Evento) {

@@ -83,8 +83,9 @@ TEST(Teclado, UnaVentanaAbiertaPorSuMenuEsLaActivaConElFocoEnUnControl) {
     ASSERT_TRUE(Accion->isEnabled());
     Accion->trigger();
     ASSERT_TRUE(Ventana->isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Ventana));
-    EXPECT_EQ(QApplication::activeWindow(), Ventana);
+    // A tool window counts as active with its owner: the check is on the
+    // application's active window itself.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Ventana; }));
     QWidget* Foco = QApplication::focusWidget();
     EXPECT_TRUE(Foco && Ventana->isAncestorOf(Foco)) << (Foco ? Foco->objectName().toStdString() : "none");
     // Closing it from its item gives the keyboard nothing new.
@@ -179,6 +180,9 @@ TEST(Teclado, LasParadasDelTabuladorDibujanLaMarcaDeFoco) {
       {"solapas de vista", P.V->SolapasVisualizacion, P.V->SolapasVisualizacion},
       {"pizarra", P.V->PanelTodo, P.V->Pizarra},
   };
+  // A Tab press: the window now moves its focus by keyboard, and its marks show.
+  QTest::keyClick(P.V, Qt::Key_Tab);
+  ASSERT_TRUE(P.V->testAttribute(Qt::WA_KeyboardFocusChange));
   TEstiloFoco Estilo;
   for (const TCaso& c : Casos) {
     SCOPED_TRACE(c.Nombre);
