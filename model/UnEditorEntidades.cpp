@@ -183,6 +183,10 @@ bool TEditorEntidades::ElegirSiNo(int Fila, bool Si) {
   return true;
 }
 
+bool TEditorEntidades::ConmutarSiNo(int Fila) {
+  return FilaValida(Fila) && ElegirSiNo(Fila, Valor(Fila) != TextoSi);
+}
+
 std::vector<TElementoMenuPropiedades> TEditorEntidades::ElementosMenuPropiedades(int Fila) const {
   std::vector<TElementoMenuPropiedades> r;
   TNodoArbol* N = NodoSeccion(Fila);

@@ -87,6 +87,8 @@ public:
   // "No" or "Si" set on a yes/no row; the sections are rebuilt, since such
   // a row can bring a section in or take it out. False for other rows.
   bool ElegirSiNo(int Fila, bool Si);
+  // A Yes/No row (kind 2) turned to the other answer, as ElegirSiNo.
+  bool ConmutarSiNo(int Fila);
 
   // The items of the points menu of a kind-6 row (its link's points) or a
   // kind-7 row (the coupler point's carrier's ends); empty otherwise.

@@ -313,7 +313,7 @@ void TPanelEditorEntidades::MostrarNodoSeleccionado() {
   const auto& Seleccionado = EnganchesVentana().GetNodoSeleccionado;
   SetNodo(Seleccionado ? Seleccionado() : nullptr);
   show();
-  raise();
+  Activar();
 }
 
 void TPanelEditorEntidades::ActualizarCeldas() {
@@ -477,8 +477,12 @@ void TPanelEditorEntidades::ConfirmarEdicion() {
 }
 
 void TPanelEditorEntidades::OpcionSiNoClick(bool Si) {
+  AplicarSiNo([&] { return editor.ElegirSiNo(FilaPulsada, Si); });
+}
+
+void TPanelEditorEntidades::AplicarSiNo(const std::function<bool()>& Elegir) {
   bool Elegido = false;
-  AplicarGuardado(VentanaPrincipal, [&] { Elegido = editor.ElegirSiNo(FilaPulsada, Si); });
+  AplicarGuardado(VentanaPrincipal, [&] { Elegido = Elegir(); });
   if (!Elegido) return;
   SetNodo(editor.NodoEditado);
   if (auto Capas = PanelCapas()) Capas->Modelo().ActualizarEntidadesCapas();
@@ -579,6 +583,14 @@ bool TPanelEditorEntidades::GridEditorKeyPress(int Tecla, const QString& Texto) 
     case Qt::Key_F2:
       EntrarModoEdicion();
       return true;
+    case Qt::Key_Space:
+      // A Yes/No row answers Space as its menu would, with the other answer.
+      if (Actual >= 0 && editor.Tipo(Actual) == 2) {
+        const int Fila = Actual;
+        AplicarSiNo([this, Fila] { return editor.ConmutarSiNo(Fila); });
+        return true;
+      }
+      break;
     default:
       break;
   }

@@ -101,6 +101,8 @@ private:
   // Enter in the in-place editor: the commit of the current row.
   void TeclaEnter();
   void OpcionSiNoClick(bool Si);
+  // A Yes/No choice applied as a saved edit, the window rebuilt and told.
+  void AplicarSiNo(const std::function<bool()>& Elegir);
   void MostrarMenuPropiedades(int Fila, QPoint Global);
   QRect RectanguloBoton(int Fila) const;
   // After an applied edit, which marked the mechanism modified when it

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
@@ -149,4 +150,17 @@ bool TArbolPreferencias::edit(const QModelIndex& Indice, EditTrigger Disparador,
     return false;
   }
   return QTreeView::edit(Indice.siblingAtColumn(ColumnaValor), Disparador, Evento);
+}
+
+void TArbolPreferencias::keyPressEvent(QKeyEvent* Evento) {
+  const QModelIndex Actual = currentIndex();
+  const bool Espacio = Evento->key() == Qt::Key_Space || Evento->key() == Qt::Key_Select;
+  if (!Espacio || !Actual.isValid() || !TModeloPreferencias::EsBooleano(TModeloPreferencias::Nodo(Actual))) {
+    QTreeView::keyPressEvent(Evento);
+    return;
+  }
+  const QModelIndex Casilla = Actual.siblingAtColumn(ColumnaCategoria);
+  const bool Marcada = Casilla.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  modelo.setData(Casilla, Marcada ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+  Evento->accept();
 }

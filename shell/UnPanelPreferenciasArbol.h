@@ -60,6 +60,8 @@ protected:
   // Editing always goes to the row's "Valor"; a colour setting is never
   // edited in place.
   bool edit(const QModelIndex& Indice, EditTrigger Disparador, QEvent* Evento) override;
+  // Space ticks or clears a Boolean setting's box, as a click on it does.
+  void keyPressEvent(QKeyEvent* Evento) override;
 
 private:
   TModeloPreferencias& modelo;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -57,6 +58,13 @@ void TSolapasVentana::paintEvent(QPaintEvent*) {
     const QRect R = Opcion.rect.adjusted(E.Margen, E.Margen, -E.Margen, -E.Margen);
     const int Alineacion = E.DerechaAbajo ? (Qt::AlignRight | Qt::AlignBottom) : (Qt::AlignLeft | Qt::AlignTop);
     P.drawText(R, Alineacion, QString::fromStdString(E.Texto));
+    // The tab that the arrows move from shows the platform's focus mark.
+    if (hasFocus() && i == currentIndex()) {
+      QStyleOptionFocusRect Foco;
+      Foco.initFrom(this);
+      Foco.rect = Opcion.rect.adjusted(3, 3, -3, -3);
+      P.drawPrimitive(QStyle::PE_FrameFocusRect, Foco);
+    }
   }
 }
 

@@ -433,6 +433,7 @@ void TVentanaPrincipal::CrearControles() {
   Pizarra = new TPizarra(PanelPizarra);
   Pizarra->setObjectName("Pizarra");
   Pizarra->setCursor(Qt::CrossCursor);
+  Pizarra->SetPortadorFoco(PanelTodo);
   marco->addWidget(Pizarra);
   cliente->addWidget(PanelPizarra, 1);
 
@@ -930,6 +931,11 @@ void TVentanaPrincipal::MostrarVentana(TFormulario Formulario, bool V, QAction* 
   if (Accion) Accion->setChecked(V);
 }
 
+void TVentanaPrincipal::ActivarVentanaAbierta(TFormulario Formulario) {
+  auto* v = Formularios().Obtener<TVentanaHerramienta>(Formulario);
+  if (v && v->isVisible()) v->Activar();
+}
+
 void TVentanaPrincipal::SetVisibilidadDescripcionMecanismo(bool V) {
   VisibleDescripcion = V;
   MostrarVentana(frmPanelDescripcionMecanismo, V, AccionVisibilidadDescripcionMecanismo);
@@ -1216,14 +1222,17 @@ void TVentanaPrincipal::EjecutarPaso() {
 
 void TVentanaPrincipal::AccionVisibilidadBotonOjoExecute() {
   SetVisibilidadFiltrosGraficos(!VisibleFiltrosGraficos);
+  ActivarVentanaAbierta(frmPanelFiltrosGraficos);
 }
 
 void TVentanaPrincipal::AccionVisibilidadArbolMecanismoExecute() {
   SetVisibilidadArbolMecanismo(!VisibleArbol);
+  ActivarVentanaAbierta(frmPanelArbolMecanismo);
 }
 
 void TVentanaPrincipal::AccionVisibilidadSelectorResultadosCicloExecute() {
   SetVisibilidadSelectorResultadosCiclo(!VisibleSelectorResultadosCiclo);
+  ActivarVentanaAbierta(frmPanelExportar);
 }
 
 // The selection opens with the cycle results when it was meant to be shown
@@ -1236,14 +1245,17 @@ void TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute() {
                                         (VisibleSelectorResultadosCiclo || Vacia));
   if (auto* C = Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo))
     C->SincronizarSelector();
+  ActivarVentanaAbierta(frmPanelResultadosCiclo);
 }
 
 void TVentanaPrincipal::AccionVisibilidadResultadosInstExecute() {
   SetVisibilidadResultadosInst(!VisibleResultadosInst);
+  ActivarVentanaAbierta(frmPanelResultadosInstantaneos);
 }
 
 void TVentanaPrincipal::AccionVisibilidadDiagramasExecute() {
   SetVisibilidadDiagramas(!VisibleDiagramas);
+  ActivarVentanaAbierta(frmPanelDiagramas);
 }
 
 void TVentanaPrincipal::MenuAcercaDeClick() {

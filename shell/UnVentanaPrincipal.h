@@ -610,6 +610,9 @@ private:
   // A visibility setter's common part: the flag, the window of the slot
   // shown or hidden, the action's check.
   void MostrarVentana(TFormulario Formulario, bool V, QAction* Accion);
+  // A tool window the user just opened (a menu item, a shortcut, its button)
+  // becomes the active window; nothing when it was closed instead.
+  void ActivarVentanaAbierta(TFormulario Formulario);
   // Connects an action to a handler that does nothing while a computation runs.
   void Conectar(QAction* Accion, void (TVentanaPrincipal::*Manejador)());
 

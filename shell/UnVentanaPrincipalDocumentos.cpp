@@ -230,7 +230,9 @@ void TVentanaPrincipal::AbrirManualPDF(const std::string& Nombre) {
 bool TVentanaPrincipal::event(QEvent* Evento) {
   if (Evento->type() == QEvent::WindowActivate) {
     ActualizarTitulo();
-    DarFoco();
+    // The window is already active: asking for it again would take the
+    // activation back from a tool window opened just after it.
+    PanelTodo->setFocus();
   }
   return QMainWindow::event(Evento);
 }

@@ -110,7 +110,10 @@ void TVentanaPrincipal::AccionPanelTrabajosMecanismosExecute() {
   setWindowState(windowState() & ~Qt::WindowMaximized);
   resize(1280, 820);
   if (auto* Panel = Formularios().Obtener<TPanelTrabajosMecanismos>(frmPanelTrabajosMecanismos))
+  {
     Panel->show();
+    Panel->Activar();
+  }
 }
 
 void TVentanaPrincipal::MenuDatosClick() {
@@ -147,10 +150,12 @@ void TVentanaPrincipal::AccionSnapExecute() {
 
 void TVentanaPrincipal::AccionVisibilidadDescripcionMecanismoExecute() {
   SetVisibilidadDescripcionMecanismo(!VisibleDescripcion);
+  ActivarVentanaAbierta(frmPanelDescripcionMecanismo);
 }
 
 void TVentanaPrincipal::AccionVisibilidadScriptMecanismoExecute() {
   SetVisibilidadScriptMecanismo(!VisibleScript);
+  ActivarVentanaAbierta(frmPanelScriptMecanismo);
 }
 
 void TVentanaPrincipal::AccionEliminarExecute() {

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -191,6 +193,29 @@ void TPizarra::paintEvent(QPaintEvent*) {
   const QRect R = RecortarAlBuffer(ObtenerRectanguloDibujo()).intersected(rect());
   QPainter P(this);
   P.drawImage(QRectF(R), buffer, EnPixeles(R, buffer.devicePixelRatio()));
+  // With the keyboard focus the board shows the platform's focus mark.
+  const QWidget* Portador = portadorFoco ? portadorFoco.data() : this;
+  if (Portador->hasFocus()) {
+    QStyleOptionFocusRect Marca;
+    Marca.initFrom(this);
+    Marca.state |= QStyle::State_HasFocus;
+    Marca.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Marca, &P, this);
+  }
+}
+
+void TPizarra::SetPortadorFoco(QWidget* Portador) {
+  if (portadorFoco) portadorFoco->removeEventFilter(this);
+  portadorFoco = Portador;
+  if (portadorFoco) portadorFoco->installEventFilter(this);
+  update();
+}
+
+bool TPizarra::eventFilter(QObject* Objeto, QEvent* Evento) {
+  if (Objeto == portadorFoco &&
+      (Evento->type() == QEvent::FocusIn || Evento->type() == QEvent::FocusOut))
+    update();
+  return QWidget::eventFilter(Objeto, Evento);
 }
 
 void TPizarra::resizeEvent(QResizeEvent* Evento) {

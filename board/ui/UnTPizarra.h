@@ -5,6 +5,7 @@
 // pass serves the screen, the printer and the captures; painting only copies
 // the buffer, so the board never flickers.
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,10 @@ public:
   // Stores the background colour and repaints.
   void SetFondo(TColor Color);
   TPuntoEntero GetPosicionRaton() const { return PosicionRaton; }
+  // The widget that takes the board's keys (the window's panel around it):
+  // while it holds the keyboard focus the board shows the platform's focus
+  // mark. None: the board's own focus.
+  void SetPortadorFoco(QWidget* Portador);
   void SetPosicionRaton(TPuntoEntero P) { PosicionRaton = P; }
 
   // Outputs. Each reports whether it worked; files are written beside the
@@ -115,6 +120,7 @@ protected:
   void enterEvent(QEnterEvent* Evento) override;
   void leaveEvent(QEvent* Evento) override;
   bool event(QEvent* Evento) override;
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
   // Grows the back buffer (never shrinks it) so that it holds the client,
@@ -143,4 +149,5 @@ private:
   TDestinoPizarra destino = TDestinoPizarra::destinoPantalla;
   TColor fondo = 0xFFFFFF;
   bool pulsadoIzquierdo = false;
+  QPointer<QWidget> portadorFoco;
 };

@@ -28,6 +28,10 @@ public:
   // Moves the window, frame included, to the centre of its screen (the
   // primary screen before it has one).
   void CentrarEnPantalla();
+  // Brings the window to the front as the active window, its keyboard focus
+  // on the control that had it, or on the first control that takes Tab: a
+  // window the user opens is ready for the keyboard.
+  void Activar();
 
   // The close box: the program hides the window through its visibility
   // action instead, so that the flag, the menu and the toolbar stay in step.
