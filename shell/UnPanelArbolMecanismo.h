@@ -1,8 +1,9 @@
 #pragma once
 // The tool window "Arbol del Mecanismo": it shows the mechanism tree, owns
 // the selection of the current entity, which every press on the board and
-// every editing command reads, and reacts to clicks on the tree (selection,
-// entity popup, property editor, attaching a pending dyad). Created hidden by
+// every editing command reads (and which changes only through the main
+// window's CambiarSeleccion), and reacts to clicks and keys on the tree
+// (selection, entity popup, property editor, attaching a pending dyad). Created hidden by
 // the forms registry (slot frmPanelArbolMecanismo); it fills the main
 // window's selection, "Cruzado" and tree-repaint hooks while it lives, and
 // sees every node the tree frees before its entity goes.

@@ -3,7 +3,9 @@
 // click in the tree and a move with the tree's keys, a link then a point, a
 // point then a link and a spring before a point. The group toolbar enables
 // the groups of the node now selected, the other actions follow it, the
-// property editor edits it and the board draws it in the selection colour.
+// property editor edits it and the board draws it in the selection colour;
+// so too after a command selects the coupler point it made, or nothing once
+// it deleted the selection.
 // A group whose button is pressed with a node of the wrong kind selected (as
 // a stale button would be) is not created, and nothing changes.
 //
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -33,6 +36,7 @@
 #include "UnBotonesEditor.h"
 #include "UnModeloArbol.h"
 #include "UnPanelEditorEntidades.h"
+#include "UnTPunto.h"
 #include "UnVistaArbol.h"
 
 namespace {
@@ -347,4 +351,42 @@ TEST(SeleccionCaminos, AGroupPressedWithAWrongKindSelectedCreatesNothing) {
     M.Barra->SoltarBotonesMoviles();
     ModoManipulacion = ManipulacionNinguna;
   }
+}
+
+TEST(SeleccionCaminos, TheSelectionACommandMakesIsFollowedToo) {
+  TMundoSeleccion M;
+  Preferencias().SetPreguntarEliminar(false);
+  ClicPizarra(M, ObjetivoAcoplador);
+  ASSERT_EQ(M.Arbol->NodoSeleccionado, M.Acoplador->GetNodo());
+
+  // A coupler point on the selected link is selected once made: it carries
+  // what a point carries, a coupler point of its own and the moving fourth
+  // inversion.
+  M.Grabada.Lienzo.Limpiar();
+  M.Barra->BotonPuntoAcoplador->click();
+  TNodoArbol* Punto = M.Arbol->NodoSeleccionado;
+  ASSERT_NE(Punto, nullptr);
+  ASSERT_EQ(Punto->GetCodigo(), codigoPuntoAsociado);
+  std::set<std::string> Esperados = BotonesPunto;
+  Esperados.insert({"BotonPuntoAcoplador", "BotonDiadaInversion4Movil"});
+  EXPECT_EQ(BotonesHabilitados(*M.Barra), Esperados);
+  EXPECT_TRUE(M.V->AccionEliminar->isEnabled());
+  EXPECT_EQ(M.Editor->GetNodoEditado(), Punto);
+  const TVector Mundo = Como<TPunto>(Punto->GetDatos())->GetPosicion(0);
+  TCaja Caja;
+  Caja.Anadir({static_cast<int>(std::lround(50 * (Mundo.X + 2))),
+               static_cast<int>(std::lround(50 * (8 - Mundo.Y)))});
+  EXPECT_TRUE(Cubre(CajaSeleccion(M.Grabada.Lienzo), Caja, 12))
+      << "drawn in the selection colour: " << Texto(CajaSeleccion(M.Grabada.Lienzo));
+
+  // Deleted, nothing is selected, and nothing shows a selection.
+  M.Grabada.Lienzo.Limpiar();
+  M.V->AccionEliminar->trigger();
+  EXPECT_EQ(M.Arbol->NodoSeleccionado, nullptr);
+  EXPECT_TRUE(BotonesHabilitados(*M.Barra).empty());
+  EXPECT_FALSE(M.V->AccionEliminar->isEnabled());
+  EXPECT_FALSE(M.V->MenuDatos->isEnabled());
+  EXPECT_EQ(M.Editor->GetNodoEditado(), nullptr);
+  EXPECT_TRUE(CajaSeleccion(M.Grabada.Lienzo).Vacia());
+  EXPECT_FALSE(M.Grabada.Lienzo.Llamadas().empty());
 }
