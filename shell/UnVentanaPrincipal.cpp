@@ -736,6 +736,7 @@ void TVentanaPrincipal::ReiniciarPaneles() {
         &h.ReiniciarVariablesSintesis, &h.ReiniciarConfiguracionGenetico, &h.ReiniciarSelector,
         &h.ReiniciarScript})
     if (*reinicio) (*reinicio)();
+  MostrarCicloEnMemoria();
   // 11.
   CalcularInstante(PosicionActual, true, true);
   // 12.
