@@ -146,6 +146,8 @@ void TDefinicionCiclo::SetTipoPaso(int Tipo) {
 
 void TDefinicionCiclo::SetPorMuestras(bool Valor) {
   valores.PorMuestras = Valor;
+  // Chosen, the samples are the user's: within the spin edit's range.
+  if (Valor) SetNumeroMuestras(valores.NumeroMuestras);
 }
 
 void TDefinicionCiclo::SetNumeroMuestras(int Valor) {
@@ -491,8 +493,11 @@ TResultadoClickFuera TDefinicionCiclo::ClickFuera() {
       SetValor(editPosicionFin, s0 + Desplazamiento);
       break;
   }
+  // The positions the step gives, however many: the spin edit's range
+  // bounds only the samples the user chooses.
   if (!valores.PorMuestras)
-    SetNumeroMuestras(CalcularPasoCiclo().NumeroPosiciones - 1 - (Estado == 1 ? 1 : 0));
+    valores.NumeroMuestras =
+        std::max(MinimoMuestras, CalcularPasoCiclo().NumeroPosiciones - 1 - (Estado == 1 ? 1 : 0));
 
   // The other two steps as equivalents of the first step of the chosen
   // kind, shown as magnitudes: the steps are magnitudes and the direction

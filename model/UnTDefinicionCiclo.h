@@ -61,7 +61,10 @@ struct TValoresCiclo {
   // The step radio last chosen; kept while "Nº de Muestras" is selected.
   int TipoPaso = mcPosicion;
   bool PorMuestras = false;  // "Nº de Muestras" selected
-  int NumeroMuestras = 73;   // the spin edit
+  // The spin edit: with "Nº de Muestras" the samples chosen, within
+  // MinimoMuestras .. MaximoMuestras; otherwise the positions the step
+  // gives (ClickFuera), however many.
+  int NumeroMuestras = 73;
   bool operator==(const TValoresCiclo&) const = default;
 };
 
@@ -158,9 +161,10 @@ class TDefinicionCiclo {
   // Selects the step radio of a kind, which clears "Nº de Muestras".
   void SetTipoPaso(int Tipo);
   bool GetPorMuestras() const { return valores.PorMuestras; }
+  // Selected, the samples are brought within the spin edit's range.
   void SetPorMuestras(bool Valor);
   int GetNumeroMuestras() const { return valores.NumeroMuestras; }
-  // Kept within the spin edit's range.
+  // The user's samples, kept within the spin edit's range.
   void SetNumeroMuestras(int Valor);
   bool GetVelocidadConstante() const { return valores.VelocidadConstante; }
   // Checked: a velocity criterion or step becomes position.

@@ -70,12 +70,17 @@ void EjecutarGeneradorCiclo(int Tipo, std::uint8_t Estado, Real Paso, Real Tiemp
   if (h.EncuadrePendiente) h.EncuadrePendiente();
   if (h.SetPosicionActual) h.SetPosicionActual(1);
   if (h.MostrarPosicionMotor) h.MostrarPosicionMotor();
-  if (h.EncuadrarDiagramas) h.EncuadrarDiagramas();
+  MostrarCicloEnMemoria();
   const int Actual = h.PosicionActual ? h.PosicionActual() : 1;
   if (h.Redibujar) h.Redibujar(Actual);
   if (h.MostrarPosicionResultadosInstantaneos) h.MostrarPosicionResultadosInstantaneos(Actual);
-  if (h.RepintarRejillaResultadosCiclo) h.RepintarRejillaResultadosCiclo();
   if (h.MostrarSolapaCurvas) h.MostrarSolapaCurvas();
+}
+
+void MostrarCicloEnMemoria() {
+  const TEnganchesGenerador& h = EnganchesGenerador();
+  if (h.EncuadrarDiagramas) h.EncuadrarDiagramas();
+  if (h.RellenarResultadosCiclo) h.RellenarResultadosCiclo();
 }
 
 void CalcularCiclo() {

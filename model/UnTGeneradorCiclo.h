@@ -36,12 +36,13 @@ struct TEnganchesGenerador {
   std::function<void(int Posicion)> Redibujar;
 
   // --- Panels --------------------------------------------------------------------------
-  // Diagrams framed; the instantaneous results at a position and the cycle
-  // results' grid repainted (each only while its panel is visible: the
-  // installer checks); the layers panel's curves tab made visible.
+  // Diagrams framed to the cycle in memory; the cycle results' tables of both
+  // pages rebuilt for it; the instantaneous results at a position (only
+  // while its panel is visible: the installer checks); the layers panel's
+  // curves tab made visible.
   std::function<void()> EncuadrarDiagramas;
+  std::function<void()> RellenarResultadosCiclo;
   std::function<void(int Posicion)> MostrarPosicionResultadosInstantaneos;
-  std::function<void()> RepintarRejillaResultadosCiclo;
   std::function<void()> MostrarSolapaCurvas;
 };
 
@@ -75,8 +76,14 @@ TParametrosCiclo& ParametrosCiclo();
 
 // Copies the arguments and the definition's values into ParametrosCiclo(),
 // runs CalcularCiclo, then tells the main window and the panels: cycle
-// computed unless stopped, diagrams framing pending, position 1 shown.
+// computed unless stopped, diagrams framing pending, position 1 shown, the
+// cycle's views showing it whole (MostrarCicloEnMemoria).
 void EjecutarGeneradorCiclo(int Tipo, std::uint8_t Estado, Real Paso, Real TiempoParada);
+// Every view of the cycle in memory (positions 1 .. LongitudCiclo) made to
+// show it whole: the diagrams framed to it, the cycle results' tables (and
+// so their exports) rebuilt with one row per position. Run on every change
+// of the cycle in memory: a new cycle, a new or opened mechanism, a deletion.
+void MostrarCicloEnMemoria();
 // Solves positions 1 .. NumeroPosiciones - 1 (the last one at the stop when
 // ParadaPrevia); a stop request ends it after the position being solved.
 void CalcularCiclo();

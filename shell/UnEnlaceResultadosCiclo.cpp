@@ -86,14 +86,14 @@ std::unique_ptr<QObject> CrearPanelResultadosCiclo() {
   TEnganchesVentana& h = EnganchesVentana();
   h.RellenarResultadosCiclo = [P] { P->RellenarRejilla(); };
   h.ReiniciarResultadosCiclo = [P] { P->Inicializar(); };
-  EnganchesGenerador().RepintarRejillaResultadosCiclo = [] {
-    if (ResultadosCicloVisibles()) ResultadosCiclo()->RepintarRejilla();
-  };
+  // A change of the cycle in memory reaches the tables shown or not: the
+  // window opens on the cycle it holds.
+  EnganchesGenerador().RellenarResultadosCiclo = [P] { P->RellenarRejilla(); };
   QObject::connect(P, &QObject::destroyed, [] {
     TEnganchesVentana& e = EnganchesVentana();
     e.RellenarResultadosCiclo = nullptr;
     e.ReiniciarResultadosCiclo = nullptr;
-    EnganchesGenerador().RepintarRejillaResultadosCiclo = nullptr;
+    EnganchesGenerador().RellenarResultadosCiclo = nullptr;
   });
   return Panel;
 }

@@ -32,15 +32,29 @@ constexpr int AnchoEdit = 110;  // pixels, every value edit and the spin edit
 
 QString Q(const std::string& Texto) { return QString::fromStdString(Texto); }
 
-// The width at which a line edit shows the whole of its text: the text, Qt's
+// The width at which a line edit shows the whole of a text: the text, Qt's
 // margin of 2 pixels at each side of it and the caret, inside the frame.
-int AnchoTextoCompleto(const QLineEdit& Edit) {
+int AnchoTextoCompleto(const QLineEdit& Edit, const QString& Texto) {
   const QMargins m = Edit.textMargins();
-  const int texto = Edit.fontMetrics().horizontalAdvance(Edit.text()) + 2 * 2 + 1 + m.left() + m.right();
+  const int texto = Edit.fontMetrics().horizontalAdvance(Texto) + 2 * 2 + 1 + m.left() + m.right();
   QStyleOptionFrame o;
   o.initFrom(&Edit);
   o.lineWidth = Edit.hasFrame() ? Edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &Edit) : 0;
   return Edit.style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(texto, Edit.height()), &Edit).width();
+}
+
+// The widest numbers the definition writes in an edit (the shortest general
+// form, 15 significant digits, RealATexto), negative, in each digit: the
+// longest plain one and the longest with an exponent.
+int AnchoNumeroMasLargo(const QLineEdit& Edit) {
+  int ancho = 0;
+  for (char c = '0'; c <= '9'; ++c) {
+    const QChar d(c);
+    const QString Plano = "-0.0000" + QString(15, d);
+    const QString Exponente = "-" + QString(d) + "." + QString(14, d) + "E-" + QString(4, d);
+    for (const QString& t : {Plano, Exponente}) ancho = std::max(ancho, AnchoTextoCompleto(Edit, t));
+  }
+  return ancho;
 }
 
 constexpr TEditCiclo EditFin(int Criterio) {
@@ -205,6 +219,7 @@ TPanelCicloEntidadMotora::TPanelCicloEntidadMotora(QWidget* Padre) : QDialog(Pad
   connect(BotonAceptar, &QPushButton::clicked, this, &TPanelCicloEntidadMotora::BotonAceptarClick);
   connect(BotonCancelar, &QPushButton::clicked, this, &TPanelCicloEntidadMotora::reject);
 
+  AjustarAnchoEdits();
   MostrarValores(DefinicionCiclo().GetValores());
   PanelCicloEntidadMotora = this;
   EnganchesVentana().ReiniciarFormularioCiclo = [this] { Inicializar(); };
@@ -243,7 +258,12 @@ void TPanelCicloEntidadMotora::MostrarValores(const TValoresCiclo& Valores) {
   const int paso = Valores.PorMuestras ? IdMuestras : Valores.TipoPaso;
   if (QAbstractButton* b = GrupoRadiosPaso->button(paso)) b->setChecked(true);
   {
+    // The samples the user chooses keep to the spin edit's range; the
+    // positions a step gives are shown however many they are.
     const QSignalBlocker bloqueo(SpinEditNMuestras);
+    const int maximo =
+        Valores.PorMuestras ? MaximoMuestras : std::max(MaximoMuestras, Valores.NumeroMuestras);
+    SpinEditNMuestras->setMaximum(maximo);
     SpinEditNMuestras->setValue(Valores.NumeroMuestras);
   }
   const THabilitacionCiclo h = CalcularHabilitacion(
@@ -256,12 +276,10 @@ void TPanelCicloEntidadMotora::MostrarValores(const TValoresCiclo& Valores) {
   SpinEditNMuestras->setEnabled(h.SpinNMuestras);
   RadioVelocidadFin->setEnabled(h.RadioVelocidadFin);
   RadioPasoVelocidad->setEnabled(h.RadioPasoVelocidad);
-  AjustarAnchoEdits();
 }
 
 void TPanelCicloEntidadMotora::AjustarAnchoEdits() {
-  int ancho = AnchoEdit;
-  for (const QLineEdit* e : edits) ancho = std::max(ancho, AnchoTextoCompleto(*e));
+  int ancho = std::max(AnchoEdit, AnchoNumeroMasLargo(*edits.front()));
   // The edits stand in two columns; the rest of the form keeps its width.
   const int actual = edits.front()->maximumWidth();  // fixed
   const int resto = sizeHint().width() - 2 * actual;
@@ -327,6 +345,7 @@ void TPanelCicloEntidadMotora::CheckVelocidadConstanteClick(bool Marcado) {
 void TPanelCicloEntidadMotora::showEvent(QShowEvent* Evento) {
   QDialog::showEvent(Evento);
   if (Evento->spontaneous()) return;  // restored by the window system, not opened
+  AjustarAnchoEdits();  // on the screen it opens on
   adjustSize();
   CentrarEnPantalla(*this);
   const TResultadoClickFuera r = DefinicionCiclo().Mostrar();

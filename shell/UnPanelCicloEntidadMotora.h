@@ -96,9 +96,10 @@ protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
-  // Every value edit and the spin edit as wide as the longest value needs at
-  // the form's font, never narrower than their 110 pixels, and the form never
-  // wider than its screen.
+  // Every value edit and the spin edit as wide as the widest number the
+  // definition writes needs at the form's font, whatever they hold, so the
+  // form keeps its size while the user types; never narrower than their 110
+  // pixels, and the form never wider than its screen.
   void AjustarAnchoEdits();
   void CriterioClick(int Criterio);
   void PasoClick(int Id);

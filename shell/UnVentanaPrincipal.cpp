@@ -738,6 +738,7 @@ void TVentanaPrincipal::ReiniciarPaneles() {
         &h.ReiniciarVariablesSintesis, &h.ReiniciarConfiguracionGenetico, &h.ReiniciarSelector,
         &h.ReiniciarScript})
     if (*reinicio) (*reinicio)();
+  MostrarCicloEnMemoria();
   // 11.
   CalcularInstante(PosicionActual, true, true);
   // 12.

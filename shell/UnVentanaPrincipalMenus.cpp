@@ -18,6 +18,7 @@
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidad.h"
 #include "UnTEslabon.h"
+#include "UnTGeneradorCiclo.h"
 #include "UnTPreferencias.h"
 #include "UnTPunto.h"
 #include "UnVentanaPrincipal.h"
@@ -193,6 +194,7 @@ void TVentanaPrincipal::AccionEliminarExecute() {
           "Debe definir una Nueva Entidad Motora\rpuesto que la anterior ha sido eliminada.");
     SetModificado(true);
   }
+  MostrarCicloEnMemoria();
   AccionCancelarExecute();
   ActualizarAcciones();
   arbol->TerminarActualizacion();

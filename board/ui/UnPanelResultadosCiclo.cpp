@@ -234,16 +234,20 @@ void TPanelResultadosCiclo::ActualizarBotones() {
 void TPanelResultadosCiclo::RellenarRejilla() {
   (porVariable ? RadioPorVariable : RadioPorEntidad)->setChecked(true);
   ActualizarBotones();
-  const TPaginaResultados P = PaginaActual();
-  TTablaResultadosCiclo& T = tablas[P];
-  T.PorVariable = porVariable;
-  T.Decimales = Decimales();
-  T.LongitudCiclo = ObtenerLongitudCiclo ? ObtenerLongitudCiclo() : 0;
-  if (const TSeleccionResultados* S = ObtenerSeleccion ? ObtenerSeleccion() : nullptr)
-    T.Reconstruir(*S, Motor());
-  else
-    T.Vaciar();
-  modelos[P]->Reiniciar();
+  const TSeleccionResultados* S = ObtenerSeleccion ? ObtenerSeleccion() : nullptr;
+  const int Longitud = ObtenerLongitudCiclo ? ObtenerLongitudCiclo() : 0;
+  for (int p = 0; p < 2; ++p) {
+    TTablaResultadosCiclo& T = tablas[p];
+    T.PorVariable = porVariable;
+    T.Decimales = Decimales();
+    T.LongitudCiclo = Longitud;
+    if (S)
+      T.Reconstruir(*S, Motor());
+    else
+      T.Vaciar();
+    // The row count follows the cycle's length.
+    modelos[p]->Reiniciar();
+  }
 }
 
 void TPanelResultadosCiclo::RepintarRejilla() { Rejillas[PaginaActual()]->viewport()->update(); }

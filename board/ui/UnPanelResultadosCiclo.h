@@ -86,7 +86,9 @@ public:
   // --- The panel's operations ---
   // Decimals 4, layout "Por Variable", the buttons updated.
   void Inicializar();
-  // Radios and buttons updated, the active page's table rebuilt.
+  // Radios and buttons updated, the tables of both pages rebuilt from the
+  // selection for the cycle in memory: one row per position 1 ..
+  // ObtenerLongitudCiclo(), so the grids and the exports hold it whole.
   void RellenarRejilla();
   void RepintarRejilla();
   // Only the colours of the active page, after one was changed.

@@ -431,6 +431,22 @@ TEST_F(Ciclo, ClickFueraFillsTheEquivalentValues) {
   EXPECT_EQ(D().GetValores(), Antes);
 }
 
+// Unless "Nº de Muestras" is chosen, the samples shown are the positions the
+// step gives, however many: 360 / 0.1 + 1 = 3601. The spin edit's range
+// holds only for the samples the user chooses.
+TEST_F(Ciclo, ClickFueraShowsEverySampleTheStepGives) {
+  Definir(D(), mcPosicion, 360, 0, 10, 0, mcPosicion, 0.1L);
+  ASSERT_TRUE(D().ClickFuera().Valida);
+  EXPECT_EQ(D().GetNumeroMuestras(), 3601);
+  EXPECT_EQ(D().CalcularPasoCiclo().NumeroPosiciones, 3602);
+  // Chosen, they come back within the range; the step follows them.
+  D().SetPorMuestras(true);
+  EXPECT_EQ(D().GetNumeroMuestras(), 1000);
+  ASSERT_TRUE(D().ClickFuera().Valida);
+  EXPECT_EQ(D().GetNumeroMuestras(), 1000);
+  EXPECT_EQ(D().CalcularPasoCiclo().NumeroPosiciones, 1001);
+}
+
 TEST_F(Ciclo, ClickFueraLeavesTheArraysToTheGeneration) {
   Definir(D(), mcPosicion, 360, 0, 10, 0, mcPosicion, 5);
   ASSERT_TRUE(D().ClickFuera().Valida);

@@ -101,10 +101,10 @@ class GeneradorCiclo : public PruebaModelo {
     h.MostrarPosicionMotor = [this] { Nota("MostrarPosicionMotor"); };
     h.Redibujar = [this](int P) { Nota("Redibujar " + std::to_string(P)); };
     h.EncuadrarDiagramas = [this] { Nota("EncuadrarDiagramas"); };
+    h.RellenarResultadosCiclo = [this] { Nota("RellenarResultadosCiclo"); };
     h.MostrarPosicionResultadosInstantaneos = [this](int P) {
       Nota("MostrarPosicion " + std::to_string(P));
     };
-    h.RepintarRejillaResultadosCiclo = [this] { Nota("RepintarRejilla"); };
     h.MostrarSolapaCurvas = [this] { Nota("SolapaCurvas"); };
   }
   void Nota(std::string Texto) { Diario.push_back(std::move(Texto)); }
@@ -141,8 +141,8 @@ TEST_F(GeneradorCiclo, FullTurnThroughTheMainWindow) {
   }
   for (const char* Paso :
        {"SetCicloCalculado 1", "EncuadrePendiente", "SetPosicionActual 1", "MostrarPosicionMotor",
-        "EncuadrarDiagramas", "Redibujar 1", "MostrarPosicion 1", "RepintarRejilla", "SolapaCurvas",
-        "OcultarProgreso"})
+        "EncuadrarDiagramas", "RellenarResultadosCiclo", "Redibujar 1", "MostrarPosicion 1",
+        "SolapaCurvas", "OcultarProgreso"})
     Esperado.push_back(Paso);
   EXPECT_EQ(Diario, Esperado);
   EXPECT_TRUE(CicloCalculado);

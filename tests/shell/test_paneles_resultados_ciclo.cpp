@@ -37,7 +37,7 @@ TEST(PanelesResultadosCiclo, SlotsCreateTheWindowsFedByTheFactories) {
   EXPECT_EQ(P.Seleccion->Seleccion().NumeroEntidades(pagEslabones), 3);
   const TEnganchesVentana& h = EnganchesVentana();
   EXPECT_TRUE(h.RellenarResultadosCiclo && h.ReiniciarResultadosCiclo);
-  EXPECT_TRUE(EnganchesGenerador().RepintarRejillaResultadosCiclo);
+  EXPECT_TRUE(EnganchesGenerador().RellenarResultadosCiclo);
 }
 
 TEST(PanelesResultadosCiclo, ActionsAndCloseBoxesKeepTheWindowsInStep) {
@@ -75,7 +75,7 @@ TEST(PanelesResultadosCiclo, TheWindowsTakeTheirSeamsBack) {
   Formularios().Registrar(frmPanelResultadosCiclo, nullptr);
   const TEnganchesVentana& h = EnganchesVentana();
   EXPECT_FALSE(h.RellenarResultadosCiclo || h.ReiniciarResultadosCiclo);
-  EXPECT_FALSE(EnganchesGenerador().RepintarRejillaResultadosCiclo);
+  EXPECT_FALSE(EnganchesGenerador().RellenarResultadosCiclo);
   Formularios().Registrar(frmPanelExportar, nullptr);
   // A new mechanism reaches no freed selection.
   CrearMecanismoArbol(P.V->ArbolMecanismo(), codigoMec4Barras);
