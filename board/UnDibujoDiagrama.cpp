@@ -41,6 +41,18 @@ void Texto(TLienzo& Lienzo, TPuntoEntero P, const std::string& T, TAlineacionTex
   EscribirTextoAlineado(Lienzo, P, Lienzo.ExtensionTexto(T), T, Alineacion);
 }
 
+// A tick's label, unless it would run past an end of the board along its
+// axis (X: the left and right edges, Y: the top and bottom): there it would
+// be cut, or printed beyond the page.
+void Etiqueta(TLienzo& Lienzo, const TRectangulo& R, bool EnX, TPuntoEntero P, const std::string& T,
+              TAlineacionTexto Alineacion) {
+  const TTamano E = Lienzo.ExtensionTexto(T);
+  const TPuntoEntero A = EsquinaAlineada(P, E, Alineacion);
+  const bool Dentro = EnX ? A.X >= R.Izquierda && A.X + E.Ancho <= R.Derecha
+                          : A.Y >= R.Arriba && A.Y + E.Alto <= R.Abajo;
+  if (Dentro) EscribirTextoAlineado(Lienzo, P, E, T, Alineacion);
+}
+
 void Linea(TLienzo& Lienzo, TPuntoEntero Desde, TPuntoEntero Hasta, TColores Color, int Ancho,
            TEstiloPluma Estilo) {
   Lienzo.Pluma.Estilo = Estilo;
@@ -130,14 +142,15 @@ void TDiagrama::Dibujar(int Posicion) {
     const int x = PixelX(v);
     Linea(Lienzo, {x, Origen.Y}, {x, Origen.Y - Largo}, colorBlack, 1, TEstiloPluma::epSolida);
     Fuente(Lienzo, TamanoTextoDiagrama(), Tinta);
-    Texto(Lienzo, {x, Origen.Y + Largo}, TextoValor(v), ArribaCentro);
+    Etiqueta(Lienzo, R, true, {x, Origen.Y + Largo}, TextoValor(v), ArribaCentro);
   }
   for (int k = 0; k < Y.NumMarcas; ++k) {
     const Real v = Marca(Y, k);
     const int y = PixelY(v);
     Linea(Lienzo, {Origen.X, y}, {Origen.X + Largo, y}, colorBlack, 1, TEstiloPluma::epSolida);
     Fuente(Lienzo, TamanoTextoDiagrama(), Tinta);
-    Texto(Lienzo, {Origen.X - (DistanciaEtiqueta() / 2 + Largo), y}, TextoValor(v), CentroDerecha);
+    Etiqueta(Lienzo, R, false, {Origen.X - (DistanciaEtiqueta() / 2 + Largo), y}, TextoValor(v),
+             CentroDerecha);
   }
   Linea(Lienzo, Origen, {Ancho, Origen.Y}, colorBlack, 1, TEstiloPluma::epSolida);
   Linea(Lienzo, Origen, {Origen.X, 0}, colorBlack, 1, TEstiloPluma::epSolida);

@@ -38,13 +38,31 @@ std::string NombreOtroLadoEnlace(const TEntidad* Eslabon, int Columna) {
 
 int TGeometriaSeleccion::AnchoColumna(TPaginaResultados Pagina, int Columna) const {
   if (Columna < 0 || Columna >= NumeroColumnasPagina(Pagina)) return 0;
+  int Ancho = 0;
   switch (TipoColumna(Pagina, Columna)) {
-    case tcNombre: return AnchoColumnaNombre;
-    case tcEscalar: return LadoImagen;
-    case tcVectorial: return 4 * LadoImagen;
-    case tcFuerzaEnlace: return 5 * LadoImagen;
+    case tcNombre:
+      Ancho = AnchoColumnaNombre;
+      break;
+    case tcEscalar:
+      Ancho = LadoImagen;
+      break;
+    case tcVectorial:
+      Ancho = 4 * LadoImagen;
+      break;
+    case tcFuerzaEnlace:
+      Ancho = 5 * LadoImagen;
+      break;
   }
-  return 0;
+  const std::size_t p = Pagina == pagEslabones ? 1 : 0;
+  const auto c = static_cast<std::size_t>(Columna);
+  return c < AnchosTextos[p].size() ? std::max(Ancho, AnchosTextos[p][c]) : Ancho;
+}
+
+static_assert(TGeometriaSeleccion::MaxColumnas >= ColumnasResultadoPunto &&
+              TGeometriaSeleccion::MaxColumnas >= ColumnasResultadoEslabon);
+
+int TGeometriaSeleccion::FilaEnY(int Y) const {
+  return Y < 0 ? -1 : Y / AltoFila();
 }
 
 int TGeometriaSeleccion::AnchoTotal(TPaginaResultados Pagina) const {

@@ -31,10 +31,20 @@ enum TEfectoPulsacion : std::uint8_t {
 // Pixel geometry of the grid, from the side of the toggle images.
 struct TGeometriaSeleccion {
   static constexpr int AnchoColumnaNombre = 112;  // the default column width
+  static constexpr int MaxColumnas = 11;          // the links page's
   int LadoImagen = 16;                            // toggle images are square
+  // The height the window's texts need of a row (0: none); a row is never
+  // lower than an image.
+  int AltoTextos = 0;
+  // Per page and column, the width the window's texts need (0: none).
+  std::array<std::array<int, MaxColumnas>, 2> AnchosTextos{};
   // Column 0 112, a scalar one image, a vector four, a joint force five
-  // (the toggles and the name of the entity on the other side).
+  // (the toggles and the name of the entity on the other side), or the
+  // width its texts need when that is more.
   int AnchoColumna(TPaginaResultados Pagina, int Columna) const;
+  int AltoFila() const { return LadoImagen > AltoTextos ? LadoImagen : AltoTextos; }
+  // The row under y (pixels from the grid's top); -1 above it.
+  int FilaEnY(int Y) const;
   int AnchoTotal(TPaginaResultados Pagina) const;
   // The column under x (pixels from the grid's left) and the slot within it
   // (x - cell left) div image side; -1 right of the last column.

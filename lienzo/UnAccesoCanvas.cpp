@@ -580,28 +580,45 @@ void DibujarTextoCelda(TLienzo& Lienzo, const TRectangulo& R, const std::string&
   EscribirEnCelda(Lienzo, R, Texto, Alineacion, 4);
 }
 
-void DibujarNumeroCelda(TLienzo& Lienzo, const TRectangulo& R, const std::string& Texto,
-                        int Alineacion, int Decimales) {
+namespace {
+
+// How DibujarNumeroCelda lines a number up: the widths of its decimal part
+// (the point and Decimales digits) and of its integer part truncated toward
+// zero, so 9.7 lines up with 1.5. False for a text that is not a number.
+bool PartesNumero(TLienzo& Lienzo, const std::string& Texto, int Decimales, int& wd, int& wi) {
   Real x = 0;
-  bool EsNumero = false;
   try {
     int Posicion = 0;
     x = LeerRealInicial(Texto, Posicion);
-    EsNumero = Posicion == 0;
+    if (Posicion != 0) return false;
   } catch (const EErrorConversion&) {
-    EsNumero = false;
-  }
-  if (!EsNumero) {
-    EscribirEnCelda(Lienzo, R, Texto, Alineacion, 0);
-    return;
+    return false;
   }
   std::string Decimal(static_cast<std::size_t>(std::max(Decimales, 0)) + 1, '0');
   Decimal[0] = '.';
-  const int wd = Lienzo.AnchoTexto(Decimal);
-  // The integer part truncated toward zero, so 9.7 lines up with 1.5.
+  wd = Lienzo.AnchoTexto(Decimal);
   const std::string Entera =
       std::fabs(x) >= 1 ? RealATexto(0, std::trunc(x)) : (x < 0 ? "-0" : "0");
-  const int wi = Lienzo.AnchoTexto(Entera);
+  wi = Lienzo.AnchoTexto(Entera);
+  return true;
+}
+
+}  // namespace
+
+int AnchoNumeroCelda(TLienzo& Lienzo, const std::string& Texto, int Decimales) {
+  const int w = Lienzo.AnchoTexto(Texto);
+  int wd = 0, wi = 0;
+  if (!PartesNumero(Lienzo, Texto, Decimales, wd, wi)) return 4 + w;
+  return 4 + std::max(wd + wi, w) + 4;
+}
+
+void DibujarNumeroCelda(TLienzo& Lienzo, const TRectangulo& R, const std::string& Texto,
+                        int Alineacion, int Decimales) {
+  int wd = 0, wi = 0;
+  if (!PartesNumero(Lienzo, Texto, Decimales, wd, wi)) {
+    EscribirEnCelda(Lienzo, R, Texto, Alineacion, 0);
+    return;
+  }
   const TTamano E = Lienzo.ExtensionTexto(Texto);
   int Izquierda;
   switch (Alineacion) {

@@ -210,3 +210,6 @@ void DibujarTextoCelda(TLienzo& Lienzo, const TRectangulo& R, const std::string&
 // but flush right with alignment 2.
 void DibujarNumeroCelda(TLienzo& Lienzo, const TRectangulo& R, const std::string& Texto,
                         int Alineacion, int Decimales);
+// The least width of a cell in which DibujarNumeroCelda draws the text whole
+// flush right (alignment 2), 4 pixels in from both sides, in the current font.
+int AnchoNumeroCelda(TLienzo& Lienzo, const std::string& Texto, int Decimales);

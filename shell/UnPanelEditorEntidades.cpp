@@ -17,7 +17,6 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -26,12 +25,13 @@
 
 #include "UnAuxiliarQt.h"
 #include "UnCentrarVentana.h"
+#include "UnColoresFijos.h"
 #include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
 #include "UnPanelFiltrosGraficos.h"
-#include "UnServicioMenus.h"
 #include "UnServicioMensajes.h"
+#include "UnServicioMenus.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidad.h"
 #include "UnValorEditado.h"
@@ -39,8 +39,6 @@
 
 namespace {
 constexpr int AnchoMinimo = 192, AnchoInicial = 237, AltoInicial = 232;  // pixels
-// A Qt section holds its grid line; the cell's own height is AltoFila.
-constexpr int AltoSeccion = TPanelEditorEntidades::AltoFila + 1;
 constexpr int MargenTexto = 2;
 const QColor ColorValor(0, 0, 128);  // navy
 
@@ -90,12 +88,13 @@ public:
     const bool Cabecera = E.EsCabecera(Fila);
     QFont Fuente = Opcion.font;
     P->save();
+    // Black texts on the fills they were chosen for, whatever the style.
     if (I.column() == 0) {
-      P->fillRect(r, Opcion.palette.color(QPalette::Button));
+      P->fillRect(r, ColorFondoBoton());
       Fuente.setBold(true);
       P->setPen(Qt::black);
     } else if (Cabecera) {
-      P->fillRect(r, QToolTip::palette().color(QPalette::ToolTipBase));
+      P->fillRect(r, ColorFondoConsejo());
       Fuente.setBold(true);
       P->setPen(Qt::black);
     } else {
@@ -122,7 +121,7 @@ public:
 private:
   void DibujarBoton(QPainter* P, const QStyleOptionViewItem& Opcion, TBotonFila Boton) const {
     if (Boton == TBotonFila::Ninguno) return;
-    const int Lado = TPanelEditorEntidades::AltoFila;
+    const int Lado = panel.AltoFilas();
     QStyleOption o;
     o.initFrom(panel.GridEditor);
     o.rect = QRect(Opcion.rect.right() - Lado + 1, Opcion.rect.top(), Lado, Lado);
@@ -205,8 +204,7 @@ TPanelEditorEntidades::TPanelEditorEntidades(QWidget* Padre) : TVentanaHerramien
   GridEditor->horizontalHeader()->hide();
   GridEditor->verticalHeader()->hide();
   GridEditor->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  GridEditor->verticalHeader()->setMinimumSectionSize(AltoSeccion);
-  GridEditor->verticalHeader()->setDefaultSectionSize(AltoSeccion);
+  AjustarAltoFilas();
   GridEditor->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   GridEditor->horizontalHeader()->setDefaultSectionSize(AnchoColumnaTitulo);
   GridEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -325,7 +323,7 @@ void TPanelEditorEntidades::ActualizarCeldas() {
 }
 
 void TPanelEditorEntidades::Dimensionar() {
-  const int Alto = std::min(AlturaClienteEditor(editor.NumeroFilas(), AltoFila), AltoMaximo());
+  const int Alto = std::min(AlturaClienteEditor(editor.NumeroFilas(), AltoFilas()), AltoMaximo());
   if (height() != Alto) resize(width(), Alto);
   // The frame kept within the area's height, so that every row shown can
   // be reached.
@@ -353,7 +351,7 @@ int TPanelEditorEntidades::AnchoContenido(int Columna) const {
     const bool Cabecera = editor.EsCabecera(f);
     const QString Texto = Q(Columna == 0 ? editor.Titulo(f) : editor.Valor(f));
     int w = (Columna == 0 || Cabecera ? Titulo : Valor).horizontalAdvance(Texto) + 2 * MargenTexto;
-    if (Columna == 1 && !Cabecera && editor.Boton(f) != TBotonFila::Ninguno) w += AltoFila;
+    if (Columna == 1 && !Cabecera && editor.Boton(f) != TBotonFila::Ninguno) w += AltoFilas();
     Ancho = std::max(Ancho, w);
   }
   return Ancho;
@@ -372,7 +370,7 @@ int TPanelEditorEntidades::AltoMaximo() const {
 }
 
 int TPanelEditorEntidades::BordesRejilla() const {
-  const bool Barra = AlturaClienteEditor(editor.NumeroFilas(), AltoFila) > AltoMaximo();
+  const bool Barra = AlturaClienteEditor(editor.NumeroFilas(), AltoFilas()) > AltoMaximo();
   return 2 * GridEditor->frameWidth() +
          (Barra ? GridEditor->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridEditor) : 0);
 }
@@ -424,15 +422,16 @@ void TPanelEditorEntidades::SituarEditorEnLinea() {
   const int Fila = FilaActual();
   if (!modoEdicion || Fila < 0) return;
   QRect r = GridEditor->visualRect(modelo->index(Fila, 1));
-  r.setHeight(AltoFila);
+  r.setHeight(AltoFilas());
   // The row's button stays visible and pressable beside the text.
-  if (editor.Boton(Fila) != TBotonFila::Ninguno) r.setRight(r.right() - AltoFila);
+  if (editor.Boton(Fila) != TBotonFila::Ninguno) r.setRight(r.right() - AltoFilas());
   EditorEnLinea->setGeometry(r);
 }
 
 QRect TPanelEditorEntidades::RectanguloBoton(int Fila) const {
   const QRect r = GridEditor->visualRect(modelo->index(Fila, 1));
-  return QRect(r.right() - AltoFila + 1, r.top(), AltoFila, AltoFila);
+  const int Lado = AltoFilas();
+  return QRect(r.right() - Lado + 1, r.top(), Lado, Lado);
 }
 
 // --- Commits ---------------------------------------------------------------------------------------
@@ -568,7 +567,7 @@ bool TPanelEditorEntidades::GridEditorKeyPress(int Tecla, const QString& Texto) 
     if (Destino != Actual) SeleccionarFila(Destino);
     return true;
   };
-  const int Pagina = std::max(1, GridEditor->viewport()->height() / AltoSeccion - 1);
+  const int Pagina = std::max(1, GridEditor->viewport()->height() / (AltoFilas() + 1) - 1);
   switch (Tecla) {
     case Qt::Key_Down:
     case Qt::Key_Tab:
@@ -610,6 +609,28 @@ bool TPanelEditorEntidades::GridEditorKeyPress(int Tecla, const QString& Texto) 
 void TPanelEditorEntidades::changeEvent(QEvent* Evento) {
   TVentanaHerramienta::changeEvent(Evento);
   if (Evento->type() == QEvent::ActivationChange && !isActiveWindow()) ConfirmarEdicion();
+  if (Evento->type() == QEvent::FontChange && GridEditor) {
+    AjustarAltoFilas();
+    Dimensionar();
+  }
+}
+
+int TPanelEditorEntidades::AltoFilas() const {
+  QFont Negrita = GridEditor->font();
+  Negrita.setBold(true);
+  const int Texto =
+      std::max(QFontMetrics(Negrita).height(), QFontMetrics(GridEditor->font()).height());
+  return std::max(AltoFila, Texto + 2);
+}
+
+void TPanelEditorEntidades::AjustarAltoFilas() {
+  // A Qt section holds the cell and its grid line; the minimum first, so
+  // that the default is never held above a smaller one.
+  const int Seccion = AltoFilas() + 1;
+  QHeaderView* Filas = GridEditor->verticalHeader();
+  Filas->setMinimumSectionSize(std::min(Filas->minimumSectionSize(), Seccion));
+  Filas->setDefaultSectionSize(Seccion);
+  Filas->setMinimumSectionSize(Seccion);
 }
 
 void TPanelEditorEntidades::closeEvent(QCloseEvent* Evento) {

@@ -26,9 +26,14 @@ public:
   explicit TPanelEditorEntidades(QWidget* Padre = nullptr);
   ~TPanelEditorEntidades() override;
 
-  // Sizes in pixels: the caption column, a row's height without its grid line.
+  // Sizes in pixels: the caption column, a row's height without its grid
+  // line; both the least they take.
   static constexpr int AnchoColumnaTitulo = 96;
   static constexpr int AltoFila = 16;
+  // A row's height without its grid line at the grid's font: its texts'
+  // height and a pixel above and below them, never less than AltoFila. The
+  // row's button is a square of this side.
+  int AltoFilas() const;
 
   const TEditorEntidades& Editor() const { return editor; }
   TNodoArbol* GetNodoEditado() const { return editor.NodoEditado; }
@@ -85,6 +90,8 @@ protected:
   void showEvent(QShowEvent* Evento) override;
 
 private:
+  // The grid's rows AltoFilas high (and their grid line).
+  void AjustarAltoFilas();
   void EntrarModoEdicion(const QString* Texto = nullptr);
   void SalirModoEdicion();
   void SituarEditorEnLinea();

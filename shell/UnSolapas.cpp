@@ -8,6 +8,7 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
+#include "UnColoresFijos.h"
 #include "UnServicioMensajes.h"
 
 TSolapasVentana::TSolapasVentana(QWidget* Padre) : QTabBar(Padre) {
@@ -39,10 +40,13 @@ void TSolapasVentana::mousePressEvent(QMouseEvent* Evento) {
 void TSolapasVentana::paintEvent(QPaintEvent*) {
   QStylePainter P(this);
   const bool Abierto = !MecanismoAbierto || MecanismoAbierto();
+  // The captions' colours are fixed: so are the tabs they stand on.
+  const QPalette Paleta = PaletaColoresFijos();
   for (int i = 0; i < count(); ++i) {
     QStyleOptionTab Opcion;
     initStyleOption(&Opcion, i);
     Opcion.text.clear();
+    Opcion.palette = Paleta;
     P.drawControl(QStyle::CE_TabBarTabShape, Opcion);
     const TEstiloSolapa E = Estilo(i, Abierto);
     QFont Fuente = font();
@@ -50,7 +54,7 @@ void TSolapasVentana::paintEvent(QPaintEvent*) {
     P.setFont(Fuente);
     switch (E.Color) {
       case TColorSolapa::Inactivo:
-        P.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        P.setPen(Paleta.color(QPalette::Disabled, QPalette::WindowText));
         break;
       case TColorSolapa::Azul: P.setPen(Qt::blue); break;
       case TColorSolapa::Negro: P.setPen(Qt::black); break;

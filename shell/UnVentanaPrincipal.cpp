@@ -662,20 +662,6 @@ void TVentanaPrincipal::Redibujar(int Posicion) {
 
 void TVentanaPrincipal::DibujarVista(int Posicion) {
   if (!MecanismoAbierto) return;
-  if (Pizarra->ObtenerDestino() == TDestinoPizarra::destinoImpresora) {
-    // The printed page carries the file name above the drawing.
-    TLienzo& L = Pizarra->ObtenerLienzo();
-    const std::string titulo = NombreTituloImpresion(NombreFichero);
-    L.Fuente.Color = 0x000000;
-    L.Fuente.Negrita = true;
-    L.Fuente.Cursiva = false;
-    L.Fuente.Subrayada = false;
-    L.Fuente.Tachada = false;
-    L.Fuente.EstablecerPuntos(10);
-    L.FondoTexto = TFondoTexto::ftTransparente;
-    const TTamano t = L.ExtensionTexto(titulo);
-    L.EscribirTexto(TPuntoEntero{t.Alto + t.Ancho / 2, t.Alto}, titulo);
-  }
   const TEnganchesVentana& h = EnganchesVentana();
   switch (static_cast<TVistaPizarra>(GetVistaActual())) {
     case TVistaPizarra::vistaEditor:

@@ -40,6 +40,7 @@ class TEslabon;
 class TGuardaCalculo;
 class TNodoArbol;
 class TPizarra;
+struct TPaginaImpresa;
 
 // Keys and buttons of the last mouse event on the board.
 struct TEstadoTeclas {
@@ -532,15 +533,14 @@ public:
   QMenu* ListaEVSeleccionables = nullptr;
 
   // --- Printing and captures (UnVentanaPrincipalCapturas.cpp) -------------------------
-  // Page diagonal over the board client's diagonal, both in pixels.
-  static Real CalcularFactorImpresion(TTamano Pagina, TTamano Cliente);
   // "&Imprimir": landscape, the printer dialog for one page and one copy; on
   // OK the page is printed; the board is redrawn in every case.
   void MenuImprimirClick();
-  // The printer factor, the page as the external rectangle and Lienzo as the
-  // external canvas of the board.
-  void PrepararImpresion(TLienzo& Lienzo, TTamano Pagina);
-  // Prints the current position on one page of ImpresoraActiva. A job that
+  // The page layout's printer factor, its board picture's size as the
+  // external rectangle and Lienzo (drawing there) as the external canvas.
+  void PrepararImpresion(TLienzo& Lienzo, const TPaginaImpresa& Pagina);
+  // Prints the current position on one page of ImpresoraActiva: the title
+  // above the board's picture, laid out by DisponerPaginaImpresa. A job that
   // cannot start shows an error, draws nothing and answers false; the board
   // is back on the screen on every exit.
   bool Imprimir();

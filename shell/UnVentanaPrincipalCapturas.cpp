@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QToolButton>
-#include <cmath>
 #include <filesystem>
 
 #include "UnAuxiliar.h"
@@ -14,10 +13,11 @@
 #include "UnEnganchesVentana.h"
 #include "UnFicheroTexto.h"
 #include "UnModuloRecursos.h"
+#include "UnPaginaImpresa.h"
 #include "UnParametrosPizarra.h"
 #include "UnServicioDialogos.h"
-#include "UnServicioMenus.h"
 #include "UnServicioMensajes.h"
+#include "UnServicioMenus.h"
 #include "UnTLienzoQt.h"
 #include "UnTPizarra.h"
 #include "UnVentanaPrincipal.h"
@@ -30,15 +30,16 @@ const char* const TextoNombreCaptura = "No se ha guardado la captura en\r";
 const char* const TextoExtensionesCaptura =
     "\rSu nombre debe terminar en .bmp (mapa de bits) o en .emf (metarchivo).";
 
-}  // namespace
-
-Real TVentanaPrincipal::CalcularFactorImpresion(TTamano Pagina, TTamano Cliente) {
-  const auto diagonal = [](TTamano T) {
-    const Real a = T.Ancho, h = T.Alto;
-    return std::sqrt(a * a + h * h);
-  };
-  return diagonal(Pagina) / diagonal(Cliente);
+// The title of a printed page: black, bold, 10 points, transparent.
+void FuenteTitulo(TLienzo& L) {
+  L.Fuente = TFuente{};
+  L.Fuente.Color = 0x000000;
+  L.Fuente.Negrita = true;
+  L.Fuente.EstablecerPuntos(10);
+  L.FondoTexto = TFondoTexto::ftTransparente;
 }
+
+}  // namespace
 
 void TVentanaPrincipal::ConectarCapturas() {
   ImpresoraActiva = []() -> QPrinter* {
@@ -72,10 +73,9 @@ void TVentanaPrincipal::MenuImprimirClick() {
   Redibujar(PosicionActual);
 }
 
-void TVentanaPrincipal::PrepararImpresion(TLienzo& Lienzo, TTamano Pagina) {
-  ParametrosPizarra().FactorImpresion = CalcularFactorImpresion(
-      Pagina, TTamano{Pizarra->width(), Pizarra->height()});
-  Pizarra->EstablecerRectExterno(TRectangulo{0, 0, Pagina.Ancho, Pagina.Alto});
+void TVentanaPrincipal::PrepararImpresion(TLienzo& Lienzo, const TPaginaImpresa& Pagina) {
+  ParametrosPizarra().FactorImpresion = Pagina.Factor;
+  Pizarra->EstablecerRectExterno(TRectangulo{0, 0, Pagina.Tablero.Ancho(), Pagina.Tablero.Alto()});
   Pizarra->EstablecerLienzoExterno(&Lienzo);
 }
 
@@ -96,8 +96,21 @@ bool TVentanaPrincipal::Imprimir() {
       Pintor.end();
     }
   } Fin{*Pizarra, Pintor};
-  const TTamano Pagina{Impresora->width(), Impresora->height()};
-  TLienzoQt Lienzo(Pintor, Pagina);
+  // The title once, on the page; then the board's picture where the page's
+  // layout puts it, drawn in its own coordinates and kept within it.
+  const TTamano Hoja{Impresora->width(), Impresora->height()};
+  TPaginaImpresa Pagina;
+  {
+    TLienzoQt Titulo(Pintor, Hoja);
+    FuenteTitulo(Titulo);
+    const std::string Texto = NombreTituloImpresion(NombreFichero);
+    Pagina = DisponerPaginaImpresa(Hoja, Titulo.ExtensionTexto(Texto),
+                                   TTamano{Pizarra->width(), Pizarra->height()});
+    if (MecanismoAbierto) Titulo.EscribirTexto(Pagina.Titulo, Texto);
+  }
+  Pintor.translate(Pagina.Tablero.Izquierda, Pagina.Tablero.Arriba);
+  TLienzoQt Lienzo(Pintor, TTamano{Pagina.Tablero.Ancho(), Pagina.Tablero.Alto()});
+  Lienzo.LimitarRecorte(TRectangulo{0, 0, Pagina.Tablero.Ancho(), Pagina.Tablero.Alto()});
   PrepararImpresion(Lienzo, Pagina);
   TDestinoTemporal Destino(*Pizarra, TDestinoPizarra::destinoImpresora);
   Redibujar(PosicionActual);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "UnDatosFuncion.h"
 #include "UnPaletaColores.h"
@@ -21,6 +22,12 @@ constexpr TColor ColorPlata = 0xC0C0C0;
 constexpr TColor ColorMarco = 0xE0E0E0;
 constexpr TColor ColorMarca = 0x008000;  // the tick
 constexpr TColor ColorAzulMarino = 0x800000;
+// Where the texts stand in a cell, in pixels: a title and a name in from
+// their left edge (a name after the swatch's image), the joint's other entity
+// after the four slots; each keeps as much free on its right.
+constexpr int MargenTitulo = 2, MargenNombre = 2, MargenEnlace = 1;
+// A row is this much taller than its texts.
+constexpr int HolguraFila = 2;
 
 TBotonRaton BotonDe(Qt::MouseButton B) {
   if (B == Qt::LeftButton) return brIzquierdo;
@@ -57,15 +64,24 @@ void Rellenar(TLienzo& L, const TRectangulo& R, TColor Color) {
   L.LlenarRectangulo(R);
 }
 
-void Texto(TLienzo& L, int X, int Y, const std::string& T, int Puntos, bool Negrita, TColor Color,
-           const char* Cara = "MS Sans Serif") {
+void Fuente(TLienzo& L, int Puntos, bool Negrita, TColor Color,
+            const char* Cara = "MS Sans Serif") {
   L.Fuente = TFuente{};
   L.Fuente.Nombre = Cara;
   L.Fuente.EstablecerPuntos(Puntos);
   L.Fuente.Negrita = Negrita;
   L.Fuente.Color = Color;
   L.FondoTexto = TFondoTexto::ftTransparente;
+}
+
+void Texto(TLienzo& L, int X, int Y, const std::string& T, int Puntos, bool Negrita, TColor Color,
+           const char* Cara = "MS Sans Serif") {
+  Fuente(L, Puntos, Negrita, Color, Cara);
   L.EscribirTexto(TPuntoEntero{X, Y}, T);
+}
+
+std::string TituloColumna(TPaginaResultados Pagina, int Columna) {
+  return Pagina == pagPuntos ? TituloColumnaPunto(Columna) : TituloColumnaEslabon(Columna);
 }
 
 // Header marks: a scalar link column's magnitude and the components'.
@@ -96,7 +112,7 @@ TRejillaSeleccion::TRejillaSeleccion(TPanelExportar& Panel, TPaginaResultados Pa
 
 QSize TRejillaSeleccion::sizeHint() const {
   const TGeometriaSeleccion& G = panel.Geometria();
-  const int Alto = cabecera ? AltoCabecera : panel.Seleccion().NumeroFilas(pagina) * G.LadoImagen;
+  const int Alto = (cabecera ? 2 : panel.Seleccion().NumeroFilas(pagina)) * G.AltoFila();
   return QSize(G.AnchoTotal(pagina), Alto);
 }
 
@@ -107,7 +123,7 @@ void TRejillaSeleccion::paintEvent(QPaintEvent*) {
   TLienzoQt L(P, TTamano{width(), height()});
   const TGeometriaSeleccion& G = panel.Geometria();
   const TSeleccionResultados& S = panel.Seleccion();
-  const int Lado = G.LadoImagen;
+  const int Lado = G.LadoImagen, Alto = G.AltoFila();
   const int Columnas = NumeroColumnasPagina(pagina);
   if (cabecera) {
     Rellenar(L, TRectangulo{0, 0, width(), height()}, ColorCabecera);
@@ -118,13 +134,11 @@ void TRejillaSeleccion::paintEvent(QPaintEvent*) {
       L.EstablecerRecorte(TRectangulo{x, 0, x + Ancho, height()});
       if (Huecos == 1) {
         const TMarcaCabecera M = MarcaEscalar(c);
-        Texto(L, x + 3, Lado, M.Texto, 8, true, 0, M.Griega ? FuenteSimbolo : "MS Sans Serif");
+        Texto(L, x + 3, Alto, M.Texto, 8, true, 0, M.Griega ? FuenteSimbolo : "MS Sans Serif");
       } else if (Huecos > 1) {
-        const std::string T =
-            pagina == pagPuntos ? TituloColumnaPunto(c) : TituloColumnaEslabon(c);
-        Texto(L, x + 2, 1, T, 8, true, 0);
+        Texto(L, x + MargenTitulo, 1, TituloColumna(pagina, c), 8, true, 0);
         for (int k = 0; k < Huecos; ++k)
-          Texto(L, x + k * Lado + 4, Lado, MarcasComponente[k].Texto, 8, false, 0,
+          Texto(L, x + k * Lado + 4, Alto, MarcasComponente[k].Texto, 8, false, 0,
                 MarcasComponente[k].Griega ? FuenteSimbolo : "MS Sans Serif");
       }
       L.QuitarRecorte();
@@ -142,18 +156,18 @@ void TRejillaSeleccion::paintEvent(QPaintEvent*) {
   const TMotorResultados Motor = panel.Motor();
   for (int f = 0; f < S.NumeroEntidades(pagina); ++f) {
     const TEntidad* E = S.Entidad(pagina, f);
-    const int y = f * Lado;
+    const int y = f * Alto;
     int x = 0;
     for (int c = 0; c < Columnas; ++c) {
       const int Ancho = G.AnchoColumna(pagina, c);
-      const TRectangulo Celda{x, y, x + Ancho, y + Lado};
+      const TRectangulo Celda{x, y, x + Ancho, y + Alto};
       if (c == 0) {
         Rellenar(L, Celda, ColorCabecera);
         const auto* M = dynamic_cast<const TEntidadMecanica*>(E);
         DibujarMuestra(L, CalcularRectanguloMuestra(TRectangulo{x, y, x + Lado, y + Lado}),
                        M ? M->ColorCurva : 0);
         L.EstablecerRecorte(Celda);
-        Texto(L, x + Lado + 2, y + 1, E->GetNombreCompleto(), 8, true, 0);
+        Texto(L, x + Lado + MargenNombre, y + 1, E->GetNombreCompleto(), 8, true, 0);
         L.QuitarRecorte();
       } else {
         Rellenar(L, Celda, ExisteResultado(pagina, c, E, Motor) ? ColorBlanco : ColorPlata);
@@ -161,7 +175,8 @@ void TRejillaSeleccion::paintEvent(QPaintEvent*) {
         DibujarHuecos(L, x, y, Huecos, Lado);
         if (pagina == pagEslabones && (c == 5 || c == 6)) {
           L.EstablecerRecorte(Celda);
-          Texto(L, x + 4 * Lado + 1, y + 2, NombreOtroLadoEnlace(E, c), 6, false, ColorAzulMarino);
+          Texto(L, x + 4 * Lado + MargenEnlace, y + 2, NombreOtroLadoEnlace(E, c), 6, false,
+                ColorAzulMarino);
           L.QuitarRecorte();
         }
         for (int k = 0; k < Huecos; ++k)
@@ -213,13 +228,60 @@ TPanelExportar::TPanelExportar(QWidget* Padre) : TVentanaHerramienta(Padre) {
     Paginas->addTab(Desplazable, QString::fromUtf8(Titulos[p]));
   }
   seleccion.AlCambiarFilas = [this](TPaginaResultados Pagina) { FilasCambiadas(Pagina); };
-  resize(TGeometriaSeleccion{}.AnchoTotal(pagEslabones) + 24, 240);
+  AjustarGeometria();
+  resize(geometria.AnchoTotal(pagEslabones) + 24, 240);
 }
 
 TPanelExportar::~TPanelExportar() = default;
 
+void TPanelExportar::showEvent(QShowEvent* Evento) {
+  TVentanaHerramienta::showEvent(Evento);
+  AjustarGeometria();
+}
+
+void TPanelExportar::AjustarGeometria(const QPaintDevice* Medida) {
+  QImage Superficie = SuperficieDeMedida(Medida ? *Medida : *Rejillas[pagPuntos]);
+  {
+    TLienzoQt L(Superficie);
+    const int Lado = geometria.LadoImagen;
+    int Alto = 0;
+    for (const TPaginaResultados Pagina : {pagPuntos, pagEslabones}) {
+      auto& Anchos = geometria.AnchosTextos[Pagina == pagEslabones ? 1 : 0];
+      Anchos.fill(0);
+      for (int c = 0; c < NumeroColumnasPagina(Pagina); ++c) {
+        int& Ancho = Anchos[static_cast<std::size_t>(c)];
+        Fuente(L, 8, true, 0);
+        if (NumeroComponentesColumna(Pagina, c) > 1) {
+          const TTamano T = L.ExtensionTexto(TituloColumna(Pagina, c));
+          Ancho = 2 * MargenTitulo + T.Ancho;
+          Alto = std::max(Alto, T.Alto);
+        }
+        for (const TEntidad* E : seleccion.Entidades(Pagina)) {
+          if (c == 0) {
+            Fuente(L, 8, true, 0);
+            const TTamano T = L.ExtensionTexto(E->GetNombreCompleto());
+            Ancho = std::max(Ancho, Lado + 2 * MargenNombre + T.Ancho);
+            Alto = std::max(Alto, T.Alto);
+          } else if (Pagina == pagEslabones && (c == 5 || c == 6)) {
+            Fuente(L, 6, false, 0);
+            const TTamano T = L.ExtensionTexto(NombreOtroLadoEnlace(E, c));
+            Ancho = std::max(Ancho, 4 * Lado + 2 * MargenEnlace + T.Ancho);
+          }
+        }
+      }
+    }
+    geometria.AltoTextos = Alto + HolguraFila;
+  }
+  for (int p = 0; p < 2; ++p) {
+    Cabeceras[p]->AjustarTamano();
+    Rejillas[p]->AjustarTamano();
+    Cabeceras[p]->update();
+    Rejillas[p]->update();
+  }
+}
+
 void TPanelExportar::FilasCambiadas(TPaginaResultados Pagina) {
-  Rejillas[Pagina]->AjustarTamano();
+  AjustarGeometria();
   Rejillas[Pagina]->update();
   if (AlCambiarFilas) AlCambiarFilas();
 }
@@ -249,7 +311,7 @@ void TPanelExportar::PulsarRejilla(TPaginaResultados Pagina, QPoint Punto, TBoto
                                    QPoint Global) {
   int Slot;
   const int Columna = geometria.ColumnaEnX(Pagina, Punto.x(), Slot);
-  const int Fila = Punto.y() / geometria.LadoImagen;
+  const int Fila = geometria.FilaEnY(Punto.y());
   const TEfectoPulsacion Efecto = seleccion.Pulsar(Pagina, Fila, Columna, Slot, Boton, Motor());
   if (Efecto == epColor) {
     seleccion.Soltar();  // the picker takes the release
@@ -272,7 +334,7 @@ void TPanelExportar::PulsarRejilla(TPaginaResultados Pagina, QPoint Punto, TBoto
 void TPanelExportar::ArrastrarRejilla(TPaginaResultados Pagina, QPoint Punto, TBotonRaton Boton) {
   int Slot;
   const int Columna = geometria.ColumnaEnX(Pagina, Punto.x(), Slot);
-  const int Fila = Punto.y() < 0 ? -1 : Punto.y() / geometria.LadoImagen;
+  const int Fila = geometria.FilaEnY(Punto.y());
   if (seleccion.Arrastrar(Pagina, Fila, Columna, Slot, Boton, Motor()) != epCambio) return;
   Rejillas[Pagina]->update();
   if (AlCambiarSeleccion) AlCambiarSeleccion();

@@ -12,6 +12,7 @@
 #include "UnSeleccionResultados.h"
 #include "UnVentanaHerramienta.h"
 
+class QPaintDevice;
 class QScrollArea;
 class TPanelColores;
 class TPanelExportar;
@@ -21,12 +22,11 @@ class TRejillaSeleccion final : public QWidget {
   Q_OBJECT
 
 public:
-  static constexpr int AltoCabecera = 32;  // two lines of 16 pixels
-
   TRejillaSeleccion(TPanelExportar& Panel, TPaginaResultados Pagina, bool Cabecera,
                     QWidget* Padre);
   QSize sizeHint() const override;
-  // The size the grid needs: its columns by its rows (or the header's height).
+  // The size the grid needs: its columns by its rows (the header's two lines
+  // of a row's height, 32 pixels at least), in the window's geometry.
   void AjustarTamano();
 
 protected:
@@ -79,6 +79,10 @@ public:
   void MostrarPagina(TPaginaResultados Pagina);
   // Every row repainted.
   void Repintar();
+  // The columns as wide as their titles and names need, and the rows as tall
+  // as their texts, at the resolution of the grids or of Medida; then the
+  // grids' sizes. Done on creation, on showing and whenever rows come or go.
+  void AjustarGeometria(const QPaintDevice* Medida = nullptr);
   TMotorResultados Motor() const;
   TPanelColores& PanelColores();
 
@@ -86,6 +90,9 @@ public:
   void PulsarRejilla(TPaginaResultados Pagina, QPoint Punto, TBotonRaton Boton, QPoint Global);
   void ArrastrarRejilla(TPaginaResultados Pagina, QPoint Punto, TBotonRaton Boton);
   void PulsarCabecera(TPaginaResultados Pagina, int X, TBotonRaton Boton);
+
+protected:
+  void showEvent(QShowEvent* Evento) override;
 
 private:
   void FilasCambiadas(TPaginaResultados Pagina);

@@ -11,6 +11,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "UnAccesoCanvas.h"
 #include "UnDimensiones.h"
@@ -26,8 +30,16 @@ namespace {
 
 constexpr TColor ColorCabecera = 0xF0F0F0;
 constexpr TColor ColorBlanco = 0xFFFFFF;
-constexpr int AnchoColumna = 96, AltoFila = 18;
+// The least a column and a row take; both grow to what their texts need.
+constexpr int AnchoMinimo = 96, AltoMinimo = 18;
 constexpr TAlineacionTexto Centrada = 4;
+// Cell texts stand this far in from the cell's sides (DibujarTextoCelda).
+constexpr int MargenTexto = 4;
+// A title's mark is centred this far in from the cell's right edge, and kept
+// this far from the title.
+constexpr int CentroMarca = 16, SeparacionMarca = 4;
+// A row is this much taller than its tallest text.
+constexpr int HolguraFila = 2;
 
 // The mark drawn at the right of a title: the component's and, for a link
 // scalar, its magnitude's (Greek letters in the Symbol font).
@@ -50,6 +62,71 @@ TMarca MarcaColumna(TPaginaResultados Pagina, const TColumnaCiclo& C) {
       default: break;
     }
   return {"", false};
+}
+
+// The fonts of a column's cells: the name (row 0) bold 8 points, the title
+// (row 1) bold of AlturaTextoVector, its mark as DibujarEtiqueta and
+// DibujarEtiquetaGriega draw it, the values 6 points.
+void FuenteNombre(TLienzo& L) {
+  L.Fuente = TFuente{};
+  L.Fuente.Negrita = true;
+  L.Fuente.EstablecerPuntos(8);
+}
+void FuenteTitulo(TLienzo& L) {
+  L.Fuente = TFuente{};
+  L.Fuente.EstablecerAltura(AlturaTextoVector());
+  L.Fuente.Negrita = true;
+}
+void FuenteMarca(TLienzo& L, const TMarca& M) {
+  FuenteTitulo(L);
+  if (M.Griega) L.Fuente.Nombre = FuenteSimbolo;
+}
+void FuenteValor(TLienzo& L) {
+  L.Fuente = TFuente{};
+  L.Fuente.EstablecerPuntos(6);
+}
+
+// What a page's columns need on the canvas's device: each column's width
+// for its name, its title with the mark beside it and every value, and the
+// rows' height for the tallest of those texts. Values are measured once per
+// length and sign: their digits share one advance in the program's faces.
+struct TMedidasTabla {
+  std::vector<int> Anchos;
+  int AltoFila = AltoMinimo;
+};
+
+TMedidasTabla MedirTabla(TLienzo& L, const TTablaResultadosCiclo& T) {
+  TMedidasTabla M;
+  int Alto = 0;
+  for (int c = 0; c < T.NumeroColumnas(); ++c) {
+    FuenteNombre(L);
+    const TTamano Nombre = L.ExtensionTexto(T.Texto(0, c));
+    int Ancho = std::max(AnchoMinimo, 2 * MargenTexto + Nombre.Ancho);
+    FuenteTitulo(L);
+    const TTamano Titulo = L.ExtensionTexto(TituloDecodificado(T.Pagina, T.Texto(1, c)));
+    Alto = std::max({Alto, Nombre.Alto, Titulo.Alto});
+    const TMarca Marca = MarcaColumna(T.Pagina, T.Columnas()[static_cast<std::size_t>(c)]);
+    if (*Marca.Texto) {
+      FuenteMarca(L, Marca);
+      const TTamano E = L.ExtensionTexto(Marca.Texto);
+      Alto = std::max(Alto, E.Alto);
+      Ancho = std::max(
+          Ancho, MargenTexto + Titulo.Ancho + SeparacionMarca + (E.Ancho + 1) / 2 + CentroMarca);
+    } else {
+      Ancho = std::max(Ancho, 2 * MargenTexto + Titulo.Ancho);
+    }
+    FuenteValor(L);
+    std::set<std::pair<std::size_t, bool>> Medidos;
+    for (int f = TTablaResultadosCiclo::FilasCabecera; f < T.NumeroFilas(); ++f) {
+      const std::string Valor = T.Texto(f, c);
+      if (Valor.empty() || !Medidos.emplace(Valor.size(), Valor.front() == '-').second) continue;
+      Ancho = std::max(Ancho, AnchoNumeroCelda(L, Valor, T.Decimales));
+      Alto = std::max(Alto, L.AltoTexto(Valor));
+    }
+    M.Anchos.push_back(Ancho);
+  }
+  M.AltoFila = std::max(AltoMinimo, Alto + HolguraFila);
+  return M;
 }
 
 }  // namespace
@@ -106,21 +183,18 @@ void TDelegadoResultadosCiclo::paint(QPainter* Pintor, const QStyleOptionViewIte
   } else if (Fila == 1) {
     RellenarRectangulo(L, R, ColorCabecera);
     const TMarca M = MarcaColumna(tabla.Pagina, C);
-    const TPuntoEntero P{R.Derecha - 16, (R.Arriba + R.Abajo) / 2};
+    const TPuntoEntero P{R.Derecha - CentroMarca, (R.Arriba + R.Abajo) / 2};
     if (*M.Texto) {
       if (M.Griega)
         DibujarEtiquetaGriega(L, P, Centrada, M.Texto, "", AlturaTextoVector(), colorBlack);
       else
         DibujarEtiqueta(L, P, Centrada, M.Texto, "", AlturaTextoVector(), colorBlack);
     }
-    L.Fuente = TFuente{};
-    L.Fuente.EstablecerAltura(AlturaTextoVector());
-    L.Fuente.Negrita = true;
+    FuenteTitulo(L);
     DibujarTextoCelda(L, R, TituloDecodificado(tabla.Pagina, tabla.Texto(1, Col)), 0);
   } else {
     RellenarRectangulo(L, R, ColorBlanco);
-    L.Fuente = TFuente{};
-    L.Fuente.EstablecerPuntos(6);
+    FuenteValor(L);
     L.Fuente.Color = ObtenerColor(tabla.ColorColumna(Col));
     DibujarNumeroCelda(L, R, tabla.Texto(Fila, Col), 2, tabla.Decimales);
   }
@@ -145,14 +219,17 @@ TPanelResultadosCiclo::TPanelResultadosCiclo(QWidget* Padre) : TVentanaHerramien
     V->setItemDelegate(new TDelegadoResultadosCiclo(tablas[p], V));
     V->horizontalHeader()->hide();
     V->verticalHeader()->hide();
-    V->horizontalHeader()->setDefaultSectionSize(AnchoColumna);
-    V->verticalHeader()->setDefaultSectionSize(AltoFila);
+    V->horizontalHeader()->setDefaultSectionSize(AnchoMinimo);
+    V->verticalHeader()->setDefaultSectionSize(AltoMinimo);
     V->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     V->setSelectionMode(QAbstractItemView::NoSelection);
     V->setEditTriggers(QAbstractItemView::NoEditTriggers);
     V->setFocusPolicy(Qt::NoFocus);
     Rejillas[p] = V;
     Paginas->addTab(V, Titulos[p]);
+    // Whatever rebuilt or refreshed the table, its columns and rows follow.
+    connect(modelos[p], &QAbstractItemModel::modelReset, this, [this, p] { AjustarColumnas(p); });
+    connect(modelos[p], &QAbstractItemModel::dataChanged, this, [this, p] { AjustarColumnas(p); });
   }
   Capa->addWidget(Paginas, 1);
 
@@ -266,6 +343,21 @@ void TPanelResultadosCiclo::OlvidarColumnas() {
     tablas[p].Vaciar();
     modelos[p]->Reiniciar();
   }
+}
+
+void TPanelResultadosCiclo::AjustarColumnas(int Pagina, const QPaintDevice* Medida) {
+  QTableView* V = Rejillas[static_cast<std::size_t>(Pagina)];
+  QImage Superficie = SuperficieDeMedida(Medida ? *Medida : *V->viewport());
+  TLienzoQt L(Superficie);
+  const TMedidasTabla M = MedirTabla(L, tablas[static_cast<std::size_t>(Pagina)]);
+  V->verticalHeader()->setDefaultSectionSize(M.AltoFila);
+  for (std::size_t c = 0; c < M.Anchos.size(); ++c)
+    if (V->columnWidth(static_cast<int>(c)) != M.Anchos[c])
+      V->setColumnWidth(static_cast<int>(c), M.Anchos[c]);
+}
+
+int TPanelResultadosCiclo::AltoFilas(int Pagina) const {
+  return Rejillas[static_cast<std::size_t>(Pagina)]->verticalHeader()->defaultSectionSize();
 }
 
 void TPanelResultadosCiclo::ExportarTexto() { Guardar(true); }

@@ -12,6 +12,7 @@
 #include "UnTablaResultadosCiclo.h"
 #include "UnVentanaHerramienta.h"
 
+class QPaintDevice;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -96,6 +97,12 @@ public:
   void SincronizarSelector();
   // An entity named by the tables is going: they are rebuilt before they next paint.
   void OlvidarColumnas();
+  // A page's columns as wide as their texts need (never less than 96
+  // pixels) and its rows as tall (never less than 18), measured at the
+  // resolution of the page's grid, or of Medida; done whenever the page's
+  // table is rebuilt or its values change.
+  void AjustarColumnas(int Pagina, const QPaintDevice* Medida = nullptr);
+  int AltoFilas(int Pagina) const;
 
   bool PorVariable() const { return porVariable; }
   void SetPorVariable(bool Valor);

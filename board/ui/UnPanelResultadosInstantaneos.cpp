@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "UnCajaEntera.h"
 #include "UnRejillaResultadosInstantaneos.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr int AnchoColumna = 92;  // pixels
+constexpr int AnchoColumna = 92, AnchoNombres = 120;  // the least they take, in pixels
 
 int NumeroVariables(TPaginaResultados Pagina, int Categoria) {
   return Pagina == pagPuntos ? NumeroVariablesPunto(Categoria) : NumeroVariablesEslabon(Categoria);
@@ -124,7 +126,7 @@ QWidget* TPanelResultadosInstantaneos::CrearPagina(TPaginaResultados Pagina) {
   P.Nombres->horizontalHeader()->setStretchLastSection(true);
   P.Nombres->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   P.Nombres->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  P.Nombres->setFixedWidth(120);
+  P.Nombres->setFixedWidth(AnchoNombres);
   P.Valores = NuevaTabla(Rejilla, P.ModeloValores);
   P.Valores->setObjectName(Puntos ? "ArbolResultadosPuntos" : "ArbolResultadosEslabones");
   P.Valores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -136,7 +138,43 @@ QWidget* TPanelResultadosInstantaneos::CrearPagina(TPaginaResultados Pagina) {
   connect(P.Nombres->verticalScrollBar(), &QScrollBar::valueChanged, Barra, &QScrollBar::setValue);
   Division->setStretchFactor(1, 1);
   Division->setSizes({150, 480});
+  for (TModeloResultadosInstantaneos* M : {P.ModeloNombres, P.ModeloValores}) {
+    connect(M, &QAbstractItemModel::modelReset, this,
+            [this, Pagina] { AjustarAnchos(Pagina, true); });
+    connect(M, &QAbstractItemModel::dataChanged, this,
+            [this, Pagina] { AjustarAnchos(Pagina, false); });
+  }
   return Division;
+}
+
+void TPanelResultadosInstantaneos::AjustarAnchos(TPaginaResultados Pagina, bool Reconstruida) {
+  TPagina& P = paginas[Pagina];
+  for (QTableView* T : {P.Nombres, P.Valores}) {
+    const QAbstractItemModel* M = T->model();
+    if (!M) continue;
+    // As the default cells lay out their texts, and the header its lines.
+    const int Margen = T->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, T) + 1;
+    const QFontMetrics Cabecera(T->horizontalHeader()->font());
+    for (int c = 0; c < M->columnCount(); ++c) {
+      int Ancho = T == P.Valores ? AnchoColumna : 0;
+      for (const QString& Linea : M->headerData(c, Qt::Horizontal).toString().split('\n'))
+        Ancho = std::max(Ancho, Cabecera.horizontalAdvance(Linea) +
+                                    2 * TCabeceraResultadosInstantaneos::MargenTexto);
+      for (int r = 0; r < M->rowCount(); ++r) {
+        const QModelIndex I = M->index(r, c);
+        const QVariant F = I.data(Qt::FontRole);
+        const QFontMetrics Medidas(F.isValid() ? F.value<QFont>() : T->font());
+        Ancho = std::max(Ancho, Medidas.horizontalAdvance(I.data().toString()) + 2 * Margen);
+      }
+      if (T == P.Nombres) {
+        // One column, stretched over the view's fixed width.
+        const int Fijo = std::max(AnchoNombres, Ancho + 2 * T->frameWidth());
+        if (Reconstruida ? Fijo != T->width() : Fijo > T->width()) T->setFixedWidth(Fijo);
+      } else if (Reconstruida ? Ancho != T->columnWidth(c) : Ancho > T->columnWidth(c)) {
+        T->setColumnWidth(c, Ancho);
+      }
+    }
+  }
 }
 
 void TPanelResultadosInstantaneos::LlenarSelector(TPaginaResultados Pagina) {

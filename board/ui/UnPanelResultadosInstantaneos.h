@@ -81,6 +81,11 @@ private:
   void LlenarSelector(TPaginaResultados Pagina);
   void MarcaCambiada(TPaginaResultados Pagina, QTreeWidgetItem* Item);
   void RepintarValores();
+  // The value columns as wide as their caption lines and values need (never
+  // less than 92 pixels) and the names column as its caption and names: on
+  // a rebuild exactly that, when only the values changed never narrower than
+  // they were, so that the columns stand still while the mechanism moves.
+  void AjustarAnchos(TPaginaResultados Pagina, bool Reconstruida);
 
   TResultadosInstantaneos modelo;
   std::array<TPagina, 2> paginas;

@@ -109,7 +109,7 @@ void TCabeceraResultadosInstantaneos::paintSection(QPainter* Pintor, const QRect
   const QString Texto =
       model() ? model()->headerData(Seccion, orientation(), Qt::DisplayRole).toString() : QString();
   const QStringList Lineas = Texto.split('\n');
-  const QRect Interior = Rect.adjusted(3, 1, -3, -1);
+  const QRect Interior = Rect.adjusted(MargenTexto, 1, -MargenTexto, -1);
   const QFontMetrics& M = fontMetrics();
   Pintor->setPen(palette().color(QPalette::ButtonText));
   if (Lineas.size() < 2) {

@@ -45,6 +45,8 @@ class TCabeceraResultadosInstantaneos final : public QHeaderView {
   Q_OBJECT
 
 public:
+  // A line stands this many pixels in from each side of its section.
+  static constexpr int MargenTexto = 3;
   explicit TCabeceraResultadosInstantaneos(QWidget* Padre = nullptr);
   QSize sizeHint() const override;
 

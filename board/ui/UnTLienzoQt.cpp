@@ -61,6 +61,13 @@ QString CaraQt(const std::string& Nombre) {
   return QString::fromStdString(Nombre);
 }
 
+QImage SuperficieDeMedida(const QPaintDevice& Dispositivo) {
+  QImage I(1, 1, QImage::Format_RGB32);
+  I.setDotsPerMeterX(static_cast<int>(std::lround(Dispositivo.logicalDpiX() / 0.0254)));
+  I.setDotsPerMeterY(static_cast<int>(std::lround(Dispositivo.logicalDpiY() / 0.0254)));
+  return I;
+}
+
 QColor ColorQt(TColor Color) { return QColor(RojoDe(Color), VerdeDe(Color), AzulDe(Color)); }
 
 // --- Measurer ---------------------------------------------------------------------
@@ -274,10 +281,21 @@ bool TLienzoQt::TrazarYRellenarCamino() {
 }
 
 void TLienzoQt::EstablecerRecorte(const TRectangulo& R) {
-  pintor->setClipRect(QRect(R.Izquierda, R.Arriba, R.Ancho(), R.Alto()), Qt::ReplaceClip);
+  const QRect Q(R.Izquierda, R.Arriba, R.Ancho(), R.Alto());
+  pintor->setClipRect(limite ? Q.intersected(*limite) : Q, Qt::ReplaceClip);
 }
 
-void TLienzoQt::QuitarRecorte() { pintor->setClipping(false); }
+void TLienzoQt::QuitarRecorte() {
+  if (limite)
+    pintor->setClipRect(*limite, Qt::ReplaceClip);
+  else
+    pintor->setClipping(false);
+}
+
+void TLienzoQt::LimitarRecorte(const TRectangulo& R) {
+  limite = QRect(R.Izquierda, R.Arriba, R.Ancho(), R.Alto());
+  pintor->setClipRect(*limite, Qt::ReplaceClip);
+}
 
 void TLienzoQt::EscribirTextoUnicode(TPuntoEntero P, const std::string& Texto) {
   if (Texto.empty()) return;

@@ -4,10 +4,12 @@
 // already open (a grid cell). Shapes are drawn without antialiasing, so that
 // pixels land where the canvas rules say.
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "UnLienzo.h"
@@ -46,6 +48,10 @@ private:
   std::map<TClave, TFuenteResuelta> fuentes;
 };
 
+// A one-pixel image of the device's logical resolution: a canvas opened on it
+// measures texts as they come out on the device, without painting there.
+QImage SuperficieDeMedida(const QPaintDevice& Dispositivo);
+
 // The face that stands for a logical one ("DejaVu Sans" for the program's three).
 QString CaraQt(const std::string& Nombre);
 // 0xBBGGRR to a Qt colour.
@@ -75,6 +81,9 @@ public:
   bool TrazarYRellenarCamino() override;
   void EstablecerRecorte(const TRectangulo& R) override;
   void QuitarRecorte() override;
+  // Every drawing from now on stays within R (a printed page's board
+  // picture): clips are cut to it, and removing one comes back to it.
+  void LimitarRecorte(const TRectangulo& R);
   TTamano TamanoSuperficie() const override { return superficie; }
   TMedidorQt& Medidor() override { return medidor; }
 
@@ -92,6 +101,7 @@ private:
   TTamano superficie;
   TMedidorQt medidor;
   TPuntoEntero posicion;
+  std::optional<QRect> limite;
   enum class TEstadoCamino { ecNinguno, ecAbierto, ecCerrado };
   TEstadoCamino camino = TEstadoCamino::ecNinguno;
   QPainterPath trazado;

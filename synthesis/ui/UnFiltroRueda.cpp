@@ -15,6 +15,9 @@ TFiltroRueda::~TFiltroRueda() {
 
 bool TFiltroRueda::eventFilter(QObject* Objeto, QEvent* Evento) {
   if (Evento->type() != QEvent::Wheel) return QObject::eventFilter(Objeto, Evento);
+  const auto* Control = qobject_cast<QWidget*>(Objeto);
+  const auto* Ventana = qobject_cast<QWidget*>(parent());
+  if (!Control || !Ventana || Control->window() != Ventana) return false;
   const int Delta = static_cast<QWheelEvent*>(Evento)->angleDelta().y();
   if (Delta == 0) return false;
   if (QWidget* Foco = QApplication::focusWidget()) {

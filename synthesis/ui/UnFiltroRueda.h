@@ -1,10 +1,10 @@
 #pragma once
-// The application-wide hook that turns the mouse wheel into arrow keys: a
-// vertical wheel step becomes one Down key press (delta <= 0) or one Up key
-// press (delta > 0) for the widget with the keyboard focus, and the wheel
-// event goes no further. A wheel with only a horizontal delta passes. While
-// it is installed, every control of the program steps as its arrow keys do
-// instead of scrolling.
+// The tables window's hook that turns the mouse wheel into arrow keys: over
+// a control of that window (the filter's parent) a vertical wheel step
+// becomes one Down key press (delta <= 0) or one Up key press (delta > 0)
+// for the widget with the keyboard focus, and the wheel event goes no
+// further. A wheel with only a horizontal delta passes, and so does every
+// wheel over the other windows, which scroll as the platform has them do.
 #include <QObject>
 
 class TFiltroRueda final : public QObject {

@@ -115,21 +115,23 @@ TEST_F(DiagramaDibujo, TicksAndLabels) {
   EXPECT_EQ(Y.PrimeraMarca, -2);
   EXPECT_EQ(Y.NumMarcas, 12);
 
+  // 20 X ticks, but the last, 380 at x 824, lies past the board's right
+  // edge: its label is left out, and the labels end at "360" (784 +- 9).
   const std::vector<TLlamadaLienzo> T = Textos(8);
-  ASSERT_EQ(T.size(), 32u);
+  ASSERT_EQ(T.size(), 31u);
   // X labels hang 8 px below the axis, centred on their tick: "20" at 64 + trunc(40.5).
   EXPECT_EQ(T[0].Texto, "0");
   EXPECT_EQ(T[0].Puntos[0], EsquinaAlineada({64, 576}, {6, 13}, 1));
   EXPECT_EQ(T[1].Texto, "20");
   EXPECT_EQ(T[1].Puntos[0], EsquinaAlineada({104, 576}, {12, 13}, 1));
   EXPECT_EQ(T[2].Texto, "40");
-  EXPECT_EQ(T[19].Texto, "380");
+  EXPECT_EQ(T[18].Texto, "360");
   // Y labels end 18 / 2 + 8 px left of the axis: "-2" at y 568, "-1" at 518.
-  EXPECT_EQ(T[20].Texto, "-2");
-  EXPECT_EQ(T[20].Puntos[0], EsquinaAlineada({47, 568}, {12, 13}, 5));
-  EXPECT_EQ(T[21].Texto, "-1");
-  EXPECT_EQ(T[21].Puntos[0], EsquinaAlineada({47, 518}, {12, 13}, 5));
-  EXPECT_EQ(T[31].Texto, "9");
+  EXPECT_EQ(T[19].Texto, "-2");
+  EXPECT_EQ(T[19].Puntos[0], EsquinaAlineada({47, 568}, {12, 13}, 5));
+  EXPECT_EQ(T[20].Texto, "-1");
+  EXPECT_EQ(T[20].Puntos[0], EsquinaAlineada({47, 518}, {12, 13}, 5));
+  EXPECT_EQ(T[30].Texto, "9");
   for (const TLlamadaLienzo& C : T) EXPECT_EQ(C.Fuente.Color, PaletaColores[colorBlack]);
 
   // The ticks: 8 px up from the X axis, 8 px right of the Y axis.

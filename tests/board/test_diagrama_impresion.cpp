@@ -86,7 +86,8 @@ TEST_P(DiagramaImpresion, TheTicksAndTheirLabelsAreThoseOfTheScreen) {
     EXPECT_NEAR(static_cast<double>(D->Y.PasoMarcas), 1, 1e-12);
     EXPECT_EQ(D->Y.PrimeraMarca, -2);
     EXPECT_EQ(D->Y.NumMarcas, 12);
-    // 20 X and 12 Y labels of 8 points, one value label of 6.
+    // 19 X labels (the 20th mark, 380, lies past the board's right end and
+    // is left unlabelled) and 12 Y labels of 8 points, one value label of 6.
     int Ocho = 0, Seis = 0;
     for (const TLlamadaLienzo& C : D->Llamadas) {
       if (C.Operacion != Op::olEscribirTexto) continue;
@@ -94,7 +95,7 @@ TEST_P(DiagramaImpresion, TheTicksAndTheirLabelsAreThoseOfTheScreen) {
       Ocho += C.Fuente.Tamano == 8;
       Seis += C.Fuente.Tamano == 6;
     }
-    EXPECT_EQ(Ocho, 32);
+    EXPECT_EQ(Ocho, 31);
     EXPECT_EQ(Seis, 1);
   }
 }
@@ -131,6 +132,43 @@ TEST_P(DiagramaImpresion, ThePageIsTheScreenScaled) {
       EXPECT_TRUE(Cerca({B.Rect.Izquierda, B.Rect.Arriba}, {A.Rect.Izquierda, A.Rect.Arriba}));
       EXPECT_TRUE(Cerca({B.Rect.Derecha, B.Rect.Abajo}, {A.Rect.Derecha, A.Rect.Abajo}));
     }
+  }
+}
+
+// Every axis label lies whole on the board, on the screen and on the page: a
+// tick whose label would run past an end of the board is left unlabelled.
+// X: 0, 20, ... 380 at 64 + 2 v px; "360" spans 784 +- 9 px, within the 800
+// px board, and "380", at 824, lies beyond it. So the labels end at "360".
+// Y: -2 to 9 at 568 - 50 (v + 2) px, the top one 6.5 px high above 18, all
+// on the board. On the page every length is f times as long.
+TEST_P(DiagramaImpresion, EveryAxisLabelLiesWholeOnTheBoard) {
+  const int f = GetParam();
+  const TDibujo S = Pantalla();
+  const TDibujo P = Impresora(f);
+  for (const TDibujo* D : {&S, &P}) {
+    SCOPED_TRACE(D == &S ? "screen" : "printer");
+    const int k = D == &S ? 1 : f;
+    std::string Ultima;
+    int XUltima = -1, Etiquetas = 0;
+    for (const TLlamadaLienzo& C : D->Llamadas) {
+      if (C.Operacion != Op::olEscribirTexto || C.Fuente.Tamano != 8) continue;
+      ++Etiquetas;
+      const int n = static_cast<int>(C.Texto.size());
+      const TPuntoEntero Esquina = C.Puntos.at(0);
+      const int Ancho = n * 6 * 8 * k / 8, Alto = 13 * 8 * k / 8;
+      SCOPED_TRACE(C.Texto);
+      EXPECT_GE(Esquina.X, 0);
+      EXPECT_GE(Esquina.Y, 0);
+      EXPECT_LE(Esquina.X + Ancho, 800 * k);
+      EXPECT_LE(Esquina.Y + Alto, 600 * k);
+      // The X labels hang below the axis, 32 px above the bottom.
+      if (Esquina.Y > (600 - 32) * k && Esquina.X > XUltima) {
+        XUltima = Esquina.X;
+        Ultima = C.Texto;
+      }
+    }
+    EXPECT_EQ(Ultima, "360");
+    EXPECT_EQ(Etiquetas, 19 + 12);
   }
 }
 

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@
 #include "OrdenesExternas.h"
 #include "ProgramaBiela.h"
 #include "UnEnganchesVentana.h"
+#include "UnPaginaImpresa.h"
 #include "UnParametrosPizarra.h"
 #include "UnTDefinicionCiclo.h"
 #include "UnTDiagrama.h"
@@ -114,22 +115,42 @@ std::vector<TPalabraPdf> SerieMasLarga(const TPaginaPdf& P, bool Fila) {
 
 }  // namespace
 
-TEST(Impresion, TheFactorIsTheRatioOfTheDiagonals) {
+// The page keeps the title's height h free on every side: the title at h
+// from the top (and h plus half its width from the left), the board's
+// picture from h on the left and 3 h from the top (below the title, which
+// ends at 2 h), within the page less h on the right and at the bottom; the
+// picture is the client area at the largest factor that fits that room.
+TEST(Impresion, ThePageLayoutFitsTheBoardBelowTheTitle) {
   struct TCaso {
-    TTamano Pagina, Cliente;
+    TTamano Pagina, Titulo, Cliente;
+    TPuntoEntero Titular;
+    TRectangulo Tablero;
     double Factor;
   };
   const TCaso Casos[] = {
-      // √(3508² + 2480²) / √(1000² + 700²) = √(18456464 / 1490000).
-      {{3508, 2480}, {1000, 700}, 3.5195011849130022},
-      // The same shape: the ratio of the sides.
-      {{1600, 1200}, {800, 600}, 2},
-      // A 3-4-5 page over a 5-12-13 board.
-      {{300, 400}, {5, 12}, 500.0 / 13},
+      // Room 3428 x 2320: the height limits, 2320 / 700; the width
+      // 1000 x 2320 / 700 = 3314.29 truncated.
+      {{3508, 2480},
+       {200, 40},
+       {1000, 700},
+       {140, 40},
+       {40, 120, 40 + 3314, 120 + 2320},
+       2320.0 / 700},
+      // Portrait: room 2380 x 3308, the width limits, 2380 / 1000; the
+      // height 600 x 2.38 = 1428.
+      {{2480, 3508}, {300, 50}, {1000, 600}, {200, 50}, {50, 150, 50 + 2380, 150 + 1428}, 2.38},
+      // No title: the whole page, the board's shape at twice its size.
+      {{1600, 1200}, {0, 0}, {800, 600}, {0, 0}, {0, 0, 1600, 1200}, 2},
+      // No room below the title: nothing of the board.
+      {{100, 100}, {10, 40}, {800, 600}, {45, 40}, {40, 120, 40, 120}, 0},
   };
-  for (const TCaso& C : Casos)
-    EXPECT_NEAR(static_cast<double>(TVentanaPrincipal::CalcularFactorImpresion(C.Pagina, C.Cliente)),
-                C.Factor, 1e-9);
+  for (const TCaso& C : Casos) {
+    const TPaginaImpresa P = DisponerPaginaImpresa(C.Pagina, C.Titulo, C.Cliente);
+    EXPECT_EQ(P.Titulo.X, C.Titular.X);
+    EXPECT_EQ(P.Titulo.Y, C.Titular.Y);
+    EXPECT_EQ(P.Tablero, C.Tablero);
+    EXPECT_NEAR(static_cast<double>(P.Factor), C.Factor, 1e-12);
+  }
 }
 
 TEST(Impresion, OneLandscapePageCarriesTheFileName) {
@@ -278,3 +299,97 @@ TEST(Impresion, ADiagramPrintsItsAxisNumbersOnThePage) {
   EXPECT_LT(Y.front().XMax, Pagina.Ancho * 0.25);
   EXPECT_GT(X.front().YMin, Y.front().YMax);
 }
+
+// A diagram printed on A4, landscape and portrait: two curves against the
+// crank's angle over the cycle of the form's defaults (0 to 360 degrees,
+// framed to [-18, 378]). The page keeps the title's own height free as its
+// margin: every word (the title, the axis numbers, the current values) lies
+// within the printer's printable area less that margin on every side; the X
+// numbers end at "360", the last tick on the page; and no word is printed
+// over another.
+class ImpresionDiagramaA4 : public ::testing::TestWithParam<QPageLayout::Orientation> {};
+
+TEST_P(ImpresionDiagramaA4, TheDiagramLiesWithinThePageLessItsMargin) {
+  if (EjecutarOrden("command -v pdftotext >/dev/null") != 0)
+    GTEST_SKIP() << "pdftotext is not installed: the printed page cannot be read back";
+  TPrograma P;
+  ASSERT_TRUE(P.V->MecanismoAbierto);
+  P.V->SetVistaActual(static_cast<std::uint8_t>(TVistaPizarra::vistaDiagramas));
+  ASSERT_TRUE(DefinicionCiclo().Aceptar());
+  ASSERT_TRUE(DefinicionCiclo().GenerarCicloConfirmando(false));
+  ASSERT_TRUE(P.V->CicloCalculado);
+  TDiagrama& D = Diagrama();
+  auto* Manivela = dynamic_cast<TEntidadMecanica*>(D.DatosEjeX.Entidad);
+  ASSERT_NE(Manivela, nullptr);
+  constexpr int ColumnaPosicion = 2;  // a link's "Posición": a bar's angle in degrees
+  // The crank and one more link, each with its curve.
+  TEntidadMecanica* Otro = nullptr;
+  for (TEntidadMecanica* E : D.Eslabones())
+    if (E != Manivela && !Otro) Otro = E;
+  ASSERT_NE(Otro, nullptr);
+  for (TEntidadMecanica* E : {Manivela, Otro}) E->SetComponentesDiagrama(ColumnaPosicion, 1u << 0);
+  D.Ejes[1].DeEslabones = true;
+  D.Ejes[1].Variable = ColumnaPosicion;
+  D.Ejes[1].Componente = 0;
+  D.Encuadrar();
+  ASSERT_NEAR(static_cast<double>(D.Ejes[0].Minimo), 0, 1e-9);
+  ASSERT_NEAR(static_cast<double>(D.Ejes[0].Maximo), 360, 1e-9);
+
+  QPrinter Impresora(QPrinter::HighResolution);
+  Impresora.setOutputFormat(QPrinter::PdfFormat);
+  Impresora.setPageSize(QPageSize(QPageSize::A4));
+  Impresora.setPageOrientation(GetParam());
+  const bool Apaisada = GetParam() == QPageLayout::Landscape;
+  const std::string Pdf = P.T.Ruta(Apaisada ? "apaisada.pdf" : "vertical.pdf");
+  Impresora.setOutputFileName(QString::fromStdString(Pdf));
+  P.V->ImpresoraActiva = [&Impresora] { return &Impresora; };
+  // The orientation as the dialog leaves it: the print itself.
+  ASSERT_TRUE(P.V->Imprimir());
+  P.V->Redibujar(P.V->PosicionActual);
+  P.EnPantalla();
+  ASSERT_TRUE(std::filesystem::exists(Pdf));
+  std::filesystem::copy_file(
+      Pdf,
+      std::string(KINETRA_IMAGENES) +
+          (Apaisada ? "/diagrama_a4_apaisado.pdf" : "/diagrama_a4_vertical.pdf"),
+      std::filesystem::copy_options::overwrite_existing);
+
+  const TPaginaPdf Pagina = LeerPaginaPdf(Pdf);
+  EXPECT_EQ(Pagina.Ancho > Pagina.Alto, Apaisada);
+  // The printable area, in points from the page's top-left corner.
+  const QRectF Area = Impresora.pageLayout().paintRectPoints();
+  ASSERT_NEAR(Pagina.Ancho, Impresora.pageLayout().fullRectPoints().width(), 1);
+  const auto Titulo = std::find_if(Pagina.Palabras.begin(), Pagina.Palabras.end(),
+                                   [](const TPalabraPdf& W) { return W.Texto == "Biela"; });
+  ASSERT_NE(Titulo, Pagina.Palabras.end());
+  // The margin: the title's height (its word box), less half a point for
+  // the rounding of boxes to printer pixels and back.
+  const double Margen = Titulo->YMax - Titulo->YMin - 0.5;
+  ASSERT_GT(Margen, 5);
+  ASSERT_GT(Pagina.Palabras.size(), 10u);
+  for (const TPalabraPdf& W : Pagina.Palabras) {
+    SCOPED_TRACE(W.Texto + " at (" + std::to_string(W.XMin) + ", " + std::to_string(W.YMin) +
+                 ") - (" + std::to_string(W.XMax) + ", " + std::to_string(W.YMax) + ")");
+    EXPECT_GE(W.XMin, Area.left() + Margen);
+    EXPECT_GE(W.YMin, Area.top() + Margen);
+    EXPECT_LE(W.XMax, Area.right() - Margen);
+    EXPECT_LE(W.YMax, Area.bottom() - Margen);
+  }
+  const std::vector<TPalabraPdf> X = SerieMasLarga(Pagina, true);
+  ASSERT_GE(X.size(), 4u);
+  EXPECT_EQ(X.back().Texto, "360");
+  for (std::size_t i = 0; i < Pagina.Palabras.size(); ++i)
+    for (std::size_t j = i + 1; j < Pagina.Palabras.size(); ++j) {
+      const TPalabraPdf& A = Pagina.Palabras[i];
+      const TPalabraPdf& B = Pagina.Palabras[j];
+      const bool Solapan = A.XMin < B.XMax && B.XMin < A.XMax && A.YMin < B.YMax && B.YMin < A.YMax;
+      EXPECT_FALSE(Solapan) << "\"" << A.Texto << "\" and \"" << B.Texto << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientaciones, ImpresionDiagramaA4,
+                         ::testing::Values(QPageLayout::Landscape, QPageLayout::Portrait),
+                         [](const ::testing::TestParamInfo<QPageLayout::Orientation>& I) {
+                           return I.param == QPageLayout::Landscape ? std::string("Apaisada")
+                                                                    : std::string("Vertical");
+                         });

@@ -103,7 +103,12 @@ TEST(PanelExportar, CloseBoxAsksTheMainWindowAndPaints) {
   V.P.grab().save(QString(KINETRA_IMAGENES) + "/panel_exportar.png");
   // On the driving bar "F.Equilibrante" is silver, "Par Equilibrante" white; on the coupler both silver.
   const QImage I = V.P.Rejillas[pagEslabones]->grab().toImage();
-  const int X9 = 112 + 64 + 48 + 160 + 64 + 16 + 20, X10 = X9 - 20 + 64 + 12;
+  // The columns' left edges as the window lays them out (the joint forces'
+  // grow to the names across their joints).
+  const TGeometriaSeleccion& G = V.P.Geometria();
+  int Izquierda = 0;
+  for (int c = 0; c < 9; ++c) Izquierda += G.AnchoColumna(pagEslabones, c);
+  const int X9 = Izquierda + 20, X10 = Izquierda + G.AnchoColumna(pagEslabones, 9) + 12;
   EXPECT_EQ(I.pixelColor(X9, 4), QColor(0xC0, 0xC0, 0xC0));
   EXPECT_EQ(I.pixelColor(X10, 2), QColor(0xFF, 0xFF, 0xFF));
   EXPECT_EQ(I.pixelColor(X10, Lado + 2), QColor(0xC0, 0xC0, 0xC0));
