@@ -162,7 +162,7 @@ TPanelDescripcionMecanismo::TPanelDescripcionMecanismo() {
   // Text and styles are stored in the file: typing or styling is an edit.
   connect(MemoDescripcion->document(), &QTextDocument::contentsChanged, this,
           [this] { TextoCambiado(); });
-  textoGuardado = TextoGuardado();
+  textoDescripcion = TextoDescripcion();
 
   AlCerrar = [] {
     if (VentanaPrincipal) VentanaPrincipal->SetVisibilidadDescripcionMecanismo(false);
@@ -186,7 +186,7 @@ void TPanelDescripcionMecanismo::SetMostrarAlAbrir(bool Valor) {
   CheckMostrarAlAbrir->setChecked(Valor);
 }
 
-std::string TPanelDescripcionMecanismo::TextoGuardado() const {
+std::string TPanelDescripcionMecanismo::TextoDescripcion() const {
   std::string Texto;
   for (const std::string& Linea : EscribirRTF(DocumentoDeQt(*MemoDescripcion->document())))
     Texto += Linea + '\n';
@@ -222,7 +222,7 @@ void TPanelDescripcionMecanismo::LeerDatos(TFicheroDatos& Fichero) {
                         Pantalla.Alto));
   SetMostrarAlAbrir(Fichero.LeerBooleanoPorDefecto(Clave(cfVisible), false));
   MemoDescripcionSelectionChange();
-  textoGuardado = TextoGuardado();
+  textoDescripcion = TextoDescripcion();
 }
 
 void TPanelDescripcionMecanismo::Limpiar() {
@@ -231,7 +231,7 @@ void TPanelDescripcionMecanismo::Limpiar() {
   MemoDescripcion->setCurrentCharFormat(QTextCharFormat());
   SetMostrarAlAbrir(false);
   MemoDescripcionSelectionChange();
-  textoGuardado = TextoGuardado();
+  textoDescripcion = TextoDescripcion();
 }
 
 void TPanelDescripcionMecanismo::SituarEnPizarra() {
@@ -249,9 +249,9 @@ void TPanelDescripcionMecanismo::CheckMostrarAlAbrirClick() {
 
 void TPanelDescripcionMecanismo::TextoCambiado() {
   if (cargando) return;
-  std::string Antes = std::exchange(textoGuardado, TextoGuardado());
+  const std::string Antes = std::exchange(textoDescripcion, TextoDescripcion());
   if (VentanaPrincipal && VentanaPrincipal->MecanismoAbierto)
-    MarcarSiCambia(VentanaPrincipal, Antes, textoGuardado, TAlcanceCambio::acPresentacion);
+    MarcarSiCambia(VentanaPrincipal, Antes, textoDescripcion, TAlcanceCambio::acPresentacion);
 }
 
 void TPanelDescripcionMecanismo::AlternarEstilo(bool Tiene,

@@ -77,14 +77,14 @@ private:
   // Sets the style on the selection, or removes it when the selection has it.
   void AlternarEstilo(bool Tiene, void (*Aplicar)(QTextCharFormat&, bool));
   // The text's rich-text source, as the file stores it.
-  std::string TextoGuardado() const;
+  std::string TextoDescripcion() const;
   // The text changed: the open mechanism is modified when what the file
   // stores for it differs from what it stored before the change.
   void TextoCambiado();
 
   bool mostrarAlAbrir = false;
-  // TextoGuardado as it stood after the last change, read or reset.
-  std::string textoGuardado;
+  // TextoDescripcion as it stood after the last change, read or reset.
+  std::string textoDescripcion;
   // Set while a file or a reset fills the editor, which is no edit.
   bool cargando = false;
 };

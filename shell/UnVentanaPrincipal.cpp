@@ -873,7 +873,8 @@ void TVentanaPrincipal::SetModificado(bool Valor) {
   Modificado = Valor;
   ActualizarAccionGuardar();
   if (!Valor) return;
-  SetCicloCalculado(false);
+  // A pan keeps the cycle: the mechanism itself did not change.
+  if (!ArrastreVista) SetCicloCalculado(false);
   ActualizarTitulo();
 }
 

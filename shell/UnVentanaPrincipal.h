@@ -166,7 +166,7 @@ public:
   void SetModoEdicion(bool Abierto);
   void SetModificado(bool Valor);
   // An edit the file stores that leaves the mechanism as it was (its
-  // description): modified, the computed cycle kept.
+  // description, the view's framing): modified, the computed cycle kept.
   void SetModificadoConservandoCiclo();
   void SetCicloCalculado(bool Valor);
   void SetEstadoAnimacion(std::uint8_t Estado);

@@ -563,3 +563,21 @@ TEST(EdicionesGuardables, TheMarkIsSetExactlyWhenTheSavedFileChanges) {
     EXPECT_EQ(P.Guardado() != Antes, Marcado);
   }
 }
+
+// Stepping the motor and playing the animation move the driving link, whose
+// position the file stores, but edit nothing: the mechanism stays as saved.
+TEST(EdicionesGuardables, SteppingAndPlayingTheAnimationMarkNothing) {
+  TPrograma P;
+  P.V->AccionEslabonMotorMas->trigger();
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(65 * Pi / 180), 1e-12);
+  P.V->AccionAnimacionMecanismo->trigger();
+  P.V->AccionEslabonMotorMas->trigger();
+  ASSERT_TRUE(P.V->Temporizador->isActive());
+  P.V->TemporizadorAnimacion();
+  P.V->TemporizadorAnimacion();
+  P.V->AccionEslabonMotorMas->trigger();
+  P.V->AccionAnimacionMecanismo->trigger();
+  EXPECT_NEAR(static_cast<double>(EntidadMotora().GetPosicion(0)), static_cast<double>(75 * Pi / 180), 1e-12);
+  EXPECT_FALSE(P.V->Modificado);
+  EXPECT_EQ(P.V->windowTitle().toStdString().find("(Modificado)"), std::string::npos);
+}
