@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UnAuxiliar.h"
+#include "UnTipoFila.h"
 
 bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::string& Limpio) {
   const std::size_t Inicio = Texto.find_first_not_of(" \t");
@@ -15,14 +16,6 @@ bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::strin
     return false;
   Limpio = t;
   return true;
-}
-
-bool FilaSoloPositivos(int Tipo, int Modo) {
-  return Tipo == 1 || (Tipo == 3 && Modo == 1) || (Tipo == 5 && Modo == 0);
-}
-
-int ModosFila(int Tipo) {
-  return Tipo == 5 ? 3 : Tipo == 3 || Tipo == 4 ? 2 : 1;
 }
 
 bool ValorFilaValido(int Tipo, int Modo, const std::string& Texto, std::string& Limpio) {

@@ -1,7 +1,7 @@
 #include "UnValoresPrevios.h"
 
-#include "UnEditorEntidades.h"
 #include "UnTEntidad.h"
+#include "UnTipoFila.h"
 #include "UnValorEditado.h"
 
 TValoresPrevios::TValoresPrevios(const TEntidad& Entidad) {

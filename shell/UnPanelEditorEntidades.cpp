@@ -34,6 +34,7 @@
 #include "UnServicioMensajes.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidad.h"
+#include "UnTipoFila.h"
 #include "UnValorEditado.h"
 #include "UnVentanaPrincipal.h"
 
@@ -52,7 +53,7 @@ std::vector<std::string> ValoresSecciones(const TEditorEntidades& Editor) {
   std::vector<std::string> Valores;
   for (int f = 0; f < Editor.NumeroFilas(); ++f)
     if (const TEntidad* E = Editor.Entidad(f); E && !Editor.EsCabecera(f))
-      for (int Modo = 0; Modo < 3; ++Modo)
+      for (int Modo = 0; Modo < ModosFila(Editor.Tipo(f)); ++Modo)
         Valores.push_back(E->GetValorPropiedad(Editor.Indice(f), Modo));
   return Valores;
 }
