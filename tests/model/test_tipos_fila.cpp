@@ -21,9 +21,11 @@ namespace {
 
 // Rows 1 .. NumeroTiposFila(), row i of kind i - 1, then one row of a kind
 // outside the table; every value a text kept by row and mode, "1" until set.
+// The file keeps each row in mode ModoFichero when the row has it, else 0.
 class TEntidadFilas final : public TEntidadVacia<TEntidad> {
  public:
   explicit TEntidadFilas(TNodoArbol* Nodo) : TEntidadVacia(nullptr, 0, Nodo) {}
+  int ModoFichero = 0;
   int GetNumeroPropiedades() const override { return NumeroTiposFila() + 1; }
   int GetTipoPropiedad(int Indice) const override {
     return Indice <= NumeroTiposFila() ? Indice - 1 : 99;
@@ -37,6 +39,9 @@ class TEntidadFilas final : public TEntidadVacia<TEntidad> {
   }
   void SetValorPropiedad(int Indice, int Modo, const std::string& Texto) override {
     valores[{Indice, Modo}] = Texto;
+  }
+  int GetModoFichero(int Indice) const override {
+    return ModoFichero < ModosFila(GetTipoPropiedad(Indice)) ? ModoFichero : 0;
   }
 
  private:
@@ -134,24 +139,30 @@ TEST(TiposFila, TheEditorTreatsEveryKindAsTheTableSays) {
 }
 
 // Every typed row given a minus, or a number beyond what the editor takes,
-// in mode 0: the reader puts back the rows whose kind refuses it there, and
-// only those; rows that are not typed are not its to check.
+// in the mode the file keeps it: the reader puts back the rows whose kind
+// refuses it in that mode, and only those; rows that are not typed are not
+// its to check.
 TEST(TiposFila, TheReaderTreatsEveryKindAsTheTableSays) {
-  for (const std::string Texto : {"-2", "1e400"}) {
-    SCOPED_TRACE(Texto);
-    TEntidadFilas E(nullptr);
-    const TValoresPrevios Previos(E);
-    bool AlgunoRechazado = false;
-    for (int i = 1; i <= E.GetNumeroPropiedades(); ++i) {
-      E.SetValorPropiedad(i, 0, Texto);
-      const int t = E.GetTipoPropiedad(i);
-      AlgunoRechazado |= TipoTecleado(t) && (Texto != "-2" || BitSigno(t, 0));
-    }
-    EXPECT_EQ(Previos.Restablecer(E), AlgunoRechazado);
-    for (int i = 1; i <= E.GetNumeroPropiedades(); ++i) {
-      const int t = E.GetTipoPropiedad(i);
-      const bool Rechazado = TipoTecleado(t) && (Texto != "-2" || BitSigno(t, 0));
-      EXPECT_EQ(E.GetValorPropiedad(i, 0), Rechazado ? "1" : Texto) << "kind " << t;
+  for (int ModoFichero = 0; ModoFichero < 3; ++ModoFichero) {
+    for (const std::string Texto : {"-2", "1e400"}) {
+      SCOPED_TRACE("file mode " + std::to_string(ModoFichero) + ", " + Texto);
+      TEntidadFilas E(nullptr);
+      E.ModoFichero = ModoFichero;
+      const TValoresPrevios Previos(E);
+      bool AlgunoRechazado = false;
+      for (int i = 1; i <= E.GetNumeroPropiedades(); ++i) {
+        E.SetValorPropiedad(i, E.GetModoFichero(i), Texto);
+        const int t = E.GetTipoPropiedad(i);
+        AlgunoRechazado |= TipoTecleado(t) && (Texto != "-2" || BitSigno(t, E.GetModoFichero(i)));
+      }
+      EXPECT_EQ(Previos.Restablecer(E), AlgunoRechazado);
+      for (int i = 1; i <= E.GetNumeroPropiedades(); ++i) {
+        const int t = E.GetTipoPropiedad(i);
+        const bool Rechazado =
+            TipoTecleado(t) && (Texto != "-2" || BitSigno(t, E.GetModoFichero(i)));
+        EXPECT_EQ(E.GetValorPropiedad(i, E.GetModoFichero(i)), Rechazado ? "1" : Texto)
+            << "kind " << t;
+      }
     }
   }
 }
