@@ -11,6 +11,7 @@
 #include "UnTPuntoAsociado.h"
 #include "UnTSegmento.h"
 #include "UnTextoPropiedades.h"
+#include "UnTipoFila.h"
 #include "UnValorEditado.h"
 
 namespace {
@@ -52,7 +53,8 @@ void TEditorEntidades::Construir(TNodoArbol* Nodo) {
     const int Filas = 1 + N->GetDatos()->GetNumeroPropiedades();
     for (int i = 0; i < Filas; ++i) {
       InicioSeccion.push_back(Primera);
-      Modos.push_back(i > 0 && N->GetDatos()->GetTipoPropiedad(i) == 5 ? 2 : 0);
+      const int Modo = i > 0 ? TipoFila(N->GetDatos()->GetTipoPropiedad(i)).ModoInicial : 0;
+      Modos.push_back(static_cast<std::uint8_t>(Modo));
     }
   }
   ActualizarTextos();
@@ -124,8 +126,7 @@ void TEditorEntidades::ActualizarTextos() {
 
 bool TEditorEntidades::Seleccionable(int Fila) const {
   if (!FilaValida(Fila) || Titulo(Fila) == TituloCabecera) return false;
-  const int t = Tipo(Fila);
-  return t != 6 && t != 7;
+  return TipoFila(Tipo(Fila)).Entrada != TEntradaFila::Puntos;
 }
 
 bool TEditorEntidades::SoloPositivos(int Fila) const {
@@ -133,29 +134,30 @@ bool TEditorEntidades::SoloPositivos(int Fila) const {
 }
 
 TBotonFila TEditorEntidades::Boton(int Fila) const {
-  switch (Tipo(Fila)) {
-    case 2:
-    case 6:
+  const TTipoFila& T = TipoFila(Tipo(Fila));
+  switch (T.Entrada) {
+    case TEntradaFila::SiNo:
       return TBotonFila::Desplegable;
-    case 7: {
+    case TEntradaFila::Puntos: {
+      // A coupler point on a moving slider has the slider's pin for its one base.
       const TNodoArbol* N = NodoSeccion(Fila);
-      const bool EnDeslizadera = N && N->GetPadre() && N->GetPadre()->GetCodigo() == codigoDeslizaderaMovil;
+      const bool EnDeslizadera = PuntoAsociado(N) && N->GetPadre() &&
+                                 N->GetPadre()->GetCodigo() == codigoDeslizaderaMovil;
       return EnDeslizadera ? TBotonFila::Ninguno : TBotonFila::Desplegable;
     }
-    case 3:
-    case 4:
-    case 5:
-      return TBotonFila::Menu;
-    default:
-      return TBotonFila::Ninguno;
+    case TEntradaFila::Tecleada:
+      return T.Modos > 1 ? TBotonFila::Menu : TBotonFila::Ninguno;
+    case TEntradaFila::Ninguna:
+      break;
   }
+  return TBotonFila::Ninguno;
 }
 
 bool TEditorEntidades::CambiarModo(int Fila) {
-  const int t = Tipo(Fila);
-  if (t != 3 && t != 4 && t != 5) return false;
+  const int n = ModosFila(Tipo(Fila));
+  if (!FilaValida(Fila) || n < 2) return false;
   std::uint8_t& m = Modos[static_cast<std::size_t>(Fila)];
-  m = static_cast<std::uint8_t>(t == 5 ? (m + 1) % 3 : (m == 0 ? 1 : 0));
+  m = static_cast<std::uint8_t>((m + 1) % n);
   ActualizarTextos();
   return true;
 }
@@ -177,7 +179,7 @@ TResultadoConfirmacion TEditorEntidades::Confirmar(int Fila, const std::string& 
 
 bool TEditorEntidades::ElegirSiNo(int Fila, bool Si) {
   TEntidad* E = Entidad(Fila);
-  if (!E || Tipo(Fila) != 2) return false;
+  if (!E || TipoFila(Tipo(Fila)).Entrada != TEntradaFila::SiNo) return false;
   E->SetValorPropiedad(Indice(Fila), Modos[static_cast<std::size_t>(Fila)], Si ? TextoSi : TextoNo);
   Construir(NodoEditado);
   return true;
@@ -211,8 +213,7 @@ std::vector<TElementoMenuPropiedades> TEditorEntidades::ElementosMenuPropiedades
 
 bool TEditorEntidades::ElegirElemento(int Fila, const TElementoMenuPropiedades& Elemento) {
   TEntidad* E = Entidad(Fila);
-  const int t = Tipo(Fila);
-  if (!E || (t != 6 && t != 7)) return false;
+  if (!E || TipoFila(Tipo(Fila)).Entrada != TEntradaFila::Puntos) return false;
   if (PuntoAsociado(NodoSeccion(Fila))) {
     // The row names its base point by the point's own name, not its full name.
     const TEntidad* Base = Elemento.Nodo ? Elemento.Nodo->GetDatos() : nullptr;

@@ -5,7 +5,9 @@
 // row's display mode, and the texts, buttons, filters and commits of a row.
 // Grid row r belongs to the section that starts at InicioSeccion[r]; its
 // index within the section is r - InicioSeccion[r] (0 for the header).
-// No row, mode or section that does not exist is ever read.
+// No row, mode or section that does not exist is ever read. What each row
+// kind takes, its modes and its sign come from the row kinds' table
+// (UnTipoFila.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,12 +33,6 @@ struct TElementoMenuPropiedades {
 // What a typed commit did.
 enum class TResultadoConfirmacion { Nada, Confirmado, NoValido };
 
-// Rows of kinds typed in (0, 1, 3, 4, 5); 2 is chosen from "No"/"Si", 6 and
-// 7 from the points menu.
-inline bool TipoTecleado(int Tipo) {
-  return Tipo == 0 || Tipo == 1 || Tipo == 3 || Tipo == 4 || Tipo == 5;
-}
-
 class TEditorEntidades {
 public:
   TNodoArbol* NodoEditado = nullptr;
@@ -45,7 +41,7 @@ public:
   std::vector<int> InicioSeccion;
 
   // NodoEditado := Nodo; the sections, modes and texts built for it (none
-  // for nullptr): kind-5 rows start in mode 2, the others in 0.
+  // for nullptr): each row starts in its kind's first mode.
   void Construir(TNodoArbol* Nodo);
   // No node, no sections.
   void Vaciar();
@@ -70,13 +66,17 @@ public:
   void ActualizarTextos();
 
   // A cell of the row may be chosen: it exists, its caption is not
-  // "Nombre" and its kind is not 6 or 7.
+  // "Nombre" and its value is not chosen from the points menu.
   bool Seleccionable(int Fila) const;
-  // A minus is refused: kind 1, kind 3 in mode 1, kind 5 in mode 0.
+  // A minus is refused in the row's kind and mode.
   bool SoloPositivos(int Fila) const;
+  // A drop-down for a "No" / "Si" row and a points row (none for the base
+  // point of a coupler point on a moving slider, which has one), the modes
+  // menu for a typed row of more than one mode.
   TBotonFila Boton(int Fila) const;
-  // The row's button pressed for its modes: 3 and 4 switch 0 and 1, 5 steps
-  // 2, 0, 1; the texts rewritten. False for other kinds.
+  // The row's button pressed for its modes: the next of its kind's modes,
+  // after the last the first; the texts rewritten. False for a row of one
+  // mode.
   bool CambiarModo(int Fila);
 
   // A typed text committed to a typed row: checked whole first (nothing is

@@ -112,6 +112,20 @@ public:
   virtual std::string GetNombrePropiedad(int Indice, int Modo) const = 0;
   virtual std::string GetValorPropiedad(int Indice, int Modo) const = 0;
   virtual void SetValorPropiedad(int Indice, int Modo, const std::string& Texto) = 0;
+  // A typed row as the mechanism file keeps it: the display mode whose
+  // value the file's key holds as it is (its sign rule is the one that value
+  // keeps), and that value got and set in the row's units. Mode 0 unless a
+  // class keeps another; a class whose key is not the value of any one mode
+  // gets and sets the key's value itself. The value's defaults go through
+  // the entity's own rows, so an override hands them the rows it does not
+  // keep with their index unchanged.
+  virtual int GetModoFichero(int /*Indice*/) const { return 0; }
+  virtual std::string GetValorFichero(int Indice) const {
+    return GetValorPropiedad(Indice, GetModoFichero(Indice));
+  }
+  virtual void SetValorFichero(int Indice, const std::string& Texto) {
+    SetValorPropiedad(Indice, GetModoFichero(Indice), Texto);
+  }
 
   // Synthesis design variables, numbered from 0.
   virtual int GetNumeroVariables() const = 0;

@@ -229,6 +229,27 @@ void TPuntoAsociado::SetValorPropiedad(int Indice, int Modo, const std::string& 
   SetPosicionRelativa(PuntoBase, Polar);
 }
 
+int TPuntoAsociado::GetModoFichero(int Indice) const {
+  if (Indice > FilasPropias) return TPuntoExtremo::GetModoFichero(Indice - FilasPropias);
+  return Indice == 2 || Indice == 3 ? 1 : 0;
+}
+
+// The other rows through the rows themselves, with their own index.
+std::string TPuntoAsociado::GetValorFichero(int Indice) const {
+  if (Indice == 2) return TextoReal(PosicionRelativa.X);
+  if (Indice == 3) return TextoReal(RadianesAGrados(PosicionRelativa.Y));
+  return TPuntoExtremo::GetValorFichero(Indice);
+}
+
+void TPuntoAsociado::SetValorFichero(int Indice, const std::string& Texto) {
+  if (Indice == 2)
+    PosicionRelativa.X = RealDeTexto(Texto);
+  else if (Indice == 3)
+    PosicionRelativa.Y = NormalizarAngulo(GradosARadianes(RealDeTexto(Texto)));
+  else
+    TPuntoExtremo::SetValorFichero(Indice, Texto);
+}
+
 // --- Synthesis variables -----------------------------------------------------------------------
 
 int TPuntoAsociado::GetNumeroVariables() const {

@@ -57,6 +57,11 @@ public:
   std::string GetNombrePropiedad(int Indice, int Modo) const override;
   std::string GetValorPropiedad(int Indice, int Modo) const override;
   void SetValorPropiedad(int Indice, int Modo, const std::string& Texto) override;
+  // Rows 2 and 3 as the file keeps them, whatever the base: the distance and
+  // the angle (degrees) from the carrier's origin, their mode-1 sign rules.
+  int GetModoFichero(int Indice) const override;
+  std::string GetValorFichero(int Indice) const override;
+  void SetValorFichero(int Indice, const std::string& Texto) override;
   // "Distancia" and "Angulo" (degrees), in the base-0 form.
   int GetNumeroVariables() const override;
   int GetTipoVariable(int Indice) const override;

@@ -6,18 +6,11 @@
 
 #include "UnAuxiliar.h"  // ValorEditadoValido, the rule every number box shares
 
-// Whether a property row of that kind, shown in that mode, takes no negative
-// number: kind 1, kind 3 in mode 1, kind 5 in mode 0.
-bool FilaSoloPositivos(int Tipo, int Modo);
-
-// The display modes of a row of that kind: 3 for kind 5, 2 for kinds 3 and
-// 4, 1 for the others.
-int ModosFila(int Tipo);
-
 // The one rule of a typed row: whether the property editor takes Texto for
-// a row of that kind shown in that mode (ValorEditadoValido with the row's
-// sign). The editor checks what is typed with it, the mechanism reader what
-// a file's section leaves in each row.
+// a row of that kind shown in that mode (ValorEditadoValido with the sign
+// rule of the row kinds' table, UnTipoFila.h). The editor checks what is
+// typed with it, the mechanism reader what a file's section leaves in each
+// row.
 bool ValorFilaValido(int Tipo, int Modo, const std::string& Texto, std::string& Limpio);
 
 // The error shown for a refused text.

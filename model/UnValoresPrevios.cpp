@@ -1,28 +1,27 @@
 #include "UnValoresPrevios.h"
 
-#include "UnEditorEntidades.h"
 #include "UnTEntidad.h"
+#include "UnTipoFila.h"
 #include "UnValorEditado.h"
 
 TValoresPrevios::TValoresPrevios(const TEntidad& Entidad) {
   for (int i = 1; i <= Entidad.GetNumeroPropiedades(); ++i) {
     const int Tipo = Entidad.GetTipoPropiedad(i);
-    if (!TipoTecleado(Tipo)) continue;
-    for (int Modo = 0; Modo < ModosFila(Tipo); ++Modo)
-      filas.push_back({i, Tipo, Modo, Entidad.GetValorPropiedad(i, Modo)});
+    if (TipoTecleado(Tipo)) filas.push_back({i, Tipo, Entidad.GetValorFichero(i)});
   }
 }
 
 bool TValoresPrevios::Restablecer(TEntidad& Entidad) const {
-  bool Rechazado = false;
+  // Every row is judged by what the file left in it before any is put back.
+  std::vector<const TFila*> Rechazadas;
   for (const TFila& F : filas) {
     if (F.Indice > Entidad.GetNumeroPropiedades() || Entidad.GetTipoPropiedad(F.Indice) != F.Tipo)
       continue;
     std::string Limpio;
-    if (ValorFilaValido(F.Tipo, F.Modo, Entidad.GetValorPropiedad(F.Indice, F.Modo), Limpio))
-      continue;
-    Entidad.SetValorPropiedad(F.Indice, F.Modo, F.Valor);
-    Rechazado = true;
+    if (!ValorFilaValido(F.Tipo, Entidad.GetModoFichero(F.Indice), Entidad.GetValorFichero(F.Indice),
+                         Limpio))
+      Rechazadas.push_back(&F);
   }
-  return Rechazado;
+  for (const TFila* F : Rechazadas) Entidad.SetValorFichero(F->Indice, F->Valor);
+  return !Rechazadas.empty();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // An entity's section of a mechanism file, checked as the property editor
-// checks a typed value: every typed row, in each of its display modes, must
-// show a value the editor takes for that row (ValorFilaValido); a row that
-// does not gets back what it held before the section was read. A file is
-// outside input; a negative length would place a joint by the signed length
-// and draw a wrong mechanism as if it were right. What the editor takes, a
-// length of 0 among it, is read as written.
+// checks a typed value: every typed row, as the file keeps it (the display
+// mode whose value its key holds, TEntidad::GetModoFichero), must hold a
+// value the editor takes for that row in that mode (ValorFilaValido). A row
+// that does not gets back, in that mode, what it held before the section was
+// read, and only that row: the other rows keep the values the file gave,
+// also where rows are views of one vector. A file is outside input; a
+// negative length would place a joint by the signed length and draw a wrong
+// mechanism as if it were right. What the editor takes, a length of 0 among
+// it, is read as written.
 #include <string>
 #include <vector>
 
@@ -13,7 +16,8 @@ class TEntidad;
 
 class TValoresPrevios {
  public:
-  // What the entity's rows show before its section is read.
+  // What the entity's typed rows hold, as the file keeps them, before its
+  // section is read.
   explicit TValoresPrevios(const TEntidad& Entidad);
   // Puts back every row the section left with a refused value; true when
   // there was any.
@@ -23,7 +27,6 @@ class TValoresPrevios {
   struct TFila {
     int Indice;
     int Tipo;
-    int Modo;
     std::string Valor;
   };
   std::vector<TFila> filas;

@@ -34,6 +34,7 @@
 #include "UnServicioMenus.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTEntidad.h"
+#include "UnTipoFila.h"
 #include "UnValorEditado.h"
 #include "UnVentanaPrincipal.h"
 

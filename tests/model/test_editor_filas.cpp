@@ -12,6 +12,7 @@
 #include "UnAuxiliar.h"
 #include "UnEditorEntidades.h"
 #include "UnTPuntoAsociado.h"
+#include "UnTipoFila.h"
 #include "UnValorEditado.h"
 
 namespace {
@@ -163,7 +164,7 @@ std::vector<Real> ValoresTecleados(TEntidad& E) {
   for (int i = 1; i <= E.GetNumeroPropiedades(); ++i) {
     const int t = E.GetTipoPropiedad(i);
     if (!TipoTecleado(t)) continue;
-    for (int m = 0; m < (t == 5 ? 3 : t == 3 || t == 4 ? 2 : 1); ++m) {
+    for (int m = 0; m < ModosFila(t); ++m) {
       Real v = 0;
       EXPECT_TRUE(TextoAReal(E.GetValorPropiedad(i, m), v)) << E.GetNombrePropiedad(i, m);
       r.push_back(v);
@@ -188,7 +189,7 @@ TEST_F(FilasEditor, CadaFilaTecleadaVuelveAlMismoValor) {
       if (!TipoTecleado(t)) continue;
       TEntidad& Ent = *E.Entidad(f);
       const std::vector<Real> Antes = ValoresTecleados(Ent);
-      for (int m = 0; m < (t == 5 ? 3 : t == 3 || t == 4 ? 2 : 1); ++m) {
+      for (int m = 0; m < ModosFila(t); ++m) {
         SCOPED_TRACE(Ent.GetNombreCompleto() + " / " + E.Titulo(f) + " / mode " + std::to_string(m));
         E.Modos[static_cast<std::size_t>(f)] = static_cast<std::uint8_t>(m);
         E.ActualizarTextos();

@@ -19,6 +19,7 @@
 #include "UnFicheroMecanismo.h"
 #include "UnTEntidadMotora.h"
 #include "UnTextoPropiedades.h"
+#include "UnTipoFila.h"
 
 namespace {
 
@@ -48,10 +49,6 @@ void Construir(TMontaje& M) {
   TMontaje::Motor(0, Rad(60), 10, 0);
 }
 
-int Modos(int Tipo) {
-  return Tipo == 5 ? 3 : Tipo == 3 || Tipo == 4 ? 2 : 1;
-}
-
 // Every typed row's values in each of its modes, by the entity's place among
 // the owned entities and the row's index.
 using TFoto = std::map<std::pair<int, int>, std::vector<Real>>;
@@ -64,7 +61,7 @@ TFoto Foto(const TMontaje& M) {
       const int t = E.GetTipoPropiedad(i);
       if (!TipoTecleado(t)) continue;
       std::vector<Real>& v = r[{c, i}];
-      for (int m = 0; m < Modos(t); ++m) {
+      for (int m = 0; m < ModosFila(t); ++m) {
         Real x = 0;
         EXPECT_TRUE(TextoAReal(E.GetValorPropiedad(i, m), x))
             << E.GetNombreCompleto() << " " << E.GetNombrePropiedad(i, m) << " "
@@ -144,7 +141,7 @@ TEST_F(FicheroValoresEditor, WhatTheEditorAcceptsReopensAsTypedWithNoMessage) {
         for (const auto& [Fila, Nodo] : NodosDeFilas(M)) {
           const TEntidad* E = M.Contenedor.GetComponente(Fila.first);
           const int Indice = Fila.second;
-          if (Modos(E->GetTipoPropiedad(Indice)) <= Modo) continue;
+          if (ModosFila(E->GetTipoPropiedad(Indice)) <= Modo) continue;
           Editor.Construir(Nodo);
           int f = 0;
           while (f < Editor.NumeroFilas() &&
