@@ -195,7 +195,7 @@ TEST_F(TCapturaCuatroBarras, MetapostDeclaresThePointsAndHasNoFixedPointBlock) {
 // The writers read the registry alone: with A as the only point listed.
 TEST_F(TCapturaCuatroBarras, OnePointIsDeclaredOnOneLine) {
   Resolver();
-  TListaEntidad& Puntos = ListaEntidades().Puntos;
+  TListaEntidad& Puntos = ListaEntidades().Puntos();
   const TListaEntidad Todos = Puntos;
   Puntos = {F.A};
   const TLineas L = MetaPost();

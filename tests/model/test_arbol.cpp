@@ -115,7 +115,7 @@ TEST(ArbolMecanismo, DeletingTheRootRunsTheHandlerChildrenFirstAndFreesTheSubtre
   EXPECT_EQ(M.Arbol.GetNumeroNodos(), 2);
   EXPECT_EQ(M.Arbol.GetPrimero(), Otro);
   // The registry lists no longer hold the freed entities.
-  EXPECT_EQ(M.Eslabones, (TListaEntidad{nullptr}));
+  EXPECT_EQ(M.Eslabones, (TListaEntidad{&M.Marco}));
   EXPECT_TRUE(M.Puntos.empty());
 }
 
