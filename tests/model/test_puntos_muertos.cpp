@@ -41,7 +41,8 @@ TManivelaCerrada BielaManivelaCerrada(Real x, Real v) {
   const Real s = std::sqrt(1 - c * c);  // A above the guide
   const Real Q = std::sqrt(l * l - r * r * s * s);
   const Real X1 = -r * s - r * r * s * c / Q;
-  const Real X2 = -r * c - r * r * (c * c - s * s) / Q - std::pow(r, 4) * s * s * c * c / std::pow(Q, 3);
+  const Real X2 =
+      -r * c - r * r * (c * c - s * s) / Q - std::pow(r, 4) * s * s * c * c / std::pow(Q, 3);
   const Real W2 = v / X1;
   return {std::acos(c), W2, -X2 * W2 * W2 * W2 / v, -r * c * W2 / Q};
 }
