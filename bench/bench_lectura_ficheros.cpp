@@ -6,9 +6,13 @@
 // selected, every key read). A read proportional to the file keeps the time
 // per point or per dyad flat: the "BigO" line fits the times to N, and the
 // per-item rate shows the growth from one size to the next (a doubling of the
-// time for a doubling of N).
+// time for a doubling of N). Last, emptying the tree of the four-bar with 400
+// to 1,600 such dyads, as closing, a new mechanism and an open do: each size's
+// time as a multiple of the one before it in the same run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -145,6 +149,46 @@ BENCHMARK(BM_LeerFicheroDatosDiadas)
     ->Arg(200)
     ->Arg(400)
     ->Arg(800)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Seconds per emptying of each size measured so far in this run.
+std::map<int, double>& SegundosVaciado() {
+  static std::map<int, double> Segundos;
+  return Segundos;
+}
+
+// The model's own closing: every node of the tree deleted, each entity let
+// go by the registry, the motor and the container. The tree is built again
+// outside the timing; "x_anterior" is the time over that of half the size.
+void BM_VaciarMecanismoDiadas(benchmark::State& State) {
+  const int N = static_cast<int>(State.range(0));
+  double Segundos = 0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    TMontaje M;
+    TPunto* Enlace = M.CrearCuatroBarras().B;
+    for (int i = 0; i < N; ++i) Enlace = M.CrearDiadaFija(*Enlace).C;
+    State.ResumeTiming();
+    const auto Desde = std::chrono::steady_clock::now();
+    CerrarMecanismoArbol(M.Arbol);
+    Segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - Desde).count();
+    State.PauseTiming();
+    if (M.Arbol.GetNumeroNodos() != 0) State.SkipWithError("the tree was not emptied");
+    State.ResumeTiming();
+  }
+  Segundos /= static_cast<double>(State.iterations());
+  SegundosVaciado()[N] = Segundos;
+  if (const auto Mitad = SegundosVaciado().find(N / 2); Mitad != SegundosVaciado().end())
+    State.counters["x_anterior"] = Segundos / Mitad->second;
+  State.counters["ms_vaciado"] = Segundos * 1e3;
+  State.SetItemsProcessed(State.iterations() * N);
+  State.SetComplexityN(N);
+}
+BENCHMARK(BM_VaciarMecanismoDiadas)
+    ->Arg(400)
+    ->Arg(800)
+    ->Arg(1600)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

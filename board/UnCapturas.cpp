@@ -79,7 +79,7 @@ TListaEntidad SinPrimero(const TListaEntidad& Lista) {
 // The links carrying coupler points, once each, in the order of the points.
 TListaEntidad PortadoresAsociados(const TListaEntidades& L) {
   TListaEntidad Portadores;
-  for (const TEntidad* E : L.PuntosAsociados) {
+  for (const TEntidad* E : L.PuntosAsociados()) {
     const TPunto* P = Como<TPunto>(E);
     const TNodoArbol* N = P ? P->GetNodoPortador() : nullptr;
     TEntidad* Eslabon = N ? N->GetDatos() : nullptr;
@@ -188,7 +188,7 @@ std::optional<TFicheroCaptura> FicheroCaptura(const std::string& Ruta, int Elegi
 void ExportarTikZ(std::vector<std::string>& Lineas) {
   const TListaEntidades& L = ListaEntidades();
   const int Posicion = PosicionActual();
-  const TListaEntidad Eslabones = SinPrimero(L.Eslabones);
+  const TListaEntidad Eslabones = SinPrimero(L.Eslabones());
 
   Lineas.insert(Lineas.end(), {"% Escala Grafica", "\\renewcommand{\\numU}{1}",
                                "\\renewcommand{\\longU}{10mm}", "", "% Visibilidad de capas",
@@ -197,22 +197,22 @@ void ExportarTikZ(std::vector<std::string>& Lineas) {
                                "\\renewcommand{\\ejesVisible}{0}",
                                "\\renewcommand{\\escalaVisible}{1}"});
 
-  DefinirPuntos(Lineas, L.Apoyos, Posicion);
+  DefinirPuntos(Lineas, L.Apoyos(), Posicion);
   Lineas.emplace_back();
-  DefinirPuntos(Lineas, L.PuntosFijos, Posicion);
+  DefinirPuntos(Lineas, L.PuntosFijos(), Posicion);
   Lineas.emplace_back();
-  DefinirPuntos(Lineas, L.Puntos, Posicion);
+  DefinirPuntos(Lineas, L.Puntos(), Posicion);
   Lineas.emplace_back();
 
-  for (const TEntidad* E : L.Rectas)
+  for (const TEntidad* E : L.Rectas())
     if (const TRecta* R = Como<TRecta>(E))
       Lineas.push_back("\\Recta{" + Angulo(R->GetAngulo(Posicion)) + "}{" + NombreOrigen(R) +
                        "}{" + NombreOrigenPortador(*R) + "};");
   Lineas.emplace_back();
 
-  LlamadaPorNombre(Lineas, L.Apoyos, "\\Apoyo");
+  LlamadaPorNombre(Lineas, L.Apoyos(), "\\Apoyo");
   Lineas.emplace_back();
-  LlamadaPorNombre(Lineas, L.PuntosFijos, "\\PuntoFijo");
+  LlamadaPorNombre(Lineas, L.PuntosFijos(), "\\PuntoFijo");
 
   for (const TEntidad* E : PortadoresAsociados(L)) Lineas.push_back(Contorno(*Como<TEslabon>(E)));
   Lineas.emplace_back();
@@ -226,19 +226,19 @@ void ExportarTikZ(std::vector<std::string>& Lineas) {
   }
   Lineas.emplace_back();
 
-  LlamadaPorNombre(Lineas, L.Apoyos, "\\Punto");
+  LlamadaPorNombre(Lineas, L.Apoyos(), "\\Punto");
   Lineas.emplace_back();
-  LlamadaPorNombre(Lineas, L.Puntos, "\\Punto");
+  LlamadaPorNombre(Lineas, L.Puntos(), "\\Punto");
   Lineas.emplace_back();
 
-  NombrarPuntos(Lineas, L.Apoyos, "outer sep=1.5mm,below", [](const TEntidad& E) {
+  NombrarPuntos(Lineas, L.Apoyos(), "outer sep=1.5mm,below", [](const TEntidad& E) {
     return E.GetPrefijo() + "_" + NombreNumero(E.GetIndice());
   });
   Lineas.emplace_back();
   const auto PorNombre = [](const TEntidad& E) { return E.GetNombre(); };
-  NombrarPuntos(Lineas, L.PuntosFijos, "outer sep=1.5mm,below", PorNombre);
+  NombrarPuntos(Lineas, L.PuntosFijos(), "outer sep=1.5mm,below", PorNombre);
   Lineas.emplace_back();
-  NombrarPuntos(Lineas, L.Puntos, "outer sep=0.5mm,above", PorNombre);
+  NombrarPuntos(Lineas, L.Puntos(), "outer sep=0.5mm,above", PorNombre);
   Lineas.emplace_back();
 
   const std::string Etiqueta = "{outer sep=0.0mm,above left}{$\\mathbf{";
@@ -261,45 +261,45 @@ void ExportarMetaPost(std::vector<std::string>& Lineas) {
                                "\\documentclass{article}", "\\pagestyle{empty}",
                                "\\begin{document}", "etex", "", "input Kinetra ;"});
 
-  if (!L.Apoyos.empty()) {
+  if (!L.Apoyos().empty()) {
     Lineas.insert(Lineas.end(), {"pair", "  O[];", ""});
-    AsignarPuntos(Lineas, L.Apoyos, Posicion);
+    AsignarPuntos(Lineas, L.Apoyos(), Posicion);
   }
-  if (!L.PuntosFijos.empty()) {
+  if (!L.PuntosFijos().empty()) {
     Lineas.insert(Lineas.end(), {"pair", "  AD[],", "  F[];", ""});
-    AsignarPuntos(Lineas, L.PuntosFijos, Posicion);
+    AsignarPuntos(Lineas, L.PuntosFijos(), Posicion);
   }
-  if (!L.Puntos.empty()) {
+  if (const TListaEntidad& Puntos = L.Puntos(); !Puntos.empty()) {
     Lineas.emplace_back("pair");
-    for (std::size_t i = 0; i < L.Puntos.size(); ++i)
-      Lineas.push_back("  " + L.Puntos[i]->GetNombre() + (i + 1 < L.Puntos.size() ? "," : ";"));
+    for (std::size_t i = 0; i < Puntos.size(); ++i)
+      Lineas.push_back("  " + Puntos[i]->GetNombre() + (i + 1 < Puntos.size() ? "," : ";"));
     Lineas.emplace_back();
-    AsignarPuntos(Lineas, L.Puntos, Posicion);
+    AsignarPuntos(Lineas, Puntos, Posicion);
   }
   Lineas.insert(Lineas.end(), {"", "beginfig(1);"});
 
-  for (const TEntidad* E : L.Rectas)
+  for (const TEntidad* E : L.Rectas())
     if (const TRecta* R = Como<TRecta>(E))
       Lineas.push_back("recta(" + NombreOrigen(R) + " , " + NombreOrigenPortador(*R) + ");");
   Lineas.emplace_back();
 
-  LlamadaMetaPost(Lineas, L.Apoyos, "apoyo");
-  LlamadaMetaPost(Lineas, L.PuntosFijos, "puntofijo");
+  LlamadaMetaPost(Lineas, L.Apoyos(), "apoyo");
+  LlamadaMetaPost(Lineas, L.PuntosFijos(), "puntofijo");
   Lineas.emplace_back();
 
-  for (const TEntidad* E : L.Barras)
+  for (const TEntidad* E : L.Barras())
     if (const TSegmento* S = Como<TSegmento>(E))
       Lineas.push_back("barra(" + NombreOrigen(E) + " , " + NombreExtremo(*S) + ");");
   Lineas.emplace_back();
 
-  for (const TEntidad* E : L.Deslizaderas)
+  for (const TEntidad* E : L.Deslizaderas())
     Lineas.push_back("deslizadera(" + NombreOrigen(E) + " , " + Angulo(AnguloEntidad(E, Posicion)) +
                      ");");
   Lineas.emplace_back();
 
-  LlamadaMetaPost(Lineas, L.Puntos, "punto");
+  LlamadaMetaPost(Lineas, L.Puntos(), "punto");
   Lineas.emplace_back();
-  LlamadaMetaPost(Lineas, L.Apoyos, "punto");
+  LlamadaMetaPost(Lineas, L.Apoyos(), "punto");
   Lineas.emplace_back();
 
   Lineas.insert(Lineas.end(),

@@ -44,9 +44,9 @@ TContextoScript& Resuelto() {
   if (Contexto.Cambios != L.GetCambios()) {
     Contexto.Cambios = L.GetCambios();
     Contexto.Puntos.clear();
-    for (TEntidad* E : L.Puntos) Contexto.Puntos.push_back(Como<TPunto>(E));
+    for (TEntidad* E : L.Puntos()) Contexto.Puntos.push_back(Como<TPunto>(E));
     Contexto.Eslabones.clear();
-    for (TEntidad* E : L.Eslabones) Contexto.Eslabones.push_back(Como<TEslabon>(E));
+    for (TEntidad* E : L.Eslabones()) Contexto.Eslabones.push_back(Como<TEslabon>(E));
     Contexto.IndicesCIR.assign(Contexto.Eslabones.size(), -1);
   }
   return Contexto;

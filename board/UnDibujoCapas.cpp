@@ -190,7 +190,7 @@ void LineasBarraFija(TPaseDibujo& P, TEntidad&, TColores, int) {
   const TPuntoEntero O = Pixel(Origen->GetPosicion(P.Posicion));
   const TEstiloPluma Estilo = P.L.Pluma.Estilo;
   P.L.Pluma.Estilo = TEstiloPluma::epGuionPunto;
-  for (const TEntidad* A : ListaEntidades().Apoyos)
+  for (const TEntidad* A : ListaEntidades().Apoyos())
     if (const auto* S = dynamic_cast<const TPunto*>(A))
       DibujarLinea(P.L, O, Pixel(S->GetPosicion(P.Posicion)), colorSilver, 1);
   P.L.Pluma.Estilo = Estilo;

@@ -146,7 +146,7 @@ class TProveedorRegistro final : public TProveedorEslabonesCIR {
  private:
   static const TListaEslabonesCIR& Llenar(TListaEslabonesCIR& Lista) {
     Lista.clear();
-    const TListaEntidad& Registrados = ListaEntidades().Eslabones;
+    const TListaEntidad& Registrados = ListaEntidades().Eslabones();
     for (std::size_t i = 1; i < Registrados.size(); ++i)
       if (auto* Eslabon = Como<TEslabon>(Registrados[i]);
           Eslabon && !EsDeslizaderaFijaSinCentro(*Eslabon))

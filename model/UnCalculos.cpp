@@ -129,16 +129,15 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
   return false;
 }
 
-void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
+bool CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
                    Real L2, Real Angulo1, Real Angulo2, Real& W1, Real& W2, Real& Alfa1,
                    Real& Alfa2) {
-  CinematicaRRR(P1, P2, V1, V2, A1, A2, L1, L2, Unitario(Angulo1), Unitario(Angulo2), W1, W2,
-                Alfa1, Alfa2);
+  return CinematicaRRR(P1, P2, V1, V2, A1, A2, L1, L2, Unitario(Angulo1), Unitario(Angulo2), W1, W2,
+                       Alfa1, Alfa2);
 }
 
-void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
-                   Real L2, TVector e1, TVector e2, Real& W1, Real& W2, Real& Alfa1,
-                   Real& Alfa2) {
+bool CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
+                   Real L2, TVector e1, TVector e2, Real& W1, Real& W2, Real& Alfa1, Real& Alfa2) {
   const TVector V = Restar(V2, V1);
   const TVector A = Restar(A2, A1);
   // sin and cos of Delta = Angulo1 - Angulo2 from the two unit vectors.
@@ -148,9 +147,15 @@ void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, T
     W2 = -ProductoEscalar(V, e1) / (L2 * s);
     Alfa1 = -(L1 * W1 * W1 * c + ProductoEscalar(A, e2) - L2 * W2 * W2) / (L1 * s);
     Alfa2 = -(ProductoEscalar(A, e1) + L1 * W1 * W1 - L2 * W2 * W2 * c) / (L2 * s);
-    return;
+    return true;
   }
-  // Dead point: both links on the line P1-P2 turn at one rate.
+  // Dead point: the links' rates move the joint only across the line P1-P2,
+  // so a relative velocity along it cannot be followed.
+  if (!Iguales(ProductoEscalar(V, e1), 0)) {
+    W1 = W2 = Alfa1 = Alfa2 = 0;
+    return false;
+  }
+  // Both links on the line turn at one rate.
   const Real D = DistanciaPuntos(P1, P2);
   const TVector T = PerpendicularVector(e1);
   Real W, Alfa;
@@ -168,6 +173,7 @@ void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, T
   }
   W1 = W2 = W;
   Alfa1 = Alfa2 = Alfa;
+  return true;
 }
 
 bool PosicionRRP(TVector A, TVector B, TVector E, Real L, Real AnguloGuia, bool Cruzado,
@@ -190,19 +196,24 @@ bool PosicionRRP(TVector A, TVector B, TVector E, Real L, Real AnguloGuia, bool 
   return false;
 }
 
-void CinematicaRRP(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector AA, TVector AB,
+bool CinematicaRRP(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector AA, TVector AB,
                    Real L, Real RE, Real S, Real Theta, Real ThetaE, Real AnguloGuia, Real WGuia,
                    Real AlfaGuia, Real& W, Real& VS, Real& Alfa, Real& AS) {
   const Real Gamma = Theta - AnguloGuia;
   const Real cG = Coseno(Gamma), sG = Seno(Gamma);
-  if (Iguales(cG, 0)) {
-    W = VS = Alfa = AS = 0;
-    return;
-  }
   const TVector V = Restar(VB, VA);
-  const TVector Q = Restar(AB, AA);
   const TVector nG = Normal(AnguloGuia), eT = Unitario(Theta);
-  W = (ProductoEscalar(V, nG) - RE * WGuia * Coseno(ThetaE - AnguloGuia) + S * WGuia) / (L * cG);
+  // What the link's turning must give the slider's point across the guide.
+  const Real Transversal =
+      ProductoEscalar(V, nG) - RE * WGuia * Coseno(ThetaE - AnguloGuia) + S * WGuia;
+  if (Iguales(cG, 0)) {
+    // The link across the guide turns its end along the guide only: a
+    // motion across it cannot be followed.
+    W = VS = Alfa = AS = 0;
+    return Iguales(Transversal, 0);
+  }
+  const TVector Q = Restar(AB, AA);
+  W = Transversal / (L * cG);
   VS = (-ProductoEscalar(V, eT) + RE * WGuia * Seno(Theta - ThetaE) - S * WGuia * sG) / cG;
   Alfa = (ProductoEscalar(Q, nG) + L * W * W * sG + 2 * VS * WGuia + S * AlfaGuia -
           RE * AlfaGuia * Coseno(ThetaE - AnguloGuia) +
@@ -212,6 +223,7 @@ void CinematicaRRP(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
          S * WGuia * WGuia * cG - RE * AlfaGuia * Seno(Theta - ThetaE) +
          RE * WGuia * WGuia * Coseno(Theta - ThetaE)) /
        cG;
+  return true;
 }
 
 bool PosicionRPR(TVector A, TVector B, Real& Theta, Real E1, Real Beta1, Real LongitudGuia, Real E2,
@@ -227,21 +239,23 @@ bool PosicionRPR(TVector A, TVector B, Real& Theta, Real E1, Real Beta1, Real Lo
   return S < 0 || S > LongitudGuia;
 }
 
-void CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector AA, TVector AB,
+bool CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector AA, TVector AB,
                    Real E1, Real Beta1, Real E2, Real Beta2, Real S, Real Theta, Real& W, Real& VS,
                    Real& Alfa, Real& AS) {
   const Real Dn = E1 * Coseno(Beta1) + S - E2 * Coseno(Beta2);
+  const TVector V = Restar(VB, VA);
+  const TVector nT = Normal(Theta);
   if (Iguales(Dn, 0)) {
+    // B - A across the guide: the guide's turning moves B along it only, so
+    // a motion across the guide cannot be followed.
     W = VS = Alfa = AS = 0;
-    return;
+    return Iguales(ProductoEscalar(V, nT), 0);
   }
   // From A to B.
   const TVector R =
       Restar(SumarVectores(VectorModuloAngulo(S, Theta), VectorModuloAngulo(E1, Theta + Beta1)),
              VectorModuloAngulo(E2, Theta + Beta2));
-  const TVector V = Restar(VB, VA);
   const TVector Q = Restar(AB, AA);
-  const TVector nT = Normal(Theta);
   W = ProductoEscalar(V, nT) / Dn;
   VS = ProductoEscalar(V, R) / Dn;
   const Real K = E1 * Seno(Beta1) - E2 * Seno(Beta2);
@@ -252,6 +266,7 @@ void CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
              2 * E1 * E2 * Coseno(Beta1 - Beta2) - 2 * S * E2 * Coseno(Beta2)) -
         2 * VS * W * K) /
        Dn;
+  return true;
 }
 
 // Link 1: F1 + FJ1 = B1 and r1xF1 + rJ1xFJ1 = M1 give (J - P1)xFJ1 = M1 - r1xB1.

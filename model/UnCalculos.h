@@ -8,6 +8,11 @@
 // Every output argument gets a value on every path: zeros where a position
 // kernel answers NoMontable (except PosicionRPR, which writes both outputs
 // before its stroke test) and where a velocity or force system is singular.
+// The velocity kernels answer whether the group's rates are bounded: at a
+// dead point (a singular system) they are when the motion the group receives
+// lies in the one direction its links can still move the joint, and are not
+// (false, all rates 0) when that motion has a component the group cannot
+// follow.
 #include <array>
 
 #include "UnTVector.h"
@@ -26,15 +31,15 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
 bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& Angulo1,
                  Real& Angulo2, TVector& e1, TVector& e2);
 // Angular velocities and accelerations of the two links of an RRR group from
-// the motion of P1 (V1, A1) and P2 (V2, A2). Aligned links use the dead-point
-// rule (common rate, no centripetal terms).
-void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
+// the motion of P1 (V1, A1) and P2 (V2, A2). Aligned links: false when
+// V2 - V1 has a component along their line, else the dead-point rule (common
+// rate, no centripetal terms).
+bool CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
                    Real L2, Real Angulo1, Real Angulo2, Real& W1, Real& W2, Real& Alfa1,
                    Real& Alfa2);
 // The same from the links' unit vectors e(Angulo1) and e(Angulo2).
-void CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
-                   Real L2, TVector e1, TVector e2, Real& W1, Real& W2, Real& Alfa1,
-                   Real& Alfa2);
+bool CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
+                   Real L2, TVector e1, TVector e2, Real& W1, Real& W2, Real& Alfa1, Real& Alfa2);
 
 // RRP: loop A + L*e(Theta) + E = B + S*e(AnguloGuia), E polar (offset from the
 // link's end to the slider's point on the guide). Theta in [0, 2*pi]; S is the
@@ -43,8 +48,9 @@ bool PosicionRRP(TVector A, TVector B, TVector E, Real L, Real AnguloGuia, bool 
                  Real& Theta, Real& S);
 // Link rate W, Alfa and slider rate VS, AS along a guide turning with WGuia,
 // AlfaGuia; the offset RE*e(ThetaE) turns with the guide. A and B are unused.
-// Zeros when the link is perpendicular to the guide.
-void CinematicaRRP(TVector A, TVector B, TVector VA, TVector VB, TVector AA, TVector AB, Real L,
+// The link perpendicular to the guide: zeros, and false when the motion
+// received has a component across the guide.
+bool CinematicaRRP(TVector A, TVector B, TVector VA, TVector VB, TVector AA, TVector AB, Real L,
                    Real RE, Real S, Real Theta, Real ThetaE, Real AnguloGuia, Real WGuia,
                    Real AlfaGuia, Real& W, Real& VS, Real& Alfa, Real& AS);
 
@@ -55,8 +61,9 @@ void CinematicaRRP(TVector A, TVector B, TVector VA, TVector VB, TVector AA, TVe
 bool PosicionRPR(TVector A, TVector B, Real& Theta, Real E1, Real Beta1, Real LongitudGuia, Real E2,
                  Real Beta2, Real& S);
 // Guide rate W, Alfa and slider rate VS, AS along it. A and B are unused.
-// Zeros when B - A is perpendicular to the guide.
-void CinematicaRPR(TVector A, TVector B, TVector VA, TVector VB, TVector AA, TVector AB, Real E1,
+// B - A perpendicular to the guide: zeros, and false when VB - VA has a
+// component across the guide.
+bool CinematicaRPR(TVector A, TVector B, TVector VA, TVector VB, TVector AA, TVector AB, Real E1,
                    Real Beta1, Real E2, Real Beta2, Real S, Real Theta, Real& W, Real& VS,
                    Real& Alfa, Real& AS);
 

@@ -34,6 +34,7 @@ TContenedorEntidades::~TContenedorEntidades() {
     arbol = nullptr;
   }
   TParametrosPizarra& P = ParametrosPizarra();
+  TListaEntidad Todas;
   for (auto& E : entidades) {
     if (auto* M = dynamic_cast<TEntidadMecanica*>(E.get());
         M && P.OrigenPoligonoFuerzas == M->GetOrigenPoligono())
@@ -41,8 +42,9 @@ TContenedorEntidades::~TContenedorEntidades() {
     if (!E) continue;
     MovimientoRelativo().OlvidarEntidad(E.get());
     EntidadMotora().QuitarEntidad(E.get());
-    ListaEntidades().Eliminar(E.get());
+    Todas.push_back(E.get());
   }
+  ListaEntidades().Eliminar(Todas);
   while (!entidades.empty()) entidades.pop_back();
 }
 
@@ -54,15 +56,26 @@ int TContenedorEntidades::IndiceDe(const TEntidad* Entidad) const {
 }
 
 void TContenedorEntidades::Liberar(TEntidad* Entidad) {
-  const int i = IndiceDe(Entidad);
-  if (i < 0 || Entidad->Destruyendose) return;
+  if (!Entidad || Entidad->Propietario != this || Entidad->Destruyendose) return;
   Entidad->Destruyendose = true;
+  pendientes.push_back(Entidad);
+  if (!arbol || arbol->profundidadEliminacion == 0) LiberarPendientes();
+}
+
+void TContenedorEntidades::LiberarPendientes() {
+  if (pendientes.empty()) return;
+  TListaEntidad Idas;
+  Idas.swap(pendientes);
+  // Those that go forget nothing: they go together. Those that stay forget
+  // each, while the nodes still point to it (a dyad knows its attachment by
+  // its node's data).
   for (auto& Otra : entidades) {
-    if (Otra && Otra.get() != Entidad) Otra->OlvidarEntidad(Entidad);
+    if (!Otra || Otra->Destruyendose) continue;
+    for (TEntidad* E : Idas) Otra->OlvidarEntidad(E);
   }
   if (arbol) {
-    for (TNodoArbol* N = arbol->GetPrimero(); N; N = N->GetSiguiente()) {
-      if (N->GetDatos() != Entidad) continue;
+    for (const auto& N : arbol->nodos) {
+      if (!N->datos || !N->datos->Destruyendose || N->datos->Propietario != this) continue;
       // Nodes on their way out are not worth a change notice.
       if (N->GetEliminando())
         N->datos = nullptr;
@@ -70,18 +83,21 @@ void TContenedorEntidades::Liberar(TEntidad* Entidad) {
         N->SetDatos(nullptr);
     }
   }
-  MovimientoRelativo().OlvidarEntidad(Entidad);
-  if (auto* M = dynamic_cast<TEntidadMecanica*>(Entidad)) {
-    TParametrosPizarra& P = ParametrosPizarra();
-    if (P.OrigenPoligonoFuerzas == M->GetOrigenPoligono()) P.OrigenPoligonoFuerzas = nullptr;
+  TParametrosPizarra& P = ParametrosPizarra();
+  for (TEntidad* E : Idas) {
+    MovimientoRelativo().OlvidarEntidad(E);
+    if (!P.OrigenPoligonoFuerzas) continue;
+    if (auto* M = dynamic_cast<TEntidadMecanica*>(E);
+        M && P.OrigenPoligonoFuerzas == M->GetOrigenPoligono())
+      P.OrigenPoligonoFuerzas = nullptr;
   }
-  ListaEntidades().Eliminar(Entidad);
-  // Found again: an OlvidarEntidad may have freed others meanwhile.
-  const int j = IndiceDe(Entidad);
-  if (j == 0)
-    entidades[0].reset();
-  else
-    entidades.erase(entidades.begin() + j);
+  ListaEntidades().Eliminar(Idas);
+  // Slot 0 stays, empty, when the frame link goes.
+  if (entidades[0] && entidades[0]->Destruyendose) entidades[0].reset();
+  entidades.erase(
+      std::remove_if(entidades.begin() + 1, entidades.end(),
+                     [](const std::unique_ptr<TEntidad>& E) { return E->Destruyendose; }),
+      entidades.end());
 }
 
 void TContenedorEntidades::AsociarArbol(TArbolMecanismo& Arbol) {
@@ -101,12 +117,14 @@ void TContenedorEntidades::EliminarNodo(TNodoArbol* Nodo) {
     // The attachment goes, and the dyad hung on it with its whole subtree.
     auto* Diada = dynamic_cast<TDiada*>(Nodo->GetDatos());
     if (!Diada || Diada->GetDestruyendose()) return;
-    ListaEntidades().Eliminar(Diada);
     if (Diada->NodoEnlaceA == Nodo)
       Diada->NodoEnlaceA = nullptr;
     else
       Diada->NodoEnlaceB = nullptr;
-    if (arbol && Diada->GetNodo()) arbol->Eliminar(Diada->GetNodo());
+    if (arbol && Diada->GetNodo())
+      arbol->Eliminar(Diada->GetNodo());
+    else
+      ListaEntidades().Eliminar(Diada);
     return;
   }
   if (EsCodigoReferencia(Codigo)) return;
@@ -115,7 +133,8 @@ void TContenedorEntidades::EliminarNodo(TNodoArbol* Nodo) {
   if (Codigo == codigoPuntoExtremoExcentricidad &&
       E->GetTipoEntidad() == TipoEntidadDeCodigo(codigoPuntoExtremoExcentricidad)) {
     auto* Punto = static_cast<TPuntoExtremoExcentricidad*>(E);
-    if (TPuntoExtremo* Base = Punto->GetPuntoBase(); Base && Base != E)
+    // A base on its way out takes the numbering with it.
+    if (TPuntoExtremo* Base = Punto->GetPuntoBase(); Base && Base != E && !Base->GetDestruyendose())
       Base->QuitarPuntoExcentrico(*this, Punto->GetIndice());
   }
   EntidadMotora().QuitarEntidad(E);

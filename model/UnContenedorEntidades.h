@@ -40,7 +40,11 @@ public:
   // Clears every reference the model holds to the entity (other entities'
   // links, tree nodes' data, the relative-motion frame, the board's force
   // polygon origin, its registry list), then frees it. Nothing else of the
-  // container may point to it afterwards.
+  // container may point to it afterwards. While the tree deletes nodes, the
+  // entities its handlers free stay allocated, marked as being destroyed,
+  // and go together when the outermost deletion ends (before the nodes'
+  // memory): each of those steps then takes one pass for all of them, so
+  // the whole of a mechanism goes in time proportional to its size.
   void Liberar(TEntidad* Entidad);
 
   // Components in creation order, component 0 the frame link's slot (nullptr while empty).
@@ -61,6 +65,12 @@ public:
 
 private:
   friend class TArbolMecanismo;
+  // Frees what Liberar left waiting; the tree calls it when its outermost
+  // deletion ends.
+  void LiberarPendientes();
+
   std::vector<std::unique_ptr<TEntidad>> entidades;
   TArbolMecanismo* arbol = nullptr;
+  // Freed during the tree's current deletion, in the order freed.
+  TListaEntidad pendientes;
 };

@@ -207,15 +207,21 @@ void TArbolMecanismo::Eliminar(TNodoArbol* Nodo) {
     if (ManejadorEliminacion) ManejadorEliminacion(N);
   }
 
-  const bool Visible = Alcanzable(Nodo);
+  // The row is counted only for a listener: a count per deleted top-level
+  // node would make emptying the tree grow with the square of its size.
+  const bool Oido = oyente && Alcanzable(Nodo);
   TNodoArbol* Padre = Nodo->padre;
-  const int Fila = Nodo->GetIndice();
-  if (Visible && oyente) oyente->NodoAEliminar(Nodo);
+  const int Fila = Oido ? Nodo->GetIndice() : -1;
+  if (Oido) oyente->NodoAEliminar(Nodo);
   if (!Nodo->desenlazado) Desenlazar(Nodo);
   Liberar(Nodo);
-  if (Visible && oyente) oyente->NodoEliminado(Padre, Fila);
+  if (Oido) oyente->NodoEliminado(Padre, Fila);
 
-  if (--profundidadEliminacion == 0) pendientes.clear();
+  if (--profundidadEliminacion == 0) {
+    // The entities the handlers freed go first: they may still look at their nodes.
+    if (contenedor) contenedor->LiberarPendientes();
+    pendientes.clear();
+  }
 }
 
 void TArbolMecanismo::Vaciar() {

@@ -119,7 +119,8 @@ public:
   // Deletes the node and its subtree. The deletion handler runs once for
   // every node of the subtree, children before their parent, and may itself
   // delete other subtrees. Node memory is released only when the outermost
-  // deletion returns, so nothing a handler still holds is freed under it.
+  // deletion returns, right after the container has freed the entities the
+  // handlers gave it, so nothing a handler still holds is freed under it.
   // A node already being deleted is left alone.
   void Eliminar(TNodoArbol* Nodo);
   // Deletes every top-level node in order.

@@ -75,9 +75,9 @@ public:
   void SetRecolectada(bool Valor) { Recolectada = Valor; }
 
   // The registry list the entity was registered in; nullptr when unregistered.
-  TListaEntidad* GetLista() const { return Lista; }
+  const TListaEntidad* GetLista() const { return Lista; }
   // For a list kept by hand: GetIndice then searches it.
-  void SetLista(TListaEntidad* Valor) {
+  void SetLista(const TListaEntidad* Valor) {
     Lista = Valor;
     IndiceLista = -1;
   }
@@ -154,7 +154,8 @@ public:
   virtual std::string GetNombreCompleto() const = 0;
   // Index in its registry list (its first place there), -1 when not in one.
   // Names are built from it, so it is read for every name shown or stored:
-  // the registry keeps the place, and only a list kept by hand is searched.
+  // the registry keeps the place (an entity stands once in each of its
+  // lists), and only a list kept by hand is searched.
   virtual int GetIndice() const;
 
   virtual void MarcarResuelta(int Posicion, bool PosicionValida, bool CinematicaValida,
@@ -177,7 +178,7 @@ protected:
   bool Recolectada = false;
   int Estado = 0;
   int Numero;
-  TListaEntidad* Lista = nullptr;
+  const TListaEntidad* Lista = nullptr;
 
 private:
   friend class TContenedorEntidades;

@@ -3,73 +3,64 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 void TListaEntidades::Numerar(TListaEntidad& Lista, std::size_t Desde) {
   for (std::size_t j = Desde; j < Lista.size(); ++j) {
     TEntidad* E = Lista[j];
-    if (E->Lista != &Lista) continue;
-    // An entity listed twice keeps its first place, as a search would find it.
-    const int k = E->IndiceLista;
-    if (k >= 0 && static_cast<std::size_t>(k) < j && Lista[static_cast<std::size_t>(k)] == E)
-      continue;
-    E->IndiceLista = static_cast<int>(j);
+    if (E->Lista == &Lista) E->IndiceLista = static_cast<int>(j);
   }
 }
 
-void TListaEntidades::Agregar(TListaEntidad& Lista, TEntidad* E) {
-  const bool Listada = E->Lista == &Lista;
-  Lista.push_back(E);
-  if (Listada) {
-    // Registered twice: its first place stays its index.
-    E->IndiceLista = static_cast<int>(std::find(Lista.begin(), Lista.end(), E) - Lista.begin());
-  } else {
-    E->SetLista(&Lista);
-    E->IndiceLista = static_cast<int>(Lista.size() - 1);
-  }
+bool TListaEntidades::Registrada(const TEntidad* E) const {
+  const TListaEntidad* L = E->Lista;
+  for (const TListaEntidad* Propia : {&puntos, &eslabones, &excentricidades, &apoyos, &muelles,
+                                      &amortiguadores, &grupos, &puntosFijos, &rectas})
+    if (L == Propia) return true;
+  return false;
+}
+
+void TListaEntidades::Agregar(TListaEntidad& Propia, TListaEntidad* Sombra, TEntidad* E) {
+  if (!E || Registrada(E)) return;
+  if (Sombra) Sombra->push_back(E);
+  Propia.push_back(E);
+  E->SetLista(&Propia);
+  E->IndiceLista = static_cast<int>(Propia.size() - 1);
   ++cambios;
 }
 
 void TListaEntidades::AgregarEslabonFijo(TEntidad* E) {
-  Eslabones.insert(Eslabones.begin(), E);
-  E->SetLista(&Eslabones);
-  Numerar(Eslabones, 0);
+  if (!E || Registrada(E)) return;
+  eslabones.insert(eslabones.begin(), E);
+  E->SetLista(&eslabones);
+  Numerar(eslabones, 0);
   ++cambios;
-}
-
-void TListaEntidades::AgregarBarra(TEntidad* E) {
-  Barras.push_back(E);
-  AgregarEslabon(E);
-}
-
-void TListaEntidades::AgregarDeslizadera(TEntidad* E) {
-  Deslizaderas.push_back(E);
-  AgregarEslabon(E);
-}
-
-void TListaEntidades::AgregarPuntoAsociado(TEntidad* E) {
-  PuntosAsociados.push_back(E);
-  AgregarPunto(E);
-}
-
-void TListaEntidades::QuitarDeLista(TListaEntidad& Lista, const TEntidad* Objeto) {
-  const auto i = std::find(Lista.begin(), Lista.end(), Objeto);
-  if (i == Lista.end()) return;
-  const auto Desde = static_cast<std::size_t>(i - Lista.begin());
-  Lista.erase(i);
-  Numerar(Lista, Desde);
 }
 
 void TListaEntidades::Eliminar(TEntidad* E) {
-  TListaEntidad* Propia = E ? E->GetLista() : nullptr;
-  if (!Propia) return;
-  if (Propia == &Puntos) QuitarDeLista(PuntosAsociados, E);
-  if (Propia == &Eslabones) {
-    QuitarDeLista(Barras, E);
-    QuitarDeLista(Deslizaderas, E);
+  Eliminar(TListaEntidad{E});
+}
+
+void TListaEntidades::Eliminar(const TListaEntidad& Entidades) {
+  std::unordered_set<TEntidad*> Idas;
+  for (TEntidad* E : Entidades)
+    if (E) Idas.insert(E);
+  bool Quitada = false;
+  for (TListaEntidad* Lista :
+       {&puntos, &eslabones, &excentricidades, &apoyos, &barras, &deslizaderas, &muelles,
+        &amortiguadores, &grupos, &puntosAsociados, &puntosFijos, &rectas}) {
+    const auto Ida = [&Idas](TEntidad* E) { return Idas.count(E) != 0; };
+    const auto Primera = std::find_if(Lista->begin(), Lista->end(), Ida);
+    if (Primera == Lista->end()) continue;
+    const auto Desde = static_cast<std::size_t>(Primera - Lista->begin());
+    Lista->erase(std::remove_if(Primera, Lista->end(), Ida), Lista->end());
+    Numerar(*Lista, Desde);
+    Quitada = true;
   }
-  QuitarDeLista(*Propia, E);
-  E->SetLista(nullptr);
-  ++cambios;
+  // A list kept by hand stays the entity's own.
+  for (TEntidad* E : Idas)
+    if (Registrada(E)) E->SetLista(nullptr);
+  if (Quitada) ++cambios;
 }
 
 TEntidad* TListaEntidades::Elemento(const TListaEntidad& Lista, int i) {

@@ -95,6 +95,7 @@ void TMecanismo::Resolver(int Posicion, TNodoArbol* Desde, bool PosicionValida,
                           bool CinematicaValida, bool Bloqueada) {
   if (GetResuelta(Posicion)) return;
   if (!Bloqueada) {
+    RitmosNoAcotados = false;
     if (NodoRaiz(Desde) == Nodo) {
       MarcarEslabonMotor(Posicion, Desde, PosicionValida, CinematicaValida);
       Bloqueada =
@@ -104,6 +105,7 @@ void TMecanismo::Resolver(int Posicion, TNodoArbol* Desde, bool PosicionValida,
     } else if (EnlacesResueltos(Posicion)) {
       Bloqueada = ResolverCinematica(Posicion, Desde, PosicionValida, CinematicaValida);
     }
+    if (RitmosNoAcotados) CinematicaValida = false;
   }
   if (EnlacesResueltos(Posicion))
     MarcarResuelta(Posicion, PosicionValida, CinematicaValida, Bloqueada);
@@ -242,9 +244,10 @@ bool TMecanismo::ResolverGrupoRRR(int Posicion, const TPunto& PuntoA, const TPun
     return true;
   Real W1, W2, Alfa1, Alfa2;  // CinematicaRRR writes all four
   if (ConCinematica)
-    CinematicaRRR(PA, PB, PuntoA.GetVelocidad(Posicion), PuntoB.GetVelocidad(Posicion),
-                  PuntoA.GetAceleracion(Posicion), PuntoB.GetAceleracion(Posicion), Brazo.X, L2,
-                  e1, e2, W1, W2, Alfa1, Alfa2);
+    RitmosNoAcotados |=
+        !CinematicaRRR(PA, PB, PuntoA.GetVelocidad(Posicion), PuntoB.GetVelocidad(Posicion),
+                       PuntoA.GetAceleracion(Posicion), PuntoB.GetAceleracion(Posicion), Brazo.X,
+                       L2, e1, e2, W1, W2, Alfa1, Alfa2);
   else
     W1 = W2 = Alfa1 = Alfa2 = 0;
   // Stored as computed: the arm's offset and the half turn are not normalised
@@ -276,11 +279,11 @@ bool TMecanismo::ResolverGrupoRRP(int Posicion, const TPunto& PuntoA, const TPun
   if (LimitarCarrera && (S < CarreraMin || S > CarreraMax)) return true;
   Real W = 0, VS = 0, Alfa = 0, AS = 0;
   if (ConCinematica)
-    CinematicaRRP(PA, PB, PuntoA.GetVelocidad(Posicion), PuntoB.GetVelocidad(Posicion),
-                  PuntoA.GetAceleracion(Posicion), PuntoB.GetAceleracion(Posicion), Brazo.X,
-                  Desplazamiento.X, S, Theta, Desplazamiento.Y, AnguloGuia,
-                  Guia.GetVelocidadAngular(Posicion), Guia.GetAceleracionAngular(Posicion), W, VS,
-                  Alfa, AS);
+    RitmosNoAcotados |= !CinematicaRRP(
+        PA, PB, PuntoA.GetVelocidad(Posicion), PuntoB.GetVelocidad(Posicion),
+        PuntoA.GetAceleracion(Posicion), PuntoB.GetAceleracion(Posicion), Brazo.X, Desplazamiento.X,
+        S, Theta, Desplazamiento.Y, AnguloGuia, Guia.GetVelocidadAngular(Posicion),
+        Guia.GetAceleracionAngular(Posicion), W, VS, Alfa, AS);
   EslabonA.SetAngulo(Posicion, NormalizarAngulo(Theta + Brazo.Y));
   EslabonA.SetVelocidadAngular(Posicion, W);
   EslabonA.SetAceleracionAngular(Posicion, Alfa);
@@ -305,9 +308,10 @@ bool TMecanismo::ResolverGrupoRPR(int Posicion, const TPunto& PuntoA, const TPun
   if (PosicionRPR(PA, PB, Theta, E1, Beta1, EslabonGuia.GetLongitud(), E2, Beta2, S)) return true;
   Real W = 0, VS = 0, Alfa = 0, AS = 0;
   if (ConCinematica)
-    CinematicaRPR(PA, PB, PuntoA.GetVelocidad(Posicion), PuntoB.GetVelocidad(Posicion),
-                  PuntoA.GetAceleracion(Posicion), PuntoB.GetAceleracion(Posicion), E1, Beta1, E2,
-                  Beta2, S, Theta, W, VS, Alfa, AS);
+    RitmosNoAcotados |=
+        !CinematicaRPR(PA, PB, PuntoA.GetVelocidad(Posicion), PuntoB.GetVelocidad(Posicion),
+                       PuntoA.GetAceleracion(Posicion), PuntoB.GetAceleracion(Posicion), E1, Beta1,
+                       E2, Beta2, S, Theta, W, VS, Alfa, AS);
   EslabonGuia.SetAngulo(Posicion, Theta);
   EslabonGuia.SetVelocidadAngular(Posicion, W);
   EslabonGuia.SetAceleracionAngular(Posicion, Alfa);

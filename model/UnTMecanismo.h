@@ -141,7 +141,9 @@ class TMecanismo : public TEntidad {
   // --- Group operations: read the known parts at one position, run a
   // kernel, write the results back; each solving one returns NoMontable and
   // then writes nothing. ConPosicion is carried for symmetry and not read;
-  // without ConCinematica every rate written is 0. ---
+  // without ConCinematica every rate written is 0. At a dead point whose
+  // rates are unbounded they write zero rates and make the position's
+  // kinematics not valid (Resolver marks the group so). ---
 
   // PuntoA and PuntoB known; EslabonA leaves PuntoA and BarraB leaves
   // PuntoB towards the joint; Brazo (polar) = (distance from PuntoA to the
@@ -188,6 +190,11 @@ class TMecanismo : public TEntidad {
   static TNodoArbol* En(const std::array<TNodoArbol*, N>& Nodos, int i) {
     return i >= 0 && i < static_cast<int>(N) ? Nodos[static_cast<std::size_t>(i)] : nullptr;
   }
+
+ private:
+  // Set by a group operation of the solve Resolver is running when the
+  // group's rates are unbounded there.
+  bool RitmosNoAcotados = false;
 };
 
 // One creation function per group class: the group with its number on its

@@ -1143,7 +1143,7 @@ void TVentanaPrincipal::AplicarPreferencias() {
 // Outline and shape of every link but the frame link, after something moved
 // the points they are drawn through (a synthesis moving coupler points).
 void TVentanaPrincipal::RegenerarContornos() {
-  const TListaEntidad& Eslabones = ListaEntidades().Eslabones;
+  const TListaEntidad& Eslabones = ListaEntidades().Eslabones();
   for (std::size_t i = 1; i < Eslabones.size(); ++i) {
     auto* Eslabon = Como<TEslabon>(Eslabones[i]);
     if (!Eslabon) continue;

@@ -209,7 +209,7 @@ TPunto* BuscarPunto(const std::string& Nombre) {
     if (BuscarNodoPorNombre(*Arbol, Nombre, Nodo))
       if (TPunto* P = Como<TPunto>(Nodo->GetDatos())) return P;
   }
-  for (TEntidad* E : ListaEntidades().Puntos)
+  for (TEntidad* E : ListaEntidades().Puntos())
     if (E->GetNombre() == Nombre) return Como<TPunto>(E);
   return nullptr;
 }

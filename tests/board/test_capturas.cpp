@@ -230,11 +230,11 @@ TEST_F(TCapturaCuatroBarras, MetapostDeclaresThePointsAndHasNoFixedPointBlock) {
 // The writers read the registry alone: with A as the only point listed.
 TEST_F(TCapturaCuatroBarras, OnePointIsDeclaredOnOneLine) {
   Resolver();
-  TListaEntidad& Puntos = ListaEntidades().Puntos;
-  const TListaEntidad Todos = Puntos;
-  Puntos = {F.A};
+  TListaEntidades& Registro = ListaEntidades();
+  ASSERT_EQ(Registro.Puntos(), (TListaEntidad{F.A, F.B}));
+  Registro.Eliminar(F.B);
   const TLineas L = MetaPost();
-  Puntos = Todos;
+  Registro.AgregarPunto(F.B);
   const TLineas Puntos1 = {"pair", "  A;", "", "A = ( 1.5u , 2.6u );"};
   const auto i = std::search(L.begin(), L.end(), Puntos1.begin(), Puntos1.end());
   EXPECT_NE(i, L.end());

@@ -21,6 +21,7 @@
 #include "UnTArbolMecanismo.h"
 #include "UnTDefinicionCiclo.h"
 #include "UnTEslabon.h"
+#include "UnTListaEntidades.h"
 #include "UnTMecanismo.h"
 #include "UnTMovimientoRelativo.h"
 #include "UnTPuntoExtremo.h"
@@ -166,13 +167,16 @@ public:
 };
 
 // The four-bar-shaped tree: R (19) with S1 (12) -> L2 (3), A (13) -> L3 (3),
-// B (13) -> L4 (3), S4 (12). Links are registered after a frame slot, so L2
-// is link "2"; L2 and L4 rest on the supports.
+// B (13) -> L4 (3), S4 (12). Links are registered after a stand-in for the
+// frame link, so L2 is link "2"; L2 and L4 rest on the supports.
 struct TCuatroBarras {
   TContenedorEntidades Contenedor;
   TArbolMecanismo Arbol;
-  TListaEntidad Eslabones{nullptr};
-  TListaEntidad Puntos;
+  // Owned here, not by the container: it is no component.
+  TEslabonPrueba Marco{nullptr, 0, nullptr};
+  // The registry's lists.
+  const TListaEntidad& Eslabones = ListaEntidades().Eslabones();
+  const TListaEntidad& Puntos = ListaEntidades().Puntos();
   std::map<std::string, TNodoArbol*> Nodos;
   TGrupoPrueba* R = nullptr;
   TApoyo *S1 = nullptr, *S4 = nullptr;
@@ -180,6 +184,7 @@ struct TCuatroBarras {
   TEslabonPrueba *L2 = nullptr, *L3 = nullptr, *L4 = nullptr;
 
   TCuatroBarras() {
+    ListaEntidades().AgregarEslabonFijo(&Marco);
     Contenedor.AsociarArbol(Arbol);
     TNodoArbol* NR = Nodo("R", nullptr, codigoMec4Barras);
     R = Entidad<TGrupoPrueba>(NR);
@@ -192,10 +197,12 @@ struct TCuatroBarras {
     S4 = Entidad<TApoyo>(Nodo("S4", NR, codigoApoyo));
     L2->ConApoyo = L4->ConApoyo = true;
   }
-  // The tree frees its entities through the container while the lists exist.
+  // The tree frees its entities through the container, which takes them out
+  // of the registry.
   ~TCuatroBarras() {
     Contenedor.AsociarArbol(Arbol);
     Arbol.Vaciar();
+    ListaEntidades().Eliminar(&Marco);
   }
 
   TNodoArbol* Nodo(const std::string& Nombre, TNodoArbol* Padre, int Codigo) {
@@ -210,15 +217,13 @@ struct TCuatroBarras {
   template <typename T = TEslabonPrueba>
   T* Eslabon(TNodoArbol* N) {
     auto* E = Entidad<T>(N);
-    E->SetLista(&Eslabones);
-    Eslabones.push_back(E);
+    ListaEntidades().AgregarEslabon(E);
     return E;
   }
   template <typename T = TPuntoExtremo>
   T* Punto(TNodoArbol* N) {
     auto* E = Entidad<T>(N);
-    E->SetLista(&Puntos);
-    Puntos.push_back(E);
+    ListaEntidades().AgregarPunto(E);
     return E;
   }
   std::string NombreDe(const TNodoArbol* N) const {

@@ -87,7 +87,7 @@ class TMontaje {
   TContenedorEntidades Contenedor;
   TArbolMecanismo Arbol;
   // The registry's links: the frame link first.
-  TListaEntidad& Eslabones = ListaEntidades().Eslabones;
+  const TListaEntidad& Eslabones = ListaEntidades().Eslabones();
 
   TMontaje() {
     Contenedor.AsociarArbol(Arbol);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EntidadesPrueba.h"
+#include "MecanismosPrueba.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST(ArbolMecanismo, DeletingTheRootRunsTheHandlerChildrenFirstAndFreesTheSubtre
   EXPECT_EQ(M.Arbol.GetNumeroNodos(), 2);
   EXPECT_EQ(M.Arbol.GetPrimero(), Otro);
   // The registry lists no longer hold the freed entities.
-  EXPECT_EQ(M.Eslabones, (TListaEntidad{nullptr}));
+  EXPECT_EQ(M.Eslabones, (TListaEntidad{&M.Marco}));
   EXPECT_TRUE(M.Puntos.empty());
 }
 
@@ -265,6 +266,63 @@ TEST_F(ContenedorEntidades, FreeingALinkClearsTheLoadListsAndTheRelativeFrame) {
   // Drawing the point's force polygon touches only live links.
   TVector P{};
   M.B->DibujarFuerzas(Lienzo, 0, colorRed, P, true);
+}
+
+// A dyad deleted from the tree takes along the dyad hung on its joint and a
+// moving dyad between the four-bar and that joint: the entities of the whole
+// cascade go together when the deletion ends, and everything that stays
+// lets go of them, as when each is freed alone.
+TEST_F(ContenedorEntidades, ATreeDeletionFreesItsWholeCascadeAndClearsEveryReference) {
+  TMontaje M;
+  const TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  const TDiadaMontada D1 = M.CrearDiadaFija(*F.B);
+  const TDiadaMontada D2 = M.CrearDiadaFija(*D1.C);
+  M.CrearDiadaMovil(*F.A, *D1.C);
+  const int Componentes = M.Contenedor.GetNumeroComponentes();
+  const int Nodos = M.Arbol.GetNumeroNodos();
+  // What stays keeps pointers to what goes.
+  TNodoArbol* Ref = M.Arbol.Agregar(nullptr, codigoReferenciaPunto, D2.C);
+  F.B->DescontarFuerzaEnlace(0, Vector(1, 0), D1.Eslabon0);
+  F.B->DescontarFuerzaEnlace(0, Vector(0, 1), F.Acoplador);
+  F.Balancin->PuntoCdg = D1.C;
+  TMovimientoRelativo& Mov = MovimientoRelativo();
+  Mov.PuntoReferencia = D2.C;
+  Mov.EslabonReferencia = D1.Eslabon1;
+  ParametrosPizarra().OrigenPoligonoFuerzas = D2.C->GetOrigenPoligono();
+
+  M.Arbol.Eliminar(D1.Diada->GetNodo());
+
+  // Each fixed dyad is its root, two bars, a joint and a pivot; the moving
+  // one its root, two bars and a joint; the four-bar keeps its root, three
+  // bars, two points and two supports, the frame link its slot.
+  EXPECT_EQ(M.Contenedor.GetNumeroComponentes(), Componentes - 2 * 5 - 4);
+  EXPECT_EQ(M.Contenedor.GetNumeroComponentes(), 1 + 8);
+  for (int i = 0; i < M.Contenedor.GetNumeroComponentes(); ++i)
+    EXPECT_FALSE(M.Contenedor.GetComponente(i)->GetDestruyendose()) << i;
+  const TListaEntidades& L = ListaEntidades();
+  EXPECT_EQ(L.Puntos(), (TListaEntidad{F.A, F.B}));
+  EXPECT_EQ(L.Eslabones(),
+            (TListaEntidad{M.Contenedor.GetComponente(0), F.Manivela, F.Acoplador, F.Balancin}));
+  EXPECT_EQ(L.Apoyos(), (TListaEntidad{F.O2, F.O4}));
+  EXPECT_TRUE(L.Grupos().empty());
+  EXPECT_EQ(Ref->GetDatos(), nullptr);
+  ASSERT_EQ(F.B->GetNumeroEslabonesCarga(), 1);
+  EXPECT_EQ(F.B->GetEslabonCarga(0), F.Acoplador);
+  EXPECT_EQ(F.Balancin->PuntoCdg, nullptr);
+  EXPECT_EQ(Mov.PuntoReferencia, nullptr);
+  EXPECT_EQ(Mov.EslabonReferencia, nullptr);
+  EXPECT_EQ(ParametrosPizarra().OrigenPoligonoFuerzas, nullptr);
+  // The four-bar's eight nodes stay, with the reference node added above and
+  // the back-references to D1 under B and to the moving dyad under A, all
+  // three empty now (the editor then deletes empty nodes).
+  EXPECT_EQ(M.Arbol.GetNumeroNodos(), 8 + 3);
+  EXPECT_LT(M.Arbol.GetNumeroNodos(), Nodos);
+  for (TPunto* P : {static_cast<TPunto*>(F.A), static_cast<TPunto*>(F.B)}) {
+    ASSERT_EQ(P->GetNodo()->GetNumeroHijos(), 2) << P->GetNombreCompleto();
+    EXPECT_EQ(P->GetNodo()->GetHijo(1)->GetDatos(), nullptr) << P->GetNombreCompleto();
+  }
+  EXPECT_EQ(F.B->GetNombreCompleto(), "Punto B");
+  EXPECT_EQ(F.Balancin->GetNombreCompleto(), "Barra 4");
 }
 
 TEST_F(ContenedorEntidades, ComponentsKeepCreationOrderAndSlotZeroIsTheFrameLinks) {

@@ -464,6 +464,55 @@ TEST(KernelRPR, PerpendicularGuideGivesZeroRates) {
   EXPECT_EQ(as, 0);
 }
 
+// At a dead point each velocity kernel answers whether the motion it is
+// given lies where its links can still move the joint (bounded rates, as
+// before), or has a component they cannot follow (unbounded: false, zeros).
+TEST(Kernels, DeadPointRatesAreBoundedOnlyForAMotionTheGroupCanFollow) {
+  struct TCaso {
+    const char* Nombre;
+    std::function<bool(Real&, Real&, Real&, Real&)> Kernel;
+    bool Acotada;
+  };
+  // RRR stretched from (0, 0) to (10, 0), links 6 and 4: P2 moving across
+  // the line or along it. RRP: the link of 2 from (0, 0) straight down to the
+  // guide y = -2 (angle 0, S = -5), A moving along the guide or across it.
+  // RPR: B - A = (0, 3) normal to the guide at 0 (E1 = 3 at 90 degrees, S =
+  // 0), B moving along the guide or across it.
+  const auto RRR = [](TVector V2) {
+    return [V2](Real& W1, Real& W2, Real& A1, Real& A2) {
+      return CinematicaRRR({0, 0}, {10, 0}, {}, V2, {}, {}, 6, 4, 0, Pi, W1, W2, A1, A2);
+    };
+  };
+  const auto RRP = [](TVector VA) {
+    return [VA](Real& W, Real& VS, Real& A, Real& AS) {
+      return CinematicaRRP({0, 0}, {5, -2}, VA, {}, {}, {}, 2, 0, -5, 270 * Grado, 0, 0, 0, 0, W,
+                           VS, A, AS);
+    };
+  };
+  const auto RPR = [](TVector VB) {
+    return [VB](Real& W, Real& VS, Real& A, Real& AS) {
+      return CinematicaRPR({0, 0}, {0, 3}, {}, VB, {}, {}, 3, Pi / 2, 0, 0, 0, 0, W, VS, A, AS);
+    };
+  };
+  const TCaso Casos[] = {
+      {"RRR across", RRR({0, 5}), true},
+      {"RRR along", RRR({1, 0}), false},
+      {"RRR both", RRR({1, 5}), false},
+      {"RRP along the guide", RRP({1, 0}), true},
+      {"RRP across", RRP({0, 1}), false},
+      {"RPR along the guide", RPR({1, 0}), true},
+      {"RPR across", RPR({0, 1}), false},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nombre);
+    Real R[4] = {9, 9, 9, 9};
+    EXPECT_EQ(C.Kernel(R[0], R[1], R[2], R[3]), C.Acotada);
+    if (!C.Acotada) {
+      for (Real r : R) EXPECT_EQ(r, 0);
+    }
+  }
+}
+
 TEST(Kernels, DistanciaAngulo) {
   Real d, phi;
   DistanciaAngulo({1, 1}, {1, -2}, d, phi);

@@ -113,7 +113,7 @@ TEST_F(CambiosEstructura, DeletedAttachmentTakesItsDyadAndTheRestSolves) {
   M.Arbol.Eliminar(Fija.Diada->GetNodo());
   // Five entities of the fixed dyad, four of the moving one.
   EXPECT_EQ(M.Contenedor.GetNumeroComponentes(), Componentes - 9);
-  EXPECT_TRUE(ListaEntidades().Grupos.empty());
+  EXPECT_TRUE(ListaEntidades().Grupos().empty());
   EXPECT_EQ(BackReferencias(F.A->GetNodo()), 0);
   EXPECT_EQ(BackReferencias(F.B->GetNodo()), 0);
   EXPECT_EQ(NodosSinDatos(F.A->GetNodo()), 1);

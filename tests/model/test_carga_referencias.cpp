@@ -136,7 +136,7 @@ class TGenerador {
  private:
   // A moving point: an end point or a coupler point.
   TNodoArbol* Punto() {
-    const TListaEntidad& P = ListaEntidades().Puntos;
+    const TListaEntidad& P = ListaEntidades().Puntos();
     return P[sorteo.Siguiente(P.size())]->GetNodo();
   }
   // A guide link: a bar, or now and then an eccentricity.
@@ -145,7 +145,7 @@ class TGenerador {
                             ? NodoDeCodigo(m.Arbol, codigoExcentricidad, sorteo.Siguiente(97))
                             : nullptr)
       return N;
-    const TListaEntidad& B = ListaEntidades().Barras;
+    const TListaEntidad& B = ListaEntidades().Barras();
     return B[sorteo.Siguiente(B.size())]->GetNodo();
   }
 

@@ -51,11 +51,12 @@ int NumeroHijosConCodigo(const TNodoArbol* N, int Codigo) {
 void EsperarSoloMarco(const TContenedorEntidades& Contenedor) {
   const TListaEntidades& L = ListaEntidades();
   for (const TListaEntidad* Lista :
-       {&L.Puntos, &L.Excentricidades, &L.Apoyos, &L.Barras, &L.Deslizaderas, &L.Muelles,
-        &L.Amortiguadores, &L.Grupos, &L.PuntosAsociados, &L.PuntosFijos, &L.Rectas})
+       {&L.Puntos(), &L.Excentricidades(), &L.Apoyos(), &L.Barras(), &L.Deslizaderas(),
+        &L.Muelles(), &L.Amortiguadores(), &L.Grupos(), &L.PuntosAsociados(), &L.PuntosFijos(),
+        &L.Rectas()})
     EXPECT_TRUE(Lista->empty());
-  ASSERT_EQ(L.Eslabones.size(), 1u);
-  EXPECT_EQ(L.Eslabones[0], Contenedor.GetComponente(0));
+  ASSERT_EQ(L.Eslabones().size(), 1u);
+  EXPECT_EQ(L.Eslabones()[0], Contenedor.GetComponente(0));
   EXPECT_EQ(Contenedor.GetNumeroComponentes(), 1);
 }
 
@@ -264,7 +265,7 @@ TEST_F(Factorias, FixedDyadOnTheSolvedJoint) {
   EXPECT_TRUE(F.B->GetNodo()->GetExpandido());
   EXPECT_EQ(R->GetPrimerHijo()->GetCodigo(), codigoReferenciaPunto);
   EXPECT_EQ(R->GetPrimerHijo()->GetDatos(), F.B);
-  EXPECT_EQ(ListaEntidades().Grupos, (TListaEntidad{D.Diada}));
+  EXPECT_EQ(ListaEntidades().Grupos(), (TListaEntidad{D.Diada}));
   EXPECT_EQ(Componentes(M.Contenedor, 9),
             (std::vector<std::string>{"Dda. 4 Barras Fija 1", "Barra 5", "Punto C", "Barra 6",
                                       "Apoyo O6"}));
@@ -508,7 +509,7 @@ TEST_F(Factorias, DeletingADyadOnTheCouplersCentreOfGravity) {
   EXPECT_EQ(NumeroHijosConCodigo(F.B->GetNodo(), 45), 0);
   EXPECT_EQ(F.B->GetNodo()->GetNumeroHijos(), 1);
   EXPECT_EQ(F.Acoplador->PuntoCdg, F.A);
-  EXPECT_TRUE(ListaEntidades().Grupos.empty());
+  EXPECT_TRUE(ListaEntidades().Grupos().empty());
   EXPECT_EQ(M.Contenedor.GetNumeroComponentes(), 9);
   M.SetNumeroPosiciones(1);
   TMontaje::Motor(0, Rad(60), 10, 0);

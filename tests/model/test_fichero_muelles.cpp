@@ -133,8 +133,8 @@ TEST_F(FicheroMuelles, EveryKindSavesItsKeysAndReadsBackByteForByte) {
     EXPECT_EQ(C1->GetPunto2()->GetPosicion(0).X, -3);
     EXPECT_EQ(C2->GetPunto1()->GetNombreCompleto(), "Punto C");
     EXPECT_EQ(C2->GetPunto2()->GetNombreCompleto(), "Punto B");
-    EXPECT_EQ(ListaEntidades().Muelles.size(), 2u);
-    EXPECT_EQ(ListaEntidades().Amortiguadores.size(), 2u);
+    EXPECT_EQ(ListaEntidades().Muelles().size(), 2u);
+    EXPECT_EQ(ListaEntidades().Amortiguadores().size(), 2u);
     ASSERT_TRUE(GuardarMecanismo(M.Arbol, Segundo).Correcto);
   }
   EXPECT_EQ(LeerBytes(Segundo), Bytes);
@@ -217,7 +217,7 @@ TEST_F(FicheroMuelles, AnAttachmentThatIsNoMovingPointSkipsTheDyad) {
     TMontaje M;
     EXPECT_EQ(CargarMecanismo(M.Arbol, Ruta).Limpia, C.Leida);
     EXPECT_EQ(M.Arbol.GetNumeroRaices(), C.Leida ? 2 : 1);
-    EXPECT_EQ(ListaEntidades().Muelles.size(), C.Leida ? 1u : 0u);
+    EXPECT_EQ(ListaEntidades().Muelles().size(), C.Leida ? 1u : 0u);
     Mensajes().VerificarAgotado();
     EntidadMotora() = TEntidadMotora{};
   }

@@ -29,14 +29,61 @@ int PrimerLugar(const TEntidad& E) {
   return i == L->end() ? -1 : static_cast<int>(i - L->begin());
 }
 
+// The twelve lists of a registry, with their names.
+std::vector<std::pair<const char*, const TListaEntidad*>> Listas(const TListaEntidades& L) {
+  return {{"Puntos", &L.Puntos()},
+          {"Eslabones", &L.Eslabones()},
+          {"Excentricidades", &L.Excentricidades()},
+          {"Apoyos", &L.Apoyos()},
+          {"Barras", &L.Barras()},
+          {"Deslizaderas", &L.Deslizaderas()},
+          {"Muelles", &L.Muelles()},
+          {"Amortiguadores", &L.Amortiguadores()},
+          {"Grupos", &L.Grupos()},
+          {"PuntosAsociados", &L.PuntosAsociados()},
+          {"PuntosFijos", &L.PuntosFijos()},
+          {"Rectas", &L.Rectas()}};
+}
+
+int Veces(const TListaEntidad& Lista, const TEntidad* E) {
+  return static_cast<int>(std::count(Lista.begin(), Lista.end(), E));
+}
+
+// What a search of the registry's lists says of E against what E answers:
+// its place is its first in its own list; it stands at most once in each
+// list, and in none when it answers no registry list; a bar, a slider or a
+// coupler point stands also in the list it shadows.
+void EsperarLugar(const TListaEntidades& L, const TEntidad* E) {
+  EXPECT_EQ(E->GetIndice(), PrimerLugar(*E));
+  bool Propia = false;
+  for (const auto& [Nombre, Lista] : Listas(L)) {
+    SCOPED_TRACE(Nombre);
+    EXPECT_LE(Veces(*Lista, E), 1);
+    Propia = Propia || E->GetLista() == Lista;
+  }
+  if (Propia) {
+    EXPECT_GE(E->GetIndice(), 0);
+  } else {
+    for (const auto& [Nombre, Lista] : Listas(L)) EXPECT_EQ(Veces(*Lista, E), 0) << Nombre;
+  }
+  if (Veces(L.Barras(), E) + Veces(L.Deslizaderas(), E) > 0) {
+    EXPECT_EQ(Veces(L.Eslabones(), E), 1);
+  }
+  if (Veces(L.PuntosAsociados(), E) > 0) {
+    EXPECT_EQ(Veces(L.Puntos(), E), 1);
+  }
+}
+
 class IndiceEntidad : public PruebaModelo {};
 class IndiceNombres : public PruebaModelo {};
 
 }  // namespace
 
-// Registered, shifted to the front, removed, registered again, listed twice,
-// swapped by hand and put in a list kept by hand: after each step every
-// entity answers its first place in its own list.
+// Every change the registry offers: each kind registered, the frame link put
+// in front, one removed, one registered again, a registration repeated (also
+// under another kind), several removed at once, one removed after a repeated
+// registration, and a list kept by hand. After each step every entity
+// answers the place a search of the lists finds.
 TEST_F(IndiceEntidad, FollowsEveryChangeOfTheLists) {
   TListaEntidades L;
   std::vector<std::unique_ptr<TEntidad>> Propias;
@@ -45,7 +92,16 @@ TEST_F(IndiceEntidad, FollowsEveryChangeOfTheLists) {
     return Propias.emplace_back(std::make_unique<TPuntoExtremo>(nullptr, 0, nullptr)).get();
   };
   TEntidad* B[5] = {Barra(), Barra(), Barra(), Barra(), Barra()};
+  TEntidad* S = Barra();  // the registry takes any class: it stands for a slider
   TEntidad* P[4] = {Punto(), Punto(), Punto(), Punto()};
+  // One of each other kind.
+  TEntidad* Apoyo = Punto();
+  TEntidad* Excentricidad = Barra();
+  TEntidad* Grupo = Punto();
+  TEntidad* Recta = Punto();
+  TEntidad* Muelle = Punto();
+  TEntidad* Amortiguador = Punto();
+  TEntidad* Fijo = Punto();
   TListaEntidad Mano;
 
   struct TPaso {
@@ -57,39 +113,61 @@ TEST_F(IndiceEntidad, FollowsEveryChangeOfTheLists) {
       {"registered",
        [&] {
          for (int i = 0; i < 4; ++i) L.AgregarBarra(B[i]);
+         L.AgregarDeslizadera(S);
          L.AgregarPunto(P[0]);
          L.AgregarPuntoAsociado(P[1]);
          L.AgregarPunto(P[2]);
+         L.AgregarApoyo(Apoyo);
+         L.AgregarExcentricidad(Excentricidad);
+         L.AgregarGrupo(Grupo);
+         L.AgregarRecta(Recta);
+         L.AgregarMuelle(Muelle);
+         L.AgregarAmortiguador(Amortiguador);
+         L.AgregarPuntoFijo(Fijo);
        },
-       {{B[0], 0}, {B[3], 3}, {P[1], 1}, {P[2], 2}, {P[3], -1}}},
+       {{B[0], 0}, {B[3], 3}, {S, 4}, {P[1], 1}, {P[2], 2}, {P[3], -1}, {Apoyo, 0},
+        {Excentricidad, 0}, {Grupo, 0}, {Recta, 0}, {Muelle, 0}, {Amortiguador, 0}, {Fijo, 0}}},
       {"the frame link in front", [&] { L.AgregarEslabonFijo(B[4]); },
-       {{B[4], 0}, {B[0], 1}, {B[3], 4}}},
-      {"a bar removed", [&] { L.Eliminar(B[1]); }, {{B[1], -1}, {B[0], 1}, {B[2], 2}, {B[3], 3}}},
-      {"a point removed", [&] { L.Eliminar(P[0]); }, {{P[0], -1}, {P[1], 0}, {P[2], 1}}},
-      {"registered again", [&] { L.AgregarBarra(B[1]); }, {{B[1], 4}, {B[3], 3}}},
-      {"listed twice", [&] { L.AgregarEslabon(B[2]); }, {{B[2], 2}, {B[1], 4}}},
-      {"the second listing stays when the first goes",
-       [&] { TListaEntidades::QuitarDeLista(L.Eslabones, B[2]); },
-       {{B[3], 2}, {B[1], 3}, {B[2], 4}}},
-      {"swapped by hand", [&] { std::swap(L.Eslabones[0], L.Eslabones[3]); },
-       {{B[1], 0}, {B[4], 3}, {B[0], 1}}},
-      {"a list kept by hand",
+       {{B[4], 0}, {B[0], 1}, {B[3], 4}, {S, 5}}},
+      {"a bar removed", [&] { L.Eliminar(B[1]); },
+       {{B[1], -1}, {B[0], 1}, {B[2], 2}, {B[3], 3}, {S, 4}}},
+      {"a coupler point removed", [&] { L.Eliminar(P[1]); }, {{P[1], -1}, {P[0], 0}, {P[2], 1}}},
+      {"registered again", [&] { L.AgregarBarra(B[1]); }, {{B[1], 5}, {S, 4}}},
+      {"a registration repeated", [&] { L.AgregarEslabon(B[2]); }, {{B[2], 2}, {B[1], 5}}},
+      {"a point registered as a link too", [&] { L.AgregarEslabon(P[0]); }, {{P[0], 0}, {B[1], 5}}},
+      {"the frame link registered again", [&] { L.AgregarEslabonFijo(B[4]); },
+       {{B[4], 0}, {B[0], 1}}},
+      // Links [B4, B0, B2, B3, S, B1], bars [B0, B2, B3, B1], points [P0, P2].
+      {"several at once", [&] { L.Eliminar(TListaEntidad{B[0], P[2], Apoyo, S, Grupo, Recta}); },
+       {{B[0], -1}, {S, -1}, {B[4], 0}, {B[2], 1}, {B[3], 2}, {B[1], 3}, {P[2], -1}, {P[0], 0},
+        {Apoyo, -1}, {Grupo, -1}, {Recta, -1}, {Muelle, 0}}},
+      {"removed after a repeated registration",
        [&] {
-         Mano = {P[3], P[2]};
-         P[2]->SetLista(&Mano);
+         L.AgregarBarra(B[3]);
+         L.Eliminar(B[3]);
+       },
+       {{B[3], -1}, {B[4], 0}, {B[2], 1}, {B[1], 2}}},
+      {"a list kept by hand, the entity twice in it",
+       [&] {
+         Mano = {P[1], P[3], P[1]};
+         P[1]->SetLista(&Mano);
          P[3]->SetLista(&Mano);
        },
-       {{P[2], 1}, {P[3], 0}, {P[1], 0}}},
-      {"unregistered while listed twice", [&] { L.AgregarEslabon(B[0]); L.Eliminar(B[0]); },
-       {{B[0], -1}}},
+       {{P[1], 0}, {P[3], 1}, {P[0], 0}}},
+      {"a list kept by hand is not the registry's", [&] { L.Eliminar(P[3]); },
+       {{P[3], 1}, {P[1], 0}}},
   };
   for (const TPaso& Paso : Pasos) {
     SCOPED_TRACE(Paso.Que);
     Paso.Hacer();
     for (const auto& [E, Indice] : Paso.Esperados) EXPECT_EQ(E->GetIndice(), Indice);
-    for (const auto& E : Propias) EXPECT_EQ(E->GetIndice(), PrimerLugar(*E));
+    for (const auto& E : Propias) EsperarLugar(L, E.get());
   }
+  EXPECT_EQ(L.Barras(), (TListaEntidad{B[2], B[1]}));
+  EXPECT_TRUE(L.Deslizaderas().empty());
+  EXPECT_TRUE(L.PuntosAsociados().empty());
   for (const auto& E : Propias) L.Eliminar(E.get());
+  for (const auto& [Nombre, Lista] : Listas(L)) EXPECT_TRUE(Lista->empty()) << Nombre;
 }
 
 // The tree editing: dyads and coupler points added and deleted (a deleted
@@ -102,10 +180,7 @@ TEST_F(IndiceEntidad, NamesFollowTheTreeEditing) {
   const TDiadaMontada D3 = M.CrearDiadaFija(*F.B);
   TNodoArbol* Asociado = CrearPuntoAsociado(F.Acoplador->GetNodo());
   auto TodosEnSuLugar = [] {
-    const TListaEntidades& L = ListaEntidades();
-    for (const TListaEntidad* Lista :
-         {&L.Puntos, &L.Eslabones, &L.Excentricidades, &L.Apoyos, &L.Barras, &L.Deslizaderas,
-          &L.Muelles, &L.Amortiguadores, &L.Grupos, &L.PuntosAsociados, &L.PuntosFijos, &L.Rectas})
+    for (const auto& [Nombre, Lista] : Listas(ListaEntidades()))
       for (const TEntidad* E : *Lista) EXPECT_EQ(E->TEntidad::GetIndice(), PrimerLugar(*E));
   };
   TodosEnSuLugar();

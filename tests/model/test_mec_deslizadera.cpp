@@ -138,7 +138,7 @@ TEST_F(MecanismosGuia, InversionsStructure) {
         (std::vector<std::string>{"Mec. Inversión 3", "Apoyo O2", "Barra 2", "Punto A",
                                   "Excentricidad Ex3", "Punto A'", "Barra 3", "Punto B", "Apoyo O4",
                                   "Excentricidad Ex4", "Punto O4", "Deslizadera 4"}));
-    EXPECT_EQ(ListaEntidades().Puntos, (TListaEntidad{F.A, F.B}));
+    EXPECT_EQ(ListaEntidades().Puntos(), (TListaEntidad{F.A, F.B}));
     const TMecInversion3& R = *static_cast<TMecInversion3*>(F.Mecanismo);
     EXPECT_EQ(CodigosHijos(R.GetNodo()), (std::vector<int>{12, 13, 14, 13, 12, 14}));
     EXPECT_EQ(R.GetTipoEntidad(), 16);

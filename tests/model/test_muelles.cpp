@@ -165,7 +165,7 @@ TEST_F(Muelles, SubtreesBackReferencesAndNames) {
   EXPECT_EQ(D.Diada->GetNombreCompleto(), "Muelle Fijo 1");
   EXPECT_EQ(D.Elemento->GetNombreCompleto(), "Muelle 1");
   EXPECT_EQ(D.Fijo->GetNombreCompleto(), "Punto Fijo F1");
-  EXPECT_EQ(ListaEntidades().Muelles, TListaEntidad{D.Elemento});
+  EXPECT_EQ(ListaEntidades().Muelles(), TListaEntidad{D.Elemento});
 
   // The other kinds: the back-reference code is the dyad's + 14, under both
   // points of a moving dyad.
@@ -187,16 +187,16 @@ TEST_F(Muelles, SubtreesBackReferencesAndNames) {
     EXPECT_EQ(E.Elemento->GetPunto2(), C.Movil ? static_cast<TPunto*>(F.B) : E.Fijo);
     EXPECT_EQ(E.Fijo != nullptr, !C.Movil);
   }
-  EXPECT_EQ(ListaEntidades().Amortiguadores.size(), 2u);
-  EXPECT_EQ(ListaEntidades().Amortiguadores[1]->GetNombreCompleto(), "Amortiguador 2");
+  EXPECT_EQ(ListaEntidades().Amortiguadores().size(), 2u);
+  EXPECT_EQ(ListaEntidades().Amortiguadores()[1]->GetNombreCompleto(), "Amortiguador 2");
 
   // Deleting the first dyad through its back-reference frees its element and its fixed point.
   const int Componentes = M.Contenedor.GetNumeroComponentes();
   M.Arbol.Eliminar(D.Diada->NodoEnlaceA);
   EXPECT_EQ(M.Contenedor.GetNumeroComponentes(), Componentes - 3);
-  EXPECT_EQ(ListaEntidades().Muelles.size(), 1u);
+  EXPECT_EQ(ListaEntidades().Muelles().size(), 1u);
   EXPECT_EQ(NumeroHijosConCodigo(F.B->GetNodo(), 50), 0);
-  EXPECT_EQ(ListaEntidades().Grupos.size(), 3u);
+  EXPECT_EQ(ListaEntidades().Grupos().size(), 3u);
 }
 
 TEST_F(Muelles, SpringCoilEndsExactlyOnItsSecondPoint) {

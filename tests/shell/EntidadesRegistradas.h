@@ -8,9 +8,9 @@
 
 inline std::array<const TListaEntidad*, 12> ListasRegistro() {
   const TListaEntidades& L = ListaEntidades();
-  return {&L.Puntos,   &L.Eslabones,      &L.Excentricidades, &L.Apoyos,
-          &L.Barras,   &L.Deslizaderas,   &L.Muelles,         &L.Amortiguadores,
-          &L.Grupos,   &L.PuntosAsociados, &L.PuntosFijos,    &L.Rectas};
+  return {&L.Puntos(), &L.Eslabones(),       &L.Excentricidades(), &L.Apoyos(),
+          &L.Barras(), &L.Deslizaderas(),    &L.Muelles(),         &L.Amortiguadores(),
+          &L.Grupos(), &L.PuntosAsociados(), &L.PuntosFijos(),     &L.Rectas()};
 }
 
 inline int EntidadesRegistradas() {

@@ -380,8 +380,8 @@ TEST(ArbolPanel, DeletingTheMechanismTakesItsDyadsAndLeavesNothingRegistered) {
   EXPECT_EQ(P.Modelo().rowCount(), 0);
   // Only the frame link is left in the registry.
   EXPECT_EQ(EntidadesRegistradas(), 1);
-  ASSERT_EQ(ListaEntidades().Eslabones.size(), 1u);
-  EXPECT_EQ(ListaEntidades().Eslabones[0], P.V->ComponenteEntidades->GetComponente(0));
+  ASSERT_EQ(ListaEntidades().Eslabones().size(), 1u);
+  EXPECT_EQ(ListaEntidades().Eslabones()[0], P.V->ComponenteEntidades->GetComponente(0));
   EXPECT_EQ(P.V->ComponenteEntidades->GetNumeroComponentes(), 1);
   EXPECT_EQ(EntidadMotora().GetNodo(), nullptr);
   EXPECT_EQ(EntidadMotora().GetMotorizables().GetNumero(), 0);

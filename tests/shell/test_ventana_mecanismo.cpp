@@ -200,7 +200,7 @@ TEST(VentanaMecanismo, CerrarDejaSoloElEslabonFijo) {
   ASSERT_EQ(L.GetNumeroEslabones(), 1);
   EXPECT_EQ(L.GetEslabon(0), c.GetComponente(0));
   EXPECT_EQ(L.GetNumeroBarras() + L.GetNumeroPuntos() + L.GetNumeroApoyos(), 0);
-  EXPECT_TRUE(L.Grupos.empty());
+  EXPECT_TRUE(L.Grupos().empty());
   EXPECT_FALSE(EntidadMotora().TieneMotor());
   EXPECT_EQ(v->ComboEslabonesMotorizables->count(), 0);
   const std::string titulo = Texto(v->windowTitle());
