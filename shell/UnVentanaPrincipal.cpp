@@ -340,7 +340,7 @@ void TVentanaPrincipal::CrearControles() {
   ComboZoom->setMaxVisibleItems(12);
   ComboZoom->setCurrentIndex(-1);
   ComboZoom->setEditText("100 %");
-  ComboZoom->setFixedWidth(90);
+  ComboZoom->setFixedWidth(78);
   fila->addWidget(ComboZoom);
   BotonCapturaImagen = NuevoBoton(botones, "BotonCapturaImagen", QStyle::SP_DialogSaveButton);
   enlazar(BotonCapturaImagen, AccionCapturaImagen);
@@ -364,7 +364,7 @@ void TVentanaPrincipal::CrearControles() {
     LabelY = new QLabel(PanelCoordenadas);
     for (QLabel* l : {LabelX, LabelY}) {
       l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      l->setMinimumWidth(70);
+      l->setMinimumWidth(60);
     }
     rejilla->addWidget(LabelX, 0, 1);
     rejilla->addWidget(LabelY, 1, 1);

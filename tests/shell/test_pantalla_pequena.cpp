@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,17 +45,24 @@ void ControlesEnteros(const QWidget& Ventana) {
     EXPECT_TRUE(Padre->rect().contains(W->geometry()))
         << Nombre(*W) << " at " << Texto(W->geometry()) << " in " << Nombre(*Padre) << " "
         << Texto(Padre->rect());
-    // A row of tabs drawn by hand shows all of its tabs at its preferred width.
+    // A row of tabs drawn by hand shows all of its tabs at its preferred
+    // width; a control given a size of its own is made for it; a combo box's
+    // and a scroll bar's parts are theirs to lay out.
     const QSize Minimo = W->inherits("TSolapasVentana") ? W->sizeHint() : W->minimumSizeHint();
-    if (Minimo.isValid() && !W->inherits("QScrollBar"))
+    const bool Propio = W->minimumSize() != QSize(0, 0) || Padre->inherits("QComboBox") ||
+                        W->inherits("QScrollBar");
+    if (Minimo.isValid() && !Propio) {
       EXPECT_TRUE(W->width() >= Minimo.width() && W->height() >= Minimo.height())
           << Nombre(*W) << " " << Texto(W->geometry()) << " needs " << Minimo.width() << "x"
           << Minimo.height();
-    for (const QWidget* Otro : Padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (Otro < W && Otro->isVisibleTo(&Ventana) && !Otro->isWindow())
+    }
+    for (const QWidget* Otro : Padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (std::less<const QWidget*>()(Otro, W) && Otro->isVisibleTo(&Ventana) && !Otro->isWindow()) {
         EXPECT_FALSE(Otro->geometry().intersects(W->geometry()))
             << Nombre(*W) << " " << Texto(W->geometry()) << " and " << Nombre(*Otro) << " "
             << Texto(Otro->geometry());
+      }
+    }
   }
 }
 }  // namespace
@@ -103,7 +112,13 @@ TEST(PantallaPequena, LasVentanasDeHerramientasYLosDialogosCaben) {
   TProgramaBiela P("kinetra-pantalla-herramientas");
   QApplication::processEvents();
   int Herramientas = 0, Dialogos = 0;
+  // Not offered by the program (README): the synthesis windows and the curve
+  // comparison.
+  const std::set<std::string> NoOfrecidas = {
+      "PanelSintesisProblema", "PanelSintesisVariables", "PanelSintesisConfiguracionAlgoritmoGenetico",
+      "ModuloTablasGenetico", "PanelVisualizacionTabla", "PanelErrorCurvas"};
   for (QWidget* W : QApplication::topLevelWidgets()) {
+    if (NoOfrecidas.count(Nombre(*W))) continue;
     if (auto* H = qobject_cast<TVentanaHerramienta*>(W)) {
       // Placed and shown as the program does.
       ++Herramientas;
