@@ -32,7 +32,6 @@
 #include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
 #include "UnFicheroMecanismo.h"
-#include "UnFilaEscalas.h"
 #include "UnGuardaCalculo.h"
 #include "UnAuxiliar.h"
 #include "UnMotorVentana.h"
@@ -436,8 +435,11 @@ void TVentanaPrincipal::CrearControles() {
   marco->addWidget(Pizarra);
   cliente->addWidget(PanelPizarra, 1);
 
+  auto* filaEscalas = new QHBoxLayout;
   SolapasEscalas = new TSolapasEscalas(PanelTodo);
   SolapasEscalas->setObjectName("SolapasEscalas");
+  filaEscalas->addWidget(SolapasEscalas);
+  filaEscalas->addStretch(1);
   PanelControlesInferiores = new QWidget(PanelTodo);
   PanelControlesInferiores->setObjectName("PanelControlesInferiores");
   auto* inferiores = new QHBoxLayout(PanelControlesInferiores);
@@ -471,7 +473,8 @@ void TVentanaPrincipal::CrearControles() {
   connect(BotonDescripcionMecanismo, &QToolButton::clicked, AccionVisibilidadDescripcionMecanismo,
           &QAction::trigger);
   inferiores->addWidget(BotonDescripcionMecanismo);
-  cliente->addLayout(new TFilaEscalas(SolapasEscalas, PanelControlesInferiores));
+  filaEscalas->addWidget(PanelControlesInferiores);
+  cliente->addLayout(filaEscalas);
 
   Temporizador = new QTimer(this);
   Temporizador->setObjectName("Temporizador");

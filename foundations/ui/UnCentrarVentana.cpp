@@ -69,13 +69,11 @@ public:
       case QEvent::ScreenChangeInternal:
       case QEvent::WindowStateChange: Ajustar(); break;
       // The window system frames a new window after showing it, and says so
-      // with a move or a resize; a restored window takes its old size after
-      // the change of state. Where the user moves the window is the user's.
+      // with a move or a resize. Where the user or the program puts the
+      // window afterwards is theirs.
       case QEvent::Move:
-        if (ventana.isVisible() && MarcoVentana(ventana) != marco) Ajustar();
-        break;
       case QEvent::Resize:
-        if (ventana.isVisible() && (MarcoVentana(ventana) != marco || !CabeEnElArea())) Ajustar();
+        if (ventana.isVisible() && MarcoVentana(ventana) != marco) Ajustar();
         break;
       default: break;
     }
@@ -83,12 +81,6 @@ public:
   }
 
 private:
-  bool CabeEnElArea() const {
-    const QRect area = AreaDisponible(ventana);
-    const QSize tamano = ventana.frameGeometry().size();
-    return area.isEmpty() || (tamano.width() <= area.width() && tamano.height() <= area.height());
-  }
-
   void Ajustar() {
     marco = MarcoVentana(ventana);
     ajustando = true;
