@@ -113,6 +113,11 @@ TEST(PantallaPequena, LasVentanasDeHerramientasYLosDialogosCaben) {
   ASSERT_EQ(Area, QRect(0, 0, 800, 600));
   TProgramaBiela P("kinetra-pantalla-herramientas");
   QApplication::processEvents();
+  // The board's corner as the program finds it, and 40 pixels lower, where a
+  // window manager's taller title bar and menus put it.
+  const auto Esquina = TVentanaHerramienta::OrigenPizarra;
+  int Bajada = 0;
+  TVentanaHerramienta::OrigenPizarra = [&] { return Esquina() + QPoint(0, Bajada); };
   int Herramientas = 0, Dialogos = 0;
   // Not offered by the program (README): the synthesis windows and the curve
   // comparison.
@@ -124,11 +129,14 @@ TEST(PantallaPequena, LasVentanasDeHerramientasYLosDialogosCaben) {
     if (auto* H = qobject_cast<TVentanaHerramienta*>(W)) {
       // Placed and shown as the program does.
       ++Herramientas;
-      H->SituarEnPizarra();
-      H->show();
-      QApplication::processEvents();
-      EXPECT_TRUE(Area.contains(H->frameGeometry())) << Nombre(*H) << " " << Texto(H->frameGeometry());
-      H->hide();
+      for (Bajada = 0; Bajada <= 40; Bajada += 40) {
+        H->SituarEnPizarra();
+        H->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(Area.contains(H->frameGeometry()))
+            << Nombre(*H) << " " << Texto(H->frameGeometry()) << " with the corner " << Bajada << " lower";
+        H->hide();
+      }
     } else if (auto* D = qobject_cast<QDialog*>(W)) {
       // Run modally through the one modal runner, closed once shown.
       ++Dialogos;
@@ -142,6 +150,7 @@ TEST(PantallaPequena, LasVentanasDeHerramientasYLosDialogosCaben) {
       EXPECT_TRUE(Area.contains(Marco)) << Nombre(*D) << " " << Texto(Marco);
     }
   }
+  TVentanaHerramienta::OrigenPizarra = Esquina;
   EXPECT_GE(Herramientas, 10);
   EXPECT_GE(Dialogos, 3);
 }
