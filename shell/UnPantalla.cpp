@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 #include "UnCentrarVentana.h"
 
@@ -37,8 +36,6 @@ QSize TamanoMinimoVentana(const QRect& Area, const QMargins& Marco) {
 void LimitarTamanoMinimo(QWidget& Ventana) {
   const auto Limitar = [&Ventana] {
     Ventana.setMinimumSize(TamanoMinimoVentana(AreaDisponible(Ventana), MarcoVentana(Ventana)));
-    if (!(Ventana.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-      MantenerEnPantalla(Ventana);
   };
   Limitar();
   AjustarAlMostrarYEnmarcar(Ventana, "TamanoMinimo", Limitar);

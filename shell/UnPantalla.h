@@ -24,6 +24,7 @@ bool PantallaSuficiente(TTamanoPantalla Pantalla);
 // included, fits (800 x 600 without an area).
 QSize TamanoMinimoVentana(const QRect& Area, const QMargins& Marco);
 // Gives Ventana that least size for its screen and its frame, now and
-// whenever it is shown, framed or moved to another screen; a window that is
-// neither maximised nor full-screen is then kept within the area as well.
+// whenever it is shown, framed, maximised or restored, or moved to another
+// screen: the window manager can then fit the maximised window, frame
+// included, to the area.
 void LimitarTamanoMinimo(QWidget& Ventana);

@@ -32,7 +32,6 @@
 #include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
 #include "UnFicheroMecanismo.h"
-#include "UnFilaEscalas.h"
 #include "UnGuardaCalculo.h"
 #include "UnAuxiliar.h"
 #include "UnMotorVentana.h"
@@ -340,7 +339,7 @@ void TVentanaPrincipal::CrearControles() {
   ComboZoom->setMaxVisibleItems(12);
   ComboZoom->setCurrentIndex(-1);
   ComboZoom->setEditText("100 %");
-  ComboZoom->setFixedWidth(90);
+  ComboZoom->setFixedWidth(78);
   fila->addWidget(ComboZoom);
   BotonCapturaImagen = NuevoBoton(botones, "BotonCapturaImagen", QStyle::SP_DialogSaveButton);
   enlazar(BotonCapturaImagen, AccionCapturaImagen);
@@ -364,7 +363,7 @@ void TVentanaPrincipal::CrearControles() {
     LabelY = new QLabel(PanelCoordenadas);
     for (QLabel* l : {LabelX, LabelY}) {
       l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      l->setMinimumWidth(70);
+      l->setMinimumWidth(60);
     }
     rejilla->addWidget(LabelX, 0, 1);
     rejilla->addWidget(LabelY, 1, 1);
@@ -437,8 +436,11 @@ void TVentanaPrincipal::CrearControles() {
   marco->addWidget(Pizarra);
   cliente->addWidget(PanelPizarra, 1);
 
+  auto* filaEscalas = new QHBoxLayout;
   SolapasEscalas = new TSolapasEscalas(PanelTodo);
   SolapasEscalas->setObjectName("SolapasEscalas");
+  filaEscalas->addWidget(SolapasEscalas);
+  filaEscalas->addStretch(1);
   PanelControlesInferiores = new QWidget(PanelTodo);
   PanelControlesInferiores->setObjectName("PanelControlesInferiores");
   auto* inferiores = new QHBoxLayout(PanelControlesInferiores);
@@ -472,7 +474,8 @@ void TVentanaPrincipal::CrearControles() {
   connect(BotonDescripcionMecanismo, &QToolButton::clicked, AccionVisibilidadDescripcionMecanismo,
           &QAction::trigger);
   inferiores->addWidget(BotonDescripcionMecanismo);
-  cliente->addLayout(new TFilaEscalas(SolapasEscalas, PanelControlesInferiores));
+  filaEscalas->addWidget(PanelControlesInferiores);
+  cliente->addLayout(filaEscalas);
 
   Temporizador = new QTimer(this);
   Temporizador->setObjectName("Temporizador");

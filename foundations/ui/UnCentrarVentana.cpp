@@ -69,7 +69,8 @@ public:
       case QEvent::ScreenChangeInternal:
       case QEvent::WindowStateChange: Ajustar(); break;
       // The window system frames a new window after showing it, and says so
-      // with a move or a resize.
+      // with a move or a resize. Where the user or the program puts the
+      // window afterwards is theirs.
       case QEvent::Move:
       case QEvent::Resize:
         if (ventana.isVisible() && MarcoVentana(ventana) != marco) Ajustar();
