@@ -33,6 +33,10 @@ QMargins MarcoVentana(const QWidget& Ventana) {
 }
 
 void MantenerEnPantalla(QWidget& Ventana) {
+  // A maximised, full-screen or minimised window is placed by the window
+  // system; a resize here would take it out of that state.
+  if (Ventana.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+    return;
   const QRect area = AreaDisponible(Ventana);
   if (area.isEmpty()) return;
   const QMargins marco = MarcoVentana(Ventana);

@@ -156,7 +156,9 @@ TEST_F(PanelSintesisVariables, CentredWhenFirstShownAndClosedThroughTheSetter) {
   P.close();
   EXPECT_EQ(Pedidos, (std::vector<bool>{false}));
   EXPECT_FALSE(P.isVisible());
-  // Shown again where the user left it.
+  // Shown again where the user left it (a place where it fits the screen,
+  // which a window as wide as the screen would not have at x = 10).
+  P.resize(600, P.height());
   P.move(10, 10);
   P.show();
   EXPECT_EQ(P.pos(), QPoint(10, 10));
