@@ -17,6 +17,7 @@
 #include "UnFormularios.h"
 #include "UnLienzo.h"
 #include "UnModuloRecursosImagenesBotones.h"
+#include "UnPaginaImpresa.h"
 #include "UnSolapas.h"
 #include "UnTVector.h"
 #include "UnTiposFichero.h"
@@ -40,7 +41,6 @@ class TEslabon;
 class TGuardaCalculo;
 class TNodoArbol;
 class TPizarra;
-struct TPaginaImpresa;
 
 // Keys and buttons of the last mouse event on the board.
 struct TEstadoTeclas {
@@ -536,6 +536,10 @@ public:
   // "&Imprimir": landscape, the printer dialog for one page and one copy; on
   // OK the page is printed; the board is redrawn in every case.
   void MenuImprimirClick();
+  // The file name as the page's title (black, bold, 10 points), written on a
+  // page of the printable size when a mechanism is open, and the layout of
+  // the page under it for the board's client area.
+  TPaginaImpresa EscribirTituloImpresion(TLienzo& Hoja, TTamano Pagina);
   // The page layout's printer factor, its board picture's size as the
   // external rectangle and Lienzo (drawing there) as the external canvas.
   void PrepararImpresion(TLienzo& Lienzo, const TPaginaImpresa& Pagina);

@@ -73,6 +73,15 @@ void TVentanaPrincipal::MenuImprimirClick() {
   Redibujar(PosicionActual);
 }
 
+TPaginaImpresa TVentanaPrincipal::EscribirTituloImpresion(TLienzo& Hoja, TTamano Pagina) {
+  FuenteTitulo(Hoja);
+  const std::string Texto = NombreTituloImpresion(NombreFichero);
+  const TPaginaImpresa P = DisponerPaginaImpresa(Pagina, Hoja.ExtensionTexto(Texto),
+                                                 TTamano{Pizarra->width(), Pizarra->height()});
+  if (MecanismoAbierto) Hoja.EscribirTexto(P.Titulo, Texto);
+  return P;
+}
+
 void TVentanaPrincipal::PrepararImpresion(TLienzo& Lienzo, const TPaginaImpresa& Pagina) {
   ParametrosPizarra().FactorImpresion = Pagina.Factor;
   Pizarra->EstablecerRectExterno(TRectangulo{0, 0, Pagina.Tablero.Ancho(), Pagina.Tablero.Alto()});
@@ -102,11 +111,7 @@ bool TVentanaPrincipal::Imprimir() {
   TPaginaImpresa Pagina;
   {
     TLienzoQt Titulo(Pintor, Hoja);
-    FuenteTitulo(Titulo);
-    const std::string Texto = NombreTituloImpresion(NombreFichero);
-    Pagina = DisponerPaginaImpresa(Hoja, Titulo.ExtensionTexto(Texto),
-                                   TTamano{Pizarra->width(), Pizarra->height()});
-    if (MecanismoAbierto) Titulo.EscribirTexto(Pagina.Titulo, Texto);
+    Pagina = EscribirTituloImpresion(Titulo, Hoja);
   }
   Pintor.translate(Pagina.Tablero.Izquierda, Pagina.Tablero.Arriba);
   TLienzoQt Lienzo(Pintor, TTamano{Pagina.Tablero.Ancho(), Pagina.Tablero.Alto()});

@@ -167,9 +167,14 @@ TEST(VentanaPrincipal, LaPaginaImpresaLlevaElNombreDelFichero) {
     auto v = CrearVentana(true);
     v->NombreFichero = fichero;
     TPizarraGrabada g(*v);
-    // The recording measurer: 6 pixels a character, 13 high; "Biela" is 30 x 13.
+    // The page's title is written once, above the board's picture: the board
+    // draws none of its own, however many positions it draws.
     v->DibujarVista(0);
-    const auto textos = g.Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto);
+    EXPECT_TRUE(g.Lienzo.LlamadasDe(TOperacionLienzo::olEscribirTexto).empty());
+    // The recording measurer: 6 pixels a character, 13 high; "Biela" is 30 x 13.
+    TLienzoGrabador Hoja;
+    v->EscribirTituloImpresion(Hoja, TTamano{800, 600});
+    const auto textos = Hoja.LlamadasDe(TOperacionLienzo::olEscribirTexto);
     ASSERT_EQ(textos.size(), 1u);
     const TLlamadaLienzo& t = textos[0];
     EXPECT_EQ(t.Texto, "Biela");
