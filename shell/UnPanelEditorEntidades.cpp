@@ -1,3 +1,8 @@
+// The property editor window: the grid's model, cells and views, the node
+// it shows, the current cell with the in-place editor, the commits, the
+// cells' measures and the window's events. Its size and place on the screen
+// are UnPanelEditorEntidadesTamano.cpp; the grid's mouse and keys
+// UnPanelEditorEntidadesRatonTeclado.cpp.
 #include "UnPanelEditorEntidades.h"
 
 #include <QAbstractTableModel>
@@ -5,26 +10,22 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "UnAuxiliarQt.h"
-#include "UnCentrarVentana.h"
 #include "UnColoresFijos.h"
 #include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
@@ -323,63 +324,6 @@ void TPanelEditorEntidades::ActualizarCeldas() {
   GridEditor->viewport()->update();
 }
 
-void TPanelEditorEntidades::Dimensionar() {
-  const int Alto = std::min(AlturaClienteEditor(editor.NumeroFilas(), AltoFilas()), AltoMaximo());
-  if (height() != Alto) resize(width(), Alto);
-  // The frame kept within the area's height, so that every row shown can
-  // be reached.
-  const QRect Area = AreaDisponible();
-  const QRect Marco = frameGeometry();
-  const int Arriba =
-      std::clamp(Marco.top(), Area.top(), std::max(Area.top(), Area.bottom() + 1 - Marco.height()));
-  if (!Area.isEmpty() && Arriba != Marco.top()) move(x(), Arriba);
-  // The grid fills the window: its client width follows the window's at
-  // once, where the viewport's is only updated after this resize.
-  const int Titulo = std::max(AnchoColumnaTitulo, AnchoContenido(0));
-  GridEditor->setColumnWidth(0, Titulo);
-  GridEditor->setColumnWidth(1, AnchoColumnaValor(width() - BordesRejilla(), Titulo));
-  SituarEditorEnLinea();
-}
-
-int TPanelEditorEntidades::AnchoContenido(int Columna) const {
-  QFont Negrita = GridEditor->font();
-  Negrita.setBold(true);
-  const QFontMetrics Titulo(Negrita), Valor(GridEditor->font());
-  int Ancho = 0;
-  for (int f = 0; f < editor.NumeroFilas(); ++f) {
-    // As the cells are drawn: captions and headers bold, a margin each side,
-    // the row's button at the value's right end.
-    const bool Cabecera = editor.EsCabecera(f);
-    const QString Texto = Q(Columna == 0 ? editor.Titulo(f) : editor.Valor(f));
-    int w = (Columna == 0 || Cabecera ? Titulo : Valor).horizontalAdvance(Texto) + 2 * MargenTexto;
-    if (Columna == 1 && !Cabecera && editor.Boton(f) != TBotonFila::Ninguno) w += AltoFilas();
-    Ancho = std::max(Ancho, w);
-  }
-  return Ancho;
-}
-
-QRect TPanelEditorEntidades::AreaDisponible() const {
-  if (AreaPantalla) return AreaPantalla();
-  const QScreen* Pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-  return Pantalla ? Pantalla->availableGeometry() : QRect();
-}
-
-int TPanelEditorEntidades::AltoMaximo() const {
-  const QRect Area = AreaDisponible();
-  if (Area.isEmpty()) return std::numeric_limits<int>::max();
-  return std::max(0, Area.height() - (frameGeometry().height() - height()));
-}
-
-int TPanelEditorEntidades::BordesRejilla() const {
-  const bool Barra = AlturaClienteEditor(editor.NumeroFilas(), AltoFilas()) > AltoMaximo();
-  return 2 * GridEditor->frameWidth() +
-         (Barra ? GridEditor->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridEditor) : 0);
-}
-
-void TPanelEditorEntidades::EnsancharAlContenido() {
-  const int Titulo = std::max(AnchoColumnaTitulo, AnchoContenido(0));
-  EnsancharHasta(*this, Titulo + 1 + AnchoContenido(1) + BordesRejilla());
-}
 
 // --- Current cell and the in-place editor -----------------------------------------------------
 
@@ -504,116 +448,23 @@ void TPanelEditorEntidades::MostrarMenuPropiedades(int Fila, QPoint Global) {
   MostrarMenuEmergente(*SubMenuPropiedades, Global);
 }
 
-// --- Mouse and keys --------------------------------------------------------------------------------
+// --- Cell measures ------------------------------------------------------------------------------------
 
-void TPanelEditorEntidades::GridEditorMouseDown(QPoint Punto) {
-  const int Fila = GridEditor->rowAt(Punto.y());
-  const int Columna = GridEditor->columnAt(Punto.x());
-  FilaPulsada = editor.FilaValida(Fila) ? Fila : -1;
-  if (FilaPulsada < 0 || Columna < 0) {
-    SalirModoEdicion();
-    return;
+int TPanelEditorEntidades::AnchoContenido(int Columna) const {
+  QFont Negrita = GridEditor->font();
+  Negrita.setBold(true);
+  const QFontMetrics Titulo(Negrita), Valor(GridEditor->font());
+  int Ancho = 0;
+  for (int f = 0; f < editor.NumeroFilas(); ++f) {
+    // As the cells are drawn: captions and headers bold, a margin each side,
+    // the row's button at the value's right end.
+    const bool Cabecera = editor.EsCabecera(f);
+    const QString Texto = Q(Columna == 0 ? editor.Titulo(f) : editor.Valor(f));
+    int w = (Columna == 0 || Cabecera ? Titulo : Valor).horizontalAdvance(Texto) + 2 * MargenTexto;
+    if (Columna == 1 && !Cabecera && editor.Boton(f) != TBotonFila::Ninguno) w += AltoFilas();
+    Ancho = std::max(Ancho, w);
   }
-  if (Columna == 1) SeleccionarFila(Fila);
-  if (Columna == 0 || editor.EsCabecera(Fila)) {
-    SalirModoEdicion();
-    return;
-  }
-  const int t = editor.Tipo(Fila);
-  if (t == 0 || t == 1) {
-    if (FilaActual() == Fila) EntrarModoEdicion();
-    return;
-  }
-  const bool EnBoton = RectanguloBoton(Fila).contains(Punto);
-  if (!EnBoton) {
-    if ((t == 3 || t == 4 || t == 5) && FilaActual() == Fila)
-      EntrarModoEdicion();
-    else
-      SalirModoEdicion();
-    return;
-  }
-  SalirModoEdicion();
-  const QPoint Esquina =
-      GridEditor->viewport()->mapToGlobal(RectanguloBoton(Fila).bottomLeft() + QPoint(0, 1));
-  switch (t) {
-    case 2:
-      MostrarMenuEmergente(*SubMenuSiNo, Esquina);
-      break;
-    case 3:
-    case 4:
-    case 5:
-      editor.CambiarModo(Fila);
-      ActualizarCeldas();
-      break;
-    case 6:
-      MostrarMenuPropiedades(Fila, Esquina);
-      break;
-    case 7:
-      if (editor.Boton(Fila) != TBotonFila::Ninguno) MostrarMenuPropiedades(Fila, Esquina);
-      break;
-    default:
-      break;
-  }
-}
-
-bool TPanelEditorEntidades::GridEditorKeyPress(int Tecla, const QString& Texto) {
-  const int Actual = FilaActual();
-  auto Mover = [this, Actual](int Paso, int Veces) {
-    int Destino = Actual;
-    for (int f = Actual + Paso; editor.FilaValida(f) && Veces > 0; f += Paso)
-      if (editor.Seleccionable(f)) {
-        Destino = f;
-        --Veces;
-      }
-    if (Destino != Actual) SeleccionarFila(Destino);
-    return true;
-  };
-  const int Pagina = std::max(1, GridEditor->viewport()->height() / (AltoFilas() + 1) - 1);
-  switch (Tecla) {
-    case Qt::Key_Down:
-    case Qt::Key_Tab:
-      return Mover(1, 1);
-    case Qt::Key_Up:
-    case Qt::Key_Backtab:
-      return Mover(-1, 1);
-    case Qt::Key_PageDown:
-      return Mover(1, Pagina);
-    case Qt::Key_PageUp:
-      return Mover(-1, Pagina);
-    case Qt::Key_F2:
-      EntrarModoEdicion();
-      return true;
-    case Qt::Key_Space:
-      // A Yes/No row answers Space as its menu would, with the other answer.
-      if (Actual >= 0 && editor.Tipo(Actual) == 2) {
-        const int Fila = Actual;
-        AplicarSiNo([this, Fila] { return editor.ConmutarSiNo(Fila); });
-        return true;
-      }
-      break;
-    default:
-      break;
-  }
-  // A character typed on the grid opens the editor and goes through its filter.
-  if (Actual < 0 || Texto.isEmpty() || !Texto.front().isPrint() ||
-      !TipoTecleado(editor.Tipo(Actual)))
-    return false;
-  const QString Vacio;
-  EntrarModoEdicion(&Vacio);
-  QKeyEvent Tecleo(QEvent::KeyPress, Tecla, Qt::NoModifier, Texto);
-  QApplication::sendEvent(EditorEnLinea, &Tecleo);
-  return true;
-}
-
-// --- Window events ------------------------------------------------------------------------------------
-
-void TPanelEditorEntidades::changeEvent(QEvent* Evento) {
-  TVentanaHerramienta::changeEvent(Evento);
-  if (Evento->type() == QEvent::ActivationChange && !isActiveWindow()) ConfirmarEdicion();
-  if (Evento->type() == QEvent::FontChange && GridEditor) {
-    AjustarAltoFilas();
-    Dimensionar();
-  }
+  return Ancho;
 }
 
 int TPanelEditorEntidades::AltoFilas() const {
@@ -632,6 +483,17 @@ void TPanelEditorEntidades::AjustarAltoFilas() {
   Filas->setMinimumSectionSize(std::min(Filas->minimumSectionSize(), Seccion));
   Filas->setDefaultSectionSize(Seccion);
   Filas->setMinimumSectionSize(Seccion);
+}
+
+// --- Window events ------------------------------------------------------------------------------------
+
+void TPanelEditorEntidades::changeEvent(QEvent* Evento) {
+  TVentanaHerramienta::changeEvent(Evento);
+  if (Evento->type() == QEvent::ActivationChange && !isActiveWindow()) ConfirmarEdicion();
+  if (Evento->type() == QEvent::FontChange && GridEditor) {
+    AjustarAltoFilas();
+    Dimensionar();
+  }
 }
 
 void TPanelEditorEntidades::closeEvent(QCloseEvent* Evento) {
