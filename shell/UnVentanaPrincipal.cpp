@@ -47,7 +47,7 @@ namespace {
 constexpr std::uint8_t Vista(TVistaPizarra V) { return static_cast<std::uint8_t>(V); }
 }  // namespace
 
-// --- Creation -------------------------------------------------------------------------
+// --- Construction and destruction -------------------------------------------------------
 
 TVentanaPrincipal::TVentanaPrincipal(QWidget* Padre) : QMainWindow(Padre) {
   setObjectName("VentanaPrincipal");

@@ -1,7 +1,7 @@
 // The main window's state and the controls that show it: edit mode,
-// modified flag, computed cycle, animation, accumulation, the caption with
-// the file's title, the motor's link and read-out, the motor combo, the
-// tree's lock states and the crossed box.
+// modified flag, computed cycle, animation, accumulation, the caption (and
+// the file's name that titles take), the motor's link and read-out, the
+// motor combo, the tree's labels and lock states and the crossed box.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
