@@ -29,6 +29,7 @@
 #include "UnFicheroMecanismo.h"
 #include "UnNombreProducto.h"
 #include "UnPaletaColores.h"
+#include "UnCentrarVentana.h"
 #include "UnPantalla.h"
 #include "UnParametrosPizarra.h"
 #include "UnPathsKinetra.h"
@@ -158,6 +159,8 @@ void TVentanaPrincipal::CrearAcciones() {
 
 void TVentanaPrincipal::CrearControles() {
   LimitarTamanoMinimo(*this);
+  // Restored from maximised, the window keeps within the screen, frame included.
+  MantenerSiempreEnPantalla(*this);
 
   // Top: the button bar.
   BarraBotones = new QToolBar(this);
@@ -254,15 +257,27 @@ void TVentanaPrincipal::CrearControles() {
   }
   fila->addWidget(PanelCoordenadas);
   hueco();
-  PanelContenedorMovimientoRelativo = new QWidget(botones);
+  // The relative-motion panel is an item of the toolbar of its own: where
+  // the row is too narrow for it (an 800-pixel screen), the toolbar's
+  // extension button shows it whole.
+  auto* relativo = new QWidget(BarraBotones);
+  relativo->setObjectName("PanelBarraMovimientoRelativo");
+  auto* filaRelativo = new QHBoxLayout(relativo);
+  filaRelativo->setContentsMargins(0, 0, 2, 0);
+  filaRelativo->setSpacing(0);
+  PanelContenedorMovimientoRelativo = new QWidget(relativo);
   PanelContenedorMovimientoRelativo->setObjectName("PanelContenedorMovimientoRelativo");
   new QHBoxLayout(PanelContenedorMovimientoRelativo);
   PanelContenedorMovimientoRelativo->layout()->setContentsMargins(0, 0, 0, 0);
-  fila->addWidget(PanelContenedorMovimientoRelativo);
-  BotonScriptMecanismo = NuevoBoton(botones, "BotonScriptMecanismo", QStyle::SP_FileIcon);
+  filaRelativo->addWidget(PanelContenedorMovimientoRelativo);
+  BotonScriptMecanismo = NuevoBoton(relativo, "BotonScriptMecanismo", QStyle::SP_FileIcon);
   enlazar(BotonScriptMecanismo, AccionVisibilidadScriptMecanismo);
-  fila->addWidget(BotonScriptMecanismo);
-  fila->addStretch(1);
+  filaRelativo->addWidget(BotonScriptMecanismo);
+  BarraBotones->addWidget(relativo);
+  // The rest of the row, empty.
+  auto* resto = new QWidget(BarraBotones);
+  resto->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  BarraBotones->addWidget(resto);
 
   // Client area: the docked toolbar's panel at the left, then the view tabs,
   // the board and the scale tabs with the lower controls.

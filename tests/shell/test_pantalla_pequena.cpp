@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLayout>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <set>
 #include <string>
@@ -19,6 +23,8 @@
 #include "ProcesoHijo.h"
 #include "ProgramaBiela.h"
 #include "UnCentrarVentana.h"
+#include "UnFormularios.h"
+#include "UnPanelMovimientoRelativo.h"
 #include "UnPantalla.h"
 #include "UnVentanaHerramienta.h"
 #include "UnVentanaModal.h"
@@ -96,15 +102,64 @@ TEST(PantallaPequena, LaVentanaPrincipalCabeConSuMarco) {
   ASSERT_TRUE(V.isMaximized());
   EXPECT_TRUE(Area.contains(V.frameGeometry())) << Texto(V.frameGeometry());
   ControlesEnteros(V, *V.PanelControlesInferiores);
-  // At its least size the frame fits, and every control is still whole.
+  // Restored, the window takes its size back within the screen, frame included.
   V.showNormal();
   QApplication::processEvents();
+  EXPECT_FALSE(V.isMaximized());
+  EXPECT_TRUE(Area.contains(V.frameGeometry())) << "restored: " << Texto(V.frameGeometry());
+  // At its least size the frame fits, and every control is still whole.
   V.resize(V.minimumSize());
   V.move(Area.topLeft());
   QApplication::processEvents();
   EXPECT_EQ(V.size(), V.minimumSize());
   EXPECT_TRUE(Area.contains(V.frameGeometry())) << Texto(V.frameGeometry());
   ControlesEnteros(V, *V.PanelControlesInferiores);
+}
+
+// Relative motion switched on shows the reference list of its mode on the top
+// row: the whole row still fits, maximised and at the least size.
+TEST(PantallaPequena, LaFilaSuperiorCabeConElMovimientoRelativo) {
+  if (!EnProcesoHijo(Pantalla800x600)) return;
+  const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(Area, QRect(0, 0, 800, 600));
+  TProgramaBiela P("kinetra-pantalla-relativo");
+  ProveedorPantalla() = [] { return TTamanoPantalla{800, 600}; };
+  TVentanaPrincipal& V = *P.V;
+  auto* M = Formularios().Obtener<TPanelMovimientoRelativo>(frmPanelMovimientoRelativo);
+  ASSERT_NE(M, nullptr);
+  QApplication::processEvents();
+  M->BotonEstadoMovimientoRelativo->click();
+  for (QRadioButton* Modo : {M->RadioButtonMovimientoRelativoEslabon, M->RadioButtonMovimientoRelativoPunto}) {
+    SCOPED_TRACE(Modo->text().toStdString());
+    Modo->click();
+    V.showMaximized();
+    QApplication::processEvents();
+    ControlesEnteros(V, *V.PanelControlesInferiores);
+    // Whole in the row, or behind the toolbar's extension button, which
+    // shows it whole within the screen.
+    QComboBox* Lista = Modo == M->RadioButtonMovimientoRelativoEslabon ? M->ComboBoxEslabonReferencia
+                                                                       : M->ComboBoxPuntoReferencia;
+    if (!Lista->isVisibleTo(&V)) {
+      auto* Extension = V.BarraBotones->findChild<QToolButton*>("qt_toolbar_ext_button");
+      ASSERT_TRUE(Extension && Extension->isVisible());
+      const int Alto = V.BarraBotones->height();
+      Extension->click();
+      ASSERT_TRUE(QTest::qWaitFor([Lista] { return Lista->isVisible(); }, 1000));
+      for (QWidget* W : {static_cast<QWidget*>(M), static_cast<QWidget*>(Lista), static_cast<QWidget*>(Modo)}) {
+        const QRect Global(W->mapToGlobal(QPoint(0, 0)), W->size());
+        EXPECT_TRUE(Area.contains(Global)) << Nombre(*W) << " " << Texto(Global);
+        EXPECT_GE(W->width(), W->minimumSizeHint().width()) << Nombre(*W);
+      }
+      Extension->click();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !Lista->isVisible() && V.BarraBotones->height() == Alto; }, 1000));
+    }
+    V.showNormal();
+    QApplication::processEvents();
+    V.resize(V.minimumSize());
+    V.move(Area.topLeft());
+    QApplication::processEvents();
+    ControlesEnteros(V, *V.PanelControlesInferiores);
+  }
 }
 
 TEST(PantallaPequena, LasVentanasDeHerramientasYLosDialogosCaben) {
