@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QTimer>
 #include <QTabBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +30,7 @@
 #include "FormulariosGuionizados.h"
 #include "MensajesGuionizados.h"
 #include "MenusGuionizados.h"
+#include "UnArbolCapas.h"
 #include "UnEnganchesVentana.h"
 #include "UnEscalasPizarra.h"
 #include "UnFormularios.h"
@@ -37,6 +41,7 @@
 #include "UnPanelDescripcionMecanismo.h"
 #include "UnPanelEditorEntidades.h"
 #include "UnPanelEscalasPizarra.h"
+#include "UnPanelFiltrosGraficos.h"
 #include "UnParametrosPizarra.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
@@ -348,7 +353,10 @@ struct TProgramaGuardado : TPrograma {
     V->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(V));
   }
-  ~TProgramaGuardado() { InstalarServidorFormas(nullptr); }
+  ~TProgramaGuardado() {
+    InstalarServidorFormas(nullptr);
+    SustituirVistasVisibles(nullptr);
+  }
 
   std::string Guardado() const { return LeerBytes(T.Ruta("m.Mec")); }
   void Guardar() { ASSERT_TRUE(V->GuardarMecanismo()); }
@@ -435,6 +443,59 @@ struct TProgramaGuardado : TPrograma {
     C.setPosition(Desde + Cuantos, QTextCursor::KeepAnchor);
     Memo.setTextCursor(C);
     QTest::keyClicks(&Memo, Texto);
+  }
+  // The layers window, a layer's node or an entity's node under it.
+  TPanelFiltrosGraficos& Capas() {
+    return *Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos);
+  }
+  QTreeWidgetItem* NodoCapa(TCapaGrafica Capa, const std::string& Entidad = {}) {
+    QTreeWidgetItem* N = Capas().ObtenerNodoCapa(Capa);
+    if (Entidad.empty()) return N;
+    const std::vector<TNodoEntidadCapa>& Nodos = Capas().Modelo().GetNodosCapa(Capa);
+    for (std::size_t i = 0; i < Nodos.size(); ++i)
+      if (Nodos[i].Entidad->GetNombreCompleto() == Entidad) return N->child(static_cast<int>(i));
+    ADD_FAILURE() << "no layer node " << Entidad;
+    return N;
+  }
+  // A click on the node's state icon.
+  void PulsarEstado(TCapaGrafica Capa, const std::string& Entidad = {}) {
+    Capas().PulsarEstado(NodoCapa(Capa, Entidad));
+  }
+  // A click on an options cell; a colour cell opens the picker, where Boton is chosen.
+  void PulsarOpcion(TCapaGrafica Capa, const std::string& Entidad, int Columna, int Boton = -1) {
+    TFormulariosGuionizados Formas;
+    if (Boton >= 0)
+      Formas.Esperar("PanelColores", [Boton](QDialog& D) {
+        static_cast<TPanelColores&>(D).Boton(Boton)->click();
+      });
+    Capas().PulsarOpcion(NodoCapa(Capa, Entidad), Columna, QPoint(100, 100));
+  }
+  // The layer's node selected, then "show all" or "hide all".
+  void Todos(TCapaGrafica Capa, bool Mostrar) {
+    TPanelFiltrosGraficos& P = Capas();
+    P.MostrarPagina(SolapaCapa(Capa));
+    P.ArbolActual()->setCurrentItem(NodoCapa(Capa));
+    ASSERT_EQ(P.NodoSeleccionado(), NodoCapa(Capa));
+    (Mostrar ? P.BotonMostrarTodos : P.BotonOcultarTodos)->click();
+  }
+  // The user clicks the tab with this caption.
+  static void Solapa(QTabBar& Solapas, const std::string& Titulo) {
+    for (int i = 0; i < Solapas.count(); ++i)
+      if (Solapas.tabText(i).toStdString() == Titulo) return Solapas.setCurrentIndex(i);
+    ADD_FAILURE() << "no tab " << Titulo;
+  }
+  // Every view offered as a tab.
+  void TodasLasVistas() {
+    static constexpr std::array<bool, NumeroVistas> Todas = {true, true, true, true, true, true};
+    SustituirVistasVisibles(&Todas);
+    V->CargarSolapasVisualizacion();
+  }
+  // The description window shown and given a size.
+  void TamanoDescripcion(QSize Tamano) {
+    V->SetVisibilidadDescripcionMecanismo(true);
+    Descripcion->resize(Tamano);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Descripcion->size(), Tamano);
   }
   // The cycle view entered through the cycle form, its position step typed.
   void Ciclo(const char* PasoPosicion) {
@@ -539,6 +600,47 @@ const TCasoGuardado CasosGuardado[] = {
      [](auto& P) { P.TeclearDescripcion(1, 1, "b"); }, false},
     {"the description typed in", [](auto& P) { P.TeclearDescripcion(0, 0, "abc"); },
      [](auto& P) { P.TeclearDescripcion(3, 0, "x"); }, true},
+    // The layers window: a layer's visibility and colour, its children
+    // shown or hidden together, an entity's switch, a shape's options. The
+    // fixture shows "Eslabones" in colour 0 and hides "Velocidades"; the
+    // polygon layers switch only at their own scales.
+    {"a layer shown in the layers window", nullptr, [](auto& P) { P.PulsarEstado(cgVelocidades); }, true},
+    {"a layer the scale keeps as it was", nullptr,
+     [](auto& P) { P.PulsarEstado(cgPoligonosVelocidades); }, false},
+    {"a layer's colour accepted as it was", nullptr,
+     [](auto& P) { P.PulsarOpcion(cgEslabones, {}, ColumnaColor, P.Capas().Modelo().ObtenerColorCapa(cgEslabones)); },
+     false},
+    {"another colour of a layer", nullptr,
+     [](auto& P) {
+       const int Otro = P.Capas().Modelo().ObtenerColorCapa(cgEslabones) == 5 ? 6 : 5;
+       P.PulsarOpcion(cgEslabones, {}, ColumnaColor, Otro);
+     },
+     true},
+    {"every legend shown, as they were", nullptr, [](auto& P) { P.Todos(cgLeyendas, true); }, false},
+    {"every legend hidden", nullptr, [](auto& P) { P.Todos(cgLeyendas, false); }, true},
+    {"a point's switch in the layers window", nullptr,
+     [](auto& P) { P.PulsarEstado(cgPuntos, "Punto A"); }, true},
+    {"a shape's colour accepted as it was", [](auto& P) { P.FormaPredefinida(2); },
+     [](auto& P) { P.PulsarOpcion(cgFormas, "Barra 3", ColumnaColor, 26); }, false},
+    {"another colour of a shape", [](auto& P) { P.FormaPredefinida(2); },
+     [](auto& P) { P.PulsarOpcion(cgFormas, "Barra 3", ColumnaColor, 5); }, true},
+    {"a shape's transparency", [](auto& P) { P.FormaPredefinida(2); },
+     [](auto& P) { P.PulsarOpcion(cgFormas, "Barra 3", ColumnaTransparencia); }, true},
+    {"a shape's common colour", [](auto& P) { P.FormaPredefinida(2); },
+     [](auto& P) { P.PulsarOpcion(cgFormas, "Barra 3", ColumnaColorComun); }, true},
+    // The scale tabs show the bar of their magnitude (and its vectors): the
+    // position bar is shown already, the velocity bar is not.
+    {"the position scale tab", nullptr, [](auto& P) { P.Solapa(*P.V->SolapasEscalas, " Posición "); }, false},
+    {"the velocity scale tab", nullptr, [](auto& P) { P.Solapa(*P.V->SolapasEscalas, " Velocidad "); }, true},
+    // The file keeps the view it reopens in: Editor, Polígonos or Síntesis.
+    {"the Polígonos view", [](auto& P) { P.TodasLasVistas(); },
+     [](auto& P) { P.Solapa(*P.V->SolapasVisualizacion, "Polígonos"); }, true},
+    {"the Síntesis view", [](auto& P) { P.TodasLasVistas(); },
+     [](auto& P) { P.Solapa(*P.V->SolapasVisualizacion, "Síntesis"); }, true},
+    // The file keeps the description window's size.
+    {"the description window given its own size", nullptr,
+     [](auto& P) { P.TamanoDescripcion(P.Descripcion->size()); }, false},
+    {"the description window resized", nullptr, [](auto& P) { P.TamanoDescripcion({450, 330}); }, true},
     // The cycle is no part of the file: a cycle of another step changes nothing stored.
     {"a cycle of the form as it was", nullptr, [](auto& P) { P.Ciclo("5"); }, false},
     {"a cycle of another step", nullptr, [](auto& P) { P.Ciclo("2.5"); }, false},
