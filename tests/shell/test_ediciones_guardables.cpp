@@ -31,10 +31,12 @@
 #include "MensajesGuionizados.h"
 #include "MenusGuionizados.h"
 #include "UnArbolCapas.h"
+#include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
 #include "UnEscalasPizarra.h"
 #include "UnFormularios.h"
 #include "UnMenusFormas.h"
+#include "UnModeloSintesisVariables.h"
 #include "UnPanelArbolMecanismo.h"
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelColores.h"
@@ -42,7 +44,9 @@
 #include "UnPanelEditorEntidades.h"
 #include "UnPanelEscalasPizarra.h"
 #include "UnPanelFiltrosGraficos.h"
+#include "UnPanelSintesisVariables.h"
 #include "UnParametrosPizarra.h"
+#include "UnSintesisVariables.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
 #include "UnTEntidadMotora.h"
@@ -356,6 +360,7 @@ struct TProgramaGuardado : TPrograma {
   ~TProgramaGuardado() {
     InstalarServidorFormas(nullptr);
     SustituirVistasVisibles(nullptr);
+    ReiniciarSintesisVariables();
   }
 
   std::string Guardado() const { return LeerBytes(T.Ruta("m.Mec")); }
@@ -496,6 +501,21 @@ struct TProgramaGuardado : TPrograma {
     Descripcion->resize(Tamano);
     QCoreApplication::processEvents();
     ASSERT_EQ(Descripcion->size(), Tamano);
+  }
+  // The length of a link offered as a synthesis variable, as a macro offers
+  // it, and a value typed in its cell of the variables window.
+  void TeclearVariableSintesis(const std::string& Eslabon, const char* Texto) {
+    TListaVariablesSintesis Nuevos;
+    CrearVariablesSintesis({Nodo(Eslabon)->GetDatos()}, Nuevos);
+    TSintesisVariables& S = SintesisVariables();
+    for (auto& R : Nuevos) S.Variables.push_back(std::move(R));
+    EnganchesSintesis().RefrescarVentanaVariables();
+    int I = 1;
+    while (I < S.GetNumeroVariables() && S.GetTipo(I) != 2) ++I;
+    ASSERT_EQ(S.GetTipo(I), 2);
+    TModeloSintesisVariables& M =
+        *Formularios().Obtener<TPanelSintesisVariables>(frmPanelSintesisVariables)->Modelo();
+    ASSERT_TRUE(M.setData(M.index(I - 1, 2), QString(Texto), Qt::EditRole));
   }
   // The cycle view entered through the cycle form, its position step typed.
   void Ciclo(const char* PasoPosicion) {
@@ -641,6 +661,11 @@ const TCasoGuardado CasosGuardado[] = {
     {"the description window given its own size", nullptr,
      [](auto& P) { P.TamanoDescripcion(P.Descripcion->size()); }, false},
     {"the description window resized", nullptr, [](auto& P) { P.TamanoDescripcion({450, 330}); }, true},
+    // A synthesis variable's value is its entity's: Barra 3's length, 7.
+    {"a synthesis variable typed as it was", nullptr,
+     [](auto& P) { P.TeclearVariableSintesis("Barra 3", "7"); }, false},
+    {"another value of a synthesis variable", nullptr,
+     [](auto& P) { P.TeclearVariableSintesis("Barra 3", "8"); }, true},
     // The cycle is no part of the file: a cycle of another step changes nothing stored.
     {"a cycle of the form as it was", nullptr, [](auto& P) { P.Ciclo("5"); }, false},
     {"a cycle of another step", nullptr, [](auto& P) { P.Ciclo("2.5"); }, false},
