@@ -30,6 +30,7 @@
 #include "FormulariosGuionizados.h"
 #include "MensajesGuionizados.h"
 #include "MenusGuionizados.h"
+#include "UnBarraDiagramas.h"
 #include "UnArbolCapas.h"
 #include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
@@ -517,6 +518,19 @@ struct TProgramaGuardado : TPrograma {
         *Formularios().Obtener<TPanelSintesisVariables>(frmPanelSintesisVariables)->Modelo();
     ASSERT_TRUE(M.setData(M.index(I - 1, 2), QString(Texto), Qt::EditRole));
   }
+  // The Diagramas view entered through the cycle form as it was.
+  void Diagramas() {
+    TFormulariosGuionizados Formas;
+    Formas.Esperar("PanelCicloEntidadMotora", [](QDialog& D) {
+      static_cast<TPanelCicloEntidadMotora&>(D).BotonAceptar->click();
+    });
+    Solapa(*V->SolapasVisualizacion, "Diagramas");
+    ASSERT_EQ(V->GetVistaActual(), static_cast<std::uint8_t>(TVistaPizarra::vistaDiagramas));
+  }
+  // The diagrams toolbar's frame button.
+  void Encuadrar() {
+    Formularios().Obtener<TBarraDiagramas>(frmBarraDiagramas)->BotonEncuadre->click();
+  }
   // The cycle view entered through the cycle form, its position step typed.
   void Ciclo(const char* PasoPosicion) {
     TFormulariosGuionizados Formas;
@@ -666,6 +680,16 @@ const TCasoGuardado CasosGuardado[] = {
      [](auto& P) { P.TeclearVariableSintesis("Barra 3", "7"); }, false},
     {"another value of a synthesis variable", nullptr,
      [](auto& P) { P.TeclearVariableSintesis("Barra 3", "8"); }, true},
+    // The Diagramas view's framing is kept as its focus, zoom and scales:
+    // the view frames its diagram as it opens.
+    {"a framed diagram framed again", [](auto& P) { P.Diagramas(); }, [](auto& P) { P.Encuadrar(); },
+     false},
+    {"a zoomed diagram framed",
+     [](auto& P) {
+       P.Diagramas();
+       P.TeclearZoom("200");
+     },
+     [](auto& P) { P.Encuadrar(); }, true},
     // The cycle is no part of the file: a cycle of another step changes nothing stored.
     {"a cycle of the form as it was", nullptr, [](auto& P) { P.Ciclo("5"); }, false},
     {"a cycle of another step", nullptr, [](auto& P) { P.Ciclo("2.5"); }, false},
