@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QResizeEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
