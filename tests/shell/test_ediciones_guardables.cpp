@@ -715,6 +715,28 @@ TEST(EdicionesGuardables, TheMarkIsSetExactlyWhenTheSavedFileChanges) {
   }
 }
 
+// The layers and the views are the mechanism's presentation: in a cycle view
+// a layer's switch or a scale tab marks the mechanism, and the cycle and the
+// view stay.
+TEST(EdicionesGuardables, TheLayersKeepAComputedCycleAndItsView) {
+  const std::pair<const char*, std::function<void(TProgramaGuardado&)>> Casos[] = {
+      {"the trajectories shown in the layers window",
+       [](TProgramaGuardado& P) { P.PulsarEstado(cgTrayectorias); }},
+      {"the velocity scale tab", [](TProgramaGuardado& P) { P.Solapa(*P.V->SolapasEscalas, " Velocidad "); }},
+  };
+  for (const auto& [Nombre, Editar] : Casos) {
+    SCOPED_TRACE(Nombre);
+    TProgramaGuardado P;
+    P.Ciclo("5");
+    P.Guardar();
+    ASSERT_TRUE(P.V->CicloCalculado);
+    Editar(P);
+    EXPECT_TRUE(P.V->Modificado);
+    EXPECT_TRUE(P.V->CicloCalculado);
+    EXPECT_EQ(P.V->GetVistaActual(), static_cast<std::uint8_t>(TVistaPizarra::vistaCiclo));
+  }
+}
+
 // Stepping the motor and playing the animation move the driving link, whose
 // position the file stores, but edit nothing: the mechanism stays as saved.
 TEST(EdicionesGuardables, SteppingAndPlayingTheAnimationMarkNothing) {
