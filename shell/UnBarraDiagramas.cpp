@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnModuloRecursosImagenesBotones.h"
 #include "UnTDiagrama.h"
@@ -252,7 +253,8 @@ void TBarraDiagramas::BotonMarcaCurvasClick() { Alternar(Diagrama().MarcaCurvas)
 void TBarraDiagramas::BotonMarcaOrigenClick() { Alternar(Diagrama().MarcaOrigen); }
 
 void TBarraDiagramas::BotonEncuadreClick() {
-  Diagrama().Encuadrar();
+  // The file keeps the view's focus, zoom and scales that the framing sets.
+  AplicarGuardado(VentanaPrincipal, [] { Diagrama().Encuadrar(); }, TAlcanceCambio::acPresentacion);
   if (VentanaPrincipal) VentanaPrincipal->Redibujar(VentanaPrincipal->PosicionActual);
   if (const auto& h = EnganchesVentana().ActualizarTextoZoom) h();
 }

@@ -5,6 +5,7 @@
 
 #include "UnContenedorEntidades.h"
 #include "UnContextoDibujoVentana.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesCapas.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
@@ -75,6 +76,10 @@ std::unique_ptr<QObject> CrearPanelFiltrosGraficos() {
     return h ? h() : nullptr;
   };
   P->ObtenerPanelColores = [] { return Formularios().Obtener<TPanelColores>(frmPanelColores); };
+  // What the layers show is the mechanism's presentation: a computed cycle stays.
+  P->AplicarGuardado = [](const std::function<void()>& Cambio) {
+    AplicarGuardado(VentanaPrincipal, Cambio, TAlcanceCambio::acPresentacion);
+  };
   P->AlCerrar = [] {
     if (VentanaPrincipal) VentanaPrincipal->AccionVisibilidadBotonOjo->trigger();
   };

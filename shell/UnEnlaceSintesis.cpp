@@ -1,8 +1,10 @@
 #include "UnEnlaceSintesis.h"
 
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
 #include "UnFormularios.h"
+#include "UnModeloSintesisVariables.h"
 #include "UnPanelErrorCurvas.h"
 #include "UnPanelSelectorCompVarEntidad.h"
 #include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
@@ -77,6 +79,10 @@ std::unique_ptr<QObject> CrearPanelSintesisVariables() {
   TPanelSintesisVariables* P = Panel.get();
   EnganchesVentana().ReiniciarVariablesSintesis = [P] { P->Reiniciar(); };
   EnganchesSintesis().RefrescarVentanaVariables = [P] { P->Actualizar(); };
+  // A variable's value is its entity's dimension: an edit of the mechanism itself.
+  P->Modelo()->AplicarGuardado = [](const std::function<void()>& Cambio) {
+    AplicarGuardado(VentanaPrincipal, Cambio);
+  };
   QObject::connect(P, &QObject::destroyed, [] {
     EnganchesVentana().ReiniciarVariablesSintesis = nullptr;
     EnganchesSintesis().RefrescarVentanaVariables = nullptr;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -114,6 +115,20 @@ int ClavesLineaPresentes(const TFicheroDatos& Fichero) {
   return static_cast<int>(std::count_if(Claves.begin(), Claves.end(), EsClaveLinea));
 }
 
+// The window's size as the file stores it.
+void EscribirTamano(TFicheroDatos& Fichero, QSize Tamano) {
+  Fichero.EscribirEntero(Clave(cfAncho), Tamano.width());
+  Fichero.EscribirEntero(Clave(cfAlto), Tamano.height());
+}
+
+// The text the file holds for a size.
+std::string TextoTamano(QSize Tamano) {
+  TFicheroDatos Fichero{std::string()};
+  Fichero.AgregarSeccion(Clave(cfDescripcion));
+  EscribirTamano(Fichero, Tamano);
+  return Fichero.FicheroIni().ATexto();
+}
+
 // A size from the file, or the current one when outside 50 .. the screen's.
 int LadoDelFichero(int Valor, int Actual, int Pantalla) {
   return Valor >= TPanelDescripcionMecanismo::LadoMinimoFichero && Valor <= Pantalla ? Valor
@@ -198,8 +213,7 @@ void TPanelDescripcionMecanismo::EscribirDatos(TFicheroDatos& Fichero) const {
   Fichero.EscribirEntero(Clave(cfNumeroLineas), static_cast<int>(Lineas.size()));
   for (std::size_t i = 0; i < Lineas.size(); ++i)
     Fichero.EscribirTexto(Clave(cfLinea) + std::to_string(i + 1), Lineas[i]);
-  Fichero.EscribirEntero(Clave(cfAncho), width());
-  Fichero.EscribirEntero(Clave(cfAlto), height());
+  EscribirTamano(Fichero, size());
   Fichero.EscribirBooleano(Clave(cfVisible), mostrarAlAbrir);
 }
 
@@ -325,6 +339,16 @@ bool TPanelDescripcionMecanismo::EsTeclaDelEditor(const QKeyEvent& Tecla) {
     default:
       return false;
   }
+}
+
+void TPanelDescripcionMecanismo::resizeEvent(QResizeEvent* Evento) {
+  TVentanaHerramienta::resizeEvent(Evento);
+  // A size given before the window first showed has no old size; a file read
+  // sets the size it holds.
+  if (cargando || !Evento->oldSize().isValid()) return;
+  if (VentanaPrincipal && VentanaPrincipal->MecanismoAbierto)
+    MarcarSiCambia(VentanaPrincipal, TextoTamano(Evento->oldSize()), TextoTamano(Evento->size()),
+                   TAlcanceCambio::acPresentacion);
 }
 
 void TPanelDescripcionMecanismo::showEvent(QShowEvent* Evento) {

@@ -72,6 +72,8 @@ public:
 
 protected:
   void showEvent(QShowEvent* Evento) override;
+  // The file keeps the window's size: a new size is an edit of the open mechanism.
+  void resizeEvent(QResizeEvent* Evento) override;
 
 private:
   // Sets the style on the selection, or removes it when the selection has it.

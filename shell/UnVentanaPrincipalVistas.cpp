@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "UnBarraDiagramas.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnEnlaceDiagramas.h"
 #include "UnFiltrosGraficos.h"
@@ -72,6 +73,12 @@ void Encender(TFiltrosGraficos& F, std::string_view Clave, bool Visible = true) 
   F.EstablecerVisibilidadCapa(CapaNombrada(Clave), Visible);
 }
 
+// A scale tab's layers, which the file keeps, set as the user's edit.
+void CapasMagnitudGuardadas(TVentanaPrincipal& Ventana, std::uint8_t M, bool Alternar) {
+  AplicarGuardado(
+      &Ventana, [&] { Ventana.EstablecerCapasMagnitud(M, Alternar); }, TAlcanceCambio::acPresentacion);
+}
+
 void Ocultar(TFormulario Formulario) {
   if (auto* W = Formularios().Obtener<QWidget>(Formulario)) W->hide();
 }
@@ -82,9 +89,20 @@ void TVentanaPrincipal::ConectarVistas() {
   SolapasVisualizacion->MecanismoAbierto = [this] { return MecanismoAbierto; };
   SolapasEscalas->MecanismoAbierto = [this] { return MecanismoAbierto; };
   SolapasEscalas->Vista = [this] { return static_cast<V>(GetVistaActual()); };
+  // The file keeps the view it reopens in, and the layers a view turns on.
+  // The tab has already moved: the view left is selected again (in code, so
+  // no handler runs) for the file's text before the change.
   connect(SolapasVisualizacion, &QTabBar::currentChanged, this, [this] {
-    SolapasVisualizacionChanging();
-    SolapasVisualizacionChange();
+    const std::uint8_t Nueva = GetVistaActual();
+    SetVistaActual(vistaAplicada);
+    AplicarGuardado(
+        this,
+        [this, Nueva] {
+          SetVistaActual(Nueva);
+          SolapasVisualizacionChanging();
+          SolapasVisualizacionChange();
+        },
+        TAlcanceCambio::acPresentacion);
   });
   connect(SolapasEscalas, &QTabBar::currentChanged, this, &TVentanaPrincipal::SolapasEscalaChange);
   connect(SolapasEscalas, &TSolapasVentana::PulsadaSeleccionada, this,
@@ -228,11 +246,11 @@ void TVentanaPrincipal::SolapasEscalaChange() {
   if (Actual == Vista(V::vistaPoligonos)) {
     EscalaActual = static_cast<std::uint8_t>(Indice);
     ParametrosPizarra().SolapaPoligonos = EscalaActual;
-    EstablecerCapasMagnitud(EscalaActual, false);
+    CapasMagnitudGuardadas(*this, EscalaActual, false);
   } else if (Indice > 0) {
     // "Todo" edits the zoom and keeps the last magnitude.
     EscalaActual = static_cast<std::uint8_t>(Indice - 1);
-    EstablecerCapasMagnitud(EscalaActual, false);
+    CapasMagnitudGuardadas(*this, EscalaActual, false);
   }
   if (h.ActualizarTextoZoom) h.ActualizarTextoZoom();
   Redibujar(PosicionActual);
@@ -246,7 +264,7 @@ void TVentanaPrincipal::SolapasEscalasMouseDown(int Indice) {
     return;
   const int M = Actual == Vista(V::vistaPoligonos) ? Indice : Indice - 1;
   if (M < 0) return;  // "Todo"
-  EstablecerCapasMagnitud(static_cast<std::uint8_t>(M), true);
+  CapasMagnitudGuardadas(*this, static_cast<std::uint8_t>(M), true);
   Redibujar(PosicionActual);
 }
 

@@ -201,10 +201,12 @@ void TPanelFiltrosGraficos::PulsarEstado(QTreeWidgetItem* Item) {
   TCapaGrafica Capa;
   int Fila;
   if (!Ubicar(Item, Capa, Fila)) return;
-  if (Fila < 0)
-    modelo.AlternarCapa(Capa);
-  else
-    modelo.AlternarInterruptor(Capa, Fila);
+  Guardar([&] {
+    if (Fila < 0)
+      modelo.AlternarCapa(Capa);
+    else
+      modelo.AlternarInterruptor(Capa, Fila);
+  });
   ActualizarBotones();
 }
 
@@ -224,10 +226,10 @@ void TPanelFiltrosGraficos::PulsarOpcion(QTreeWidgetItem* Item, int Columna, QPo
                       [this, Fila](int Color) { modelo.EstablecerColorForma(Fila, Color); });
           break;
         case ColumnaColorComun:
-          modelo.AlternarColorComunForma(Fila);
+          Guardar([&] { modelo.AlternarColorComunForma(Fila); });
           break;
         case ColumnaTransparencia:
-          modelo.CambiarTransparenciaForma(Fila);
+          Guardar([&] { modelo.CambiarTransparenciaForma(Fila); });
           break;
         default:
           break;
@@ -242,7 +244,16 @@ void TPanelFiltrosGraficos::ElegirColor(QPoint Global, int Actual,
   TPanelColores& P = PanelColores();
   P.SeleccionarColor(Actual);
   P.move(Global);
-  if (MostrarModal(P) == QDialog::Accepted) Elegido(P.ColorSeleccionado());
+  if (MostrarModal(P) != QDialog::Accepted) return;
+  const int Color = P.ColorSeleccionado();
+  Guardar([&] { Elegido(Color); });
+}
+
+void TPanelFiltrosGraficos::Guardar(const std::function<void()>& Cambio) {
+  if (AplicarGuardado)
+    AplicarGuardado(Cambio);
+  else
+    Cambio();
 }
 
 TPanelColores& TPanelFiltrosGraficos::PanelColores() {
@@ -264,7 +275,7 @@ void TPanelFiltrosGraficos::EstablecerTodos(bool Visible) {
   TCapaGrafica Capa;
   int Fila;
   if (!Ubicar(NodoSeleccionado(), Capa, Fila) || Fila >= 0) return;
-  modelo.EstablecerTodos(Capa, Visible);
+  Guardar([&] { modelo.EstablecerTodos(Capa, Visible); });
 }
 
 void TPanelFiltrosGraficos::showEvent(QShowEvent* Evento) {

@@ -36,6 +36,11 @@ public:
   std::function<TPanelColores*()> ObtenerPanelColores;
   // Runs first when the window goes: what was installed on its model is taken back.
   std::function<void()> AlDestruir;
+  // The program's modified mark: runs Cambio and marks the mechanism when what
+  // its file stores changed. Empty: Cambio only runs. Every click that sets a
+  // layer's visibility or colour, an entity's switch or a shape's options
+  // goes through it.
+  std::function<void(const std::function<void()>& Cambio)> AplicarGuardado;
 
   // --- Controls ---
   QToolBar* BarraBotones = nullptr;
@@ -106,7 +111,10 @@ private:
   void ExpandirAgrupadoras();
   void Mover(int (TFiltrosGraficos::*Movimiento)(TCapaGrafica, int));
   void EstablecerTodos(bool Visible);
+  // The picker opened at Global on Actual; Elegido runs, through Guardar, on the colour accepted.
   void ElegirColor(QPoint Global, int Actual, const std::function<void(int)>& Elegido);
+  // Cambio through AplicarGuardado, or alone without it.
+  void Guardar(const std::function<void()>& Cambio);
   TPanelColores& PanelColores();
 
   TFiltrosGraficos modelo;

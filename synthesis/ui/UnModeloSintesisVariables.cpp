@@ -91,8 +91,15 @@ bool TModeloSintesisVariables::setData(const QModelIndex& Indice, const QVariant
         variables, I,
         SiguienteEstadoCasilla(EstadoCasilla(variables.GetSintetizable(I), variables.GetAuto(I))));
   } else if (Rol == Qt::EditRole) {
-    if (!AplicarTextoEditado(variables, I, Indice.column(), Valor.toString().toStdString()))
-      return false;
+    bool Aplicado = false;
+    const auto Aplicar = [&] {
+      Aplicado = AplicarTextoEditado(variables, I, Indice.column(), Valor.toString().toStdString());
+    };
+    if (AplicarGuardado)
+      AplicarGuardado(Aplicar);
+    else
+      Aplicar();
+    if (!Aplicado) return false;
   } else {
     return false;
   }

@@ -4,6 +4,7 @@
 // emphasis come from the core's cell functions; an edit goes through them
 // too, so no exception of a bad number crosses Qt's event handling.
 #include <QAbstractTableModel>
+#include <functional>
 
 class TSintesisVariables;
 
@@ -31,6 +32,11 @@ class TModeloSintesisVariables final : public QAbstractTableModel {
 
   // The list changed: the rows counted again.
   void Reiniciar();
+
+  // The program's modified mark, installed by the program: runs Cambio and
+  // marks the mechanism when what its file stores changed (a value is its
+  // entity's). Empty: Cambio only runs. Every edit goes through it.
+  std::function<void(const std::function<void()>& Cambio)> AplicarGuardado;
 
  private:
   bool Existe(int Fila) const;

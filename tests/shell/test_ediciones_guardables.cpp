@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QTimer>
 #include <QTabBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,17 +30,24 @@
 #include "FormulariosGuionizados.h"
 #include "MensajesGuionizados.h"
 #include "MenusGuionizados.h"
+#include "UnBarraDiagramas.h"
+#include "UnArbolCapas.h"
+#include "UnEnganchesSintesis.h"
 #include "UnEnganchesVentana.h"
 #include "UnEscalasPizarra.h"
 #include "UnFormularios.h"
 #include "UnMenusFormas.h"
+#include "UnModeloSintesisVariables.h"
 #include "UnPanelArbolMecanismo.h"
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelColores.h"
 #include "UnPanelDescripcionMecanismo.h"
 #include "UnPanelEditorEntidades.h"
 #include "UnPanelEscalasPizarra.h"
+#include "UnPanelFiltrosGraficos.h"
+#include "UnPanelSintesisVariables.h"
 #include "UnParametrosPizarra.h"
+#include "UnSintesisVariables.h"
 #include "UnTArbolMecanismo.h"
 #include "UnTBarra.h"
 #include "UnTEntidadMotora.h"
@@ -348,7 +358,11 @@ struct TProgramaGuardado : TPrograma {
     V->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(V));
   }
-  ~TProgramaGuardado() { InstalarServidorFormas(nullptr); }
+  ~TProgramaGuardado() {
+    InstalarServidorFormas(nullptr);
+    SustituirVistasVisibles(nullptr);
+    ReiniciarSintesisVariables();
+  }
 
   std::string Guardado() const { return LeerBytes(T.Ruta("m.Mec")); }
   void Guardar() { ASSERT_TRUE(V->GuardarMecanismo()); }
@@ -435,6 +449,87 @@ struct TProgramaGuardado : TPrograma {
     C.setPosition(Desde + Cuantos, QTextCursor::KeepAnchor);
     Memo.setTextCursor(C);
     QTest::keyClicks(&Memo, Texto);
+  }
+  // The layers window, a layer's node or an entity's node under it.
+  TPanelFiltrosGraficos& Capas() {
+    return *Formularios().Obtener<TPanelFiltrosGraficos>(frmPanelFiltrosGraficos);
+  }
+  QTreeWidgetItem* NodoCapa(TCapaGrafica Capa, const std::string& Entidad = {}) {
+    QTreeWidgetItem* N = Capas().ObtenerNodoCapa(Capa);
+    if (Entidad.empty()) return N;
+    const std::vector<TNodoEntidadCapa>& Nodos = Capas().Modelo().GetNodosCapa(Capa);
+    for (std::size_t i = 0; i < Nodos.size(); ++i)
+      if (Nodos[i].Entidad->GetNombreCompleto() == Entidad) return N->child(static_cast<int>(i));
+    ADD_FAILURE() << "no layer node " << Entidad;
+    return N;
+  }
+  // A click on the node's state icon.
+  void PulsarEstado(TCapaGrafica Capa, const std::string& Entidad = {}) {
+    Capas().PulsarEstado(NodoCapa(Capa, Entidad));
+  }
+  // A click on an options cell; a colour cell opens the picker, where Boton is chosen.
+  void PulsarOpcion(TCapaGrafica Capa, const std::string& Entidad, int Columna, int Boton = -1) {
+    TFormulariosGuionizados Formas;
+    if (Boton >= 0)
+      Formas.Esperar("PanelColores", [Boton](QDialog& D) {
+        static_cast<TPanelColores&>(D).Boton(Boton)->click();
+      });
+    Capas().PulsarOpcion(NodoCapa(Capa, Entidad), Columna, QPoint(100, 100));
+  }
+  // The layer's node selected, then "show all" or "hide all".
+  void Todos(TCapaGrafica Capa, bool Mostrar) {
+    TPanelFiltrosGraficos& P = Capas();
+    P.MostrarPagina(SolapaCapa(Capa));
+    P.ArbolActual()->setCurrentItem(NodoCapa(Capa));
+    ASSERT_EQ(P.NodoSeleccionado(), NodoCapa(Capa));
+    (Mostrar ? P.BotonMostrarTodos : P.BotonOcultarTodos)->click();
+  }
+  // The user clicks the tab with this caption.
+  static void Solapa(QTabBar& Solapas, const std::string& Titulo) {
+    for (int i = 0; i < Solapas.count(); ++i)
+      if (Solapas.tabText(i).toStdString() == Titulo) return Solapas.setCurrentIndex(i);
+    ADD_FAILURE() << "no tab " << Titulo;
+  }
+  // Every view offered as a tab.
+  void TodasLasVistas() {
+    static constexpr std::array<bool, NumeroVistas> Todas = {true, true, true, true, true, true};
+    SustituirVistasVisibles(&Todas);
+    V->CargarSolapasVisualizacion();
+  }
+  // The description window shown and given a size.
+  void TamanoDescripcion(QSize Tamano) {
+    V->SetVisibilidadDescripcionMecanismo(true);
+    Descripcion->resize(Tamano);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Descripcion->size(), Tamano);
+  }
+  // The length of a link offered as a synthesis variable, as a macro offers
+  // it, and a value typed in its cell of the variables window.
+  void TeclearVariableSintesis(const std::string& Eslabon, const char* Texto) {
+    TListaVariablesSintesis Nuevos;
+    CrearVariablesSintesis({Nodo(Eslabon)->GetDatos()}, Nuevos);
+    TSintesisVariables& S = SintesisVariables();
+    for (auto& R : Nuevos) S.Variables.push_back(std::move(R));
+    EnganchesSintesis().RefrescarVentanaVariables();
+    int I = 1;
+    while (I < S.GetNumeroVariables() && S.GetTipo(I) != 2) ++I;
+    ASSERT_EQ(S.GetTipo(I), 2);
+    TModeloSintesisVariables& M =
+        *Formularios().Obtener<TPanelSintesisVariables>(frmPanelSintesisVariables)->Modelo();
+    ASSERT_TRUE(M.setData(M.index(I - 1, 2), QString(Texto), Qt::EditRole));
+  }
+  // The Diagramas view entered through the cycle form as it was.
+  void Diagramas() {
+    TFormulariosGuionizados Formas;
+    Formas.Esperar("PanelCicloEntidadMotora", [](QDialog& D) {
+      static_cast<TPanelCicloEntidadMotora&>(D).BotonAceptar->click();
+    });
+    Solapa(*V->SolapasVisualizacion, "Diagramas");
+    ASSERT_EQ(V->GetVistaActual(), static_cast<std::uint8_t>(TVistaPizarra::vistaDiagramas));
+  }
+  // The diagrams toolbar's frame button.
+  void Encuadrar() {
+    Formularios().Obtener<TBarraDiagramas>(frmBarraDiagramas)->BotonEncuadre->click();
   }
   // The cycle view entered through the cycle form, its position step typed.
   void Ciclo(const char* PasoPosicion) {
@@ -539,6 +634,62 @@ const TCasoGuardado CasosGuardado[] = {
      [](auto& P) { P.TeclearDescripcion(1, 1, "b"); }, false},
     {"the description typed in", [](auto& P) { P.TeclearDescripcion(0, 0, "abc"); },
      [](auto& P) { P.TeclearDescripcion(3, 0, "x"); }, true},
+    // The layers window: a layer's visibility and colour, its children
+    // shown or hidden together, an entity's switch, a shape's options. The
+    // fixture shows "Eslabones" in colour 0 and hides "Velocidades"; the
+    // polygon layers switch only at their own scales.
+    {"a layer shown in the layers window", nullptr, [](auto& P) { P.PulsarEstado(cgVelocidades); }, true},
+    {"a layer the scale keeps as it was", nullptr,
+     [](auto& P) { P.PulsarEstado(cgPoligonosVelocidades); }, false},
+    {"a layer's colour accepted as it was", nullptr,
+     [](auto& P) { P.PulsarOpcion(cgEslabones, {}, ColumnaColor, P.Capas().Modelo().ObtenerColorCapa(cgEslabones)); },
+     false},
+    {"another colour of a layer", nullptr,
+     [](auto& P) {
+       const int Otro = P.Capas().Modelo().ObtenerColorCapa(cgEslabones) == 5 ? 6 : 5;
+       P.PulsarOpcion(cgEslabones, {}, ColumnaColor, Otro);
+     },
+     true},
+    {"every legend shown, as they were", nullptr, [](auto& P) { P.Todos(cgLeyendas, true); }, false},
+    {"every legend hidden", nullptr, [](auto& P) { P.Todos(cgLeyendas, false); }, true},
+    {"a point's switch in the layers window", nullptr,
+     [](auto& P) { P.PulsarEstado(cgPuntos, "Punto A"); }, true},
+    {"a shape's colour accepted as it was", [](auto& P) { P.FormaPredefinida(2); },
+     [](auto& P) { P.PulsarOpcion(cgFormas, "Barra 3", ColumnaColor, 26); }, false},
+    {"another colour of a shape", [](auto& P) { P.FormaPredefinida(2); },
+     [](auto& P) { P.PulsarOpcion(cgFormas, "Barra 3", ColumnaColor, 5); }, true},
+    {"a shape's transparency", [](auto& P) { P.FormaPredefinida(2); },
+     [](auto& P) { P.PulsarOpcion(cgFormas, "Barra 3", ColumnaTransparencia); }, true},
+    {"a shape's common colour", [](auto& P) { P.FormaPredefinida(2); },
+     [](auto& P) { P.PulsarOpcion(cgFormas, "Barra 3", ColumnaColorComun); }, true},
+    // The scale tabs show the bar of their magnitude (and its vectors): the
+    // position bar is shown already, the velocity bar is not.
+    {"the position scale tab", nullptr, [](auto& P) { P.Solapa(*P.V->SolapasEscalas, " Posición "); }, false},
+    {"the velocity scale tab", nullptr, [](auto& P) { P.Solapa(*P.V->SolapasEscalas, " Velocidad "); }, true},
+    // The file keeps the view it reopens in: Editor, Polígonos or Síntesis.
+    {"the Polígonos view", [](auto& P) { P.TodasLasVistas(); },
+     [](auto& P) { P.Solapa(*P.V->SolapasVisualizacion, "Polígonos"); }, true},
+    {"the Síntesis view", [](auto& P) { P.TodasLasVistas(); },
+     [](auto& P) { P.Solapa(*P.V->SolapasVisualizacion, "Síntesis"); }, true},
+    // The file keeps the description window's size.
+    {"the description window given its own size", nullptr,
+     [](auto& P) { P.TamanoDescripcion(P.Descripcion->size()); }, false},
+    {"the description window resized", nullptr, [](auto& P) { P.TamanoDescripcion({450, 330}); }, true},
+    // A synthesis variable's value is its entity's: Barra 3's length, 7.
+    {"a synthesis variable typed as it was", nullptr,
+     [](auto& P) { P.TeclearVariableSintesis("Barra 3", "7"); }, false},
+    {"another value of a synthesis variable", nullptr,
+     [](auto& P) { P.TeclearVariableSintesis("Barra 3", "8"); }, true},
+    // The Diagramas view's framing is kept as its focus, zoom and scales:
+    // the view frames its diagram as it opens.
+    {"a framed diagram framed again", [](auto& P) { P.Diagramas(); }, [](auto& P) { P.Encuadrar(); },
+     false},
+    {"a zoomed diagram framed",
+     [](auto& P) {
+       P.Diagramas();
+       P.TeclearZoom("200");
+     },
+     [](auto& P) { P.Encuadrar(); }, true},
     // The cycle is no part of the file: a cycle of another step changes nothing stored.
     {"a cycle of the form as it was", nullptr, [](auto& P) { P.Ciclo("5"); }, false},
     {"a cycle of another step", nullptr, [](auto& P) { P.Ciclo("2.5"); }, false},
@@ -561,6 +712,28 @@ TEST(EdicionesGuardables, TheMarkIsSetExactlyWhenTheSavedFileChanges) {
     EXPECT_EQ(P.V->windowTitle().contains("(Modificado)"), C.Marca);
     P.Guardar();
     EXPECT_EQ(P.Guardado() != Antes, Marcado);
+  }
+}
+
+// The layers and the views are the mechanism's presentation: in a cycle view
+// a layer's switch or a scale tab marks the mechanism, and the cycle and the
+// view stay.
+TEST(EdicionesGuardables, TheLayersKeepAComputedCycleAndItsView) {
+  const std::pair<const char*, std::function<void(TProgramaGuardado&)>> Casos[] = {
+      {"the trajectories shown in the layers window",
+       [](TProgramaGuardado& P) { P.PulsarEstado(cgTrayectorias); }},
+      {"the velocity scale tab", [](TProgramaGuardado& P) { P.Solapa(*P.V->SolapasEscalas, " Velocidad "); }},
+  };
+  for (const auto& [Nombre, Editar] : Casos) {
+    SCOPED_TRACE(Nombre);
+    TProgramaGuardado P;
+    P.Ciclo("5");
+    P.Guardar();
+    ASSERT_TRUE(P.V->CicloCalculado);
+    Editar(P);
+    EXPECT_TRUE(P.V->Modificado);
+    EXPECT_TRUE(P.V->CicloCalculado);
+    EXPECT_EQ(P.V->GetVistaActual(), static_cast<std::uint8_t>(TVistaPizarra::vistaCiclo));
   }
 }
 
