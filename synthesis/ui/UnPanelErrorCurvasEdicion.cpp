@@ -1,6 +1,7 @@
 // The window's edits, check boxes, angle bars, vertex tables and tabs.
 #include <exception>
 
+#include "UnAuxiliar.h"
 #include "UnErrores.h"
 #include "UnModelosErrorCurvas.h"
 #include "UnPanelErrorCurvas.h"
@@ -13,10 +14,14 @@
 
 namespace {
 
-// An empty edit counts as "0.0".
+// The number of an edit as the property editor reads it; an empty edit
+// counts as 0.
 Real ValorEdit(const QLineEdit* Edit) {
   const std::string t = Edit->text().toStdString();
-  return RealDeTexto(t.empty() ? "0.0" : t);
+  Real v = 0;
+  if (!t.empty() && !LeerValorEditado(t, false, v))
+    throw EErrorConversion("'" + t + "' no es un valor real válido");
+  return v;
 }
 
 }  // namespace
