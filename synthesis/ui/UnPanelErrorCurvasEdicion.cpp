@@ -10,18 +10,22 @@
 #include "UnTGestorCurvas.h"
 #include "UnTGestorGlobal.h"
 #include "UnTGestorTurning.h"
-#include "UnTextoPropiedades.h"
 
 namespace {
 
-// The number of an edit as the property editor reads it; an empty edit
-// counts as 0.
+// A typed number as the property editor reads it; EErrorConversion, with
+// the message to show, for a text it refuses.
+Real NumeroTecleado(const std::string& Texto) {
+  Real v = 0;
+  if (!LeerValorEditado(Texto, false, v))
+    throw EErrorConversion("'" + Texto + "' no es un valor real válido");
+  return v;
+}
+
+// An edit's number; an empty edit counts as 0.
 Real ValorEdit(const QLineEdit* Edit) {
   const std::string t = Edit->text().toStdString();
-  Real v = 0;
-  if (!t.empty() && !LeerValorEditado(t, false, v))
-    throw EErrorConversion("'" + t + "' no es un valor real válido");
-  return v;
+  return t.empty() ? 0 : NumeroTecleado(t);
 }
 
 }  // namespace
@@ -148,7 +152,7 @@ void TPanelErrorCurvas::VerticeEditado(int A, int Fila, int Columna, const std::
   if (Fila < 1 || Fila > c.NumeroPuntos) return;
   TVector p = c.GetPunto(Fila - 1);
   try {
-    (Columna == 1 ? p.X : p.Y) = RealDeTexto(Texto);
+    (Columna == 1 ? p.X : p.Y) = NumeroTecleado(Texto);
   } catch (const EErrorConversion& e) {
     ServicioMensajes().Error(e.what());
     return;

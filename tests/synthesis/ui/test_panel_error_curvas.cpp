@@ -154,6 +154,21 @@ TEST_F(PanelErrorCurvas, NumberEditsTakeWhatThePropertyEditorTakes) {
   P().EditOrigenY[1]->setText("-1.7976931348623157e308 ");
   EXPECT_EQ(GestorCurvas().GetOrigen(0).X, Mayor);
   EXPECT_EQ(GestorCurvas().GetOrigen(1).Y, -Mayor);
+
+  // A vertex typed in its table: an empty text is refused too.
+  for (const char* t : {"1e400", "-1e400", "1e", "--1", "1,5,5", ""})
+    for (const int Columna : {1, 2}) {
+      SCOPED_TRACE(std::string("vertex \"") + t + "\" " + std::to_string(Columna));
+      const TCurva2D antes = GestorCurvas().GetCurva(1);
+      Mensajes().PermitirMensajes();
+      const std::size_t recibidos = Mensajes().Recibidos().size();
+      P().VerticeEditado(1, 2, Columna, t);
+      ASSERT_EQ(Mensajes().Recibidos().size(), recibidos + 1);
+      EXPECT_EQ(GestorCurvas().GetCurva(1).X, antes.X);
+      EXPECT_EQ(GestorCurvas().GetCurva(1).Y, antes.Y);
+    }
+  P().VerticeEditado(1, 2, 2, " -1.5e1 ");
+  EXPECT_EQ(GestorCurvas().GetCurva(1).GetPunto(1).Y, -15);
 }
 
 TEST_F(PanelErrorCurvas, TheAngleBarSetsTheAngleThroughItsEdit) {
