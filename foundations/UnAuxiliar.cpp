@@ -173,6 +173,16 @@ bool LeerValorEditado(const std::string& Texto, bool SoloPositivos, Real& Valor)
   return true;
 }
 
+bool LeerEnteroEditado(const std::string& Texto, long long Minimo, long long Maximo,
+                       long long& Valor) {
+  Real v = 0;
+  if (!LeerValorEditado(Texto, Minimo >= 0, v) || v != std::trunc(v) ||
+      v < static_cast<Real>(Minimo) || v > static_cast<Real>(Maximo))
+    return false;
+  Valor = static_cast<long long>(v);
+  return true;
+}
+
 int LeerEnteroInicial(const std::string& Texto, int& Posicion) {
   std::size_t i = 0;
   if (i < Texto.size() && (Texto[i] == '+' || Texto[i] == '-')) ++i;

@@ -27,6 +27,12 @@ bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::strin
 // The number of a text ValorEditadoValido takes; false, Valor untouched, for
 // a text it refuses.
 bool LeerValorEditado(const std::string& Texto, bool SoloPositivos, Real& Valor);
+// A count typed in a box by the same rule: a text LeerValorEditado takes
+// (without sign when Minimo is not negative) whose number is whole and from
+// Minimo to Maximo, in any spelling ("5.", "5e0"). False, Valor untouched,
+// otherwise.
+bool LeerEnteroEditado(const std::string& Texto, long long Minimo, long long Maximo,
+                       long long& Valor);
 
 // Reads the integer at the start of Texto (optional sign, digits). Posicion is 0
 // when the whole text was read, else the 1-based position of the first

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "UnBrowseFolder.h"
+#include "UnCajaEntera.h"
 #include "UnEnganchesVentana.h"
 #include "UnModuloRecursos.h"
 #include "UnPanelTrabajosMecanismosImagenes.h"
@@ -93,7 +94,7 @@ TPanelTrabajosMecanismos::TPanelTrabajosMecanismos(QWidget* Padre) : TVentanaHer
 
   GrupoRotacion = new QGroupBox(QString::fromUtf8("Rotación"), this);
   GrupoRotacion->setObjectName("GrupoRotacion");
-  EditAnguloRotacion = new QSpinBox(GrupoRotacion);
+  EditAnguloRotacion = new TCajaEntera(GrupoRotacion);
   EditAnguloRotacion->setObjectName("EditAnguloRotacion");
   EditAnguloRotacion->setRange(0, 90);
   EditAnguloRotacion->setValue(5);

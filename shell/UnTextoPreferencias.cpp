@@ -1,6 +1,7 @@
 #include "UnTextoPreferencias.h"
 
 #include <charconv>
+#include <climits>
 #include <stdexcept>
 
 #include "UnAuxiliar.h"
@@ -13,18 +14,24 @@ const TNodoPreferencia& Nodo(int Indice) {
   return TablaPreferencias.at(static_cast<std::size_t>(Indice));
 }
 
-// The whole text as a 32-bit integer; LeerEnteroInicial reports a text
-// without digits or out of range.
-int EnteroCompleto(const std::string& Texto) {
-  int posicion = 0;
-  const int v = LeerEnteroInicial(Texto, posicion);
-  if (posicion != 0) throw EErrorConversion("'" + Texto + "' no es un valor entero válido");
-  return v;
+// An integer setting's text as every number box reads a count: a whole
+// number within 32 bits; for a setting that is never negative, one without
+// a minus (refused as a negative value).
+int EnteroEditado(int Indice, const std::string& Texto) {
+  long long v = 0;
+  if (!LeerEnteroEditado(Texto, INT_MIN, INT_MAX, v))
+    throw EErrorConversion("'" + Texto + "' no es un valor entero válido");
+  if (EsPreferenciaNoNegativa(Indice) && !LeerEnteroEditado(Texto, 0, INT_MAX, v))
+    throw EErrorConversion(TextoValorNegativo);
+  return static_cast<int>(v);
 }
 
-Real RealCompleto(const std::string& Texto) {
+// A real setting's text as the property editor reads a number.
+Real RealEditado(int Indice, const std::string& Texto) {
   Real v = 0;
-  if (!TextoAReal(Texto, v)) throw EErrorConversion("'" + Texto + "' no es un valor real válido");
+  if (!LeerValorEditado(Texto, false, v))
+    throw EErrorConversion("'" + Texto + "' no es un valor real válido");
+  if (EsPreferenciaNoNegativa(Indice) && v < 0) throw EErrorConversion(TextoValorNegativo);
   return v;
 }
 
@@ -32,12 +39,6 @@ std::string Decimal(int Valor) {
   char buf[16];
   const auto r = std::to_chars(buf, buf + sizeof buf, Valor);
   return std::string(buf, r.ptr);
-}
-
-// A negative distance would be replaced by its default when the file is
-// read again: refused, so that a saved file loads as it was saved.
-void RechazarNegativo(int Indice, Real Valor) {
-  if (EsPreferenciaNoNegativa(Indice) && Valor < 0) throw EErrorConversion(TextoValorNegativo);
 }
 
 }  // namespace
@@ -54,16 +55,8 @@ std::string TextoValorPreferencia(int Indice, const TValorPreferencia& Valor) {
 TValorPreferencia LeerTextoPreferencia(int Indice, const std::string& Texto) {
   switch (Nodo(Indice).Tipo) {
     case tpTexto: return Texto;
-    case tpEntero: {
-      const int v = EnteroCompleto(Texto);
-      RechazarNegativo(Indice, v);
-      return v;
-    }
-    case tpReal: {
-      const Real v = RealCompleto(Texto);
-      RechazarNegativo(Indice, v);
-      return v;
-    }
+    case tpEntero: return EnteroEditado(Indice, Texto);
+    case tpReal: return RealEditado(Indice, Texto);
     default: throw std::logic_error("LeerTextoPreferencia: node " + Decimal(Indice) + " has no text");
   }
 }

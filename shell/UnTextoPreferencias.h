@@ -14,10 +14,11 @@ std::string TextoValorPreferencia(int Nodo, const TValorPreferencia& Valor);
 inline constexpr const char* TextoValorNegativo = "El valor no puede ser negativo.";
 
 // The value of an edited text for a text, integer or real setting: a text as
-// it is; an integer from the whole text as a 32-bit decimal; a real from the
-// whole text in the locale-free syntax ("." only). A text that is not wholly
-// a number raises EErrorConversion with the message to show, and so does a
-// negative value of a setting that is never negative (TextoValorNegativo).
+// it is; a number as every number box reads one (LeerValorEditado), an
+// integer being whole and within 32 bits. A text the rule refuses raises
+// EErrorConversion with the message to show, and so does a negative value of
+// a setting that is never negative (TextoValorNegativo): the file would give
+// it back as the default, so a saved file loads as it was saved.
 TValorPreferencia LeerTextoPreferencia(int Nodo, const std::string& Texto);
 
 // Nombre + ":" + a line break + Descripcion.

@@ -18,9 +18,8 @@ std::string TextoPorcentajeZoom(Real Factor, bool ConSigno) {
 bool LeerPorcentajeZoom(std::string_view Texto, Real& Factor) {
   const std::size_t fin = Texto.find('%');
   if (fin != std::string_view::npos) Texto = Texto.substr(0, fin);
-  Real n = 0;
-  if (!LeerValorEditado(std::string(Texto), true, n) || n != std::trunc(n) || n < 1 || n > INT_MAX)
-    return false;
-  Factor = n / 100;
+  long long n = 0;
+  if (!LeerEnteroEditado(std::string(Texto), 1, INT_MAX, n)) return false;
+  Factor = static_cast<Real>(n) / 100;
   return true;
 }

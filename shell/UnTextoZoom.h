@@ -10,8 +10,8 @@
 // below 29 in binary).
 std::string TextoPorcentajeZoom(Real Factor, bool ConSigno);
 
-// The text before "%" as a positive whole percentage over 100: a number the
-// property editor takes for a quantity without sign (LeerValorEditado) that
-// is whole, from 1 up to the integer range. False, Factor untouched,
+// The text before "%" as a positive whole percentage over 100: a count the
+// property editor's rule takes (LeerEnteroEditado) from 1 up to the integer
+// range. False, Factor untouched,
 // otherwise: a factor of 0 would divide the mapping.
 bool LeerPorcentajeZoom(std::string_view Texto, Real& Factor);

@@ -4,7 +4,6 @@
 
 #include "UnAuxiliar.h"
 #include "UnConstantes.h"
-#include "UnErrores.h"
 #include "UnTFuncionAbstracta.h"
 #include "UnTOptimo.h"
 #include "UnTProblemaOptimizacion.h"
@@ -80,13 +79,8 @@ std::vector<int> BuscarNodo(const std::string& Clave) {
 }
 
 bool TextoNuevoAceptado(const std::string& Texto) {
-  try {
-    int Posicion = 0;
-    LeerRealInicial(Texto, Posicion);
-    return Posicion == 0;
-  } catch (const EErrorConversion&) {
-    return false;
-  }
+  Real Valor = 0;
+  return LeerValorEditado(Texto, false, Valor);
 }
 
 namespace {

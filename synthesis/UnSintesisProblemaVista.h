@@ -55,8 +55,8 @@ std::string GetClaveNodo(const std::vector<int>& Indices);
 // key with a character that is not a digit.
 std::vector<int> BuscarNodo(const std::string& Clave);
 
-// An edited value goes to the macro only when the whole text reads as a
-// real number.
+// An edited value goes to the macro only when the property editor's rule
+// takes the text as a number (LeerValorEditado).
 bool TextoNuevoAceptado(const std::string& Texto);
 
 // The comparison window's 0-based start vertices of curves A and B.

@@ -116,7 +116,7 @@ bool AplicarTextoEditado(TSintesisVariables& V, int I, int Columna, const std::s
   const std::string T = SinBlancosExtremos(Texto);
   if (T.empty()) return false;
   Real Valor = 0;
-  if (!TextoAReal(T, Valor)) {
+  if (!LeerValorEditado(T, false, Valor)) {
     ServicioMensajes().Error("'" + T + "' no es un valor real válido");
     return false;
   }

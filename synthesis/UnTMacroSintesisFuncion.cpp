@@ -386,6 +386,6 @@ std::string TMacroSintesisFuncion::GetTituloTipoError(int S) const {
 void TMacroSintesisFuncion::SetTextoValorSubItem(int C, int I, const std::string& Texto, int S) {
   if (C != 0 || I != itFuncion || (S != subEscala && S != subDesplazamiento)) return;
   Real V = 0;
-  if (!TextoAReal(Texto, V)) return;
+  if (!LeerValorEditado(Texto, false, V)) return;
   (S == subEscala ? objetivo.Escala : objetivo.Desplazamiento) = V;
 }

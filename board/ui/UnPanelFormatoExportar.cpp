@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "UnCajaEntera.h"
+
 namespace {
 const char* const TextosSeparador[NumeroSeparadores] = {
     "Espacios [ ]", "Tabulador [->]", "Punto y Coma [;]", "Coma [,]"};
@@ -48,7 +50,7 @@ TPanelFormatoExportar::TPanelFormatoExportar(QWidget* Padre) : QDialog(Padre) {
     GrupoRadiosSeparador->addButton(RadioSeparador[i], i);
     separador->addWidget(RadioSeparador[i], i, 0);
   }
-  SpinEditNumEspacios = new QSpinBox(GrupoSeparador);
+  SpinEditNumEspacios = new TCajaEntera(GrupoSeparador);
   SpinEditNumEspacios->setObjectName("SpinEditNumEspacios");
   // One character: the range's widest text is a single digit.
   SpinEditNumEspacios->setRange(TFormatoExportar::MinEspacios, TFormatoExportar::MaxEspacios);

@@ -1,5 +1,6 @@
 #include "UnPanelResultadosInstantaneos.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -137,7 +138,8 @@ QWidget* TPanelResultadosInstantaneos::CrearPagina(TPaginaResultados Pagina) {
   connect(Barra, &QScrollBar::valueChanged, P.Nombres->verticalScrollBar(), &QScrollBar::setValue);
   connect(P.Nombres->verticalScrollBar(), &QScrollBar::valueChanged, Barra, &QScrollBar::setValue);
   Division->setStretchFactor(1, 1);
-  Division->setSizes({150, 480});
+  Division->setCollapsible(0, false);
+  Division->setSizes({std::max(150, AjustarSelector(Pagina)), 480});
   for (TModeloResultadosInstantaneos* M : {P.ModeloNombres, P.ModeloValores}) {
     connect(M, &QAbstractItemModel::modelReset, this,
             [this, Pagina] { AjustarAnchos(Pagina, true); });
@@ -175,6 +177,22 @@ void TPanelResultadosInstantaneos::AjustarAnchos(TPaginaResultados Pagina, bool 
       }
     }
   }
+}
+
+int TPanelResultadosInstantaneos::AjustarSelector(TPaginaResultados Pagina) {
+  QTreeWidget* T = paginas[Pagina].Variables;
+  // The tree's own measure (with each item's indentation), public in its base.
+  const QAbstractItemView& Vista = *T;
+  const int Ancho = Vista.sizeHintForColumn(0) + 2 * T->frameWidth() +
+                    T->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, T);
+  T->setMinimumWidth(Ancho);
+  return Ancho;
+}
+
+void TPanelResultadosInstantaneos::changeEvent(QEvent* Evento) {
+  TVentanaHerramienta::changeEvent(Evento);
+  if (Evento->type() == QEvent::FontChange)
+    for (const TPaginaResultados P : {pagPuntos, pagEslabones}) AjustarSelector(P);
 }
 
 void TPanelResultadosInstantaneos::LlenarSelector(TPaginaResultados Pagina) {

@@ -68,6 +68,10 @@ public:
   QTreeWidgetItem* ItemVariable(TPaginaResultados Pagina, int Categoria, int Variable = -1,
                                 int Componente = -1) const;
 
+protected:
+  // A new font widens the choosers to their items again.
+  void changeEvent(QEvent* Evento) override;
+
 private:
   struct TPagina {
     QTreeWidget* Variables = nullptr;
@@ -79,6 +83,9 @@ private:
 
   QWidget* CrearPagina(TPaginaResultados Pagina);
   void LlenarSelector(TPaginaResultados Pagina);
+  // The chooser never narrower than its widest item (indentation, check box
+  // and text in the window's font) beside a vertical scroll bar; that width.
+  int AjustarSelector(TPaginaResultados Pagina);
   void MarcaCambiada(TPaginaResultados Pagina, QTreeWidgetItem* Item);
   void RepintarValores();
   // The value columns as wide as their caption lines and values need (never

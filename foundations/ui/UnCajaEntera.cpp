@@ -1,15 +1,12 @@
 #include "UnCajaEntera.h"
 
-#include <cmath>
 #include <string>
 
 #include "UnAuxiliar.h"
 
 bool TCajaEntera::Leer(const QString& Texto, int& Valor) const {
-  Real v = 0;
-  if (!LeerValorEditado(Texto.toStdString(), minimum() >= 0, v) || v != std::trunc(v) ||
-      v < minimum() || v > maximum())
-    return false;
+  long long v = 0;
+  if (!LeerEnteroEditado(Texto.toStdString(), minimum(), maximum(), v)) return false;
   Valor = static_cast<int>(v);
   return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A spin box of whole numbers that reads a typed or pasted text by the rule
-// of every number box (ValorEditadoValido, without sign while its range has
+// of every number box (LeerEnteroEditado, without sign while its range has
 // no negatives): a text the rule takes that is whole and within the range is
 // the value, in any spelling ("5.", "5e0"); any other text made of a number's
 // characters may stand while it is typed, and Enter or leaving puts the value

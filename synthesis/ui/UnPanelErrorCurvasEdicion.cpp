@@ -1,6 +1,7 @@
 // The window's edits, check boxes, angle bars, vertex tables and tabs.
 #include <exception>
 
+#include "UnAuxiliar.h"
 #include "UnErrores.h"
 #include "UnModelosErrorCurvas.h"
 #include "UnPanelErrorCurvas.h"
@@ -9,14 +10,22 @@
 #include "UnTGestorCurvas.h"
 #include "UnTGestorGlobal.h"
 #include "UnTGestorTurning.h"
-#include "UnTextoPropiedades.h"
 
 namespace {
 
-// An empty edit counts as "0.0".
+// A typed number as the property editor reads it; EErrorConversion, with
+// the message to show, for a text it refuses.
+Real NumeroTecleado(const std::string& Texto) {
+  Real v = 0;
+  if (!LeerValorEditado(Texto, false, v))
+    throw EErrorConversion("'" + Texto + "' no es un valor real válido");
+  return v;
+}
+
+// An edit's number; an empty edit counts as 0.
 Real ValorEdit(const QLineEdit* Edit) {
   const std::string t = Edit->text().toStdString();
-  return RealDeTexto(t.empty() ? "0.0" : t);
+  return t.empty() ? 0 : NumeroTecleado(t);
 }
 
 }  // namespace
@@ -143,7 +152,7 @@ void TPanelErrorCurvas::VerticeEditado(int A, int Fila, int Columna, const std::
   if (Fila < 1 || Fila > c.NumeroPuntos) return;
   TVector p = c.GetPunto(Fila - 1);
   try {
-    (Columna == 1 ? p.X : p.Y) = RealDeTexto(Texto);
+    (Columna == 1 ? p.X : p.Y) = NumeroTecleado(Texto);
   } catch (const EErrorConversion& e) {
     ServicioMensajes().Error(e.what());
     return;

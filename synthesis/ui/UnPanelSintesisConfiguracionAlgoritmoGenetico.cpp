@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "UnAuxiliar.h"
 #include "UnAuxiliarQt.h"
 #include "UnBrowseFolder.h"
+#include "UnCajaEntera.h"
 #include "UnEnganchesSintesis.h"
 #include "UnErrores.h"
 #include "UnTConfiguracionAlgoritmoGenetico.h"
@@ -50,14 +50,11 @@ constexpr const char* TituloCarpetaLote = "Carpeta de Almacenamiento de la Sínt
 
 std::string Texto(const QLineEdit* Edit) { return Edit->text().toStdString(); }
 
-// The seed as typed: decimal digits only, at most 4294967295.
+// The seed as every number box reads a count: whole, 0 to 4294967295.
 std::optional<std::uint32_t> LeerSemilla(const std::string& T) {
-  std::uint32_t v = 0;
-  const char* fin = T.data() + T.size();
-  if (T.empty() || T.front() == '+') return std::nullopt;
-  const auto r = std::from_chars(T.data(), fin, v);
-  if (r.ec != std::errc() || r.ptr != fin) return std::nullopt;
-  return v;
+  long long v = 0;
+  if (!LeerEnteroEditado(T, 0, UINT32_MAX, v)) return std::nullopt;
+  return static_cast<std::uint32_t>(v);
 }
 
 std::string TextoSemilla(std::int32_t Semilla) {
@@ -97,7 +94,7 @@ QLineEdit* NuevoEdit(QWidget* Padre, const char* Nombre, bool Entero = false) {
 }
 
 QSpinBox* NuevoSpin(QWidget* Padre, const char* Nombre, TRangoConfiguracion Rango) {
-  auto* s = new QSpinBox(Padre);
+  auto* s = new TCajaEntera(Padre);
   s->setObjectName(Nombre);
   s->setRange(Rango.Min, Rango.Max);
   return s;
@@ -325,7 +322,9 @@ void TPanel::LeerControles() {
   std::array<Real, CamposReales.size()> reales{};
   for (std::size_t i = 0; i < CamposReales.size(); ++i) {
     const std::string t = Texto(this->*CamposReales[i].Edit);
-    if (!TextoAReal(t, reales[i]))
+    // As the property editor reads a quantity without sign, as the field's
+    // keys allow it.
+    if (!LeerValorEditado(t, true, reales[i]))
       throw EErrorConversion("'" + t + "' no es un valor real válido para " +
                              CamposReales[i].Nombre);
   }

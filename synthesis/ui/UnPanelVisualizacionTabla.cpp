@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "UnCajaEntera.h"
 #include "UnEnganchesSintesis.h"
 #include "UnPanelVisualizacionTablaControles.h"
 #include "UnTConfiguracionAlgoritmoGenetico.h"
@@ -103,7 +104,7 @@ void TPanelVisualizacionTabla::CrearControles() {
   ProgressBarRanking->setObjectName("ProgressBarRanking");
   Rejilla->addWidget(CheckBoxRanking, 4, 0);
   Rejilla->addWidget(ProgressBarRanking, 4, 1);
-  SpinEditIndiceComponente = new QSpinBox(Grupo);
+  SpinEditIndiceComponente = new TCajaEntera(Grupo);
   SpinEditIndiceComponente->setObjectName("SpinEditIndiceComponente");
   SpinEditIndiceComponente->setRange(1, 1);
   CheckBoxOrientacionApaisada =

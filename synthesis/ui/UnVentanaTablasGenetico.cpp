@@ -17,6 +17,7 @@
 #include <climits>
 
 #include "UnAuxiliar.h"
+#include "UnCajaEntera.h"
 #include "UnDelegadoCeldaGenetico.h"
 #include "UnEnganchesSintesis.h"
 #include "UnFiltroRueda.h"
@@ -94,13 +95,13 @@ void TVentanaTablasGenetico::CrearControles() {
   ComboBoxTipoInformacionPoblacion = new QComboBox(this);
   ComboBoxTipoInformacionPoblacion->setObjectName("ComboBoxTipoInformacionPoblacion");
   for (const char* n : NombresModos) ComboBoxTipoInformacionPoblacion->addItem(n);
-  SpinEditIndice = new QSpinBox(this);
+  SpinEditIndice = new TCajaEntera(this);
   SpinEditIndice->setObjectName("SpinEditIndice");
   SpinEditIndice->setRange(1, 1);
 
   BotonExportarTablas = new QPushButton("Exportar Tablas", this);
   BotonExportarTablas->setObjectName("BotonExportarTablas");
-  SpinEditNumMecanismos = new QSpinBox(this);
+  SpinEditNumMecanismos = new TCajaEntera(this);
   SpinEditNumMecanismos->setObjectName("SpinEditNumMecanismos");
   // From 1: sampling no mechanism would divide by zero.
   SpinEditNumMecanismos->setRange(1, INT_MAX);

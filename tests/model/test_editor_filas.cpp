@@ -86,6 +86,32 @@ TEST(ValorEditado, SintaxisEstrictaYSigno) {
   }
 }
 
+// A count by the same rule: whole, in range, any spelling the rule takes;
+// no sign where the range has no negatives.
+TEST(ValorEditado, EnterosDentroDelRango) {
+  struct {
+    const char* Texto;
+    long long Minimo, Maximo;
+    bool Valido;
+    long long Valor;
+  } Casos[] = {
+      {"5", 0, 10, true, 5},           {" 5. ", 0, 10, true, 5},      {"5e0", 0, 10, true, 5},
+      {"1.5e1", 0, 20, true, 15},      {"+7", 0, 10, true, 7},        {"10", 0, 10, true, 10},
+      {"11", 0, 10, false, 0},         {"-1", 0, 10, false, 0},       {"-0", 0, 10, false, 0},
+      {"-3", -5, 5, true, -3},         {"-6", -5, 5, false, 0},       {"2.5", 0, 10, false, 0},
+      {"4294967295", 0, 4294967295LL, true, 4294967295LL},
+      {"4294967296", 0, 4294967295LL, false, 0},
+      {"1e400", 0, 10, false, 0},      {"-1e400", -5, 5, false, 0},   {"1e", 0, 10, false, 0},
+      {"--1", -5, 5, false, 0},        {"1,5,5", 0, 200, false, 0},   {"", 0, 10, false, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    long long Valor = -99;
+    EXPECT_EQ(LeerEnteroEditado(C.Texto, C.Minimo, C.Maximo, Valor), C.Valido);
+    EXPECT_EQ(Valor, C.Valido ? C.Valor : -99);
+  }
+}
+
 TEST_F(FilasEditor, ModosBotonesYCeldasElegibles) {
   TMontaje M;
   const TCuatroBarrasMontado F = M.CrearCuatroBarras();

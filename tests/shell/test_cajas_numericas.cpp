@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,16 @@
 #include "UnFormularios.h"
 #include "UnMotorVentana.h"
 #include "UnPanelCicloEntidadMotora.h"
+#include "UnPanelFormatoExportar.h"
 #include "UnPanelResultadosInstantaneos.h"
+#include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
+#include "UnPanelTrabajosMecanismos.h"
+#include "UnPanelVisualizacionTabla.h"
 #include "UnParametrosPizarra.h"
 #include "UnTDefinicionCiclo.h"
 #include "UnTEntidadMotora.h"
 #include "UnVentanaPrincipal.h"
+#include "UnVentanaTablasGenetico.h"
 
 namespace {
 
@@ -106,6 +112,27 @@ void EsperarTomado(const TCaja& C, const std::string& T, const std::string& Valo
     Escribir(C, T, Pegado);
     EXPECT_EQ(C.Valor(), Valor);
   }
+}
+
+// A count box: its line edit takes the text, the box itself Enter; Preparar
+// runs once its window is shown again (Enter may accept a dialog).
+TCaja CajaEntera(const char* Nombre, QSpinBox* S, QWidget* Ventana, std::function<void()> Preparar) {
+  auto* Edit = S->findChild<QLineEdit*>();
+  return TCaja{Nombre, Edit, S, [S] { return std::to_string(S->value()); },
+               [Edit] { return Texto(Edit->text()); }, [Ventana, Preparar] {
+                 if (!Ventana->isVisible()) Ventana->show();
+                 if (Preparar) Preparar();
+                 Ventana->activateWindow();
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana));
+               }};
+}
+
+// Refuses what the editor refuses, and takes its largest count in a spelling
+// the editor takes.
+void EsperarCuenta(const TCaja& C) {
+  EsperarRechazos(C);
+  const int Mayor = static_cast<QSpinBox*>(C.Enter)->maximum();
+  EsperarTomado(C, std::to_string(Mayor) + ".0", std::to_string(Mayor));
 }
 
 }  // namespace
@@ -199,28 +226,48 @@ TEST(CajasNumericas, TheResultsAndSamplesSpinBoxesTakeWhatTheEditorTakes) {
   R->show();
   // Enter accepts the cycle form, which goes: each text finds its window
   // shown again, "Nº de Muestras" chosen.
-  const auto Caja = [](const char* Nombre, QSpinBox* S, QWidget* Ventana,
-                       std::function<void()> Preparar) {
-    auto* Edit = S->findChild<QLineEdit*>();
-    return TCaja{Nombre, Edit, S, [S] { return std::to_string(S->value()); },
-                 [Edit] { return Texto(Edit->text()); }, [Ventana, Preparar] {
-                   if (!Ventana->isVisible()) Ventana->show();
-                   if (Preparar) Preparar();
-                   Ventana->activateWindow();
-                   ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana));
-                 }};
-  };
   const TCaja Cajas[] = {
-      Caja("decimals", R->SpinEditNDecimales, R, nullptr),
-      Caja("samples", F->SpinEditNMuestras, F, [F] {
+      CajaEntera("decimals", R->SpinEditNDecimales, R, nullptr),
+      CajaEntera("samples", F->SpinEditNMuestras, F, [F] {
         if (!F->RadioNMuestras->isChecked()) F->RadioNMuestras->click();
         ASSERT_TRUE(F->SpinEditNMuestras->isEnabled());
       })};
-  for (const TCaja& C : Cajas) {
-    EsperarRechazos(C);
-    // The largest count, in a spelling the editor takes.
-    const int Mayor = static_cast<QSpinBox*>(C.Enter)->maximum();
-    EsperarTomado(C, std::to_string(Mayor) + ".0", std::to_string(Mayor));
-  }
+  for (const TCaja& C : Cajas) EsperarCuenta(C);
   F->reject();
+}
+
+// The count boxes of the export options, the works window and the synthesis
+// windows. The two index boxes reach as far as their tables: 200 here.
+TEST(CajasNumericas, TheExportWorksAndSynthesisCountBoxesTakeWhatTheEditorTakes) {
+  TPrograma P;
+  auto* Exportar = Formularios().Obtener<TPanelFormatoExportar>(frmPanelFormatoExportar);
+  auto* Trabajos = Formularios().Obtener<TPanelTrabajosMecanismos>(frmPanelTrabajosMecanismos);
+  auto* Genetico = Formularios().Obtener<TPanelSintesisConfiguracionAlgoritmoGenetico>(
+      frmPanelSintesisConfiguracionAlgoritmoGenetico);
+  auto* Tablas = Formularios().Obtener<TVentanaTablasGenetico>(frmModuloTablasGenetico);
+  auto* Visualizacion =
+      Formularios().Obtener<TPanelVisualizacionTabla>(frmPanelVisualizacionTabla);
+  ASSERT_TRUE(Exportar && Trabajos && Genetico && Tablas && Visualizacion);
+  Tablas->SpinEditIndice->setMaximum(200);
+  Visualizacion->SpinEditIndiceComponente->setMaximum(200);
+  const auto Visible = [](QWidget* W) {
+    return [W] {
+      for (QWidget* w = W; w && !w->isWindow(); w = w->parentWidget()) w->setVisible(true);
+    };
+  };
+  const TCaja Cajas[] = {
+      CajaEntera("export spaces", Exportar->SpinEditNumEspacios, Exportar, nullptr),
+      CajaEntera("works rotation", Trabajos->EditAnguloRotacion, Trabajos, nullptr),
+      CajaEntera("individuals", Genetico->SpinEditNIndividuos, Genetico, nullptr),
+      CajaEntera("generations", Genetico->SpinEditNGeneraciones, Genetico, nullptr),
+      CajaEntera("first batch", Genetico->SpinEditLoteInicial, Genetico, nullptr),
+      CajaEntera("last batch", Genetico->SpinEditLoteFinal, Genetico, nullptr),
+      CajaEntera("tables index", Tablas->SpinEditIndice, Tablas, Visible(Tablas->SpinEditIndice)),
+      CajaEntera("sampled mechanisms", Tablas->SpinEditNumMecanismos, Tablas, nullptr),
+      CajaEntera("component index", Visualizacion->SpinEditIndiceComponente, Visualizacion,
+                 Visible(Visualizacion->SpinEditIndiceComponente)),
+  };
+  for (const TCaja& C : Cajas) EsperarCuenta(C);
+  for (QWidget* W : std::initializer_list<QWidget*>{Exportar, Trabajos, Genetico, Tablas, Visualizacion})
+    W->hide();
 }

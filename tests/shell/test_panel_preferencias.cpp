@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QHeaderView>
 #include <QImage>
@@ -442,6 +443,69 @@ TEST_F(PanelPreferencias, EntriesThatAreValuesAreTaken) {
   EXPECT_EQ(Preferencias().GetTiempoAnimacion(), Real(0.25));
   EXPECT_EQ(Preferencias().GetTiempoAutoDesplazamiento(), 0.01L);
   EXPECT_EQ(Preferencias().GetTextoNuevoMecanismo(), "Leva 2");
+}
+
+// Every number setting reads a typed or pasted text by the property editor's
+// rule: what it refuses is refused with the message of the setting's kind and
+// nothing changed; the largest value it takes is taken, in any spelling (a
+// pixel count as a whole number, a time up to the largest finite double).
+TEST_F(PanelPreferencias, NumberSettingsTakeWhatThePropertyEditorTakes) {
+  struct TAjuste {
+    int Nodo;
+    const char* Clase;
+    const char* Mayor;
+    TValorPreferencia Valor;
+  };
+  const TAjuste ajustes[] = {
+      {npManipulacionDistanciaMax, "entero", "2147483647.0", 2147483647},
+      {npMargenAutoDesplazamiento, "entero", " 2.147483647e9", 2147483647},
+      {npPasoAutoDesplazamiento, "entero", "+2147483647", 2147483647},
+      {npTiempoAnimacion, "real", "1.7976931348623157e308", Real(1.7976931348623157e308L)},
+      {npTiempoAutoDesplazamiento, "real", "\t1.7976931348623157E+308 ",
+       Real(1.7976931348623157e308L)},
+  };
+  const char* const rechazados[] = {"1e400", "-1e400", "1e", "--1", "1,5,5", ""};
+  const auto Pegar = [](TPanelPreferencias& P, int Nodo, const QString& Nuevo) {
+    TArbolPreferencias& a = *P.ArbolPreferencias;
+    a.setCurrentIndex(Valor(P, Nodo));
+    QTest::keyClick(&a, Qt::Key_F2);
+    auto* editor = a.findChild<QLineEdit*>("EditorValor");
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QApplication::clipboard()->setText(Nuevo);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  Mostrar(panel, [&](TPanelPreferencias& P) {
+    for (const TAjuste& c : ajustes)
+      for (const bool pegado : {false, true}) {
+        for (const char* t : rechazados) {
+          SCOPED_TRACE(std::to_string(c.Nodo) + (pegado ? " pasted \"" : " typed \"") + t + "\"");
+          const TValorPreferencia antes = Preferencias().GetValor(c.Nodo);
+          const std::string textoAntes = TextoValor(P, c.Nodo);
+          Mensajes().EsperarMensaje(TTipoMensaje::tmError, std::string("'") + t + "' no es un valor " +
+                                                               c.Clase + " válido");
+          if (pegado)
+            Pegar(P, c.Nodo, QString::fromUtf8(t));
+          else
+            Escribir(P, c.Nodo, QString::fromUtf8(t));
+          EXPECT_EQ(Preferencias().GetValor(c.Nodo), antes);
+          EXPECT_EQ(TextoValor(P, c.Nodo), textoAntes);
+          EXPECT_FALSE(P.GetModified());
+          Mensajes().VerificarAgotado();
+        }
+      }
+    for (const TAjuste& c : ajustes) {
+      SCOPED_TRACE(c.Mayor);
+      Pegar(P, c.Nodo, QString::fromUtf8(c.Mayor));
+      EXPECT_EQ(Preferencias().GetValor(c.Nodo), c.Valor);
+      EXPECT_TRUE(P.GetModified());
+    }
+    Mensajes().VerificarAgotado();
+    P.close();
+  });
 }
 
 // "&Preferencias.." shows the registered window, and the main window applies

@@ -116,7 +116,10 @@ TEST(SintesisProblemaVista, AnEditedValueMustBeWhollyANumber) {
   const struct {
     const char* Texto;
     bool Aceptado;
-  } Casos[] = {{"2.5", true}, {"-1e3", true}, {"2.5x", false}, {"", false}, {"x", false}};
+  } Casos[] = {{"2.5", true},    {"-1e3", true},  {"2.5x", false},  {"", false},
+               {"x", false},     {" 7 ", true},   {"1e400", false}, {"-1e400", false},
+               {"1e", false},    {"--1", false},  {"1,5,5", false},
+               {"1.7976931348623157e308", true}, {"-1.7976931348623157e308", true}};
   for (const auto& c : Casos) EXPECT_EQ(TextoNuevoAceptado(c.Texto), c.Aceptado) << c.Texto;
 }
 

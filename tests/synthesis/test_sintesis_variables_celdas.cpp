@@ -118,6 +118,8 @@ TEST_F(PruebaCeldasVariables, TypedTexts) {
       {4, "-1e1", true, 0, 1, 2, -10, 4},  {5, "8", true, 0, 1, 2, 3, 8},
       {5, "", false, 0, 1, 2, 3, 4},       {2, "   ", false, 0, 1, 2, 3, 4},
       {6, "5", false, 0, 1, 2, 3, 4},
+      // The largest number the property editor takes, in the manual maximum.
+      {5, "1.7976931348623157e308", true, 0, 1, 2, 3, 1.7976931348623157e308L},
   };
   for (const TCaso& C : Casos) {
     ReiniciarSintesisVariables();
@@ -136,14 +138,22 @@ TEST_F(PruebaCeldasVariables, TypedTexts) {
 }
 
 TEST_F(PruebaCeldasVariables, ATextThatIsNotANumberIsReportedAndChangesNothing) {
-  Ofrecer(Entidad({2}, {1}));
+  TEntidadValores& E = Entidad({2}, {1});
+  Ofrecer(E);
   V.SetLimitesManuales(1, {3, 4});
-  for (const char* Texto : {"abc", "2.5x", "1,5"}) {
-    Mensajes().EsperarMensaje(TTipoMensaje::tmError,
-                              "'" + std::string(Texto) + "' no es un valor real válido");
-    EXPECT_FALSE(AplicarTextoEditado(V, 1, 4, Texto));
-    EXPECT_EQ(V.GetLimitesManuales(1).Min, 3);
-  }
+  const Real Fijo = V.GetValorFijo(1);
+  // What the property editor refuses, in each editable column.
+  for (int Columna = 2; Columna <= 5; ++Columna)
+    for (const char* Texto : {"abc", "2.5x", "1,5", "1e400", "-1e400", "1e", "--1", "1,5,5"}) {
+      SCOPED_TRACE(std::to_string(Columna) + " " + Texto);
+      Mensajes().EsperarMensaje(TTipoMensaje::tmError,
+                                "'" + std::string(Texto) + "' no es un valor real válido");
+      EXPECT_FALSE(AplicarTextoEditado(V, 1, Columna, Texto));
+      EXPECT_EQ(V.GetLimitesManuales(1).Min, 3);
+      EXPECT_EQ(V.GetLimitesManuales(1).Max, 4);
+      EXPECT_EQ(V.GetValorFijo(1), Fijo);
+      EXPECT_EQ(E.GetValorVariable(0), 1);
+    }
   EXPECT_EQ(Refrescos, 0);
 }
 

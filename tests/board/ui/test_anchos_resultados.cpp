@@ -2,7 +2,7 @@
 // window's fonts: the cycle results' names, titles with their component or
 // magnitude mark beside them, and values; the result selection's titles,
 // names and joint names; the instantaneous results' caption lines, values
-// and names. The needs are worked out here from each cell's layout and the
+// and names, and its chooser's items. The needs are worked out here from each cell's layout and the
 // fonts' metrics, measured on the window's own device.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,10 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
+#include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <cmath>
 #include <string>
 
@@ -74,8 +77,9 @@ std::pair<QString, bool> Marca(TPaginaResultados Pagina, const TColumnaCiclo& C)
 
 // A four-bar over three positions with large rates, and on each page the
 // columns whose titles are the longest: points "Velocidad", "Aceleración",
-// "A.Tangencial" and "F.Inercia"; links "Posición", "Velocidad",
-// "Aceleración", "F.Enlace" (with the name across its joint), "Par Inercia".
+// "A.Tangencial" and "F.Inercia", and "Posición" with each of its four marks;
+// links "Posición", "Velocidad", "Aceleración", "F.Enlace" (with the name
+// across its joint), "Par Inercia".
 struct TCiclo {
   TMontaje M;
   TCuatroBarrasMontado F = M.CrearCuatroBarras();
@@ -97,6 +101,7 @@ struct TCiclo {
       S.Establecer(pagPuntos, Fila, 4, 1, true);
       S.Establecer(pagPuntos, Fila, 5, 2, true);
       S.Establecer(pagPuntos, Fila, 8, 3, true);
+      for (int k = 0; k < 4; ++k) S.Establecer(pagPuntos, Fila, 2, k, true);
       for (int Columna : {2, 3, 4, 8}) S.Establecer(pagEslabones, Fila, Columna, 0, true);
       S.Establecer(pagEslabones, Fila, 5, 0, true);
     }
@@ -231,4 +236,48 @@ TEST(AnchosResultados, TheInstantaneousColumnsHoldTheirCaptionsValuesAndNames) {
     }
   }
   W.Observador.ResultadosInstantaneos = nullptr;
+}
+
+// Every item of the instantaneous results' chooser, on both pages at the
+// window's first size, shows its whole text within the view: the text's room
+// right of the check box, less the style's text margins, holds its advance in
+// the view's font, and the item ends inside the viewport; so again once the
+// window takes a larger font.
+TEST(AnchosResultados, TheInstantaneousChooserShowsEveryItemWhole) {
+  TPanelResultadosInstantaneos P;
+  P.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&P));
+  const auto Verificar = [&P] {
+    for (QTreeWidget* T : {P.ArbolVariablesPuntos, P.ArbolVariablesEslabones}) {
+      SCOPED_TRACE(T->objectName().toStdString());
+      P.Paginas->setCurrentWidget(T->parentWidget());
+      QCoreApplication::processEvents();
+      const int Margen = T->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, T) + 1;
+      const QFontMetrics Medidas(T->font());
+      int Items = 0;
+      for (QTreeWidgetItemIterator i(T); *i; ++i, ++Items) {
+        const QString Texto = (*i)->text(0);
+        SCOPED_TRACE(Texto.toStdString());
+        QStyleOptionViewItem O;
+        O.initFrom(T->viewport());
+        O.rect = T->visualItemRect(*i);
+        O.font = T->font();
+        O.fontMetrics = Medidas;
+        O.text = Texto;
+        O.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        O.widget = T;
+        const QRect Sitio = T->style()->subElementRect(QStyle::SE_ItemViewItemText, &O, T);
+        EXPECT_LE(Medidas.horizontalAdvance(Texto) + 2 * Margen, Sitio.width());
+        EXPECT_LE(Sitio.right(), T->viewport()->width() - 1);
+      }
+      EXPECT_GT(Items, 20);
+    }
+  };
+  Verificar();
+  QFont Mayor = P.font();
+  Mayor.setPixelSize(2 * QFontInfo(Mayor).pixelSize());
+  P.setFont(Mayor);
+  P.resize(1200, 400);
+  QCoreApplication::processEvents();
+  Verificar();
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <climits>
 #include <string>
@@ -247,6 +250,60 @@ TEST_F(PanelConfiguracionGenetico, ABadNumberChangesNothingAndNamesItsField) {
   EXPECT_EQ(Cfg.Fcte, 0.8L);
   EXPECT_FALSE(Cfg.MutYRec);
   EXPECT_TRUE(ModuloTablasGenetico().TablasValidas);
+}
+
+// Every number field reads its text, typed or pasted, by the property
+// editor's rule for a quantity without sign: what it refuses stops the
+// reading with nothing changed; its largest number is taken (the seed as a
+// count up to 4294967295, an empty seed being no external seed).
+TEST_F(PanelConfiguracionGenetico, NumberFieldsTakeWhatThePropertyEditorTakes) {
+  const std::vector<std::pair<QLineEdit*, Real*>> campos = {
+      {P.EditFcte, &Cfg.Fcte},   {P.EditFmin, &Cfg.Fmin},   {P.EditFmax, &Cfg.Fmax},
+      {P.EditCRcte, &Cfg.CRcte}, {P.EditCRmin, &Cfg.CRmin}, {P.EditCRmax, &Cfg.CRmax},
+      {P.EditKcte, &Cfg.Kcte},   {P.EditKmin, &Cfg.Kmin},   {P.EditKmax, &Cfg.Kmax},
+      {P.EditPMutRec, &Cfg.PMutRec}};
+  const std::vector<std::string> rechazados = {"1e400", "-1e400", "1e", "--1", "1,5,5", "", "-1"};
+  const auto Pegar = [](QLineEdit* E, const std::string& T, bool Pegado) {
+    E->setFocus();
+    E->selectAll();
+    if (Pegado) {
+      QApplication::clipboard()->setText(QString::fromStdString(T));
+      QTest::keyClick(E, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      E->insert(QString::fromStdString(T));
+    }
+  };
+  P.CheckBoxSemilla->click();
+  P.EditSemilla->setText("77");
+  P.LeerControles();
+  ASSERT_EQ(Cfg.ValorSemillaExterna, 77);
+  std::vector<std::pair<QLineEdit*, std::string>> cajas;
+  for (const auto& c : campos) cajas.emplace_back(c.first, c.first->text().toStdString());
+  cajas.emplace_back(P.EditSemilla, "77");
+  for (const auto& [edit, texto] : cajas)
+    for (const std::string& t : rechazados)
+      for (const bool pegado : {false, true}) {
+        if (edit == P.EditSemilla && t.empty()) continue;
+        SCOPED_TRACE(edit->objectName().toStdString() + (pegado ? " pasted \"" : " typed \"") + t +
+                     "\"");
+        std::vector<Real> antes;
+        for (const auto& c : campos) antes.push_back(*c.second);
+        ModuloTablasGenetico().TablasValidas = true;
+        Pegar(edit, t, pegado);
+        EXPECT_THROW(P.LeerControles(), EErrorConversion);
+        for (std::size_t i = 0; i < campos.size(); ++i) EXPECT_EQ(*campos[i].second, antes[i]);
+        EXPECT_EQ(Cfg.ValorSemillaExterna, 77);
+        EXPECT_TRUE(ModuloTablasGenetico().TablasValidas);
+        edit->setText(QString::fromStdString(texto));
+      }
+  for (const auto& [edit, valor] : campos) Pegar(edit, " 1.7976931348623157e308", true);
+  Pegar(P.EditSemilla, "4294967295.0", true);
+  P.LeerControles();
+  for (const auto& [edit, valor] : campos) {
+    SCOPED_TRACE(edit->objectName().toStdString());
+    EXPECT_EQ(*valor, 1.7976931348623157e308L);
+  }
+  EXPECT_EQ(Cfg.ValorSemillaExterna, -1);
 }
 
 TEST_F(PanelConfiguracionGenetico, ReadsEveryControl) {

@@ -2,6 +2,7 @@
 // and their chains, the label, files and exports, and the tables that are
 // kept between curve changes.
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 #include <fstream>
@@ -120,6 +121,54 @@ TEST_F(PanelErrorCurvas, ScaleExpressionsAndAngleTexts) {
   EXPECT_EQ(Mensajes().Recibidos()[0].Tipo, TTipoMensaje::tmError);
   EXPECT_NE(Mensajes().Recibidos()[0].Texto.find("abc"), std::string::npos);
   EXPECT_EQ(GestorGlobal().GetAngulo(1), 12.5);
+}
+
+// The angle, origin and scale edits read each text by the property editor's
+// rule: a number it refuses is reported and changes nothing (an empty edit
+// still counts as 0); its largest number is taken.
+TEST_F(PanelErrorCurvas, NumberEditsTakeWhatThePropertyEditorTakes) {
+  const auto Valores = [] {
+    std::vector<Real> v;
+    for (int a = 0; a < 2; ++a) {
+      const TVector o = GestorCurvas().GetOrigen(a);
+      v.insert(v.end(), {GestorGlobal().GetAngulo(a), o.X, o.Y, GestorCurvas().GetEscala(a)});
+    }
+    return v;
+  };
+  for (int a = 0; a < 2; ++a)
+    for (QLineEdit* e : {P().EditAngulo[a], P().EditOrigenX[a], P().EditOrigenY[a], P().EditEscala[a]}) {
+      e->setText("3");
+      for (const char* t : {"1e400", "-1e400", "1e", "--1", "1,5,5"}) {
+        SCOPED_TRACE(e->objectName().toStdString() + " \"" + t + "\"");
+        const std::vector<Real> antes = Valores();
+        Mensajes().PermitirMensajes();
+        const std::size_t recibidos = Mensajes().Recibidos().size();
+        e->setText(t);
+        ASSERT_EQ(Mensajes().Recibidos().size(), recibidos + 1);
+        EXPECT_EQ(Mensajes().Recibidos().back().Tipo, TTipoMensaje::tmError);
+        EXPECT_EQ(Valores(), antes);
+      }
+    }
+  const Real Mayor = 1.7976931348623157e308L;
+  P().EditOrigenX[0]->setText(" 1.7976931348623157e308");
+  P().EditOrigenY[1]->setText("-1.7976931348623157e308 ");
+  EXPECT_EQ(GestorCurvas().GetOrigen(0).X, Mayor);
+  EXPECT_EQ(GestorCurvas().GetOrigen(1).Y, -Mayor);
+
+  // A vertex typed in its table: an empty text is refused too.
+  for (const char* t : {"1e400", "-1e400", "1e", "--1", "1,5,5", ""})
+    for (const int Columna : {1, 2}) {
+      SCOPED_TRACE(std::string("vertex \"") + t + "\" " + std::to_string(Columna));
+      const TCurva2D antes = GestorCurvas().GetCurva(1);
+      Mensajes().PermitirMensajes();
+      const std::size_t recibidos = Mensajes().Recibidos().size();
+      P().VerticeEditado(1, 2, Columna, t);
+      ASSERT_EQ(Mensajes().Recibidos().size(), recibidos + 1);
+      EXPECT_EQ(GestorCurvas().GetCurva(1).X, antes.X);
+      EXPECT_EQ(GestorCurvas().GetCurva(1).Y, antes.Y);
+    }
+  P().VerticeEditado(1, 2, 2, " -1.5e1 ");
+  EXPECT_EQ(GestorCurvas().GetCurva(1).GetPunto(1).Y, -15);
 }
 
 TEST_F(PanelErrorCurvas, TheAngleBarSetsTheAngleThroughItsEdit) {
