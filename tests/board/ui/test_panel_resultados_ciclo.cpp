@@ -1,15 +1,19 @@
 // The cycle results window: the lazy model over the page's table, the
 // layout radios and "&Decimales", both exports through the dialog and
-// message services, and the close box.
+// message services, the close box, and the two header rows kept at the top
+// of each page as its values scroll.
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QImage>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 #include "../../model/MecanismosPrueba.h"
 #include "../LectorXLS.h"
@@ -133,6 +137,105 @@ TEST(PanelResultadosCiclo, FailedSavesAreReported) {
   Mensajes().EsperarMensaje(TTipoMensaje::tmError, MensajeTablaNoCabe);
   V.P.ExportarXLS();
   EXPECT_TRUE(Carpeta.Entradas().empty());
+}
+
+// Every point's "Posición" X and Y, every link's "Posición" and "Velocidad",
+// over a cycle of 3,600 positions, in a window as small as it goes: too
+// small for either page.
+TEST(PanelResultadosCiclo, TheHeaderRowsStayAtTheTopOfThePageAndScrollSidewaysWithTheValues) {
+  constexpr int Longitud = 3600;
+  TMontaje M;
+  TCuatroBarrasMontado F = M.CrearCuatroBarras();
+  M.SetNumeroPosiciones(Longitud + 1);
+  for (int i = 1; i <= Longitud; ++i) {
+    TMontaje::Motor(i, 0.5 + i * 0.0001, 10, 0);
+    M.ResolverPosicion(i);
+  }
+  TSeleccionResultados S;
+  for (TEntidad* E : {static_cast<TEntidad*>(F.O2), static_cast<TEntidad*>(F.A),
+                      static_cast<TEntidad*>(F.B), static_cast<TEntidad*>(F.O4)})
+    S.AgregarPunto(E);
+  for (TEntidad* E : {static_cast<TEntidad*>(F.Manivela), static_cast<TEntidad*>(F.Acoplador),
+                      static_cast<TEntidad*>(F.Balancin)})
+    S.AgregarEslabon(E);
+  for (int Fila = 0; Fila < 4; ++Fila) {
+    S.Establecer(pagPuntos, Fila, 2, 2, true);
+    S.Establecer(pagPuntos, Fila, 2, 3, true);
+    if (Fila == 3) continue;
+    S.Establecer(pagEslabones, Fila, 2, 0, true);
+    S.Establecer(pagEslabones, Fila, 3, 0, true);
+  }
+  TPanelResultadosCiclo P;
+  P.ObtenerSeleccion = [&S] { return &S; };
+  P.ObtenerLongitudCiclo = [] { return Longitud; };
+  P.Inicializar();
+  P.RellenarRejilla();
+  P.show();
+  P.resize(300, 240);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&P));
+  for (const TPaginaResultados Pagina : {pagPuntos, pagEslabones}) {
+    SCOPED_TRACE(Pagina == pagPuntos ? "points" : "links");
+    P.Paginas->setCurrentIndex(Pagina);
+    QCoreApplication::processEvents();
+    QTableView* V = P.Rejillas[Pagina];
+    const QAbstractItemModel& Modelo = *V->model();
+    ASSERT_EQ(Modelo.rowCount(), Longitud + 2);
+    ASSERT_EQ(Modelo.columnCount(), Pagina == pagPuntos ? 8 : 6);
+    QScrollBar* Vertical = V->verticalScrollBar();
+    QScrollBar* Horizontal = V->horizontalScrollBar();
+    ASSERT_GT(Vertical->maximum(), 0);
+    ASSERT_GT(Horizontal->maximum(), 0);
+    // The page's visible area, in the grid's own coordinates, and the header
+    // rows' strip at its top.
+    const QRect Vista = V->viewport()->geometry();
+    const QRect Cabecera(Vista.topLeft(), QSize(Vista.width(), 2 * P.AltoFilas(Pagina)));
+    ASSERT_LT(Cabecera.height(), Vista.height() / 2);
+    const QImage Arriba = V->grab().toImage();
+    // The strip is the header colour behind the names and titles.
+    int Fondo = 0;
+    for (int y = Cabecera.top(); y <= Cabecera.bottom(); ++y)
+      for (int x = Cabecera.left(); x <= Cabecera.right(); ++x)
+        Fondo += (Arriba.pixel(x, y) & 0xFFFFFF) == 0xF0F0F0;
+    EXPECT_GT(Fondo, Cabecera.width() * Cabecera.height() / 2);
+
+    // Down to the last position: the header rows where they were.
+    Vertical->setValue(Vertical->maximum());
+    const QRect Ultima = V->visualRect(Modelo.index(Longitud + 1, 1));
+    EXPECT_TRUE(V->viewport()->rect().contains(Ultima));
+    const QImage Abajo = V->grab().toImage();
+    EXPECT_TRUE(Abajo.copy(Cabecera) == Arriba.copy(Cabecera)) << "the header rows scrolled away";
+    // The last value is painted below them.
+    const QRect Valor = Ultima.translated(Vista.topLeft());
+    EXPECT_GE(Valor.top(), Cabecera.bottom());
+    bool Texto = false;
+    for (int y = Valor.top(); y < Valor.bottom(); ++y)
+      for (int x = Valor.left(); x < Valor.right(); ++x)
+        Texto |= (Abajo.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_TRUE(Texto) << "the last value is not painted";
+
+    // One column to the right: the second column's header, as it was
+    // painted before, now stands above its values at the left edge.
+    const int AnchoColumna = V->columnWidth(1);
+    const QRect Antes(Vista.left() + V->columnViewportPosition(1), Cabecera.top(),
+                      std::min(AnchoColumna, Vista.right() + 1 - Vista.left() -
+                                                 V->columnViewportPosition(1)),
+                      Cabecera.height());
+    ASSERT_GT(Antes.width(), 0);
+    Horizontal->setValue(V->horizontalScrollMode() == QAbstractItemView::ScrollPerItem
+                             ? 1
+                             : V->columnWidth(0));
+    ASSERT_EQ(V->columnViewportPosition(1), 0);
+    const QImage Derecha = V->grab().toImage();
+    const QRect Despues(Vista.left() + V->columnViewportPosition(1), Cabecera.top(),
+                        Antes.width(), Cabecera.height());
+    EXPECT_TRUE(Derecha.copy(Despues) == Arriba.copy(Antes)) << "not the column's header";
+    // And the first column's header is gone with its values.
+    EXPECT_FALSE(Derecha.copy(Despues) == Arriba.copy(Despues)) << "the header rows stayed";
+    Derecha.save(QString(KINETRA_IMAGENES) + "/panel_resultados_ciclo_final_" +
+                 QString::number(Pagina) + ".png");
+    Vertical->setValue(0);
+    Horizontal->setValue(0);
+  }
 }
 
 }  // namespace
