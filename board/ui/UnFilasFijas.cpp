@@ -6,7 +6,7 @@
 #include <algorithm>
 
 TFilasFijas::TFilasFijas(QTableView& Vista, int Filas)
-    : QTableView(&Vista), vista(Vista), filas(Filas) {
+    : QTableView(&Vista), vista(Vista), ventana(Vista.viewport()), filas(Filas) {
   setModel(Vista.model());
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -34,14 +34,13 @@ TFilasFijas::TFilasFijas(QTableView& Vista, int Filas)
     connect(Barra, &QScrollBar::valueChanged, this, [this] { SeguirDesplazamiento(); });
     connect(Barra, &QScrollBar::rangeChanged, this, [this] { SeguirDesplazamiento(); });
   }
-  Vista.viewport()->installEventFilter(this);
+  ventana->installEventFilter(this);
   Seguir();
   raise();
 }
 
 bool TFilasFijas::eventFilter(QObject* Objeto, QEvent* Evento) {
-  if (Objeto == vista.viewport() &&
-      (Evento->type() == QEvent::Resize || Evento->type() == QEvent::Move))
+  if ((Evento->type() == QEvent::Resize || Evento->type() == QEvent::Move) && Objeto == ventana)
     SeguirFilas();
   return QTableView::eventFilter(Objeto, Evento);
 }
@@ -62,7 +61,7 @@ void TFilasFijas::SeguirFilas() {
     if (rowHeight(f) != vista.rowHeight(f)) setRowHeight(f, vista.rowHeight(f));
     Alto += vista.rowHeight(f);
   }
-  const QRect Vista = vista.viewport()->geometry();
+  const QRect Vista = ventana->geometry();
   setGeometry(Vista.x(), Vista.y(), Vista.width(), std::min(Alto, Vista.height()));
   SeguirDesplazamiento();
 }

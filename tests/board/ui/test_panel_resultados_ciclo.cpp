@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QImage>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -139,6 +139,11 @@ TEST(PanelResultadosCiclo, FailedSavesAreReported) {
   EXPECT_TRUE(Carpeta.Entradas().empty());
 }
 
+// The part R of an image, in one format for comparing.
+QImage Trozo(const QImage& Imagen, const QRect& R) {
+  return Imagen.copy(R).convertToFormat(QImage::Format_RGB32);
+}
+
 // Every point's "Posición" X and Y, every link's "Posición" and "Velocidad",
 // over a cycle of 3,600 positions, in a window as small as it goes: too
 // small for either page.
@@ -176,65 +181,73 @@ TEST(PanelResultadosCiclo, TheHeaderRowsStayAtTheTopOfThePageAndScrollSidewaysWi
   for (const TPaginaResultados Pagina : {pagPuntos, pagEslabones}) {
     SCOPED_TRACE(Pagina == pagPuntos ? "points" : "links");
     P.Paginas->setCurrentIndex(Pagina);
-    QCoreApplication::processEvents();
-    QTableView* V = P.Rejillas[Pagina];
-    const QAbstractItemModel& Modelo = *V->model();
-    ASSERT_EQ(Modelo.rowCount(), Longitud + 2);
-    ASSERT_EQ(Modelo.columnCount(), Pagina == pagPuntos ? 8 : 6);
-    QScrollBar* Vertical = V->verticalScrollBar();
-    QScrollBar* Horizontal = V->horizontalScrollBar();
-    ASSERT_GT(Vertical->maximum(), 0);
-    ASSERT_GT(Horizontal->maximum(), 0);
-    // The page's visible area, in the grid's own coordinates, and the header
-    // rows' strip at its top.
-    const QRect Vista = V->viewport()->geometry();
-    const QRect Cabecera(Vista.topLeft(), QSize(Vista.width(), 2 * P.AltoFilas(Pagina)));
-    ASSERT_LT(Cabecera.height(), Vista.height() / 2);
-    const QImage Arriba = V->grab().toImage();
-    // The strip is the header colour behind the names and titles.
-    int Fondo = 0;
-    for (int y = Cabecera.top(); y <= Cabecera.bottom(); ++y)
-      for (int x = Cabecera.left(); x <= Cabecera.right(); ++x)
-        Fondo += (Arriba.pixel(x, y) & 0xFFFFFF) == 0xF0F0F0;
-    EXPECT_GT(Fondo, Cabecera.width() * Cabecera.height() / 2);
+    // The widths the columns get at 4 decimals, and wider ones at 30, the
+    // page rebuilt as it is shown.
+    for (const int Decimales : {4, 30}) {
+      SCOPED_TRACE(Decimales);
+      P.SpinEditDecimales->setValue(Decimales);
+      QCoreApplication::processEvents();
+      QTableView* V = P.Rejillas[Pagina];
+      const QAbstractItemModel& Modelo = *V->model();
+      ASSERT_EQ(Modelo.rowCount(), Longitud + 2);
+      ASSERT_EQ(Modelo.columnCount(), Pagina == pagPuntos ? 8 : 6);
+      QScrollBar* Vertical = V->verticalScrollBar();
+      QScrollBar* Horizontal = V->horizontalScrollBar();
+      ASSERT_GT(Vertical->maximum(), 0);
+      ASSERT_GT(Horizontal->maximum(), 0);
+      // The page's visible area, in the grid's coordinates, and the header
+      // rows' strip at its top; the header rows as the grid paints them itself,
+      // unscrolled, on its viewport.
+      const QRect Vista = V->viewport()->geometry();
+      const QRect Cabecera(Vista.topLeft(), QSize(Vista.width(), 2 * P.AltoFilas(Pagina)));
+      const QPoint Origen = Vista.topLeft();
+      ASSERT_LT(Cabecera.height(), Vista.height() / 2);
+      const QImage Propias = V->viewport()->grab().toImage();
+      // The strip is the header colour behind the names and titles.
+      int Fondo = 0;
+      for (int y = 0; y < Cabecera.height(); ++y)
+        for (int x = 0; x < Cabecera.width(); ++x)
+          Fondo += (Propias.pixel(x, y) & 0xFFFFFF) == 0xF0F0F0;
+      EXPECT_GT(Fondo, Cabecera.width() * Cabecera.height() / 2);
+      EXPECT_TRUE(Trozo(V->grab().toImage(), Cabecera) ==
+                  Trozo(Propias, Cabecera.translated(-Origen)))
+          << "not painted as the grid paints them";
 
-    // Down to the last position: the header rows where they were.
-    Vertical->setValue(Vertical->maximum());
-    const QRect Ultima = V->visualRect(Modelo.index(Longitud + 1, 1));
-    EXPECT_TRUE(V->viewport()->rect().contains(Ultima));
-    const QImage Abajo = V->grab().toImage();
-    EXPECT_TRUE(Abajo.copy(Cabecera) == Arriba.copy(Cabecera)) << "the header rows scrolled away";
-    // The last value is painted below them.
-    const QRect Valor = Ultima.translated(Vista.topLeft());
-    EXPECT_GE(Valor.top(), Cabecera.bottom());
-    bool Texto = false;
-    for (int y = Valor.top(); y < Valor.bottom(); ++y)
-      for (int x = Valor.left(); x < Valor.right(); ++x)
-        Texto |= (Abajo.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-    EXPECT_TRUE(Texto) << "the last value is not painted";
+      // Down to the last position: the header rows where they were.
+      Vertical->setValue(Vertical->maximum());
+      const QRect Ultima = V->visualRect(Modelo.index(Longitud + 1, 1));
+      EXPECT_TRUE(V->viewport()->rect().contains(Ultima));
+      const QImage Abajo = V->grab().toImage();
+      EXPECT_TRUE(Trozo(Abajo, Cabecera) == Trozo(Propias, Cabecera.translated(-Origen)))
+          << "the header rows scrolled away";
+      // The last value is painted below them.
+      const QRect Valor = Ultima.translated(Origen);
+      EXPECT_GE(Valor.top(), Cabecera.bottom());
+      bool Texto = false;
+      for (int y = Valor.top(); y < Valor.bottom(); ++y)
+        for (int x = Valor.left(); x < Valor.right(); ++x)
+          Texto |= (Abajo.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+      EXPECT_TRUE(Texto) << "the last value is not painted";
 
-    // One column to the right: the second column's header, as it was
-    // painted before, now stands above its values at the left edge.
-    const int AnchoColumna = V->columnWidth(1);
-    const QRect Antes(Vista.left() + V->columnViewportPosition(1), Cabecera.top(),
-                      std::min(AnchoColumna, Vista.right() + 1 - Vista.left() -
-                                                 V->columnViewportPosition(1)),
-                      Cabecera.height());
-    ASSERT_GT(Antes.width(), 0);
-    Horizontal->setValue(V->horizontalScrollMode() == QAbstractItemView::ScrollPerItem
-                             ? 1
-                             : V->columnWidth(0));
-    ASSERT_EQ(V->columnViewportPosition(1), 0);
-    const QImage Derecha = V->grab().toImage();
-    const QRect Despues(Vista.left() + V->columnViewportPosition(1), Cabecera.top(),
-                        Antes.width(), Cabecera.height());
-    EXPECT_TRUE(Derecha.copy(Despues) == Arriba.copy(Antes)) << "not the column's header";
-    // And the first column's header is gone with its values.
-    EXPECT_FALSE(Derecha.copy(Despues) == Arriba.copy(Despues)) << "the header rows stayed";
-    Derecha.save(QString(KINETRA_IMAGENES) + "/panel_resultados_ciclo_final_" +
-                 QString::number(Pagina) + ".png");
-    Vertical->setValue(0);
-    Horizontal->setValue(0);
+      // One column to the right: the second column's header, as the grid
+      // painted it unscrolled, now stands above its values at the left edge.
+      const int X1 = V->columnViewportPosition(1);
+      const QRect Antes(X1, 0, std::min(V->columnWidth(1), Vista.width() - X1), Cabecera.height());
+      ASSERT_GT(Antes.width(), 0);
+      Horizontal->setValue(
+          V->horizontalScrollMode() == QAbstractItemView::ScrollPerItem ? 1 : V->columnWidth(0));
+      ASSERT_EQ(V->columnViewportPosition(1), 0);
+      const QImage Derecha = V->grab().toImage();
+      const QRect Despues = Antes.translated(Origen + QPoint(-X1, 0));
+      EXPECT_TRUE(Trozo(Derecha, Despues) == Trozo(Propias, Antes)) << "not the column's header";
+      // And the first column's header is gone with its values.
+      EXPECT_FALSE(Trozo(Derecha, Despues) == Trozo(Propias, Despues.translated(-Origen)))
+          << "the header rows stayed";
+      Derecha.save(QString(KINETRA_IMAGENES) + "/panel_resultados_ciclo_final_" +
+                   QString::number(Pagina) + "_" + QString::number(Decimales) + ".png");
+      Vertical->setValue(0);
+      Horizontal->setValue(0);
+    }
   }
 }
 
