@@ -22,8 +22,8 @@ TFilasFijas::TFilasFijas(QTableView& Vista, int Filas)
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  // The view's headers and scroll bar reset with the model before this
-  // view's own do; what follows them is read afterwards.
+  // Connected after both views' own handlers of the reset: the view's widths
+  // are read once both have taken the new columns.
   connect(model(), &QAbstractItemModel::modelReset, this, [this] { Seguir(); });
   connect(Vista.horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int Columna, int, int Ancho) { setColumnWidth(Columna, Ancho); });

@@ -10,15 +10,15 @@
 class TFilasFijas final : public QTableView {
   Q_OBJECT
 
- public:
+public:
   // Over Vista, which already has its model and settings; its first Filas
   // rows kept. The cells are drawn by the delegate set on this view.
   TFilasFijas(QTableView& Vista, int Filas);
 
- protected:
+protected:
   bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
- private:
+private:
   // Widths, heights, place and scroll taken from the view again.
   void Seguir();
   void SeguirFilas();

@@ -3,8 +3,8 @@
 // table view over a lazy model of the page's cycle table (model rows 0 and
 // 1 are the two header rows, kept at the top of the page as it scrolls),
 // drawn by a delegate through the canvas; the export buttons, "&Decimales"
-// and the layout radios. The table itself, its
-// texts and both exports are the core's (UnTablaResultadosCiclo).
+// and the layout radios. The table itself, its texts and both exports are
+// the core's (UnTablaResultadosCiclo).
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <array>
