@@ -18,6 +18,7 @@
 
 #include "UnAccesoCanvas.h"
 #include "UnDimensiones.h"
+#include "UnFilasFijas.h"
 #include "UnFormatoExportar.h"
 #include "UnPaletaColores.h"
 #include "UnSeleccionResultados.h"
@@ -226,6 +227,8 @@ TPanelResultadosCiclo::TPanelResultadosCiclo(QWidget* Padre) : TVentanaHerramien
     V->setEditTriggers(QAbstractItemView::NoEditTriggers);
     V->setFocusPolicy(Qt::NoFocus);
     Rejillas[p] = V;
+    Cabeceras[p] = new TFilasFijas(*V, TTablaResultadosCiclo::FilasCabecera);
+    Cabeceras[p]->setItemDelegate(new TDelegadoResultadosCiclo(tablas[p], Cabeceras[p]));
     Paginas->addTab(V, Titulos[p]);
     // Whatever rebuilt or refreshed the table, its columns and rows follow.
     connect(modelos[p], &QAbstractItemModel::modelReset, this, [this, p] { AjustarColumnas(p); });
@@ -327,7 +330,10 @@ void TPanelResultadosCiclo::RellenarRejilla() {
   }
 }
 
-void TPanelResultadosCiclo::RepintarRejilla() { Rejillas[PaginaActual()]->viewport()->update(); }
+void TPanelResultadosCiclo::RepintarRejilla() {
+  Rejillas[PaginaActual()]->viewport()->update();
+  Cabeceras[PaginaActual()]->viewport()->update();
+}
 
 void TPanelResultadosCiclo::ActualizarColores() {
   tablas[PaginaActual()].ActualizarColores();

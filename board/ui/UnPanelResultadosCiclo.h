@@ -1,9 +1,10 @@
 #pragma once
 // The window "Resultados del Ciclo": per page ("&Puntos", "&Eslabones") a
 // table view over a lazy model of the page's cycle table (model rows 0 and
-// 1 are the two header rows), drawn by a delegate through the canvas; the
-// export buttons, "&Decimales" and the layout radios. The table itself, its
-// texts and both exports are the core's (UnTablaResultadosCiclo).
+// 1 are the two header rows, kept at the top of the page as it scrolls),
+// drawn by a delegate through the canvas; the export buttons, "&Decimales"
+// and the layout radios. The table itself, its texts and both exports are
+// the core's (UnTablaResultadosCiclo).
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <array>
@@ -78,6 +79,8 @@ public:
   // --- Controls ---
   QTabWidget* Paginas = nullptr;
   std::array<QTableView*, 2> Rejillas{};
+  // Each page's two header rows over the top of its grid (TFilasFijas).
+  std::array<QTableView*, 2> Cabeceras{};
   QPushButton* BotonExportarTXT = nullptr;
   QPushButton* BotonExportarXLS = nullptr;
   QSpinBox* SpinEditDecimales = nullptr;
