@@ -29,7 +29,6 @@
 #include "UnFicheroMecanismo.h"
 #include "UnNombreProducto.h"
 #include "UnPaletaColores.h"
-#include "UnCentrarVentana.h"
 #include "UnPantalla.h"
 #include "UnParametrosPizarra.h"
 #include "UnPathsKinetra.h"
@@ -159,8 +158,6 @@ void TVentanaPrincipal::CrearAcciones() {
 
 void TVentanaPrincipal::CrearControles() {
   LimitarTamanoMinimo(*this);
-  // Restored from maximised, the window keeps within the screen, frame included.
-  MantenerSiempreEnPantalla(*this);
 
   // Top: the button bar.
   BarraBotones = new QToolBar(this);

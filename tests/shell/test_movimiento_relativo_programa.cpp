@@ -190,7 +190,9 @@ TEST(MovimientoRelativoPrograma, TheOpenListNamesTheNewGroupsPointsAsTheTreeDoes
   P.V->AgregarDiada(codigoDiadaBielaManivelaFija, B, nullptr);
   P.M->BotonEstadoMovimientoRelativo->click();
   P.M->RadioButtonMovimientoRelativoPunto->click();
-  ASSERT_TRUE(P.M->ComboBoxPuntoReferencia->isVisible());
+  // Shown in its panel (which a narrow window puts behind the toolbar's
+  // extension button).
+  ASSERT_TRUE(P.M->ComboBoxPuntoReferencia->isVisibleTo(P.M));
   P.M->ComboBoxPuntoReferencia->showPopup();
   EXPECT_EQ(TPrograma::Textos(P.M->ComboBoxPuntoReferencia),
             (std::vector<std::string>{"Ninguno", "Punto A", "Punto B", "Punto C", "Punto C'"}));

@@ -102,12 +102,9 @@ TEST(PantallaPequena, LaVentanaPrincipalCabeConSuMarco) {
   ASSERT_TRUE(V.isMaximized());
   EXPECT_TRUE(Area.contains(V.frameGeometry())) << Texto(V.frameGeometry());
   ControlesEnteros(V, *V.PanelControlesInferiores);
-  // Restored, the window takes its size back within the screen, frame included.
+  // At its least size the frame fits, and every control is still whole.
   V.showNormal();
   QApplication::processEvents();
-  EXPECT_FALSE(V.isMaximized());
-  EXPECT_TRUE(Area.contains(V.frameGeometry())) << "restored: " << Texto(V.frameGeometry());
-  // At its least size the frame fits, and every control is still whole.
   V.resize(V.minimumSize());
   V.move(Area.topLeft());
   QApplication::processEvents();
