@@ -70,23 +70,14 @@ public:
     if (Objeto != &ventana || ajustando) return false;
     switch (Evento->type()) {
       case QEvent::Show:
-      case QEvent::ScreenChangeInternal: Ajustar(); break;
-      // A restored window takes its old size back after the change of state,
-      // with a resize of its own.
-      case QEvent::WindowStateChange:
-        cambioEstado = true;
-        Ajustar();
-        break;
+      case QEvent::ScreenChangeInternal:
+      case QEvent::WindowStateChange: Ajustar(); break;
       // The window system frames a new window after showing it, and says so
       // with a move or a resize. Where the user or the program puts the
       // window afterwards is theirs.
       case QEvent::Move:
       case QEvent::Resize:
-        if (ventana.isVisible() && (MarcoVentana(ventana) != marco ||
-                                    (cambioEstado && Evento->type() == QEvent::Resize))) {
-          if (Evento->type() == QEvent::Resize) cambioEstado = false;
-          Ajustar();
-        }
+        if (ventana.isVisible() && MarcoVentana(ventana) != marco) Ajustar();
         break;
       default: break;
     }
@@ -105,7 +96,6 @@ private:
   std::function<void()> ajustar;
   QMargins marco;
   bool ajustando = false;
-  bool cambioEstado = false;  // until the resize that follows a change of state
 };
 }  // namespace
 
