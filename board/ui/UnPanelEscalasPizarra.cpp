@@ -143,10 +143,7 @@ void TPanelEscalasPizarra::AplicarCaja(TCajaEscalas Caja) {
   const std::string Texto = Edit.text().toStdString();
   TResultadoCajaEscalas Resultado = TResultadoCajaEscalas::rcNoNumero;
   const auto Aplicar = [&] { Resultado = AplicarCajaEscalas(ParametrosPizarra(), GetSolapa(), Caja, Texto); };
-  if (AplicarGuardado)
-    AplicarGuardado(Aplicar);
-  else
-    Aplicar();
+  AplicarConGancho(AplicarGuardado, Aplicar);
   switch (Resultado) {
     case TResultadoCajaEscalas::rcAplicado:
       textoEdicion = Texto;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "UnEscalasPizarra.h"
+#include "UnGanchoGuardado.h"
 #include "UnVentanaHerramienta.h"
 
 class TFiltroTeclaNumerica;
@@ -33,7 +34,7 @@ public:
   // The program's modified mark, installed by the program: runs Cambio and
   // marks the mechanism when what its file stores changed. Empty: Cambio
   // only runs.
-  std::function<void(const std::function<void()>& Cambio)> AplicarGuardado;
+  TGanchoGuardado AplicarGuardado;
 
   // --- Controls ---
   QTabBar* SolapasVisualizacion = nullptr;

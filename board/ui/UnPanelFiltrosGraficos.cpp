@@ -250,10 +250,7 @@ void TPanelFiltrosGraficos::ElegirColor(QPoint Global, int Actual,
 }
 
 void TPanelFiltrosGraficos::Guardar(const std::function<void()>& Cambio) {
-  if (AplicarGuardado)
-    AplicarGuardado(Cambio);
-  else
-    Cambio();
+  AplicarConGancho(AplicarGuardado, Cambio);
 }
 
 TPanelColores& TPanelFiltrosGraficos::PanelColores() {

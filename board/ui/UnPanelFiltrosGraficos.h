@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "UnFiltrosGraficos.h"
+#include "UnGanchoGuardado.h"
 #include "UnVentanaHerramienta.h"
 
 class QMenu;
@@ -40,7 +41,7 @@ public:
   // its file stores changed. Empty: Cambio only runs. Every click that sets a
   // layer's visibility or colour, an entity's switch or a shape's options
   // goes through it.
-  std::function<void(const std::function<void()>& Cambio)> AplicarGuardado;
+  TGanchoGuardado AplicarGuardado;
 
   // --- Controls ---
   QToolBar* BarraBotones = nullptr;

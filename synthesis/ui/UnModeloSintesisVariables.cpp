@@ -92,13 +92,9 @@ bool TModeloSintesisVariables::setData(const QModelIndex& Indice, const QVariant
         SiguienteEstadoCasilla(EstadoCasilla(variables.GetSintetizable(I), variables.GetAuto(I))));
   } else if (Rol == Qt::EditRole) {
     bool Aplicado = false;
-    const auto Aplicar = [&] {
+    AplicarConGancho(AplicarGuardado, [&] {
       Aplicado = AplicarTextoEditado(variables, I, Indice.column(), Valor.toString().toStdString());
-    };
-    if (AplicarGuardado)
-      AplicarGuardado(Aplicar);
-    else
-      Aplicar();
+    });
     if (!Aplicado) return false;
   } else {
     return false;

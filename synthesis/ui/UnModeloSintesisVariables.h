@@ -4,7 +4,8 @@
 // emphasis come from the core's cell functions; an edit goes through them
 // too, so no exception of a bad number crosses Qt's event handling.
 #include <QAbstractTableModel>
-#include <functional>
+
+#include "UnGanchoGuardado.h"
 
 class TSintesisVariables;
 
@@ -36,7 +37,7 @@ class TModeloSintesisVariables final : public QAbstractTableModel {
   // The program's modified mark, installed by the program: runs Cambio and
   // marks the mechanism when what its file stores changed (a value is its
   // entity's). Empty: Cambio only runs. Every edit goes through it.
-  std::function<void(const std::function<void()>& Cambio)> AplicarGuardado;
+  TGanchoGuardado AplicarGuardado;
 
  private:
   bool Existe(int Fila) const;
