@@ -173,6 +173,13 @@ bool LeerValorEditado(const std::string& Texto, bool SoloPositivos, Real& Valor)
   return true;
 }
 
+Real ExigirValorEditado(const std::string& Texto, bool SoloPositivos) {
+  Real v = 0;
+  if (!LeerValorEditado(Texto, SoloPositivos, v))
+    throw EErrorConversion(Entrecomillado(Texto) + " no es un valor real válido");
+  return v;
+}
+
 bool LeerEnteroEditado(const std::string& Texto, long long Minimo, long long Maximo,
                        long long& Valor) {
   Real v = 0;

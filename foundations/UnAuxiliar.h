@@ -27,6 +27,10 @@ bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::strin
 // The number of a text ValorEditadoValido takes; false, Valor untouched, for
 // a text it refuses.
 bool LeerValorEditado(const std::string& Texto, bool SoloPositivos, Real& Valor);
+// The same number, for a caller that reports a refusal by exception:
+// EErrorConversion "'Texto' no es un valor real válido" for a text the rule
+// refuses.
+Real ExigirValorEditado(const std::string& Texto, bool SoloPositivos);
 // A count typed in a box by the same rule: a text LeerValorEditado takes
 // (without sign when Minimo is not negative) whose number is whole and from
 // Minimo to Maximo, in any spelling ("5.", "5e0"). False, Valor untouched,

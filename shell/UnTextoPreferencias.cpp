@@ -28,9 +28,7 @@ int EnteroEditado(int Indice, const std::string& Texto) {
 
 // A real setting's text as the property editor reads a number.
 Real RealEditado(int Indice, const std::string& Texto) {
-  Real v = 0;
-  if (!LeerValorEditado(Texto, false, v))
-    throw EErrorConversion("'" + Texto + "' no es un valor real válido");
+  const Real v = ExigirValorEditado(Texto, false);
   if (EsPreferenciaNoNegativa(Indice) && v < 0) throw EErrorConversion(TextoValorNegativo);
   return v;
 }

@@ -13,19 +13,10 @@
 
 namespace {
 
-// A typed number as the property editor reads it; EErrorConversion, with
-// the message to show, for a text it refuses.
-Real NumeroTecleado(const std::string& Texto) {
-  Real v = 0;
-  if (!LeerValorEditado(Texto, false, v))
-    throw EErrorConversion("'" + Texto + "' no es un valor real válido");
-  return v;
-}
-
-// An edit's number; an empty edit counts as 0.
+// An edit's number as the property editor reads it; an empty edit counts as 0.
 Real ValorEdit(const QLineEdit* Edit) {
   const std::string t = Edit->text().toStdString();
-  return t.empty() ? 0 : NumeroTecleado(t);
+  return t.empty() ? 0 : ExigirValorEditado(t, false);
 }
 
 }  // namespace
@@ -152,7 +143,7 @@ void TPanelErrorCurvas::VerticeEditado(int A, int Fila, int Columna, const std::
   if (Fila < 1 || Fila > c.NumeroPuntos) return;
   TVector p = c.GetPunto(Fila - 1);
   try {
-    (Columna == 1 ? p.X : p.Y) = NumeroTecleado(Texto);
+    (Columna == 1 ? p.X : p.Y) = ExigirValorEditado(Texto, false);
   } catch (const EErrorConversion& e) {
     ServicioMensajes().Error(e.what());
     return;
