@@ -52,7 +52,7 @@ void TBarraColores::paintEvent(QPaintEvent*) {
 TPanelColores::TPanelColores(QWidget* Padre)
     : QDialog(Padre, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("PanelColores"));
-  setWindowTitle(QStringLiteral("PanelColores"));
+  setWindowTitle(QStringLiteral("Colores"));
   barra = new TBarraColores(this);
   grupo = new QButtonGroup(this);
   grupo->setExclusive(true);

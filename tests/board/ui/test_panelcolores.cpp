@@ -41,7 +41,7 @@ private:
 TEST(PanelColores, FortyExclusiveSwatchesInRowsOfEight) {
   TPanelColores P;
   EXPECT_EQ(P.objectName(), QStringLiteral("PanelColores"));
-  EXPECT_EQ(P.windowTitle(), QStringLiteral("PanelColores"));
+  EXPECT_EQ(P.windowTitle(), QStringLiteral("Colores"));
   EXPECT_FALSE(P.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(P.ColorSeleccionado(), 0);
   for (int i = 0; i < NumeroColores; ++i) {
