@@ -31,6 +31,7 @@ constexpr const char* TextoParada =
     "El Mecanismo se parará antes de validar el Criterio de Finalización.";
 constexpr const char* TextoParametrosInvalidos = "Parámetros inválidos.";
 constexpr const char* TextoPasoNulo = "Paso nulo.";
+constexpr const char* TextoPasoNegativo = "El Paso debe ser positivo.";
 constexpr const char* TextoRecorridoNulo = "Recorrido nulo.";
 constexpr const char* TextoDemasiadasPosiciones = "Demasiadas posiciones.";
 constexpr const char* TextoGeneracionSinMemoria =
@@ -304,7 +305,7 @@ bool TDefinicionCiclo::ValidarCiclo() {
 
   // The number of positions must be defined and bearable.
   if (!valores.PorMuestras && (Paso < 0 || Iguales(Paso, 0))) {
-    Invalido(TextoPasoNulo);
+    Invalido(Iguales(Paso, 0) ? TextoPasoNulo : TextoPasoNegativo);
     return false;
   }
   TIncrementos I = Incrementos(Estado, TiempoFinal, v0, a);

@@ -161,9 +161,14 @@ TEST_F(Ciclo, DefinitionTable) {
       {"position step 0", false, mcPosicion, 360, 0, 10, 0, mcPosicion, 0,
        {{Fallo, "Paso nulo."}}, false, 0.6283185307179586L},
       {"negative position step", false, mcPosicion, 360, 0, 10, 0, mcPosicion, -5,
-       {{Fallo, "Paso nulo."}}, false, 0.6283185307179586L},
+       {{Fallo, "El Paso debe ser positivo."}}, false, 0.6283185307179586L},
       {"time step 0", false, mcTiempo, 1, 0, 10, 0, mcTiempo, 0, {{Fallo, "Paso nulo."}}, false,
        1},
+      {"negative time step", false, mcTiempo, 1, 0, 10, 0, mcTiempo, -0.25L,
+       {{Fallo, "El Paso debe ser positivo."}}, false, 1},
+      // Within the tolerance a step is nought, whatever its sign.
+      {"time step just below 0", false, mcTiempo, 1, 0, 10, 0, mcTiempo, -1e-12L,
+       {{Fallo, "Paso nulo."}}, false, 1},
       // 2 s at rest: no displacement to divide.
       {"no displacement, position step", false, mcTiempo, 2, 0, 0, 0, mcPosicion, 5,
        {{Fallo, "Recorrido nulo."}}, false, 2},

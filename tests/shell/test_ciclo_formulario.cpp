@@ -411,6 +411,41 @@ TEST(FormularioCiclo, AceptarInvalidoCierraConNoYRestaura) {
   EXPECT_FALSE(DefinicionCiclo().GeneracionPendiente);
 }
 
+// A step typed below zero is refused as such, apart from a step of nought:
+// the form stays as it opened.
+TEST(FormularioCiclo, UnPasoNegativoSeRechazaConSuPropioMensaje) {
+  struct TCaso {
+    const char* Paso;
+    bool Tiempo;  // the time step, else the angle step
+    const char* Mensaje;
+  };
+  const TCaso Casos[] = {
+      {"-0.25", true, "El Paso debe ser positivo."},
+      {"-5", false, "El Paso debe ser positivo."},
+      {"0", true, "Paso nulo."},
+      {"0", false, "Paso nulo."},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(std::string(C.Tiempo ? "time " : "angle ") + C.Paso);
+    TEntornoVentana entorno;
+    Motor(true);
+    TPanelCicloEntidadMotora F;
+    F.Inicializar();
+    TVista cerrado;
+    const int r = Abrir(F, [&C, &cerrado](TPanelCicloEntidadMotora& f) {
+      Click(C.Tiempo ? f.RadioPasoTiempo : f.RadioPasoPosicion);
+      Teclear(C.Tiempo ? f.EditPasoTiempo : f.EditPasoPosicion, C.Paso);
+      Mensajes().EsperarMensaje(Fallo, C.Mensaje);
+      Click(f.BotonAceptar);
+      cerrado = Vista(f);
+    });
+    Mensajes().VerificarAgotado();
+    EXPECT_EQ(r, QDialog::Rejected);
+    EXPECT_EQ(cerrado, VistaInicial);
+    EXPECT_FALSE(DefinicionCiclo().GeneracionPendiente);
+  }
+}
+
 TEST(FormularioCiclo, CancelarYEscRestauranTodo) {
   TEntornoVentana entorno;
   Motor(true);
