@@ -7,11 +7,13 @@
 #include <QCursor>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidgetAction>
 
+#include "UnAnchoTexto.h"
 #include "UnCodigoEntidad.h"
 #include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
@@ -53,7 +55,7 @@ class TElementoColor final : public QWidget {
   bool UsaColorComun = true;
 
   QSize sizeHint() const override {
-    return {22 + fontMetrics().horizontalAdvance(accion->text()) + 48,
+    return {22 + AnchoTexto(QFontMetricsF(font()), accion->text()) + 48,
             std::max(19, fontMetrics().height() + 6)};
   }
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "UnAnchoTexto.h"
 #include "UnAuxiliarQt.h"
 #include "UnCajaEntera.h"
 #include "UnCentrarVentana.h"
@@ -36,7 +38,8 @@ QString Q(const std::string& Texto) { return QString::fromStdString(Texto); }
 // margin of 2 pixels at each side of it and the caret, inside the frame.
 int AnchoTextoCompleto(const QLineEdit& Edit, const QString& Texto) {
   const QMargins m = Edit.textMargins();
-  const int texto = Edit.fontMetrics().horizontalAdvance(Texto) + 2 * 2 + 1 + m.left() + m.right();
+  const int texto =
+      AnchoTexto(QFontMetricsF(Edit.font()), Texto) + 2 * 2 + 1 + m.left() + m.right();
   QStyleOptionFrame o;
   o.initFrom(&Edit);
   o.lineWidth = Edit.hasFrame() ? Edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &Edit) : 0;

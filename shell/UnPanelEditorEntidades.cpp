@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "UnAnchoTexto.h"
 #include "UnAuxiliarQt.h"
 #include "UnColoresFijos.h"
 #include "UnEdicionGuardada.h"
@@ -453,14 +455,14 @@ void TPanelEditorEntidades::MostrarMenuPropiedades(int Fila, QPoint Global) {
 int TPanelEditorEntidades::AnchoContenido(int Columna) const {
   QFont Negrita = GridEditor->font();
   Negrita.setBold(true);
-  const QFontMetrics Titulo(Negrita), Valor(GridEditor->font());
+  const QFontMetricsF Titulo(Negrita), Valor(GridEditor->font());
   int Ancho = 0;
   for (int f = 0; f < editor.NumeroFilas(); ++f) {
     // As the cells are drawn: captions and headers bold, a margin each side,
     // the row's button at the value's right end.
     const bool Cabecera = editor.EsCabecera(f);
     const QString Texto = Q(Columna == 0 ? editor.Titulo(f) : editor.Valor(f));
-    int w = (Columna == 0 || Cabecera ? Titulo : Valor).horizontalAdvance(Texto) + 2 * MargenTexto;
+    int w = AnchoTexto(Columna == 0 || Cabecera ? Titulo : Valor, Texto) + 2 * MargenTexto;
     if (Columna == 1 && !Cabecera && editor.Boton(f) != TBotonFila::Ninguno) w += AltoFilas();
     Ancho = std::max(Ancho, w);
   }

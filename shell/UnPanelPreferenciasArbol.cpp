@@ -1,12 +1,14 @@
 #include "UnPanelPreferenciasArbol.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
 
+#include "UnAnchoTexto.h"
 #include "UnPaletaColores.h"
 #include "UnPanelPreferenciasModelo.h"
 #include "UnTLienzoQt.h"
@@ -58,11 +60,11 @@ void TDelegadoPreferencias::paint(QPainter* Pintor, const QStyleOptionViewItem& 
     Pintor->setPen(o.palette.color(grupo, seleccionada ? QPalette::HighlightedText
                                                         : QPalette::PlaceholderText));
     Pintor->drawText(texto, Qt::AlignRight | Qt::AlignVCenter, unidad);
-    texto.setRight(texto.right() - o.fontMetrics.horizontalAdvance(unidad) - Separacion);
+    texto.setRight(texto.right() - AnchoTexto(QFontMetricsF(o.font), unidad) - Separacion);
   }
   Pintor->setPen(o.palette.color(grupo, seleccionada ? QPalette::HighlightedText : QPalette::Text));
   Pintor->drawText(texto, Qt::AlignRight | Qt::AlignVCenter,
-                   o.fontMetrics.elidedText(valor, o.textElideMode, texto.width()));
+                   TextoEnAncho(QFontMetricsF(o.font), valor, texto.width(), o.textElideMode));
   Pintor->restore();
 }
 
@@ -73,7 +75,7 @@ QSize TDelegadoPreferencias::sizeHint(const QStyleOptionViewItem& Opcion,
   QStyleOptionViewItem o(Opcion);
   initStyleOption(&o, Indice);
   const QString unidad = Indice.data(RolUnidad).toString();
-  if (!unidad.isEmpty()) r.rwidth() += Separacion + o.fontMetrics.horizontalAdvance(unidad);
+  if (!unidad.isEmpty()) r.rwidth() += Separacion + AnchoTexto(QFontMetricsF(o.font), unidad);
   // The swatch, as paint places it, 2 pixels inside the right edge.
   if (Indice.data(RolColor).isValid()) r.rwidth() += Separacion + (r.height() - 4) + 2;
   return r;

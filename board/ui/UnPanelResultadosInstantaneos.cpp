@@ -1,6 +1,7 @@
 #include "UnPanelResultadosInstantaneos.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "UnAnchoTexto.h"
 #include "UnCajaEntera.h"
 #include "UnRejillaResultadosInstantaneos.h"
 #include "UnSplitter.h"
@@ -156,17 +158,17 @@ void TPanelResultadosInstantaneos::AjustarAnchos(TPaginaResultados Pagina, bool 
     if (!M) continue;
     // As the default cells lay out their texts, and the header its lines.
     const int Margen = T->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, T) + 1;
-    const QFontMetrics Cabecera(T->horizontalHeader()->font());
+    const QFontMetricsF Cabecera(T->horizontalHeader()->font());
     for (int c = 0; c < M->columnCount(); ++c) {
       int Ancho = T == P.Valores ? AnchoColumna : 0;
       for (const QString& Linea : M->headerData(c, Qt::Horizontal).toString().split('\n'))
-        Ancho = std::max(Ancho, Cabecera.horizontalAdvance(Linea) +
+        Ancho = std::max(Ancho, AnchoTexto(Cabecera, Linea) +
                                     2 * TCabeceraResultadosInstantaneos::MargenTexto);
       for (int r = 0; r < M->rowCount(); ++r) {
         const QModelIndex I = M->index(r, c);
         const QVariant F = I.data(Qt::FontRole);
-        const QFontMetrics Medidas(F.isValid() ? F.value<QFont>() : T->font());
-        Ancho = std::max(Ancho, Medidas.horizontalAdvance(I.data().toString()) + 2 * Margen);
+        const QFontMetricsF Medidas(F.isValid() ? F.value<QFont>() : T->font());
+        Ancho = std::max(Ancho, AnchoTexto(Medidas, I.data().toString()) + 2 * Margen);
       }
       if (T == P.Nombres) {
         // One column, stretched over the view's fixed width.

@@ -1,9 +1,11 @@
 #include "UnRejillaResultadosInstantaneos.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
+#include "UnAnchoTexto.h"
 #include "UnPaletaColores.h"
 #include "UnTEntidad.h"
 #include "UnTLienzoQt.h"
@@ -110,16 +112,16 @@ void TCabeceraResultadosInstantaneos::paintSection(QPainter* Pintor, const QRect
       model() ? model()->headerData(Seccion, orientation(), Qt::DisplayRole).toString() : QString();
   const QStringList Lineas = Texto.split('\n');
   const QRect Interior = Rect.adjusted(MargenTexto, 1, -MargenTexto, -1);
-  const QFontMetrics& M = fontMetrics();
+  const QFontMetricsF M(font());
   Pintor->setPen(palette().color(QPalette::ButtonText));
   if (Lineas.size() < 2) {
-    Pintor->drawText(Interior, Qt::AlignCenter, M.elidedText(Texto, Qt::ElideRight, Interior.width()));
+    Pintor->drawText(Interior, Qt::AlignCenter, TextoEnAncho(M, Texto, Interior.width()));
   } else {
     const int Medio = Rect.top() + Rect.height() / 2;
     const QRect Arriba(Interior.left(), Interior.top(), Interior.width(), Medio - Interior.top());
     const QRect Abajo(Interior.left(), Medio + 1, Interior.width(), Interior.bottom() - Medio);
-    Pintor->drawText(Arriba, Qt::AlignCenter, M.elidedText(Lineas[0], Qt::ElideRight, Arriba.width()));
-    Pintor->drawText(Abajo, Qt::AlignCenter, M.elidedText(Lineas[1], Qt::ElideRight, Abajo.width()));
+    Pintor->drawText(Arriba, Qt::AlignCenter, TextoEnAncho(M, Lineas[0], Arriba.width()));
+    Pintor->drawText(Abajo, Qt::AlignCenter, TextoEnAncho(M, Lineas[1], Abajo.width()));
     Pintor->setPen(palette().color(QPalette::Mid));
     Pintor->drawLine(Rect.left(), Medio, Rect.right(), Medio);
   }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "UnAnchoTexto.h"
+
 namespace {
 
 QPolygon PoligonoQt(std::span<const TPuntoEntero> Puntos) {
@@ -118,8 +120,8 @@ qreal TMedidorQt::Ascenso(const TFuente& Fuente) { return Resolver(Fuente).Ascen
 TTamano TMedidorQt::MedirTexto(const TFuente& Fuente, const std::string& Texto) {
   const TFuenteResuelta& R = Resolver(Fuente);
   const QFontMetricsF M(R.Fuente, &dispositivo);
-  const qreal Ancho = M.horizontalAdvance(QString::fromStdString(Texto));
-  return TTamano{static_cast<int>(std::ceil(Ancho - 1e-6)), static_cast<int>(std::lround(R.Alto))};
+  return TTamano{AnchoTexto(M, QString::fromStdString(Texto)),
+                 static_cast<int>(std::lround(R.Alto))};
 }
 
 // --- Canvas -------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #include "UnLienzoARGBQt.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPen>
 
+#include "UnAnchoTexto.h"
 #include "UnTLienzoQt.h"
 
 namespace {
@@ -35,7 +37,7 @@ void TLienzoARGBQt::FijarFuente(const std::string& Familia, int AlturaPixeles) {
 
 TExtensionTexto TLienzoARGBQt::ExtensionTexto(const std::string& Texto) {
   const QFontMetrics m(fuente, &imagen);
-  return {m.horizontalAdvance(QString::fromStdString(Texto)), m.height()};
+  return {AnchoTexto(QFontMetricsF(fuente, &imagen), QString::fromStdString(Texto)), m.height()};
 }
 
 void TLienzoARGBQt::EscribirTexto(int X, int Y, const std::string& Texto, TColorARGB Color) {

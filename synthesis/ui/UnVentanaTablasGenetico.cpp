@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "UnAnchoTexto.h"
 #include "UnAuxiliar.h"
 #include "UnCajaEntera.h"
 #include "UnDelegadoCeldaGenetico.h"
@@ -78,7 +80,8 @@ void TVentanaTablasGenetico::CrearControles() {
   const QFontMetrics Medidas(Cuerpo);
   DBGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   DBGrid->verticalHeader()->setDefaultSectionSize(Medidas.height() + 4);
-  DBGrid->horizontalHeader()->setDefaultSectionSize(Medidas.horizontalAdvance("-0000.00000") + 8);
+  DBGrid->horizontalHeader()->setDefaultSectionSize(
+      AnchoTexto(QFontMetricsF(Cuerpo), "-0000.00000") + 8);
   DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   delegado = new TDelegadoCeldaGenetico(DBGrid);

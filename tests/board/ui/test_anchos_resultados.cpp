@@ -3,7 +3,8 @@
 // magnitude mark beside them, and values; the result selection's titles,
 // names and joint names; the instantaneous results' caption lines, values
 // and names, and its chooser's items. The needs are worked out here from each cell's layout and the
-// fonts' metrics, measured on the window's own device.
+// fonts' exact metrics (fractions of a pixel kept), measured on the window's own device, under the
+// application's default font and at two other point sizes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "../../model/MecanismosPrueba.h"
@@ -49,6 +51,21 @@ TFuente Fuente(const char* Cara, int Tamano, bool Pixeles, bool Negrita) {
 
 QString Q(const std::string& S) {
   return QString::fromStdString(S);
+}
+
+// Runs Prueba under the application's default font and then at two other
+// point sizes (texts whose widths have other fractions); the default font is
+// back afterwards.
+void EnCadaFuente(const std::function<void()>& Prueba) {
+  const QFont Defecto = QApplication::font();
+  for (const qreal Puntos : {0.0, 7.0, 13.0}) {
+    SCOPED_TRACE(Puntos == 0 ? std::string("default font") : std::to_string(Puntos) + " points");
+    QFont F = Defecto;
+    if (Puntos > 0) F.setPointSizeF(Puntos);
+    QApplication::setFont(F);
+    Prueba();
+  }
+  QApplication::setFont(Defecto);
 }
 
 // The mark drawn at the right of a cycle results title: "(ρ)" "(θ)" "(X)"
@@ -120,122 +137,128 @@ struct TCiclo {
 // A name 4 px in from the left; a title 4 px in, its mark centred 16 px in
 // from the right, apart from it; a value ending 4 px in from the right.
 TEST(AnchosResultados, TheCycleResultsColumnsHoldTheirTitlesMarksNamesAndValues) {
-  TCiclo V;
-  for (const TPaginaResultados Pagina : {pagPuntos, pagEslabones}) {
-    SCOPED_TRACE(Pagina == pagPuntos ? "points" : "links");
-    V.P.Paginas->setCurrentIndex(Pagina);
-    QCoreApplication::processEvents();
-    const TTablaResultadosCiclo& T = V.P.Tabla(Pagina);
-    QTableView* Vista = V.P.Rejillas[Pagina];
-    const QPaintDevice& D = *Vista->viewport();
-    ASSERT_GE(T.NumeroColumnas(), 8);
-    for (int c = 0; c < T.NumeroColumnas(); ++c) {
-      const TColumnaCiclo& C = T.Columnas()[static_cast<std::size_t>(c)];
-      const QString Titulo = Q(TituloDecodificado(Pagina, T.Texto(1, c)));
-      SCOPED_TRACE(Titulo.toStdString() + " #" + std::to_string(c));
-      const int W = Vista->columnWidth(c);
-      EXPECT_LE(4 + Ancho(D, Fuente("MS Sans Serif", 8, false, true), Q(T.Texto(0, c))), W);
-      const int FinTitulo = 4 + Ancho(D, Fuente("MS Sans Serif", 16, true, true), Titulo);
-      const auto [Texto, Griega] = Marca(Pagina, C);
-      if (!Texto.isEmpty()) {
-        const int m =
-            Ancho(D, Fuente(Griega ? FuenteSimbolo : "MS Sans Serif", 16, true, true), Texto);
-        EXPECT_LE(FinTitulo, W - 16 - (m + 1) / 2) << "the mark over the title";
-        EXPECT_LE(W - 16 + (m + 1) / 2, W) << "the mark cut";
-      } else {
-        EXPECT_LE(FinTitulo, W);
-      }
-      for (int f = 2; f < T.NumeroFilas(); ++f) {
-        const QString Valor = Q(T.Texto(f, c));
-        EXPECT_LE(Ancho(D, Fuente("MS Sans Serif", 6, false, false), Valor) + 4, W)
-            << Valor.toStdString();
+  EnCadaFuente([] {
+    TCiclo V;
+    for (const TPaginaResultados Pagina : {pagPuntos, pagEslabones}) {
+      SCOPED_TRACE(Pagina == pagPuntos ? "points" : "links");
+      V.P.Paginas->setCurrentIndex(Pagina);
+      QCoreApplication::processEvents();
+      const TTablaResultadosCiclo& T = V.P.Tabla(Pagina);
+      QTableView* Vista = V.P.Rejillas[Pagina];
+      const QPaintDevice& D = *Vista->viewport();
+      ASSERT_GE(T.NumeroColumnas(), 8);
+      for (int c = 0; c < T.NumeroColumnas(); ++c) {
+        const TColumnaCiclo& C = T.Columnas()[static_cast<std::size_t>(c)];
+        const QString Titulo = Q(TituloDecodificado(Pagina, T.Texto(1, c)));
+        SCOPED_TRACE(Titulo.toStdString() + " #" + std::to_string(c));
+        const int W = Vista->columnWidth(c);
+        EXPECT_LE(4 + Ancho(D, Fuente("MS Sans Serif", 8, false, true), Q(T.Texto(0, c))), W);
+        const int FinTitulo = 4 + Ancho(D, Fuente("MS Sans Serif", 16, true, true), Titulo);
+        const auto [Texto, Griega] = Marca(Pagina, C);
+        if (!Texto.isEmpty()) {
+          const int m =
+              Ancho(D, Fuente(Griega ? FuenteSimbolo : "MS Sans Serif", 16, true, true), Texto);
+          EXPECT_LE(FinTitulo, W - 16 - (m + 1) / 2) << "the mark over the title";
+          EXPECT_LE(W - 16 + (m + 1) / 2, W) << "the mark cut";
+        } else {
+          EXPECT_LE(FinTitulo, W);
+        }
+        for (int f = 2; f < T.NumeroFilas(); ++f) {
+          const QString Valor = Q(T.Texto(f, c));
+          EXPECT_LE(Ancho(D, Fuente("MS Sans Serif", 6, false, false), Valor) + 4, W)
+              << Valor.toStdString();
+        }
       }
     }
-  }
+  });
 }
 
 // A title 2 px in from its column's left edge; a name right of the swatch
 // (one image and 2 px); a joint's other entity 1 px right of the four slots.
 TEST(AnchosResultados, TheSelectionColumnsHoldTheirTitlesAndNames) {
-  TMontaje M;
-  TCuatroBarrasMontado F = M.CrearCuatroBarras();
-  TPanelExportar P;
-  for (TEntidad* E : {static_cast<TEntidad*>(F.O2), static_cast<TEntidad*>(F.A),
-                      static_cast<TEntidad*>(F.B), static_cast<TEntidad*>(F.O4)})
-    P.Seleccion().AgregarPunto(E);
-  for (TEntidad* E : {static_cast<TEntidad*>(F.Manivela), static_cast<TEntidad*>(F.Acoplador),
-                      static_cast<TEntidad*>(F.Balancin)})
-    P.Seleccion().AgregarEslabon(E);
-  P.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&P));
-  const TGeometriaSeleccion& G = P.Geometria();
-  const int Lado = G.LadoImagen;
-  for (const TPaginaResultados Pagina : {pagPuntos, pagEslabones}) {
-    SCOPED_TRACE(Pagina == pagPuntos ? "points" : "links");
-    const QPaintDevice& D = *P.Rejillas[Pagina];
-    const TFuente Titulos = Fuente("MS Sans Serif", 8, false, true);
-    for (int c = 0; c < NumeroColumnasPagina(Pagina); ++c) {
-      const int W = G.AnchoColumna(Pagina, c);
-      const std::string Titulo =
-          Pagina == pagPuntos ? TituloColumnaPunto(c) : TituloColumnaEslabon(c);
-      SCOPED_TRACE(Titulo);
-      if (NumeroComponentesColumna(Pagina, c) > 1) {
-        EXPECT_LE(2 + Ancho(D, Titulos, Q(Titulo)), W);
-      }
-      for (const TEntidad* E : P.Seleccion().Entidades(Pagina)) {
-        if (c == 0) {
-          EXPECT_LE(Lado + 2 + Ancho(D, Titulos, Q(E->GetNombreCompleto())), W);
+  EnCadaFuente([] {
+    TMontaje M;
+    TCuatroBarrasMontado F = M.CrearCuatroBarras();
+    TPanelExportar P;
+    for (TEntidad* E : {static_cast<TEntidad*>(F.O2), static_cast<TEntidad*>(F.A),
+                        static_cast<TEntidad*>(F.B), static_cast<TEntidad*>(F.O4)})
+      P.Seleccion().AgregarPunto(E);
+    for (TEntidad* E : {static_cast<TEntidad*>(F.Manivela), static_cast<TEntidad*>(F.Acoplador),
+                        static_cast<TEntidad*>(F.Balancin)})
+      P.Seleccion().AgregarEslabon(E);
+    P.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&P));
+    const TGeometriaSeleccion& G = P.Geometria();
+    const int Lado = G.LadoImagen;
+    for (const TPaginaResultados Pagina : {pagPuntos, pagEslabones}) {
+      SCOPED_TRACE(Pagina == pagPuntos ? "points" : "links");
+      const QPaintDevice& D = *P.Rejillas[Pagina];
+      const TFuente Titulos = Fuente("MS Sans Serif", 8, false, true);
+      for (int c = 0; c < NumeroColumnasPagina(Pagina); ++c) {
+        const int W = G.AnchoColumna(Pagina, c);
+        const std::string Titulo =
+            Pagina == pagPuntos ? TituloColumnaPunto(c) : TituloColumnaEslabon(c);
+        SCOPED_TRACE(Titulo);
+        if (NumeroComponentesColumna(Pagina, c) > 1) {
+          EXPECT_LE(2 + Ancho(D, Titulos, Q(Titulo)), W);
         }
-        if (Pagina == pagEslabones && (c == 5 || c == 6)) {
-          const TFuente Enlace = Fuente("MS Sans Serif", 6, false, false);
-          EXPECT_LE(4 * Lado + 1 + Ancho(D, Enlace, Q(NombreOtroLadoEnlace(E, c))), W);
+        for (const TEntidad* E : P.Seleccion().Entidades(Pagina)) {
+          if (c == 0) {
+            EXPECT_LE(Lado + 2 + Ancho(D, Titulos, Q(E->GetNombreCompleto())), W);
+          }
+          if (Pagina == pagEslabones && (c == 5 || c == 6)) {
+            const TFuente Enlace = Fuente("MS Sans Serif", 6, false, false);
+            EXPECT_LE(4 * Lado + 1 + Ancho(D, Enlace, Q(NombreOtroLadoEnlace(E, c))), W);
+          }
         }
       }
+      EXPECT_EQ(P.Rejillas[Pagina]->width(), G.AnchoTotal(Pagina));
+      EXPECT_EQ(P.Cabeceras[Pagina]->width(), G.AnchoTotal(Pagina));
     }
-    EXPECT_EQ(P.Rejillas[Pagina]->width(), G.AnchoTotal(Pagina));
-    EXPECT_EQ(P.Cabeceras[Pagina]->width(), G.AnchoTotal(Pagina));
-  }
+  });
 }
 
 // Caption lines 3 px in from each side of their section; values and names
 // within the style's text margins.
 TEST(AnchosResultados, TheInstantaneousColumnsHoldTheirCaptionsValuesAndNames) {
-  TMundoCapas W;
-  TPanelResultadosInstantaneos P;
-  W.Observador.ResultadosInstantaneos = &P.Modelo();
-  W.CuatroBarras();
-  // Long numbers at the position shown.
-  W.F.A->SetPosicion(0, Vector(-1234567.875, 7654321.125));
-  W.F.A->SetVelocidad(0, Vector(-98765432.5, 1));
-  W.F.Manivela->SetVelocidadAngular(0, -87654321.25);
-  P.MostrarPosicion(0);
-  P.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&P));
-  for (QTableView* T : {P.ArbolResultadosPuntos, P.ArbolResultadosEslabones, P.ArbolNombresPuntos,
-                        P.ArbolNombresEslabones}) {
-    SCOPED_TRACE(T->objectName().toStdString());
-    const QAbstractItemModel& M = *T->model();
-    const int Margen = T->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, T) + 1;
-    const QFontMetrics Cabecera(T->horizontalHeader()->font());
-    ASSERT_GT(M.columnCount(), 0);
-    ASSERT_GT(M.rowCount(), 0);
-    for (int c = 0; c < M.columnCount(); ++c) {
-      const int Ancho = T->horizontalHeader()->sectionSize(c);
-      for (const QString& Linea : M.headerData(c, Qt::Horizontal).toString().split('\n')) {
-        SCOPED_TRACE(Linea.toStdString());
-        EXPECT_LE(Cabecera.horizontalAdvance(Linea) + 6, Ancho);
-      }
-      for (int r = 0; r < M.rowCount(); ++r) {
-        const QModelIndex I = M.index(r, c);
-        QFont F = T->font();
-        if (const QVariant V = I.data(Qt::FontRole); V.isValid()) F = V.value<QFont>();
-        const QString Texto = I.data().toString();
-        SCOPED_TRACE(Texto.toStdString());
-        EXPECT_LE(QFontMetrics(F).horizontalAdvance(Texto) + 2 * Margen, Ancho);
+  EnCadaFuente([] {
+    TMundoCapas W;
+    TPanelResultadosInstantaneos P;
+    W.Observador.ResultadosInstantaneos = &P.Modelo();
+    W.CuatroBarras();
+    // Long numbers at the position shown.
+    W.F.A->SetPosicion(0, Vector(-1234567.875, 7654321.125));
+    W.F.A->SetVelocidad(0, Vector(-98765432.5, 1));
+    W.F.Manivela->SetVelocidadAngular(0, -87654321.25);
+    P.MostrarPosicion(0);
+    P.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&P));
+    for (QTableView* T : {P.ArbolResultadosPuntos, P.ArbolResultadosEslabones, P.ArbolNombresPuntos,
+                          P.ArbolNombresEslabones}) {
+      SCOPED_TRACE(T->objectName().toStdString());
+      const QAbstractItemModel& M = *T->model();
+      const int Margen = T->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, T) + 1;
+      const QFontMetricsF Cabecera(T->horizontalHeader()->font());
+      ASSERT_GT(M.columnCount(), 0);
+      ASSERT_GT(M.rowCount(), 0);
+      for (int c = 0; c < M.columnCount(); ++c) {
+        const int Ancho = T->horizontalHeader()->sectionSize(c);
+        for (const QString& Linea : M.headerData(c, Qt::Horizontal).toString().split('\n')) {
+          SCOPED_TRACE(Linea.toStdString());
+          EXPECT_LE(Cabecera.horizontalAdvance(Linea) + 6, Ancho);
+        }
+        for (int r = 0; r < M.rowCount(); ++r) {
+          const QModelIndex I = M.index(r, c);
+          QFont F = T->font();
+          if (const QVariant V = I.data(Qt::FontRole); V.isValid()) F = V.value<QFont>();
+          const QString Texto = I.data().toString();
+          SCOPED_TRACE(Texto.toStdString());
+          EXPECT_LE(QFontMetricsF(F).horizontalAdvance(Texto) + 2 * Margen, Ancho);
+        }
       }
     }
-  }
-  W.Observador.ResultadosInstantaneos = nullptr;
+    W.Observador.ResultadosInstantaneos = nullptr;
+  });
 }
 
 // Every item of the instantaneous results' chooser, on both pages at the
@@ -267,7 +290,7 @@ TEST(AnchosResultados, TheInstantaneousChooserShowsEveryItemWhole) {
         O.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
         O.widget = T;
         const QRect Sitio = T->style()->subElementRect(QStyle::SE_ItemViewItemText, &O, T);
-        EXPECT_LE(Medidas.horizontalAdvance(Texto) + 2 * Margen, Sitio.width());
+        EXPECT_LE(QFontMetricsF(T->font()).horizontalAdvance(Texto) + 2 * Margen, Sitio.width());
         EXPECT_LE(Sitio.right(), T->viewport()->width() - 1);
       }
       EXPECT_GT(Items, 20);
