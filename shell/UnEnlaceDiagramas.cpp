@@ -35,12 +35,11 @@ void RefrescarZoom() {
 // A change of the diagram's choice or colours: the result windows that show
 // the same colours follow.
 void DiagramaCambiado() {
-  if (!VentanaPrincipal) return;
-  if (VentanaPrincipal->VisibleSelectorResultadosCiclo)
-    if (auto* S = Formularios().Obtener<TPanelExportar>(frmPanelExportar)) S->Repintar();
-  if (VentanaPrincipal->VisibleResultadosCiclo)
-    if (auto* C = Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo))
-      C->ActualizarColores();
+  if (auto* S = Formularios().Obtener<TPanelExportar>(frmPanelExportar); S && S->isVisible())
+    S->Repintar();
+  if (auto* C = Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo);
+      C && C->isVisible())
+    C->ActualizarColores();
 }
 
 // The lists go with the window (FormDestroy): the entities that remain are

@@ -22,9 +22,7 @@ TPanelExportar* Seleccion() { return Formularios().Obtener<TPanelExportar>(frmPa
 TPanelResultadosCiclo* ResultadosCiclo() {
   return Formularios().Obtener<TPanelResultadosCiclo>(frmPanelResultadosCiclo);
 }
-bool ResultadosCicloVisibles() {
-  return VentanaPrincipal && VentanaPrincipal->VisibleResultadosCiclo && ResultadosCiclo();
-}
+bool ResultadosCicloVisibles() { return ResultadosCiclo() && ResultadosCiclo()->isVisible(); }
 
 }  // namespace
 
@@ -74,8 +72,7 @@ std::unique_ptr<QObject> CrearPanelResultadosCiclo() {
     TPanelExportar* S = Seleccion();
     if (!S) return;
     S->MostrarPagina(Pagina);
-    if (S->Seleccion().NumSeleccionados(Pagina) == 0 && VentanaPrincipal &&
-        !VentanaPrincipal->VisibleSelectorResultadosCiclo)
+    if (S->Seleccion().NumSeleccionados(Pagina) == 0 && VentanaPrincipal && !S->isVisible())
       VentanaPrincipal->AccionVisibilidadSelectorResultadosCiclo->trigger();
   };
   P->AlCerrar = [] {

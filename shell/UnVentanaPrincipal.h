@@ -184,6 +184,9 @@ public:
   void SetVisibilidadTablasSintesis(bool V);
   void SetVisibilidadVisualizacionTablasSintesis(bool V);
   void SetVisibilidadVariablesIndividuo(bool V);
+  // Whether the tool window of Formulario is shown: the window's own answer;
+  // Pedida, what its setter was asked, only where no window is registered.
+  bool VentanaMostrada(TFormulario Formulario, bool Pedida) const;
   // The caption: product, version, " [ ", "(Modificado) ", file or "* Sin Nombre *", " ]".
   void ActualizarTitulo();
   // The driving link (nullptr clears it); the cycle stays only for the same link.
@@ -611,9 +614,18 @@ private:
   void CrearControles();
   void FormCreate();
   void InstalarEnganchesPizarra();
-  // A visibility setter's common part: the flag, the window of the slot
-  // shown or hidden, the action's check.
+  // Every tool window is shown and hidden here: the window of the slot shown
+  // or hidden, then the action's check from the window.
   void MostrarVentana(TFormulario Formulario, bool V, QAction* Accion);
+  // The windows of the applied view: those it does not offer hidden, their
+  // flags kept; those it offers shown again by their flags (the layers in
+  // every view but Diagramas, the cycle results in the cycle views, the
+  // diagrams' configuration in Diagramas); the property editor in Editor only.
+  void MostrarVentanasVista();
+  // The layers window and the diagrams' configuration shown or hidden with
+  // what follows them, their flags untouched.
+  void MostrarFiltrosGraficos(bool V);
+  void MostrarDiagramas(bool V);
   // A tool window the user just opened (a menu item, a shortcut, its button)
   // becomes the active window; nothing when it was closed instead.
   void ActivarVentanaAbierta(TFormulario Formulario);

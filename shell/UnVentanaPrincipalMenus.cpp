@@ -150,12 +150,13 @@ void TVentanaPrincipal::AccionSnapExecute() {
 }
 
 void TVentanaPrincipal::AccionVisibilidadDescripcionMecanismoExecute() {
-  SetVisibilidadDescripcionMecanismo(!VisibleDescripcion);
+  SetVisibilidadDescripcionMecanismo(
+      !VentanaMostrada(frmPanelDescripcionMecanismo, VisibleDescripcion));
   ActivarVentanaAbierta(frmPanelDescripcionMecanismo);
 }
 
 void TVentanaPrincipal::AccionVisibilidadScriptMecanismoExecute() {
-  SetVisibilidadScriptMecanismo(!VisibleScript);
+  SetVisibilidadScriptMecanismo(!VentanaMostrada(frmPanelScriptMecanismo, VisibleScript));
   ActivarVentanaAbierta(frmPanelScriptMecanismo);
 }
 

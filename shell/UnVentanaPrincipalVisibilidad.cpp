@@ -1,7 +1,10 @@
 // The main window's tool windows shown and hidden: each window's
-// visibility with its action, button and refresh, the results windows'
-// refresh while shown, and the commands that toggle a window and bring it
-// to the front.
+// visibility with its action, button and refresh, the windows a view hides
+// and shows again, the results windows' refresh while shown, and the
+// commands that toggle a window and bring it to the front. Whether a window
+// is shown is the window's own answer: every check mark and toggle reads it
+// there; the Visible flags keep what the user asked for, which a view that
+// does not offer the window leaves as it was.
 #include <QAction>
 #include <QToolButton>
 
@@ -16,9 +19,28 @@ namespace {
 constexpr std::uint8_t Vista(TVistaPizarra V) { return static_cast<std::uint8_t>(V); }
 }  // namespace
 
+bool TVentanaPrincipal::VentanaMostrada(TFormulario Formulario, bool Pedida) const {
+  const auto* v = Formularios().Obtener<TVentanaHerramienta>(Formulario);
+  return v ? v->isVisible() : Pedida;
+}
+
 void TVentanaPrincipal::MostrarVentana(TFormulario Formulario, bool V, QAction* Accion) {
   if (auto* v = Formularios().Obtener<TVentanaHerramienta>(Formulario)) v->setVisible(V);
-  if (Accion) Accion->setChecked(V);
+  if (Accion) Accion->setChecked(VentanaMostrada(Formulario, V));
+}
+
+void TVentanaPrincipal::MostrarVentanasVista() {
+  const std::uint8_t Actual = GetVistaActual();
+  const bool Diagramas = Actual == Vista(TVistaPizarra::vistaDiagramas);
+  const bool Abierto = MecanismoAbierto;
+  MostrarFiltrosGraficos(Abierto && VisibleFiltrosGraficos && !Diagramas);
+  const bool Ciclo = EsVistaCiclo();
+  MostrarVentana(frmPanelResultadosCiclo, Abierto && VisibleResultadosCiclo && Ciclo, nullptr);
+  ActualizarResultadosCiclo();
+  MostrarDiagramas(Abierto && VisibleDiagramas && Diagramas);
+  // The property editor has no flag: it opens on a command, in Editor only.
+  if (Actual != Vista(TVistaPizarra::vistaEditor))
+    MostrarVentana(frmPanelEditorEntidades, false, nullptr);
 }
 
 void TVentanaPrincipal::ActivarVentanaAbierta(TFormulario Formulario) {
@@ -29,7 +51,7 @@ void TVentanaPrincipal::ActivarVentanaAbierta(TFormulario Formulario) {
 void TVentanaPrincipal::SetVisibilidadDescripcionMecanismo(bool V) {
   VisibleDescripcion = V;
   MostrarVentana(frmPanelDescripcionMecanismo, V, AccionVisibilidadDescripcionMecanismo);
-  BotonDescripcionMecanismo->setChecked(V);
+  BotonDescripcionMecanismo->setChecked(AccionVisibilidadDescripcionMecanismo->isChecked());
 }
 
 void TVentanaPrincipal::SetVisibilidadArbolMecanismo(bool V) {
@@ -59,6 +81,10 @@ void TVentanaPrincipal::SetVisibilidadSelectorResultadosCiclo(bool V) {
 
 void TVentanaPrincipal::SetVisibilidadFiltrosGraficos(bool V) {
   VisibleFiltrosGraficos = V;
+  MostrarFiltrosGraficos(V);
+}
+
+void TVentanaPrincipal::MostrarFiltrosGraficos(bool V) {
   MostrarVentana(frmPanelFiltrosGraficos, V, AccionVisibilidadBotonOjo);
   AccionVisibilidadBotonOjo->setEnabled(MecanismoAbierto &&
                                         GetVistaActual() != Vista(TVistaPizarra::vistaDiagramas));
@@ -68,9 +94,14 @@ void TVentanaPrincipal::SetVisibilidadFiltrosGraficos(bool V) {
 
 void TVentanaPrincipal::SetVisibilidadDiagramas(bool V) {
   VisibleDiagramas = V;
+  MostrarDiagramas(V);
+}
+
+void TVentanaPrincipal::MostrarDiagramas(bool V) {
   MostrarVentana(frmPanelDiagramas, V, AccionVisibilidadDiagramas);
   const TEnganchesVentana& h = EnganchesVentana();
-  if (h.BotonVisibilidadDiagramas) h.BotonVisibilidadDiagramas(V);
+  if (h.BotonVisibilidadDiagramas)
+    h.BotonVisibilidadDiagramas(AccionVisibilidadDiagramas->isChecked());
   if (V && h.RefrescarDiagramas) h.RefrescarDiagramas();
 }
 
@@ -115,38 +146,42 @@ void TVentanaPrincipal::SetVisibilidadVariablesIndividuo(bool V) {
 }
 
 void TVentanaPrincipal::ActualizarResultadosInst() {
-  AccionVisibilidadResultadosInst->setChecked(VisibleResultadosInst);
-  if (VisibleResultadosInst)
+  const bool Mostrada = VentanaMostrada(frmPanelResultadosInstantaneos, VisibleResultadosInst);
+  AccionVisibilidadResultadosInst->setChecked(Mostrada);
+  if (Mostrada)
     if (const auto& h = EnganchesVentana().RefrescarResultadosInst) h(PosicionActual);
 }
 
 void TVentanaPrincipal::ActualizarResultadosCiclo() {
   const TEnganchesVentana& h = EnganchesVentana();
-  AccionVisibilidadResultadosCiclo->setChecked(VisibleResultadosCiclo);
+  const bool Resultados = VentanaMostrada(frmPanelResultadosCiclo, VisibleResultadosCiclo);
+  AccionVisibilidadResultadosCiclo->setChecked(Resultados);
   AccionVisibilidadResultadosCiclo->setEnabled(CicloCalculado);
-  if (h.BotonesBarraCiclo) h.BotonesBarraCiclo(VisibleSelectorResultadosCiclo, VisibleResultadosCiclo);
-  if (VisibleResultadosCiclo && h.RellenarResultadosCiclo) h.RellenarResultadosCiclo();
+  const bool Seleccion = VentanaMostrada(frmPanelExportar, VisibleSelectorResultadosCiclo);
+  if (h.BotonesBarraCiclo) h.BotonesBarraCiclo(Seleccion, Resultados);
+  if (Resultados && h.RellenarResultadosCiclo) h.RellenarResultadosCiclo();
 }
 
 void TVentanaPrincipal::AccionVisibilidadBotonOjoExecute() {
-  SetVisibilidadFiltrosGraficos(!VisibleFiltrosGraficos);
+  SetVisibilidadFiltrosGraficos(!VentanaMostrada(frmPanelFiltrosGraficos, VisibleFiltrosGraficos));
   ActivarVentanaAbierta(frmPanelFiltrosGraficos);
 }
 
 void TVentanaPrincipal::AccionVisibilidadArbolMecanismoExecute() {
-  SetVisibilidadArbolMecanismo(!VisibleArbol);
+  SetVisibilidadArbolMecanismo(!VentanaMostrada(frmPanelArbolMecanismo, VisibleArbol));
   ActivarVentanaAbierta(frmPanelArbolMecanismo);
 }
 
 void TVentanaPrincipal::AccionVisibilidadSelectorResultadosCicloExecute() {
-  SetVisibilidadSelectorResultadosCiclo(!VisibleSelectorResultadosCiclo);
+  SetVisibilidadSelectorResultadosCiclo(
+      !VentanaMostrada(frmPanelExportar, VisibleSelectorResultadosCiclo));
   ActivarVentanaAbierta(frmPanelExportar);
 }
 
 // The selection opens with the cycle results when it was meant to be shown
 // or nothing is selected yet, and closes with them.
 void TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute() {
-  SetVisibilidadResultadosCiclo(!VisibleResultadosCiclo);
+  SetVisibilidadResultadosCiclo(!VentanaMostrada(frmPanelResultadosCiclo, VisibleResultadosCiclo));
   const auto* Seleccion = Formularios().Obtener<TPanelExportar>(frmPanelExportar);
   const bool Vacia = !Seleccion || Seleccion->SeleccionVacia();
   SetVisibilidadSelectorResultadosCiclo(VisibleResultadosCiclo &&
@@ -157,11 +192,12 @@ void TVentanaPrincipal::AccionVisibilidadResultadosCicloExecute() {
 }
 
 void TVentanaPrincipal::AccionVisibilidadResultadosInstExecute() {
-  SetVisibilidadResultadosInst(!VisibleResultadosInst);
+  SetVisibilidadResultadosInst(
+      !VentanaMostrada(frmPanelResultadosInstantaneos, VisibleResultadosInst));
   ActivarVentanaAbierta(frmPanelResultadosInstantaneos);
 }
 
 void TVentanaPrincipal::AccionVisibilidadDiagramasExecute() {
-  SetVisibilidadDiagramas(!VisibleDiagramas);
+  SetVisibilidadDiagramas(!VentanaMostrada(frmPanelDiagramas, VisibleDiagramas));
   ActivarVentanaAbierta(frmPanelDiagramas);
 }

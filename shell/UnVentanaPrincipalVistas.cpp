@@ -79,10 +79,6 @@ void CapasMagnitudGuardadas(TVentanaPrincipal& Ventana, std::uint8_t M, bool Alt
       &Ventana, [&] { Ventana.EstablecerCapasMagnitud(M, Alternar); }, TAlcanceCambio::acPresentacion);
 }
 
-void Ocultar(TFormulario Formulario) {
-  if (auto* W = Formularios().Obtener<QWidget>(Formulario)) W->hide();
-}
-
 }  // namespace
 
 void TVentanaPrincipal::ConectarVistas() {
@@ -166,12 +162,12 @@ void TVentanaPrincipal::AplicarVista() {
     if (auto* W = Formularios().Obtener<QWidget>(B.Barra))
       W->setVisible(MecanismoAbierto && Vista(B.Vista) == Actual);
   if (h.ActualizarControlesMovimientoRelativo) h.ActualizarControlesMovimientoRelativo();
-  // 4. Scale tabs, motor combo, cycle results, property editor.
+  // 4. Scale tabs, motor combo, cycle results, the tool windows of the view.
   SolapasEscalas->setEnabled(MecanismoAbierto);
   SolapasEscalas->Llenar(TextoEscalas(Actual));
   ComboEslabonesMotorizables->setVisible(MecanismoAbierto && Actual == Vista(V::vistaEditor));
   AccionVisibilidadResultadosCiclo->setEnabled(CicloCalculado && EsVistaCiclo());
-  if (Actual != Vista(V::vistaEditor)) Ocultar(frmPanelEditorEntidades);
+  MostrarVentanasVista();
   // The synthesis windows show (by their flags) only in the synthesis view.
   const bool EnSintesis = Actual == Vista(V::vistaSintesis);
   const std::pair<TFormulario, bool> VentanasSintesis[] = {
@@ -191,24 +187,19 @@ void TVentanaPrincipal::AplicarVista() {
   switch (static_cast<V>(Actual)) {
     case V::vistaEditor:
     case V::vistaSintesis:
-      Ocultar(frmPanelDiagramas);
-      Ocultar(frmPanelResultadosCiclo);
       SetVisibilidadSelectorResultadosCiclo(VisibleSelectorResultadosCiclo);
       EscalaDeSolapa();
       break;
     case V::vistaCiclo:
-      Ocultar(frmPanelDiagramas);
       EscalaDeSolapa();
       break;
     case V::vistaDiagramas:
-      Ocultar(frmPanelFiltrosGraficos);
-      if (MecanismoAbierto && Diagrama().DiagramaVacio() && !VisibleDiagramas)
+      if (MecanismoAbierto && Diagrama().DiagramaVacio() &&
+          !VentanaMostrada(frmPanelDiagramas, VisibleDiagramas))
         if (auto* B = Formularios().Obtener<TBarraDiagramas>(frmBarraDiagramas))
           B->BotonVisibilidadDiagramas->click();
       break;
     case V::vistaPoligonos: {
-      Ocultar(frmPanelDiagramas);
-      Ocultar(frmPanelResultadosCiclo);
       SetVisibilidadSelectorResultadosCiclo(VisibleSelectorResultadosCiclo);
       const std::uint8_t M = ParametrosPizarra().SolapaPoligonos;
       EscalaActual = M;

@@ -789,8 +789,7 @@ TEST(BarraCicloCinematico, BotonesImagenesYAcciones) {
   v->SetVisibilidadSelectorResultadosCiclo(true);
   EXPECT_TRUE(barra->BotonVisibilidadSelectorResultadosCiclo->isChecked());
   EXPECT_FALSE(barra->BotonVisibilidadResultadosCiclo->isChecked());
-  v->VisibleResultadosCiclo = true;
-  v->ActualizarResultadosCiclo();
+  v->SetVisibilidadResultadosCiclo(true);
   EXPECT_TRUE(barra->BotonVisibilidadResultadosCiclo->isChecked());
   v->SetVisibilidadSelectorResultadosCiclo(false);
   EXPECT_FALSE(barra->BotonVisibilidadSelectorResultadosCiclo->isChecked());
