@@ -157,16 +157,16 @@ TEST_F(PuntosMuertos, SliderCrankStartedFromRest) {
     const char* Nombre;
     Real S, A;
     bool Valida;
-    Real Crank;  // degrees, at the dead points
+    bool Muerto;
   };
   const TCaso Casos[] = {
-      {"stretched, pulled back (|w2| 0.6124)", 6.5, -1, false, 0},
-      {"stretched, pushed beyond the stroke", 6.5, 1, false, 0},
-      {"stretched, held", 6.5, 0, true, 0},
-      {"beside the stretched one", 6.4, -1, true, -1},
-      {"folded, pushed (|w2| 0.8660)", 2.5, 1, false, 180},
-      {"folded, held", 2.5, 0, true, 180},
-      {"beside the folded one", 2.6, 1, true, -1},
+      {"stretched, pulled back (|w2| 0.6124)", 6.5, -1, false, true},
+      {"stretched, pushed beyond the stroke", 6.5, 1, false, true},
+      {"stretched, held", 6.5, 0, true, true},
+      {"beside the stretched one", 6.4, -1, true, false},
+      {"folded, pushed (|w2| 0.8660)", 2.5, 1, false, true},
+      {"folded, held", 2.5, 0, true, true},
+      {"beside the folded one", 2.6, 1, true, false},
   };
   for (const TCaso& C : Casos) {
     SCOPED_TRACE(C.Nombre);
@@ -185,13 +185,11 @@ TEST_F(PuntosMuertos, SliderCrankStartedFromRest) {
       EXPECT_TRUE(E->GetPosicionValida(0)) << E->GetNombreCompleto();
       EXPECT_EQ(E->GetCinematicaValida(0), C.Valida) << E->GetNombreCompleto();
     }
+    // The crank at 0 or 180 degrees at the dead points.
     const TManivelaGeometria G = BielaManivelaGeometria(1.5 + C.S);
-    if (C.Crank >= 0)
-      EsperarAngulo(F.Manivela->GetAngulo(0), C.Crank);
-    else
-      EsperarAngulo(F.Manivela->GetAngulo(0), std::acos(G.c) * 180 / Pi);
+    EsperarAngulo(F.Manivela->GetAngulo(0), std::acos(G.c) * 180 / Pi);
     if (!C.Valida) continue;
-    const Real Alfa2 = C.Crank >= 0 ? 0 : C.A / G.X1;
+    const Real Alfa2 = C.Muerto ? 0 : C.A / G.X1;
     EXPECT_EQ(F.Manivela->GetVelocidadAngular(0), 0);
     EXPECT_EQ(F.Acoplador->GetVelocidadAngular(0), 0);
     EXPECT_NEAR(D(F.Manivela->GetAceleracionAngular(0)), D(Alfa2), 1e-9);
