@@ -149,13 +149,7 @@ bool CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, T
     Alfa2 = -(ProductoEscalar(A, e1) + L1 * W1 * W1 - L2 * W2 * W2 * c) / (L2 * s);
     return true;
   }
-  // Dead point: the links' rates move the joint only across the line P1-P2,
-  // so a relative velocity along it cannot be followed.
-  if (!Iguales(ProductoEscalar(V, e1), 0)) {
-    W1 = W2 = Alfa1 = Alfa2 = 0;
-    return false;
-  }
-  // Both links on the line turn at one rate.
+  // Dead point: both links on the line P1-P2 turn at one rate.
   const Real D = DistanciaPuntos(P1, P2);
   const TVector T = PerpendicularVector(e1);
   Real W, Alfa;
@@ -170,6 +164,17 @@ bool CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, T
   } else {
     W = ProductoEscalar(V, T) / (L1 + L2);
     Alfa = ProductoEscalar(A, T) / (L1 + L2);
+  }
+  // The links' rates move the joint only across the line, so a relative
+  // velocity along it cannot be followed. Links with no rate give the joint
+  // no centripetal term either: their acceleration loop reads as the
+  // velocity loop, and a relative acceleration along the line cannot be
+  // followed (from rest the links would leave the line at a rate of either
+  // sign, or not at all).
+  if (!Iguales(ProductoEscalar(V, e1), 0) ||
+      (Iguales(W, 0) && !Iguales(ProductoEscalar(A, e1), 0))) {
+    W1 = W2 = Alfa1 = Alfa2 = 0;
+    return false;
   }
   W1 = W2 = W;
   Alfa1 = Alfa2 = Alfa;
@@ -206,13 +211,17 @@ bool CinematicaRRP(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
   // What the link's turning must give the slider's point across the guide.
   const Real Transversal =
       ProductoEscalar(V, nG) - RE * WGuia * Coseno(ThetaE - AnguloGuia) + S * WGuia;
+  const TVector Q = Restar(AB, AA);
   if (Iguales(cG, 0)) {
     // The link across the guide turns its end along the guide only: a
-    // motion across it cannot be followed.
+    // motion across it cannot be followed. With the rates left at zero the
+    // same holds for what the link's acceleration must give across it.
     W = VS = Alfa = AS = 0;
-    return Iguales(Transversal, 0);
+    const Real TransversalAceleracion = ProductoEscalar(Q, nG) + S * AlfaGuia -
+                                        RE * AlfaGuia * Coseno(ThetaE - AnguloGuia) +
+                                        RE * WGuia * WGuia * Seno(ThetaE - AnguloGuia);
+    return Iguales(Transversal, 0) && Iguales(TransversalAceleracion, 0);
   }
-  const TVector Q = Restar(AB, AA);
   W = Transversal / (L * cG);
   VS = (-ProductoEscalar(V, eT) + RE * WGuia * Seno(Theta - ThetaE) - S * WGuia * sG) / cG;
   Alfa = (ProductoEscalar(Q, nG) + L * W * W * sG + 2 * VS * WGuia + S * AlfaGuia -
@@ -245,17 +254,18 @@ bool CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
   const Real Dn = E1 * Coseno(Beta1) + S - E2 * Coseno(Beta2);
   const TVector V = Restar(VB, VA);
   const TVector nT = Normal(Theta);
+  const TVector Q = Restar(AB, AA);
   if (Iguales(Dn, 0)) {
     // B - A across the guide: the guide's turning moves B along it only, so
-    // a motion across the guide cannot be followed.
+    // a motion across the guide cannot be followed; with the rates left at
+    // zero, neither can an acceleration across it.
     W = VS = Alfa = AS = 0;
-    return Iguales(ProductoEscalar(V, nT), 0);
+    return Iguales(ProductoEscalar(V, nT), 0) && Iguales(ProductoEscalar(Q, nT), 0);
   }
   // From A to B.
   const TVector R =
       Restar(SumarVectores(VectorModuloAngulo(S, Theta), VectorModuloAngulo(E1, Theta + Beta1)),
              VectorModuloAngulo(E2, Theta + Beta2));
-  const TVector Q = Restar(AB, AA);
   W = ProductoEscalar(V, nT) / Dn;
   VS = ProductoEscalar(V, R) / Dn;
   const Real K = E1 * Seno(Beta1) - E2 * Seno(Beta2);

@@ -513,6 +513,57 @@ TEST(Kernels, DeadPointRatesAreBoundedOnlyForAMotionTheGroupCanFollow) {
   }
 }
 
+// Reached from rest, the links of a group at a dead point have no rate, so
+// its acceleration loop reads as the velocity loop with accelerations for
+// velocities: a relative acceleration with a component the aligned links
+// cannot follow leaves the rates undetermined (false, zeros); one they can
+// follow gives the dead-point rates. The groups of the test above, with no
+// velocity anywhere.
+TEST(Kernels, DeadPointReachedFromRestFollowsOnlyAnAccelerationTheGroupCan) {
+  struct TCaso {
+    const char* Nombre;
+    std::function<bool(Real&, Real&, Real&, Real&)> Kernel;
+    bool Acotada;
+    std::array<Real, 4> Ritmos;
+  };
+  const auto RRR = [](TVector A2) {
+    return [A2](Real& W1, Real& W2, Real& Alfa1, Real& Alfa2) {
+      return CinematicaRRR({0, 0}, {10, 0}, {}, {}, {}, A2, 6, 4, 0, Pi, W1, W2, Alfa1, Alfa2);
+    };
+  };
+  // The guide may start turning with AlfaGuia: its point under the slider,
+  // 5 from B, is then accelerated across the guide at 5*AlfaGuia.
+  const auto RRP = [](TVector AA, Real AlfaGuia) {
+    return [AA, AlfaGuia](Real& W, Real& VS, Real& A, Real& AS) {
+      return CinematicaRRP({0, 0}, {5, -2}, {}, {}, AA, {}, 2, 0, -5, 270 * Grado, 0, 0, 0,
+                           AlfaGuia, W, VS, A, AS);
+    };
+  };
+  const auto RPR = [](TVector AB) {
+    return [AB](Real& W, Real& VS, Real& A, Real& AS) {
+      return CinematicaRPR({0, 0}, {0, 3}, {}, {}, {}, AB, 3, Pi / 2, 0, 0, 0, 0, W, VS, A, AS);
+    };
+  };
+  const TCaso Casos[] = {
+      {"RRR at rest", RRR({0, 0}), true, {0, 0, 0, 0}},
+      // 6*Alfa + 4*Alfa = 2.
+      {"RRR across", RRR({0, 2}), true, {0, 0, 0.2L, 0.2L}},
+      {"RRR along", RRR({1, 0}), false, {0, 0, 0, 0}},
+      {"RRR both", RRR({-1, 2}), false, {0, 0, 0, 0}},
+      {"RRP along the guide", RRP({1, 0}, 0), true, {0, 0, 0, 0}},
+      {"RRP across", RRP({0, 1}, 0), false, {0, 0, 0, 0}},
+      {"RRP guide starting to turn", RRP({0, 0}, 0.2L), false, {0, 0, 0, 0}},
+      {"RPR along the guide", RPR({1, 0}), true, {0, 0, 0, 0}},
+      {"RPR across", RPR({0, 1}), false, {0, 0, 0, 0}},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nombre);
+    Real R[4] = {9, 9, 9, 9};
+    EXPECT_EQ(C.Kernel(R[0], R[1], R[2], R[3]), C.Acotada);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(R[i], C.Ritmos[i], Tol) << i;
+  }
+}
+
 TEST(Kernels, DistanciaAngulo) {
   Real d, phi;
   DistanciaAngulo({1, 1}, {1, -2}, d, phi);

@@ -15,11 +15,19 @@
 // points are x = l - r = 4 (s = 2.5, the crank at 180 degrees) and x = l + r
 // = 8 (s = 6.5, at 0), the ends of the stroke the cycle offers.
 //
+// Started from rest (v = 0) with the slider at a: w2 = w3 = 0, alfa2 = a / x'
+// and alfa3 = -r cos t2 alfa2 / Q. At a dead point x' = 0, so a = x'' w2^2:
+// w2 is +-sqrt(a / x'') and its sign is not set by the motion (x'' = -8/3 at
+// the stretched one, 4/3 at the folded one), or no motion at all follows
+// when a / x'' < 0.
+//
 // Double slider: A = (-1 + s1, 0) on guide 1, B = (4, s2) on guide 2, bar 7:
 // (4 - xA)^2 + s2^2 = 49, so with slider 1 at v and no acceleration
 //   v2 = (4 - xA) v / s2,  a2 = -(v^2 + v2^2) / s2  (s2 > 0 when open).
 // Its dead points for slider 2 are s2 = 0: xA = -3 (s1 = -2) and xA = 11
-// (s1 = 12).
+// (s1 = 12). From rest with slider 1 at a: v2 = 0, a2 = (4 - xA) a / s2, and
+// the bar (7 sin(phi) = s2, 7 cos(phi) = 4 - xA) has w = 0, alfa = a / s2; at
+// the dead points v2^2 = (4 - xA) a, of either sign.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,11 +39,12 @@ namespace {
 
 using PuntosMuertos = PruebaMecanismosGuia;
 
-// The slider-crank's closed form at the pin's abscissa x.
-struct TManivelaCerrada {
-  Real T2, W2, Alfa2, W3;
+// The slider-crank's geometry at the pin's abscissa x: cos and sin of the
+// crank's angle, Q, x' and x''.
+struct TManivelaGeometria {
+  Real c, s, Q, X1, X2;
 };
-TManivelaCerrada BielaManivelaCerrada(Real x, Real v) {
+TManivelaGeometria BielaManivelaGeometria(Real x) {
   const Real r = 2, l = 6;
   const Real c = (x * x + r * r - l * l) / (2 * r * x);
   const Real s = std::sqrt(1 - c * c);  // A above the guide
@@ -43,6 +52,16 @@ TManivelaCerrada BielaManivelaCerrada(Real x, Real v) {
   const Real X1 = -r * s - r * r * s * c / Q;
   const Real X2 =
       -r * c - r * r * (c * c - s * s) / Q - std::pow(r, 4) * s * s * c * c / std::pow(Q, 3);
+  return {c, s, Q, X1, X2};
+}
+
+// The slider-crank's closed form at the pin's abscissa x.
+struct TManivelaCerrada {
+  Real T2, W2, Alfa2, W3;
+};
+TManivelaCerrada BielaManivelaCerrada(Real x, Real v) {
+  const Real r = 2;
+  const auto [c, s, Q, X1, X2] = BielaManivelaGeometria(x);
   const Real W2 = v / X1;
   return {std::acos(c), W2, -X2 * W2 * W2 * W2 / v, -r * c * W2 / Q};
 }
@@ -127,5 +146,95 @@ TEST_F(PuntosMuertos, DoubleSliderDrivenFromSliderTwo) {
     EXPECT_NEAR(D(F.Deslizadera2->GetPosicionRelativa(0)), D(s2), 1e-9);
     EXPECT_NEAR(D(F.Deslizadera2->GetVelocidadRelativa(0)), D(v2), 1e-9);
     EXPECT_NEAR(D(F.Deslizadera2->GetAceleracionRelativa(0)), D(-(1 + v2 * v2) / s2), 1e-8);
+  }
+}
+
+// From rest, the slider's acceleration alone: at a dead point it leaves the
+// crank's rate undetermined, so the kinematics is not valid, unless it is
+// zero too; beside the dead points the rates follow the closed form.
+TEST_F(PuntosMuertos, SliderCrankStartedFromRest) {
+  struct TCaso {
+    const char* Nombre;
+    Real S, A;
+    bool Valida;
+    bool Muerto;
+  };
+  const TCaso Casos[] = {
+      {"stretched, pulled back (|w2| 0.6124)", 6.5, -1, false, true},
+      {"stretched, pushed beyond the stroke", 6.5, 1, false, true},
+      {"stretched, held", 6.5, 0, true, true},
+      {"beside the stretched one", 6.4, -1, true, false},
+      {"folded, pushed (|w2| 0.8660)", 2.5, 1, false, true},
+      {"folded, held", 2.5, 0, true, true},
+      {"beside the folded one", 2.6, 1, true, false},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nombre);
+    TMontaje M;
+    const TBielaManivelaMontado F = M.CrearBielaManivela();
+    M.SetNumeroPosiciones(1);
+    F.Manivela->SetLongitud(2);
+    F.Acoplador->SetLongitud(6);
+    EntidadMotora().SetNodo(F.Corredera->GetNodo());
+    TMontaje::Motor(0, C.S, 0, C.A);
+    M.ResolverPosicion(0);
+    ASSERT_FALSE(F.Mecanismo->GetBloqueada(0));
+    for (const TEntidad* E :
+         {static_cast<const TEntidad*>(F.Mecanismo), static_cast<const TEntidad*>(F.Manivela),
+          static_cast<const TEntidad*>(F.Acoplador), static_cast<const TEntidad*>(F.A)}) {
+      EXPECT_TRUE(E->GetPosicionValida(0)) << E->GetNombreCompleto();
+      EXPECT_EQ(E->GetCinematicaValida(0), C.Valida) << E->GetNombreCompleto();
+    }
+    // The crank at 0 or 180 degrees at the dead points.
+    const TManivelaGeometria G = BielaManivelaGeometria(1.5 + C.S);
+    EsperarAngulo(F.Manivela->GetAngulo(0), std::acos(G.c) * 180 / Pi);
+    if (!C.Valida) continue;
+    const Real Alfa2 = C.Muerto ? 0 : C.A / G.X1;
+    EXPECT_EQ(F.Manivela->GetVelocidadAngular(0), 0);
+    EXPECT_EQ(F.Acoplador->GetVelocidadAngular(0), 0);
+    EXPECT_NEAR(D(F.Manivela->GetAceleracionAngular(0)), D(Alfa2), 1e-9);
+    EXPECT_NEAR(D(F.Acoplador->GetAceleracionAngular(0)), D(-2 * G.c * Alfa2 / G.Q), 1e-9);
+  }
+}
+
+TEST_F(PuntosMuertos, DoubleSliderStartedFromRest) {
+  struct TCaso {
+    const char* Nombre;
+    Real S1, A;
+    bool Valida;
+    bool Muerto;
+  };
+  const TCaso Casos[] = {
+      {"bar pointing right, pushed (|v2| sqrt(7))", -2, 1, false, true},
+      {"bar pointing right, held", -2, 0, true, true},
+      {"beside it", -1.9, 1, true, false},
+      {"bar pointing left, pulled (|v2| sqrt(7))", 12, -1, false, true},
+      {"bar pointing left, pushed beyond the stroke", 12, 1, false, true},
+      {"bar pointing left, held", 12, 0, true, true},
+      {"beside the other", 11.9, -1, true, false},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nombre);
+    TMontaje M;
+    const TDobleDeslizaderaMontado F = CrearDobleDeslizadera(M);
+    M.SetNumeroPosiciones(1);
+    TMontaje::Motor(0, C.S1, 0, C.A);
+    M.ResolverPosicion(0);
+    ASSERT_FALSE(F.Mecanismo->GetBloqueada(0));
+    for (const TEntidad* E :
+         {static_cast<const TEntidad*>(F.Mecanismo), static_cast<const TEntidad*>(F.Corredera2),
+          static_cast<const TEntidad*>(F.Barra), static_cast<const TEntidad*>(F.B)}) {
+      EXPECT_TRUE(E->GetPosicionValida(0)) << E->GetNombreCompleto();
+      EXPECT_EQ(E->GetCinematicaValida(0), C.Valida) << E->GetNombreCompleto();
+    }
+    const Real xA = -1 + C.S1;
+    const Real s2 = std::sqrt(49 - (4 - xA) * (4 - xA));
+    EXPECT_NEAR(D(F.Deslizadera2->GetPosicionRelativa(0)), D(s2), 1e-6);
+    if (!C.Valida) continue;
+    EXPECT_EQ(F.Deslizadera2->GetVelocidadRelativa(0), 0);
+    EXPECT_EQ(F.Barra->GetVelocidadAngular(0), 0);
+    EXPECT_NEAR(D(F.Deslizadera2->GetAceleracionRelativa(0)), C.Muerto ? 0 : D((4 - xA) * C.A / s2),
+                1e-8);
+    EXPECT_NEAR(D(F.Barra->GetAceleracionAngular(0)), C.Muerto ? 0 : D(C.A / s2), 1e-8);
   }
 }
