@@ -29,6 +29,7 @@
 #include "FormulariosGuionizados.h"
 #include "OrdenesExternas.h"
 #include "ProgramaBiela.h"
+#include "ProgramaDialogosPropios.h"
 #include "UnEnganchesVentana.h"
 #include "UnModuloRecursos.h"
 #include "UnPaginaImpresa.h"
@@ -414,16 +415,6 @@ namespace {
 // The user at the program's own print dialog, for each print: the page's
 // orientation chosen in the dialog's properties window when it is not the
 // one offered, the file named in the dialog's field, the dialog accepted.
-// The program with T/Biela.Mec open, its own printer and its own dialogs
-// in place of the scripted ones.
-struct TProgramaImpresora : TProgramaBiela {
-  TServicioDialogos* anterior = nullptr;
-  TProgramaImpresora() : TProgramaBiela("kinetra-impresiones") {
-    anterior = InstalarServicioDialogos(ModuloRecursos);
-  }
-  ~TProgramaImpresora() { InstalarServicioDialogos(anterior); }
-};
-
 class TUsuarioImpresion {
 public:
   TUsuarioImpresion() {
@@ -494,7 +485,7 @@ TEST(Impresion, EveryPrintInARowPutsItsTitleWhereTheFirstDid) {
     GTEST_SKIP() << "pdftotext is not installed: the printed pages cannot be read back";
   if (!QPrinterInfo::availablePrinterNames().isEmpty())
     GTEST_SKIP() << "this machine has a system printer: the dialog would not offer a file first";
-  TProgramaImpresora P;
+  TProgramaDialogosPropios P("kinetra-impresiones");
   ASSERT_NE(ModuloRecursos, nullptr);
   P.V->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(P.V));
