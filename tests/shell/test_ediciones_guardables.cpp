@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <array>
@@ -43,6 +44,7 @@
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelColores.h"
 #include "UnPanelDescripcionMecanismo.h"
+#include "UnPanelDiagramas.h"
 #include "UnPanelEditorEntidades.h"
 #include "UnPanelEscalasPizarra.h"
 #include "UnPanelFiltrosGraficos.h"
@@ -532,6 +534,13 @@ struct TProgramaGuardado : TPrograma {
   void Encuadrar() {
     Formularios().Obtener<TBarraDiagramas>(frmBarraDiagramas)->BotonEncuadre->click();
   }
+  // A click on the first image of Punto A's "Posición" cell in the diagram
+  // window's points grid: its modulus plotted.
+  void MarcarComponente() {
+    QTableView& G = *Formularios().Obtener<TPanelDiagramas>(frmPanelDiagramas)->GridPuntos;
+    const QRect Celda = G.visualRect(G.model()->index(1, 2));
+    QTest::mouseClick(G.viewport(), Qt::LeftButton, {}, Celda.topLeft() + QPoint(4, Celda.height() / 2));
+  }
   // The cycle view entered through the cycle form, its position step typed.
   void Ciclo(const char* PasoPosicion) {
     TFormulariosGuionizados Formas;
@@ -714,6 +723,11 @@ const TCasoGuardado CasosGuardado[] = {
     // The cycle is no part of the file: a cycle of another step changes nothing stored.
     {"a cycle of the form as it was", nullptr, [](auto& P) { P.Ciclo("5"); }, false},
     {"a cycle of another step", nullptr, [](auto& P) { P.Ciclo("2.5"); }, false},
+    // A component plotted frames the diagram again: its Y axis, without a
+    // curve, spanned [-1, 2]; Punto A's distance from O2, the crank's 3,
+    // frames it to [2, 5].
+    {"a component plotted in the diagram window", [](auto& P) { P.Diagramas(); },
+     [](auto& P) { P.MarcarComponente(); }, true},
     // A new cycle frames the diagram again for its own range of the crank's
     // angle (the X axis): from 0 to 360 degrees as before, the same framing;
     // to 240 degrees, another scale of the X axis, which the file keeps. In
