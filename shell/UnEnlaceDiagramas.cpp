@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "UnBarraDiagramas.h"
+#include "UnEdicionGuardada.h"
 #include "UnEnganchesVentana.h"
 #include "UnEnlacePaneles.h"
 #include "UnFormularios.h"
@@ -86,6 +87,10 @@ std::unique_ptr<QObject> CrearPanelDiagramas() {
   };
   P->PulsarEncuadre = [] {
     if (TBarraDiagramas* B = Barra()) B->BotonEncuadre->click();
+  };
+  // The framing is the mechanism's presentation: a computed cycle stays.
+  P->AplicarGuardado = [](const std::function<void()>& Cambio) {
+    AplicarGuardado(VentanaPrincipal, Cambio, TAlcanceCambio::acPresentacion);
   };
   P->SituarEnPizarra();
 

@@ -95,6 +95,10 @@ bool TVentanaPrincipal::Imprimir() {
     ServicioMensajes().Error(TextoFalloImpresion);
     return false;
   }
+  // The printer's engine keeps the last job's offset into the board's
+  // picture, which a new painter does not know of and so never replaces:
+  // each job starts from the page's own coordinates.
+  Pintor.resetTransform();
   // The external canvas is cleared and the job ended on every exit: the
   // canvas must go before the painter it draws through.
   struct TFinTrabajo {

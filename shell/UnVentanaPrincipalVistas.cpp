@@ -318,10 +318,17 @@ void TVentanaPrincipal::EditarCicloMotor() {
   if (!EsVistaCiclo()) return;
   auto* F = Formularios().Obtener<TPanelCicloEntidadMotora>(frmPanelCicloEntidadMotora);
   if (!F || MostrarModal(*F) != QDialog::Accepted) return;
-  DefinicionCiclo().GenerarCicloConfirmando(CicloCalculado);
-  if (PararCalculo) {
-    PararCalculo = false;
-    SetVistaActual(Vista(V::vistaEditor));
-    AplicarVista();
-  }
+  // The new cycle frames the diagrams again, whose focus, zoom and scales
+  // the file keeps; a stopped one goes back to the Editor view.
+  AplicarGuardado(
+      this,
+      [this] {
+        DefinicionCiclo().GenerarCicloConfirmando(CicloCalculado);
+        if (PararCalculo) {
+          PararCalculo = false;
+          SetVistaActual(Vista(V::vistaEditor));
+          AplicarVista();
+        }
+      },
+      TAlcanceCambio::acPresentacion);
 }

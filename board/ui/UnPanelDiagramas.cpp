@@ -215,7 +215,9 @@ void TPanelDiagramas::GridMouseDown(bool DeEslabones, int Fila, int Columna, int
   // A value cell's click frames the diagram: the animation waits for it.
   const bool Valor = Columna > 0;
   if (Valor && PausarAnimacion) PausarAnimacion();
-  const TEfectoRejillaDiagrama Efecto = Diagrama().PulsarRejilla(DeEslabones, Fila, Columna, X, Lado);
+  TEfectoRejillaDiagrama Efecto;
+  AplicarConGancho(AplicarGuardado,
+                   [&] { Efecto = Diagrama().PulsarRejilla(DeEslabones, Fila, Columna, X, Lado); });
   if (Valor && ReanudarAnimacion) ReanudarAnimacion();
   if (Efecto.Muestra && Efecto.Entidad && ObtenerPanelColores)
     if (TPanelColores* P = ObtenerPanelColores()) {

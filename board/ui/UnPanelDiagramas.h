@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "UnGanchoGuardado.h"
 #include "UnVentanaHerramienta.h"
 
 class QLabel;
@@ -80,6 +81,10 @@ public:
   std::function<TPanelSelectorCompVarEntidad*()> ObtenerSelector;
   // The diagrams toolbar's framing button clicked.
   std::function<void()> PulsarEncuadre;
+  // The program's modified mark: runs Cambio and marks the mechanism when
+  // what its file stores changed (a grid click frames the diagram, whose
+  // view's focus and scales the file keeps). Empty: Cambio only runs.
+  TGanchoGuardado AplicarGuardado;
 
   // --- Controls ---
   QTabWidget* Paginas = nullptr;  // page 0 points, 1 links

@@ -30,6 +30,15 @@ std::unique_ptr<QFileDialog> NuevoDialogo() {
   d->setSizeGripEnabled(true);
   return d;
 }
+
+// A printer dialog on Impresora; it reads the printer's page setup when it
+// first shows.
+std::unique_ptr<QPrintDialog> NuevoDialogoImpresora(QPrinter& Impresora) {
+  auto d = std::make_unique<QPrintDialog>(&Impresora);
+  d->setMinMax(1, 1);
+  d->setOption(QAbstractPrintDialog::PrintToFile, true);
+  return d;
+}
 }  // namespace
 
 QString NombreFiltroQt(const TTipoFichero& Tipo) {
@@ -70,9 +79,7 @@ TModuloRecursos::TModuloRecursos()
       if (NombreFiltroQt(t) == Filtro && !ExtensionTipo(t).empty()) Extension = ExtensionTipo(t);
     guardar->setDefaultSuffix(Q(Extension));
   });
-  impresoras = std::make_unique<QPrintDialog>(impresora.get());
-  impresoras->setMinMax(1, 1);
-  impresoras->setOption(QAbstractPrintDialog::PrintToFile, true);
+  impresoras = NuevoDialogoImpresora(*impresora);
   ModuloRecursos = this;
 }
 
@@ -172,8 +179,14 @@ bool TModuloRecursos::ElegirImpresora(const TPeticionImpresora& Peticion) {
 
 std::optional<TRespuestaImpresora> TModuloRecursos::ElegirRangoImpresion(
     const TPeticionImpresora& Peticion) {
-  if (EjecutarModal(PrepararImpresora(Peticion)) != QDialog::Accepted) return std::nullopt;
-  return RespuestaImpresora();
+  std::optional<TRespuestaImpresora> Respuesta;
+  if (EjecutarModal(PrepararImpresora(Peticion)) == QDialog::Accepted) Respuesta = RespuestaImpresora();
+  // Qt's dialog keeps the page setup of the job it ran and sets it again
+  // when it is next accepted, over what the program gave the printer since
+  // (a landscape page): the next job gets a dialog of its own, on the one
+  // printer, which keeps the user's printer and file.
+  impresoras = NuevoDialogoImpresora(*impresora);
+  return Respuesta;
 }
 
 bool TModuloRecursos::ExisteImpresora() {

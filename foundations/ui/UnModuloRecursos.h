@@ -1,6 +1,7 @@
 #pragma once
 // The shared file, folder and printer dialogs of the program, reused by every
-// caller: the Qt implementation of the dialog service. Each request sets the
+// caller (the printer dialog made again after each job): the Qt
+// implementation of the dialog service. Each request sets the
 // title, folder, name, file types and default extension before the dialog runs.
 #include <QObject>
 #include <QString>
@@ -33,8 +34,9 @@ public:
   // without an extension gets the one of the type chosen in the list (the
   // request's default under a type that names none). Open: an
   // existing file, default extension "Mec" when the request names none.
-  // Folder: folders only. Printer: pages from 1. Not owned by Qt parents:
-  // they live as long as the module.
+  // Folder: folders only. Printer: pages from 1, a new dialog after each
+  // one that ran. Not owned by Qt parents: they live as long as the module
+  // (the printer dialog until it has run).
   QFileDialog& DialogoGuardarFichero() { return *guardar; }
   QFileDialog& DialogoAbrirFichero() { return *abrir; }
   QFileDialog& DialogoCarpeta() { return *carpeta; }

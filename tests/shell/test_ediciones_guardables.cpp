@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <array>
@@ -30,6 +31,7 @@
 #include "FormulariosGuionizados.h"
 #include "MensajesGuionizados.h"
 #include "MenusGuionizados.h"
+#include "UnBarraCicloCinematico.h"
 #include "UnBarraDiagramas.h"
 #include "UnArbolCapas.h"
 #include "UnEnganchesSintesis.h"
@@ -42,6 +44,7 @@
 #include "UnPanelCicloEntidadMotora.h"
 #include "UnPanelColores.h"
 #include "UnPanelDescripcionMecanismo.h"
+#include "UnPanelDiagramas.h"
 #include "UnPanelEditorEntidades.h"
 #include "UnPanelEscalasPizarra.h"
 #include "UnPanelFiltrosGraficos.h"
@@ -531,6 +534,13 @@ struct TProgramaGuardado : TPrograma {
   void Encuadrar() {
     Formularios().Obtener<TBarraDiagramas>(frmBarraDiagramas)->BotonEncuadre->click();
   }
+  // A click on the first image of Punto A's "Posición" cell in the diagram
+  // window's points grid: its modulus plotted.
+  void MarcarComponente() {
+    QTableView& G = *Formularios().Obtener<TPanelDiagramas>(frmPanelDiagramas)->GridPuntos;
+    const QRect Celda = G.visualRect(G.model()->index(1, 2));
+    QTest::mouseClick(G.viewport(), Qt::LeftButton, {}, Celda.topLeft() + QPoint(4, Celda.height() / 2));
+  }
   // The cycle view entered through the cycle form, its position step typed.
   void Ciclo(const char* PasoPosicion) {
     TFormulariosGuionizados Formas;
@@ -542,6 +552,26 @@ struct TProgramaGuardado : TPrograma {
     });
     V->SolapasVisualizacion->setCurrentIndex(1);
     ASSERT_EQ(V->GetVistaActual(), static_cast<std::uint8_t>(TVistaPizarra::vistaCiclo));
+  }
+  // In a cycle view, the cycle form opened again (the Ciclo view's toolbar
+  // button; the Diagramas view has none, so there the window's own
+  // operation), its end angle typed, accepted, and the new cycle put in
+  // place of the one in memory when the program asks.
+  void NuevoCiclo(const char* AnguloFin) {
+    TFormulariosGuionizados Formas;
+    Formas.Esperar("PanelCicloEntidadMotora", [AnguloFin](QDialog& D) {
+      auto& F = static_cast<TPanelCicloEntidadMotora&>(D);
+      F.EditPosicionFin->clear();
+      QTest::keyClicks(F.EditPosicionFin, AnguloFin);
+      F.BotonAceptar->click();
+    });
+    Preferencias().SetPreguntarNuevoCiclo(true);
+    Mensajes().Responder(TRespuesta::resSi);
+    if (V->GetVistaActual() == static_cast<std::uint8_t>(TVistaPizarra::vistaCiclo))
+      Formularios().Obtener<TBarraCicloCinematico>(frmBarraCicloCinematico)->BotonEntidadMotora->click();
+    else
+      V->EditarCicloMotor();
+    ASSERT_TRUE(V->CicloCalculado);
   }
 };
 
@@ -693,6 +723,28 @@ const TCasoGuardado CasosGuardado[] = {
     // The cycle is no part of the file: a cycle of another step changes nothing stored.
     {"a cycle of the form as it was", nullptr, [](auto& P) { P.Ciclo("5"); }, false},
     {"a cycle of another step", nullptr, [](auto& P) { P.Ciclo("2.5"); }, false},
+    // A component plotted frames the diagram again: its Y axis, without a
+    // curve, spanned [-1, 2]; Punto A's distance from O2, the crank's 3,
+    // frames it to [2, 5].
+    {"a component plotted in the diagram window", [](auto& P) { P.Diagramas(); },
+     [](auto& P) { P.MarcarComponente(); }, true},
+    // A new cycle frames the diagram again for its own range of the crank's
+    // angle (the X axis): from 0 to 360 degrees as before, the same framing;
+    // to 240 degrees, another scale of the X axis, which the file keeps. In
+    // the Ciclo view the framing waits for the Diagramas view.
+    {"a new cycle of the form as it was in the Diagramas view", [](auto& P) { P.Diagramas(); },
+     [](auto& P) { P.NuevoCiclo("360"); }, false},
+    {"a new cycle to 240 degrees in the Diagramas view", [](auto& P) { P.Diagramas(); },
+     [](auto& P) { P.NuevoCiclo("240"); }, true},
+    {"a new cycle to 240 degrees in the Ciclo view", [](auto& P) { P.Ciclo("5"); },
+     [](auto& P) { P.NuevoCiclo("240"); }, false},
+    {"a new cycle to 240 degrees in the Ciclo view, then the Diagramas view",
+     [](auto& P) { P.Ciclo("5"); },
+     [](auto& P) {
+       P.NuevoCiclo("240");
+       P.Solapa(*P.V->SolapasVisualizacion, "Diagramas");
+     },
+     true},
 };
 
 }  // namespace

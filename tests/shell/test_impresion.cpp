@@ -3,23 +3,37 @@
 // Pages are PDF files of the test's folder, read back by pdfinfo and pdftotext.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FormulariosGuionizados.h"
 #include "OrdenesExternas.h"
 #include "ProgramaBiela.h"
+#include "ProgramaDialogosPropios.h"
 #include "UnEnganchesVentana.h"
+#include "UnModuloRecursos.h"
 #include "UnPaginaImpresa.h"
+#include "UnPanelCicloEntidadMotora.h"
 #include "UnParametrosPizarra.h"
 #include "UnTDefinicionCiclo.h"
 #include "UnTDiagrama.h"
@@ -393,3 +407,165 @@ INSTANTIATE_TEST_SUITE_P(Orientaciones, ImpresionDiagramaA4,
                            return I.param == QPageLayout::Landscape ? std::string("Apaisada")
                                                                     : std::string("Vertical");
                          });
+
+// --- Prints in a row ---------------------------------------------------------------------
+
+namespace {
+
+// The user at the program's own print dialog, for each print: the page's
+// orientation chosen in the dialog's properties window when it is not the
+// one offered, the file named in the dialog's field, the dialog accepted.
+class TUsuarioImpresion {
+public:
+  TUsuarioImpresion() {
+    reloj.setInterval(10);
+    QObject::connect(&reloj, &QTimer::timeout, [this] { Actuar(); });
+  }
+  // Runs Orden (which opens the print dialog) as the user answers it.
+  void Imprimir(const std::function<void()>& Orden, const std::string& Pdf,
+                QPageLayout::Orientation Orientacion) {
+    fichero = Pdf;
+    orientacion = Orientacion;
+    propiedades = aceptado = false;
+    reloj.start();
+    Orden();
+    reloj.stop();
+    EXPECT_TRUE(aceptado) << "the print dialog did not open";
+  }
+
+private:
+  void Actuar() {
+    QWidget* Modal = QApplication::activeModalWidget();
+    if (!Modal || !Modal->isVisible()) return;
+    auto* Dialogo = qobject_cast<QPrintDialog*>(Modal);
+    if (!Dialogo) {
+      // The properties window: the orientation's button, then OK.
+      const char* Nombre = orientacion == QPageLayout::Portrait ? "portrait" : "landscape";
+      auto* Boton = Modal->findChild<QRadioButton*>(QString::fromLatin1(Nombre));
+      auto* Botones = Modal->findChild<QDialogButtonBox*>();
+      if (!Boton || !Botones || !Botones->button(QDialogButtonBox::Ok)) return;
+      Boton->click();
+      Botones->button(QDialogButtonBox::Ok)->click();
+      return;
+    }
+    // The printer takes the properties' choice when the dialog is accepted.
+    if (Dialogo->printer()->pageLayout().orientation() != orientacion && !propiedades) {
+      propiedades = true;
+      // Opened after this tick: its window runs a loop of its own.
+      if (auto* Boton = Dialogo->findChild<QPushButton*>(QStringLiteral("properties")))
+        QMetaObject::invokeMethod(Boton, &QPushButton::click, Qt::QueuedConnection);
+      else
+        ADD_FAILURE() << "the print dialog has no properties button";
+      return;
+    }
+    auto* Nombre = Dialogo->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!Nombre) return;
+    Nombre->setText(QString::fromStdString(fichero));
+    aceptado = true;
+    Dialogo->accept();
+  }
+
+  QTimer reloj;
+  std::string fichero;
+  QPageLayout::Orientation orientacion = QPageLayout::Landscape;
+  bool propiedades = false, aceptado = false;
+};
+
+}  // namespace
+
+// Three prints in one run, through the program's one printer and its own
+// dialog: landscape from the Diagramas view by the menu, portrait from the
+// Editor view by Ctrl+I, landscape from the Diagramas view by Ctrl+I. Each
+// page is laid out as the first: the title's height h kept free as the
+// margin, the title h below the top of the printable area and h plus half
+// its width from its left, above every other word, inside the page less the
+// margin; the third page's title where the first's is.
+TEST(Impresion, EveryPrintInARowPutsItsTitleWhereTheFirstDid) {
+  if (EjecutarOrden("command -v pdftotext >/dev/null") != 0)
+    GTEST_SKIP() << "pdftotext is not installed: the printed pages cannot be read back";
+  if (!QPrinterInfo::availablePrinterNames().isEmpty())
+    GTEST_SKIP() << "this machine has a system printer: the dialog would not offer a file first";
+  TProgramaDialogosPropios P("kinetra-impresiones");
+  ASSERT_NE(ModuloRecursos, nullptr);
+  P.V->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(P.V));
+  const auto Vista = [&P](const std::string& Titulo) {
+    QTabBar& Solapas = *P.V->SolapasVisualizacion;
+    for (int i = 0; i < Solapas.count(); ++i)
+      if (Solapas.tabText(i).toStdString() == Titulo) Solapas.setCurrentIndex(i);
+  };
+  {
+    TFormulariosGuionizados Formas;
+    Formas.Esperar("PanelCicloEntidadMotora", [](QDialog& D) {
+      static_cast<TPanelCicloEntidadMotora&>(D).BotonAceptar->click();
+    });
+    Vista("Diagramas");
+  }
+  ASSERT_EQ(P.V->GetVistaActual(), static_cast<std::uint8_t>(TVistaPizarra::vistaDiagramas));
+  P.V->ActualizarAcciones();
+  const auto Menu = [&P] { P.V->MenuImprimir->trigger(); };
+  // The main window clicked first: the Diagramas view opens the diagram's
+  // window over it.
+  const auto Teclas = [&P] {
+    P.V->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(P.V));
+    QTest::keyClick(P.V, Qt::Key_I, Qt::ControlModifier);
+  };
+  struct TImpresion {
+    const char* Nombre;
+    std::function<void()> Antes;
+    std::function<void()> Orden;
+    QPageLayout::Orientation Orientacion;
+  };
+  const TImpresion Impresiones[] = {
+      {"uno.pdf", nullptr, Menu, QPageLayout::Landscape},
+      {"dos.pdf", [&] { Vista("Editor"); }, Teclas, QPageLayout::Portrait},
+      {"tres.pdf", [&] { Vista("Diagramas"); }, Teclas, QPageLayout::Landscape},
+  };
+  TUsuarioImpresion Usuario;
+  std::vector<TPalabraPdf> Titulos;
+  for (const TImpresion& I : Impresiones) {
+    SCOPED_TRACE(I.Nombre);
+    if (I.Antes) I.Antes();
+    const std::string Pdf = P.T.Ruta(I.Nombre);
+    Usuario.Imprimir(I.Orden, Pdf, I.Orientacion);
+    ASSERT_TRUE(std::filesystem::exists(Pdf));
+    const TPaginaPdf Pagina = LeerPaginaPdf(Pdf);
+    const bool Apaisada = I.Orientacion == QPageLayout::Landscape;
+    EXPECT_EQ(Pagina.Ancho > Pagina.Alto, Apaisada);
+    QPageLayout Hoja = ModuloRecursos->Impresora().pageLayout();
+    Hoja.setOrientation(I.Orientacion);
+    const QRectF Area = Hoja.paintRectPoints();
+    const auto Titulo = std::find_if(Pagina.Palabras.begin(), Pagina.Palabras.end(),
+                                     [](const TPalabraPdf& W) { return W.Texto == "Biela"; });
+    ASSERT_NE(Titulo, Pagina.Palabras.end());
+    const TPalabraPdf& T = *Titulo;
+    SCOPED_TRACE("the title at (" + std::to_string(T.XMin) + ", " + std::to_string(T.YMin) + ") - (" +
+                 std::to_string(T.XMax) + ", " + std::to_string(T.YMax) + ")");
+    const double Alto = T.YMax - T.YMin, Ancho = T.XMax - T.XMin;
+    ASSERT_GT(Alto, 5);
+    // Its place, within a point for the font's box as the PDF reader takes it.
+    EXPECT_NEAR(T.YMin, Area.top() + Alto, 1);
+    EXPECT_NEAR(T.XMin, Area.left() + Alto + Ancho / 2, 1);
+    // Inside the page less the margin, less half a point for the rounding
+    // of boxes to printer pixels and back.
+    const double Margen = Alto - 0.5;
+    EXPECT_GE(T.XMin, Area.left() + Margen);
+    EXPECT_GE(T.YMin, Area.top() + Margen);
+    EXPECT_LE(T.XMax, Area.right() - Margen);
+    EXPECT_LE(T.YMax, Area.bottom() - Margen);
+    // Above every other word of the page.
+    ASSERT_GT(Pagina.Palabras.size(), 3u);
+    for (const TPalabraPdf& W : Pagina.Palabras)
+      if (&W != &T) {
+        EXPECT_LE(T.YMax, W.YMin) << "\"" << W.Texto << "\"";
+      }
+    Titulos.push_back(T);
+  }
+  EXPECT_EQ(P.V->Pizarra->ObtenerDestino(), TDestinoPizarra::destinoPantalla);
+  ASSERT_EQ(Titulos.size(), 3u);
+  EXPECT_NEAR(Titulos[2].XMin, Titulos[0].XMin, 0.1);
+  EXPECT_NEAR(Titulos[2].YMin, Titulos[0].YMin, 0.1);
+  EXPECT_NEAR(Titulos[2].XMax, Titulos[0].XMax, 0.1);
+  EXPECT_NEAR(Titulos[2].YMax, Titulos[0].YMax, 0.1);
+}

@@ -13,29 +13,14 @@
 #include <filesystem>
 
 #include "OrdenesExternas.h"
-#include "ProgramaBiela.h"
+#include "ProgramaDialogosPropios.h"
 #include "UnModuloRecursos.h"
 #include "UnPanelTrabajosMecanismos.h"
-#include "UnServicioDialogos.h"
-
-namespace {
-
-// The program with T/Biela.Mec open and the shared dialogs of the program,
-// not the scripted ones, as its dialog service.
-struct TProgramaSinImpresora : TProgramaBiela {
-  TServicioDialogos* anterior = nullptr;
-  TProgramaSinImpresora() : TProgramaBiela("kinetra-impresion-pdf") {
-    anterior = InstalarServicioDialogos(ModuloRecursos);
-  }
-  ~TProgramaSinImpresora() { InstalarServicioDialogos(anterior); }
-};
-
-}  // namespace
 
 TEST(ImpresionPdf, SinImpresoraDelSistemaImprimirEstaHabilitado) {
   if (!QPrinterInfo::availablePrinterNames().isEmpty())
     GTEST_SKIP() << "this machine has a system printer";
-  TProgramaSinImpresora P;
+  TProgramaDialogosPropios P("kinetra-impresion-pdf");
   ASSERT_NE(ModuloRecursos, nullptr);
   EXPECT_TRUE(ModuloRecursos->ExisteImpresora());
   ASSERT_TRUE(P.V->MecanismoAbierto);
@@ -52,7 +37,7 @@ TEST(ImpresionPdf, SinImpresoraDelSistemaImprimirEstaHabilitado) {
 TEST(ImpresionPdf, ElDialogoOfreceUnFicheroYEscribeUnaPagina) {
   if (!QPrinterInfo::availablePrinterNames().isEmpty())
     GTEST_SKIP() << "this machine has a system printer";
-  TProgramaSinImpresora P;
+  TProgramaDialogosPropios P("kinetra-impresion-pdf");
   ASSERT_NE(ModuloRecursos, nullptr);
   const std::string Pdf = P.T.Ruta("biela.pdf");
   bool Ofrecido = false, Visto = false;
