@@ -38,8 +38,9 @@ struct TSintesisLeida {
 // key a save writes, each number by the rule of the configuration window's
 // box that edits it and within its range), and each table file's header and
 // rows against the folder's configuration, the problem the import builds for
-// the macro and the other table files. Nothing, with the import's refusal naming the file
-// that is wrong, when one fails; nothing is changed either way.
+// the macro and the other table files. Nothing, with the import's refusal
+// naming the file that is wrong, when one fails; nothing is changed either
+// way.
 std::optional<TSintesisLeida> LeerCarpetaSintesis(const TSintesisProblema& Problema,
                                                   const std::string& Carpeta);
 // The rest of what LeerCarpetaSintesis gave taken by the problem, which holds

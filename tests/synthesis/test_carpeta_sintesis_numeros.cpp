@@ -96,6 +96,20 @@ TEST_F(CarpetaSintesisNumeros, EachNumberIsReadAsItsBoxReadsIt) {
         EsperarIguales(EstadoImportacion(), Antes);
       }
     }
+
+  // The rates' edits take no minus sign, not even on a zero.
+  for (const char* Texto : {"-0", "-0.0e5", "-1e-400"}) {
+    SCOPED_TRACE(std::string("Fcte=") + Texto);
+    for (const auto& [F, Bytes] : Guardados) EscribirBytes(S() + F, Bytes);
+    CambiarClave(S() + Problema, "Fcte", Texto);
+    const TEstadoImportacion Antes = EstadoImportacion();
+    const std::size_t Recibidos = Mensajes().Recibidos().size();
+    EXPECT_FALSE(LeerSintesis(P(), SintesisVariables(), S()));
+    EXPECT_EQ(MensajesDesde(Recibidos),
+              std::vector<std::string>{
+                  Rechazo(S(), "El valor de Fcte en ConfigProblema.txt no es válido.")});
+    EsperarIguales(EstadoImportacion(), Antes);
+  }
 }
 
 }  // namespace
