@@ -31,14 +31,16 @@ struct TSintesisLeida {
 };
 // The synthesis folder Carpeta (ending in "/") read for the open mechanism,
 // each file once, by the one reader that checks it: the macro's kind and
-// every value and text of ConfigMacro.txt with the macro's target curve (the
-// problem is asked for a function macro's entity), LimitesVariables.txt
+// every key, value and text of ConfigMacro.txt with the macro's target curve
+// (the problem is asked for a function macro's entity), LimitesVariables.txt
 // against the macro's design variables (every value there and wholly of its
-// kind), ConfigProblema.txt over the defaults and against the configuration
-// window's ranges, and each table file's header and rows against the
-// folder's configuration, the problem the import builds for the macro and
-// the other table files. Nothing, with the import's refusal naming the file
-// that is wrong, when one fails; nothing is changed either way.
+// kind, a number by the variables window's rule), ConfigProblema.txt (every
+// key a save writes, each number by the rule of the configuration window's
+// box that edits it and within its range), and each table file's header and
+// rows against the folder's configuration, the problem the import builds for
+// the macro and the other table files. Nothing, with the import's refusal
+// naming the file that is wrong, when one fails; nothing is changed either
+// way.
 std::optional<TSintesisLeida> LeerCarpetaSintesis(const TSintesisProblema& Problema,
                                                   const std::string& Carpeta);
 // The rest of what LeerCarpetaSintesis gave taken by the problem, which holds

@@ -1,7 +1,8 @@
 // Reading a synthesis folder for the import, each file once and checked:
 // the macro with its target curve and its point or entity in the open
-// mechanism, the design variables' limits, the configuration over the
-// defaults, and the tables against the problem the import will build.
+// mechanism, the design variables' limits, the configuration with every
+// key a save writes, and the tables against the problem the import will
+// build.
 #include "UnCarpetaSintesis.h"
 
 #include <memory>
@@ -45,6 +46,13 @@ std::string MensajeRechazo(const std::string& Carpeta, const std::string& Motivo
 [[noreturn]] void ValorNoValido(const std::string& Propiedades, const char* Fichero) {
   throw TFalloImportacion{"El valor de " + Propiedades.substr(0, Propiedades.find(',')) + " en " +
                           Fichero + " no es válido."};
+}
+
+// A lenient read of a section a save writes whole: every stored property
+// must have been there and been taken, none left at a value of its own.
+void ExigirLeidas(const TInformeLectura& Informe, const char* Fichero) {
+  if (!Informe.NoEncontradas.empty()) ValorNoValido(Informe.NoEncontradas, Fichero);
+  if (!Informe.NoConvertidas.empty()) ValorNoValido(Informe.NoConvertidas, Fichero);
 }
 
 std::string PrimeraLinea(const std::string& Texto) {
@@ -93,7 +101,7 @@ void LeerSeccionMacro(TMacroSintesis& Macro, TFicheroIni& Ini) {
   }
   if (Ilegible || ObjetivoIlegible(Macro))
     throw TFalloImportacion{"No se puede leer la curva objetivo " + FicheroObjetivo(Macro) + "."};
-  if (!Informe.NoConvertidas.empty()) ValorNoValido(Informe.NoConvertidas, "ConfigMacro.txt");
+  ExigirLeidas(Informe, "ConfigMacro.txt");
   Macro.Preparar();
 }
 
@@ -181,17 +189,19 @@ std::vector<TSintesisVariables::TLimitesLeidos> LeerLimitesCarpeta(const std::st
                           " en LimitesVariables.txt no es válido."};
 }
 
-// The configuration the folder holds over Base (keys it lacks keep Base's
-// values), in a copy: a value that is not of its property's kind, or that
-// the configuration window would not take, refuses the import before
-// anything is sized by it.
-TConfig ConfiguracionDeCarpeta(const std::string& Carpeta, const TConfig& Base) {
-  TConfig C = Base;
+// The configuration the folder holds, apart from the program's: a key it
+// lacks, a value that is not of its property's kind, or one that the
+// configuration window would not take, refuses the import before anything
+// is sized by it.
+TConfig ConfiguracionDeCarpeta(const std::string& Carpeta) {
+  TConfig C;
   TInformeLectura Informe;
   Informe.Tolerante = true;
-  TSerializadorINI().LoadObjFromIniFile(&C, FicheroConfigProblema(Carpeta), Informe,
-                                        SeccionConfiguracion);
-  if (!Informe.NoConvertidas.empty()) ValorNoValido(Informe.NoConvertidas, "ConfigProblema.txt");
+  const std::string Fichero = FicheroConfigProblema(Carpeta);
+  TSerializadorINI().LoadObjFromIniFile(&C, Fichero, Informe, SeccionConfiguracion);
+  if (!Informe.NoEncontradas.empty() && !ExisteFicheroRegular(Fichero))
+    throw TFalloImportacion{"Falta el fichero ConfigProblema.txt."};
+  ExigirLeidas(Informe, "ConfigProblema.txt");
   const std::string Fuera = PropiedadFueraDeRango(C);
   if (!Fuera.empty()) ValorNoValido(Fuera, "ConfigProblema.txt");
   return C;
@@ -219,7 +229,7 @@ std::string MotivoTabla(const EErrorTablaCarpeta& e) {
 // Every file of the folder the import takes, each read once and checked in
 // the order the import takes them: the macro (with its target), the limits
 // against the macro's design variables on the open mechanism, the
-// configuration over the defaults, and the tables against the problem the
+// configuration with all its keys, and the tables against the problem the
 // import will build for the macro, built here apart. Nothing outside the
 // result is changed; the first fault raises TFalloImportacion naming its file.
 TSintesisLeida LeerCarpeta(const TSintesisProblema& Problema, const std::string& Carpeta) {
@@ -231,10 +241,7 @@ TSintesisLeida LeerCarpeta(const TSintesisProblema& Problema, const std::string&
   TSintesisVariables Diseno;
   RegistrarProblema({L.Macro.get()}, Diseno, Construido);
   L.Limites = LeerLimitesCarpeta(Carpeta, Diseno.GetNumeroVariables());
-  // The reset puts the defaults back before the folder is read over them.
-  TConfig Reiniciada = ConfiguracionAlgoritmoGenetico();
-  Reiniciada.Inicializacion();
-  L.Configuracion = ConfiguracionDeCarpeta(Carpeta, Reiniciada);
+  L.Configuracion = ConfiguracionDeCarpeta(Carpeta);
   const TEsquemaTablas Esquema = TModuloTablasGenetico::EsquemaProblema(
       Construido, L.Configuracion.GetNumeroIndividuosPoblacion());
   try {

@@ -188,16 +188,12 @@ std::optional<TSintesisVariables::TFalloLimites> TSintesisVariables::LeerLimites
     }
     Real* const Reales[] = {&R.ValorFijo, &R.LimitesAuto.Min, &R.LimitesAuto.Max,
                             &R.LimitesManuales.Min, &R.LimitesManuales.Max};
+    // Each value as the window's cells read a typed one, but for the decimal
+    // comma of a file written on Windows, which the data files read as a point.
     for (std::size_t K = 0; K < std::size(ClavesReales); ++K) {
-      // An empty text would read as 0.
-      bool Numero = !D.LeerValor(ClavesReales[K]).empty();
-      try {
-        if (Numero) *Reales[K] = D.LeerReal(ClavesReales[K]);
-      } catch (const EErrorConversion&) {
-        Numero = false;
-      }
-      // The flag is sticky: the first value that clears it is the one.
-      if (!Numero || !D.LecturaCorrecta())
+      std::string Texto = D.LeerValor(ClavesReales[K]);
+      std::replace(Texto.begin(), Texto.end(), ',', '.');
+      if (!LeerValorEditado(Texto, false, *Reales[K]))
         return TFalloLimites{TTipo::Valor, D.SeccionActual(), ClavesReales[K]};
     }
   }

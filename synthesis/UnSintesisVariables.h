@@ -75,8 +75,9 @@ class TSintesisVariables {
   TResultadoGuardado GuardarLimites(const std::string& NombreFichero) const;
   // Why a limits file cannot be taken for N records: another number of
   // sections, or the first value of a section that is missing, empty or not
-  // wholly of its kind ("Si" or "No" for Sintetizable and Auto, a number for
-  // the others).
+  // wholly of its kind ("Si" or "No" for Sintetizable and Auto, for the
+  // others a number the window's cells would take, LeerValorEditado, a
+  // decimal comma being read as a point).
   struct TFalloLimites {
     enum class TTipo { NumeroSecciones, Valor };
     TTipo Tipo = TTipo::NumeroSecciones;

@@ -189,8 +189,9 @@ std::string PropiedadFueraDeRango(TConfiguracionAlgoritmoGenetico Configuracion)
   for (int i = 0; i < w.Count(); ++i) {
     TRTTIProperty& p = w.Propiedad(i);
     if (p.GetTipo() != TTypeKind::tkFloat) continue;
+    // A minus sign, even on a zero, is what the window's edits refuse.
     const Real v = p.GetAsReal();
-    if (!std::isfinite(v) || v < 0) return p.GetNombre();
+    if (!std::isfinite(v) || std::signbit(v)) return p.GetNombre();
   }
   return {};
 }

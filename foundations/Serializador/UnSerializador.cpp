@@ -1,7 +1,6 @@
 #include "UnSerializador.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -568,22 +567,20 @@ std::optional<Real> TSerializadorINI::LeerFecha(const std::string& Seccion,
   return v;
 }
 
+// A stored number is read as the same number typed in a box is.
 std::optional<Real> TSerializadorINI::LeerReal(const std::string& Seccion,
                                                const std::string& Clave) const {
   Real v = 0;
-  if (!TextoAReal(LeerTexto(Seccion, Clave), v)) return std::nullopt;
+  if (!LeerValorEditado(LeerTexto(Seccion, Clave), false, v)) return std::nullopt;
   return v;
 }
 
 std::optional<std::int64_t> TSerializadorINI::LeerEntero(const std::string& Seccion,
                                                          const std::string& Clave) const {
-  const std::string texto = LeerTexto(Seccion, Clave);
-  std::string_view t(texto);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  if (t.empty() || t.front() == '+') return std::nullopt;
-  std::int32_t v = 0;  // integers are 32-bit
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
+  long long v = 0;  // integers are 32-bit
+  if (!LeerEnteroEditado(LeerTexto(Seccion, Clave), std::numeric_limits<std::int32_t>::min(),
+                         std::numeric_limits<std::int32_t>::max(), v))
+    return std::nullopt;
   return v;
 }
 

@@ -30,6 +30,7 @@
 #include "EntornoVentana.h"
 #include "FormulariosGuionizados.h"
 #include "MensajesGuionizados.h"
+#include "TextosNumerosPrueba.h"
 #include "UnDefinicionPreferencias.h"
 #include "UnPanelColores.h"
 #include "UnPanelPreferencias.h"
@@ -75,6 +76,21 @@ void Escribir(TPanelPreferencias& P, int Nodo, const QString& Nuevo) {
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(a.findChild<QLineEdit*>("EditorValor"), nullptr);
+}
+
+// F2 on the row, the text pasted over the value, Enter.
+void Pegar(TPanelPreferencias& P, int Nodo, const QString& Nuevo) {
+  TArbolPreferencias& a = *P.ArbolPreferencias;
+  a.setCurrentIndex(Valor(P, Nodo));
+  QTest::keyClick(&a, Qt::Key_F2);
+  auto* editor = a.findChild<QLineEdit*>("EditorValor");
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QApplication::clipboard()->setText(Nuevo);
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A click on the check box of a Boolean row.
@@ -465,19 +481,6 @@ TEST_F(PanelPreferencias, NumberSettingsTakeWhatThePropertyEditorTakes) {
        Real(1.7976931348623157e308L)},
   };
   const char* const rechazados[] = {"1e400", "-1e400", "1e", "--1", "1,5,5", ""};
-  const auto Pegar = [](TPanelPreferencias& P, int Nodo, const QString& Nuevo) {
-    TArbolPreferencias& a = *P.ArbolPreferencias;
-    a.setCurrentIndex(Valor(P, Nodo));
-    QTest::keyClick(&a, Qt::Key_F2);
-    auto* editor = a.findChild<QLineEdit*>("EditorValor");
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QApplication::clipboard()->setText(Nuevo);
-    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  };
   Mostrar(panel, [&](TPanelPreferencias& P) {
     for (const TAjuste& c : ajustes)
       for (const bool pegado : {false, true}) {
@@ -504,6 +507,55 @@ TEST_F(PanelPreferencias, NumberSettingsTakeWhatThePropertyEditorTakes) {
       EXPECT_TRUE(P.GetModified());
     }
     Mensajes().VerificarAgotado();
+    P.close();
+  });
+}
+
+// A number setting the preferences file holds is read as the window reads
+// the same text typed or pasted in its cell: both take it, with one value,
+// or both refuse it (the file's setting keeping its default).
+TEST_F(PanelPreferencias, AStoredNumberIsReadAsTheWindowReadsItsText) {
+  const struct {
+    int Nodo;
+    const char* Clave;
+    bool Cuenta;
+  } ajustes[] = {{npManipulacionDistanciaMax, "ManipulacionDistanciaMax", true},
+                 {npMargenAutoDesplazamiento, "MargenAutoDesplazamiento", true},
+                 {npPasoAutoDesplazamiento, "PasoAutoDesplazamiento", true},
+                 {npTiempoAnimacion, "TiempoAnimacion", false},
+                 {npTiempoAutoDesplazamiento, "TiempoAutoDesplazamiento", false}};
+  TCarpetaTemporal carpeta;
+  const std::filesystem::path fichero = carpeta.Ruta() / "Preferencias.ini";
+  Mensajes().PermitirMensajes();
+  Mostrar(panel, [&](TPanelPreferencias& P) {
+    for (const auto& a : ajustes)
+      for (const TTextoNumero& t : TextosNumeros)
+        for (const bool pegado : {false, true}) {
+          SCOPED_TRACE(std::string(a.Clave) + (pegado ? " pasted \"" : " typed \"") + t.Texto +
+                       "\"");
+          const bool tomado = a.Cuenta ? t.CuentaTomada : t.RealTomado;
+          const TValorPreferencia esperado =
+              a.Cuenta ? TValorPreferencia(t.ValorCuenta) : TValorPreferencia(t.ValorReal);
+          const TValorPreferencia antes = Preferencias().GetValor(a.Nodo);
+          ASSERT_NE(antes, esperado);
+          const std::size_t recibidos = Mensajes().Recibidos().size();
+          if (pegado)
+            Pegar(P, a.Nodo, t.Texto);
+          else
+            Escribir(P, a.Nodo, t.Texto);
+          const bool tomadoVentana = Mensajes().Recibidos().size() == recibidos;
+          EXPECT_EQ(tomadoVentana, tomado);
+          EXPECT_EQ(Preferencias().GetValor(a.Nodo), tomado ? esperado : antes);
+
+          EscribirBytes(fichero, std::string("[Preferencias]\r\n") + a.Clave + "=" + t.Texto + "\r\n");
+          TPreferencias leidas;
+          leidas.EstablecerFichero(fichero.string());
+          const TResultadoCargaPreferencias r = leidas.Cargar();
+          EXPECT_EQ(r.ClavesNoValidas.empty(), tomadoVentana);
+          EXPECT_EQ(leidas.GetValor(a.Nodo),
+                    tomado ? esperado : TPreferencias().GetValor(a.Nodo));
+          Preferencias().SetValor(a.Nodo, antes);
+        }
     P.close();
   });
 }

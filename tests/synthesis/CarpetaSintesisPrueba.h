@@ -80,6 +80,38 @@ inline void CambiarClave(const std::string& Fichero, const std::string& Clave,
   EscribirBytes(Fichero, Texto);
 }
 
+// The text after the header of section Seccion.
+inline std::size_t InicioSeccion(const std::string& Texto, const std::string& Seccion) {
+  const std::size_t i = Texto.find("[" + Seccion + "]\r\n");
+  EXPECT_NE(i, std::string::npos) << Seccion;
+  return i == std::string::npos ? 0 : i + Seccion.size() + 4;
+}
+
+// Key=Value in place of the first line of that key in section Seccion.
+inline void CambiarClaveEn(const std::string& Fichero, const std::string& Seccion,
+                    const std::string& Clave, const std::string& Valor) {
+  std::string Texto = LeerBytes(Fichero);
+  const std::size_t i = Texto.find(Clave + "=", InicioSeccion(Texto, Seccion));
+  ASSERT_NE(i, std::string::npos) << Clave;
+  const std::size_t fin = Texto.find("\r\n", i);
+  Texto.replace(i, fin - i, Clave + "=" + Valor);
+  EscribirBytes(Fichero, Texto);
+}
+
+// The first line of that key in section Seccion (or in the file) taken out.
+inline void QuitarClaveEn(const std::string& Fichero, const std::string& Seccion,
+                   const std::string& Clave) {
+  std::string Texto = LeerBytes(Fichero);
+  const std::size_t i =
+      Texto.find("\r\n" + Clave + "=", Seccion.empty() ? 0 : InicioSeccion(Texto, Seccion) - 2);
+  ASSERT_NE(i, std::string::npos) << Clave;
+  Texto.erase(i, Texto.find("\r\n", i + 2) - i);
+  EscribirBytes(Fichero, Texto);
+}
+inline void QuitarClave(const std::string& Fichero, const std::string& Clave) {
+  QuitarClaveEn(Fichero, "", Clave);
+}
+
 // The texts of the messages shown since the first Antes.
 inline std::vector<std::string> MensajesDesde(std::size_t Antes) {
   std::vector<std::string> R;

@@ -14,6 +14,7 @@
 
 #include "DialogosGuionizados.h"
 #include "MensajesGuionizados.h"
+#include "TextosNumerosPrueba.h"
 #include "UnEnganchesSintesis.h"
 #include "UnErrores.h"
 #include "UnPanelSintesisConfiguracionAlgoritmoGenetico.h"
@@ -304,6 +305,66 @@ TEST_F(PanelConfiguracionGenetico, NumberFieldsTakeWhatThePropertyEditorTakes) {
     EXPECT_EQ(*valor, 1.7976931348623157e308L);
   }
   EXPECT_EQ(Cfg.ValorSemillaExterna, -1);
+}
+
+// The texts at a typed number's edges, given to every number box: what each
+// takes and refuses is what a synthesis folder's ConfigProblema.txt gives
+// the same text under the box's key (a rate as a real, the counts and the
+// seed as whole numbers).
+TEST_F(PanelConfiguracionGenetico, EachBoxReadsTheEdgeTextsAsTheFolderDoes) {
+  const std::vector<std::pair<QLineEdit*, Real*>> reales = {
+      {P.EditFcte, &Cfg.Fcte},   {P.EditFmin, &Cfg.Fmin},   {P.EditFmax, &Cfg.Fmax},
+      {P.EditCRcte, &Cfg.CRcte}, {P.EditCRmin, &Cfg.CRmin}, {P.EditCRmax, &Cfg.CRmax},
+      {P.EditKcte, &Cfg.Kcte},   {P.EditKmin, &Cfg.Kmin},   {P.EditKmax, &Cfg.Kmax},
+      {P.EditPMutRec, &Cfg.PMutRec}};
+  // The edits' keys stop an exponent being typed: the texts are pasted.
+  const auto Pegar = [](QLineEdit* E, const char* T) {
+    E->setFocus();
+    E->selectAll();
+    QApplication::clipboard()->setText(T);
+    QTest::keyClick(E, Qt::Key_V, Qt::ControlModifier);
+  };
+  // True when the whole reading took the controls.
+  const auto Leer = [this] {
+    try {
+      P.LeerControles();
+      return true;
+    } catch (const EErrorConversion&) {
+      return false;
+    }
+  };
+  for (const TTextoNumero& t : TextosNumeros) {
+    SCOPED_TRACE(t.Texto);
+    for (const auto& [edit, valor] : reales) {
+      SCOPED_TRACE(edit->objectName().toStdString());
+      P.MostrarConfiguracion();
+      const Real antes = *valor;
+      Pegar(edit, t.Texto);
+      EXPECT_EQ(Leer(), t.RealTomado);
+      EXPECT_EQ(*valor, t.RealTomado ? t.ValorReal : antes);
+    }
+    for (QSpinBox* caja : {P.SpinEditNIndividuos, P.SpinEditNGeneraciones}) {
+      SCOPED_TRACE(caja->objectName().toStdString());
+      P.MostrarConfiguracion();
+      const int antes = caja->value();
+      // Pasted whole: typed, a prefix such as "1e40" would be a count already.
+      caja->setFocus();
+      caja->selectAll();
+      QApplication::clipboard()->setText(t.Texto);
+      QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(caja, Qt::Key_Return);
+      EXPECT_TRUE(Leer());
+      EXPECT_EQ(caja->value(), t.CuentaTomada ? t.ValorCuenta : antes);
+    }
+    P.MostrarConfiguracion();
+    if (!P.CheckBoxSemilla->isChecked()) P.CheckBoxSemilla->click();
+    Pegar(P.EditSemilla, t.Texto);
+    EXPECT_EQ(Leer(), t.CuentaTomada);
+    EXPECT_EQ(Cfg.ValorSemillaExterna, t.CuentaTomada ? t.ValorCuenta : 0);
+    Cfg.ValorSemillaExterna = 0;
+  }
+  EXPECT_EQ(Cfg.GetNumeroIndividuosPoblacion(), 100);
+  EXPECT_EQ(Cfg.GetNumeroGeneraciones(), 100);
 }
 
 TEST_F(PanelConfiguracionGenetico, ReadsEveryControl) {

@@ -4,17 +4,22 @@
 // close box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTreeView>
+#include <functional>
+#include <string>
 
 #include "MensajesGuionizados.h"
+#include "TextosNumerosPrueba.h"
 #include "SintesisVariablesPrueba.h"
 #include "UnModeloSintesisVariables.h"
 #include "UnPanelSintesisVariables.h"
@@ -113,6 +118,41 @@ TEST_F(PanelSintesisVariables, ATypedValueGoesThroughTheCore) {
   EXPECT_FALSE(P.Modelo()->setData(Celda(0, 4), QString("abc"), Qt::EditRole));
   EXPECT_EQ(V.GetLimitesManuales(1).Min, 0);
   EXPECT_EQ(Refrescos, 1);
+}
+
+// The texts at a typed number's edges, typed in the fixed value's and the
+// manual limits' cells: what each cell takes and refuses is what a synthesis
+// folder's LimitesVariables.txt gives the same text under its key.
+TEST_F(PanelSintesisVariables, TheCellsReadTheEdgeTextsAsTheLimitsFileDoes) {
+  Ofrecer(Entidad({1}));
+  P.Actualizar();
+  P.show();
+  QTreeView* T = P.VirtualStringTreeVariablesIndividuo;
+  const struct {
+    int Columna;
+    std::function<Real()> Valor;
+  } Celdas[] = {{3, [this] { return V.GetValorFijo(1); }},
+                {4, [this] { return V.GetLimitesManuales(1).Min; }},
+                {5, [this] { return V.GetLimitesManuales(1).Max; }}};
+  Mensajes().PermitirMensajes();
+  for (const TTextoNumero& t : TextosNumeros)
+    for (const auto& c : Celdas) {
+      SCOPED_TRACE(std::to_string(c.Columna) + " \"" + t.Texto + "\"");
+      V.SetValorFijo(1, 7);
+      V.SetLimitesManuales(1, {7, 7});
+      const std::size_t Recibidos = Mensajes().Recibidos().size();
+      T->setCurrentIndex(Celda(0, c.Columna));
+      QTest::keyClick(T, Qt::Key_F2);
+      auto* Editor = T->viewport()->findChild<QLineEdit*>();
+      ASSERT_NE(Editor, nullptr);
+      Editor->selectAll();
+      QTest::keyClicks(Editor, t.Texto);
+      QTest::keyClick(Editor, Qt::Key_Return);
+      QApplication::processEvents();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(Mensajes().Recibidos().size() == Recibidos, t.RealTomado);
+      EXPECT_EQ(c.Valor(), t.RealTomado ? t.ValorReal : 7);
+    }
 }
 
 TEST_F(PanelSintesisVariables, ButtonsResetAndRefresh) {
