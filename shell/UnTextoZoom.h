@@ -10,8 +10,14 @@
 // below 29 in binary).
 std::string TextoPorcentajeZoom(Real Factor, bool ConSigno);
 
-// The text before "%" as a positive whole percentage over 100: a count the
-// property editor's rule takes (LeerEnteroEditado) from 1 up to the integer
-// range. False, Factor untouched,
-// otherwise: a factor of 0 would divide the mapping.
+// A number with at most one "%" at its end and blanks around it, as a
+// positive whole percentage over 100: a count the property editor's rule
+// takes (LeerEnteroEditado) from 1 up to the integer range. False, Factor
+// untouched, otherwise: a factor of 0 would divide the mapping.
 bool LeerPorcentajeZoom(std::string_view Texto, Real& Factor);
+
+// Whether Texto begins a text of that form: blanks, a number without a
+// minus as the editor writes it (digits, one ".", an exponent), blanks, one
+// "%", blanks; the number may still lack its digits ("", "7.", "7e-"). The
+// zoom box takes a key exactly when the text it makes is such a beginning.
+bool ComienzoPorcentajeZoom(std::string_view Texto);
