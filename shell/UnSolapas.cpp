@@ -41,8 +41,9 @@ void TSolapasVentana::paintEvent(QPaintEvent*) {
   QStylePainter P(this);
   const bool Abierto = !MecanismoAbierto || MecanismoAbierto();
   // The captions' colours are fixed: so are the tabs they stand on, handed
-  // to the style, and the fill under the caption, painted here for a style
-  // that paints with a palette of its own.
+  // to the style, and the fill around each caption, painted here for a style
+  // that paints with a palette of its own; the style's edge of the tab
+  // shows around it.
   const QPalette Paleta = PaletaColoresFijos();
   for (int i = 0; i < count(); ++i) {
     QStyleOptionTab Opcion;
@@ -52,7 +53,8 @@ void TSolapasVentana::paintEvent(QPaintEvent*) {
     P.drawControl(QStyle::CE_TabBarTabShape, Opcion);
     const TEstiloSolapa E = Estilo(i, Abierto);
     const QRect R = Opcion.rect.adjusted(E.Margen, E.Margen, -E.Margen, -E.Margen);
-    P.fillRect(R, ColorFondoBoton());
+    const int Borde = E.Margen - 1;
+    P.fillRect(Opcion.rect.adjusted(Borde, Borde, -Borde, -Borde), ColorFondoBoton());
     QFont Fuente = font();
     Fuente.setBold(E.Negrita);
     P.setFont(Fuente);
