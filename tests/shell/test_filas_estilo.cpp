@@ -2,7 +2,8 @@
 // editor's rows hold a font twice the default size, and the texts drawn in
 // a fixed colour (the editor's black captions and headers, the main window's
 // black and blue tab captions) keep, under a dark palette, the contrast they
-// have on the light one: the fill under them is fixed as well.
+// have on the light one: the fill under them is fixed as well, also under a
+// style that paints with its own palette whatever it is handed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
