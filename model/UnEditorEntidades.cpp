@@ -228,8 +228,8 @@ bool TEditorEntidades::ElegirElemento(int Fila, const TElementoMenuPropiedades& 
   return true;
 }
 
-int AlturaClienteEditor(int NumeroFilas, int AltoFila) {
-  return NumeroFilas * (AltoFila + 1) + 3;
+int AlturaClienteEditor(int NumeroFilas, int AltoFila, int Marco) {
+  return NumeroFilas * (AltoFila + 1) + Marco + 1;
 }
 
 int AnchoColumnaValor(int AnchoCliente, int AnchoColumnaTitulo) {

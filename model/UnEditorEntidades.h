@@ -106,6 +106,8 @@ private:
 };
 
 // Client height of the window that shows every row of a row count at the
-// default row height, in pixels; the value column's width.
-int AlturaClienteEditor(int NumeroFilas, int AltoFila);
+// default row height, in pixels: the rows with their grid lines, what the
+// grid's frame takes of its height (Marco, both edges) and a pixel below
+// the last grid line. The value column's width.
+int AlturaClienteEditor(int NumeroFilas, int AltoFila, int Marco);
 int AnchoColumnaValor(int AnchoCliente, int AnchoColumnaTitulo);

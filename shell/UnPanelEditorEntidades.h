@@ -97,7 +97,9 @@ private:
   void SituarEditorEnLinea();
   // The width, in pixels, the widest cell of a column needs for its text.
   int AnchoContenido(int Columna) const;
-  // What the grid's frame and scroll bar take of the window's width.
+  // The grid's height for all its rows, its frame included (the style's);
+  // what its frame and scroll bar take of the window's width.
+  int AltoRejilla() const;
   int BordesRejilla() const;
   // The screen's available area, and the client height the window may take
   // in it (the area's height less the window's frame).

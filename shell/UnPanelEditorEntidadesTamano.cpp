@@ -12,7 +12,7 @@
 #include "UnPanelEditorEntidades.h"
 
 void TPanelEditorEntidades::Dimensionar() {
-  const int Alto = std::min(AlturaClienteEditor(editor.NumeroFilas(), AltoFilas()), AltoMaximo());
+  const int Alto = std::min(AltoRejilla(), AltoMaximo());
   if (height() != Alto) resize(width(), Alto);
   // The frame kept within the area's height, so that every row shown can
   // be reached.
@@ -41,8 +41,12 @@ int TPanelEditorEntidades::AltoMaximo() const {
   return std::max(0, Area.height() - (frameGeometry().height() - height()));
 }
 
+int TPanelEditorEntidades::AltoRejilla() const {
+  return AlturaClienteEditor(editor.NumeroFilas(), AltoFilas(), 2 * GridEditor->frameWidth());
+}
+
 int TPanelEditorEntidades::BordesRejilla() const {
-  const bool Barra = AlturaClienteEditor(editor.NumeroFilas(), AltoFilas()) > AltoMaximo();
+  const bool Barra = AltoRejilla() > AltoMaximo();
   return 2 * GridEditor->frameWidth() +
          (Barra ? GridEditor->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridEditor) : 0);
 }

@@ -40,7 +40,10 @@ void TSolapasVentana::mousePressEvent(QMouseEvent* Evento) {
 void TSolapasVentana::paintEvent(QPaintEvent*) {
   QStylePainter P(this);
   const bool Abierto = !MecanismoAbierto || MecanismoAbierto();
-  // The captions' colours are fixed: so are the tabs they stand on.
+  // The captions' colours are fixed: so are the tabs they stand on, handed
+  // to the style, and the fill around each caption, painted here for a style
+  // that paints with a palette of its own; the style's edge of the tab
+  // shows around it.
   const QPalette Paleta = PaletaColoresFijos();
   for (int i = 0; i < count(); ++i) {
     QStyleOptionTab Opcion;
@@ -49,6 +52,9 @@ void TSolapasVentana::paintEvent(QPaintEvent*) {
     Opcion.palette = Paleta;
     P.drawControl(QStyle::CE_TabBarTabShape, Opcion);
     const TEstiloSolapa E = Estilo(i, Abierto);
+    const QRect R = Opcion.rect.adjusted(E.Margen, E.Margen, -E.Margen, -E.Margen);
+    const int Borde = E.Margen - 1;
+    P.fillRect(Opcion.rect.adjusted(Borde, Borde, -Borde, -Borde), ColorFondoBoton());
     QFont Fuente = font();
     Fuente.setBold(E.Negrita);
     P.setFont(Fuente);
@@ -59,7 +65,6 @@ void TSolapasVentana::paintEvent(QPaintEvent*) {
       case TColorSolapa::Azul: P.setPen(Qt::blue); break;
       case TColorSolapa::Negro: P.setPen(Qt::black); break;
     }
-    const QRect R = Opcion.rect.adjusted(E.Margen, E.Margen, -E.Margen, -E.Margen);
     const int Alineacion = E.DerechaAbajo ? (Qt::AlignRight | Qt::AlignBottom) : (Qt::AlignLeft | Qt::AlignTop);
     P.drawText(R, Alineacion, QString::fromStdString(E.Texto));
     // The tab that the arrows move from shows the platform's focus mark.

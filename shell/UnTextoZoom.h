@@ -10,8 +10,14 @@
 // below 29 in binary).
 std::string TextoPorcentajeZoom(Real Factor, bool ConSigno);
 
-// The text before "%" as a positive whole percentage over 100: a count the
-// property editor's rule takes (LeerEnteroEditado) from 1 up to the integer
-// range. False, Factor untouched,
-// otherwise: a factor of 0 would divide the mapping.
+// A number with at most one "%" at its end and blanks around it, as a
+// positive whole percentage over 100: a count the property editor's rule
+// takes (LeerEnteroEditado) from 1 up to the integer range. False, Factor
+// untouched, otherwise: a factor of 0 would divide the mapping.
 bool LeerPorcentajeZoom(std::string_view Texto, Real& Factor);
+
+// Whether Texto begins a text of that form: one whose number the editor's
+// rule reads, or would read with one digit more (LeerValorEditado, without
+// a minus; whole or not, of any size: Enter decides). The zoom box takes a
+// key exactly when the text it makes is such a beginning.
+bool ComienzoPorcentajeZoom(std::string_view Texto);

@@ -223,7 +223,9 @@ void TVentanaPrincipal::CrearControles() {
   ComboZoom->setMaxVisibleItems(12);
   ComboZoom->setCurrentIndex(-1);
   ComboZoom->setEditText("100 %");
-  ComboZoom->setFixedWidth(78);
+  // As wide as the style makes a box for its widest item, at its font.
+  ComboZoom->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  ComboZoom->setSizePolicy(QSizePolicy::Fixed, ComboZoom->sizePolicy().verticalPolicy());
   fila->addWidget(ComboZoom);
   BotonCapturaImagen = NuevoBoton(botones, "BotonCapturaImagen", QStyle::SP_DialogSaveButton);
   enlazar(BotonCapturaImagen, AccionCapturaImagen);

@@ -168,13 +168,14 @@ void TVentanaPrincipal::ConectarMotor() {
   Conectar(AccionEslabonMotorMas, &TVentanaPrincipal::AccionEslabonMotorMasExecute);
   Conectar(AccionEslabonMotorMenos, &TVentanaPrincipal::AccionEslabonMotorMenosExecute);
 
-  // The zoom box: positive whole numbers; Enter and leaving apply them, so
-  // does choosing an item.
+  // The zoom box: what LeerPorcentajeZoom reads, key by key as pasted;
+  // Enter and leaving apply it, so does choosing an item.
   ComboZoom->setInsertPolicy(QComboBox::NoInsert);
   // No completion from the items: "200" typed must not become "2000 %".
   ComboZoom->setCompleter(nullptr);
   QLineEdit& zoom = *ComboZoom->lineEdit();
   TFiltroTeclaNumerica* filtroZoom = InstalarFiltroNumerico(zoom, {}, true, true);
+  filtroZoom->Admite = [](const std::string& Texto) { return ComienzoPorcentajeZoom(Texto); };
   new TReenvioTeclas(*ComboZoom, zoom);
   new TFiltroFoco(
       *ComboZoom,

@@ -58,6 +58,10 @@ bool TFiltroTeclaNumerica::eventFilter(QObject* Objeto, QEvent* Evento) {
     caret = edit.selectionStart();
     texto.remove(caret, edit.selectionLength());
   }
+  if (Admite && *codigo != TeclaEnter && *codigo != TeclaEscape && *codigo != TeclaRetroceso) {
+    texto.insert(caret, tecla.text());
+    return !Admite(texto.toStdString());
+  }
   // The caret as a byte offset into the UTF-8 text the filter sees.
   const int cursor = static_cast<int>(texto.left(caret).toUtf8().size());
   const TResultadoFiltroTecla r = FiltrarTeclaNumerica(

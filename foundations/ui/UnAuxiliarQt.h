@@ -2,6 +2,7 @@
 // The Qt side of the text and number helpers: the key filter of the numeric
 // edit fields and the keyboard state.
 #include <QObject>
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -27,6 +28,10 @@ public:
   std::string TextoEscape;
   bool SoloPositivos;
   bool SoloEnteros;
+  // A box's own rule, where it has one: a character key is taken exactly
+  // when the text it makes is one Admite takes, in place of the digit, minus
+  // and point rules above.
+  std::function<bool(const std::string&)> Admite;
 
 signals:
   void Enter();

@@ -136,10 +136,13 @@ TEST_F(SeccionesEditor, NodosSinSeccionYSinNodoNoDanFilas) {
 }
 
 TEST(DimensionarEditor, AlturaYAnchoDeColumna) {
-  // 16-pixel rows plus one grid line each, and the 3-pixel frame.
-  EXPECT_EQ(AlturaClienteEditor(6, 16), 105);
-  EXPECT_EQ(AlturaClienteEditor(0, 16), 3);
-  EXPECT_EQ(AlturaClienteEditor(20, 16), 343);
-  EXPECT_EQ(AlturaClienteEditor(33, 16), 564);  // no row count is cut here
+  // 16-pixel rows plus one grid line each, a frame of 1 pixel at each
+  // edge and a pixel below.
+  EXPECT_EQ(AlturaClienteEditor(6, 16, 2), 105);
+  EXPECT_EQ(AlturaClienteEditor(0, 16, 2), 3);
+  EXPECT_EQ(AlturaClienteEditor(20, 16, 2), 343);
+  EXPECT_EQ(AlturaClienteEditor(33, 16, 2), 564);  // no row count is cut here
+  // A frame of 4 pixels at each edge: 6 x 17 + 8 + 1.
+  EXPECT_EQ(AlturaClienteEditor(6, 16, 8), 111);
   EXPECT_EQ(AnchoColumnaValor(233, 96), 136);
 }

@@ -2,14 +2,19 @@
 // editor's rows hold a font twice the default size, and the texts drawn in
 // a fixed colour (the editor's black captions and headers, the main window's
 // black and blue tab captions) keep, under a dark palette, the contrast they
-// have on the light one: the fill under them is fixed as well.
+// have on the light one: the fill under them is fixed as well, also under a
+// style that paints with its own palette whatever it is handed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionTab>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -184,4 +189,61 @@ TEST(FilasEstilo, TheTabCaptionsKeepTheirContrastUnderADarkPalette) {
     EXPECT_GT(c[0], 4.5);
     EXPECT_GT(c[1], 4.5);
   }
+}
+
+namespace {
+
+// A style that paints tab shapes with the application's palette whatever
+// the option hands it, as some desktop styles do.
+class TEstiloPaletaPropia final : public QProxyStyle {
+public:
+  TEstiloPaletaPropia() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+  void drawControl(ControlElement Elemento, const QStyleOption* Opcion, QPainter* Pintor,
+                   const QWidget* Widget) const override {
+    if (const auto* Solapa = qstyleoption_cast<const QStyleOptionTab*>(Opcion);
+        Solapa && Elemento == CE_TabBarTabShape) {
+      QStyleOptionTab Propia(*Solapa);
+      Propia.palette = QApplication::palette();
+      QProxyStyle::drawControl(Elemento, &Propia, Pintor, Widget);
+      return;
+    }
+    QProxyStyle::drawControl(Elemento, Opcion, Pintor, Widget);
+  }
+};
+
+// The pixel of a rectangle that stands out most from a fill: a text's own colour.
+QColor MasContrastado(const QImage& I, QRect R, QColor Fondo) {
+  QColor Mejor = Fondo;
+  R = R.intersected(I.rect());
+  for (int y = R.top(); y <= R.bottom(); ++y)
+    for (int x = R.left(); x <= R.right(); ++x)
+      if (const QColor C = QColor::fromRgb(I.pixel(x, y)); Contraste(C, Fondo) > Contraste(Mejor, Fondo))
+        Mejor = C;
+  return Mejor;
+}
+
+}  // namespace
+
+// Both tab rows of the program under a dark palette and a style that keeps
+// to it: every caption stands out from the fill under it by at least 3:1.
+TEST(FilasEstilo, TheTabCaptionsStandOutUnderAStyleThatKeepsItsOwnPalette) {
+  TProgramaBiela P("kinetra-filas-solapas-estilo");
+  const QPalette Oscura = PaletaOscura();
+  TPaletaAplicada Aplicada(&Oscura);
+  TEstiloPaletaPropia Estilo;
+  TSolapasVentana* const Filas[] = {P.V->SolapasVisualizacion, P.V->SolapasEscalas};
+  for (TSolapasVentana* S : Filas) S->setStyle(&Estilo);
+  QCoreApplication::processEvents();
+  for (TSolapasVentana* S : Filas) {
+    SCOPED_TRACE(S->objectName().toStdString());
+    ASSERT_GT(S->count(), 1);
+    const QImage I = S->grab().toImage();
+    for (int i = 0; i < S->count(); ++i) {
+      SCOPED_TRACE(S->tabText(i).toStdString());
+      const QRect R = S->tabRect(i).adjusted(4, 4, -4, -4);
+      const QColor Fondo = Relleno(I, R);
+      EXPECT_GE(Contraste(MasContrastado(I, R, Fondo), Fondo), 3.0);
+    }
+  }
+  for (TSolapasVentana* S : Filas) S->setStyle(nullptr);
 }
