@@ -166,13 +166,12 @@ bool CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, T
     Alfa = ProductoEscalar(A, T) / (L1 + L2);
   }
   // The links' rates move the joint only across the line, so a relative
-  // velocity along it cannot be followed. Links with no rate give the joint
-  // no centripetal term either: their acceleration loop reads as the
-  // velocity loop, and a relative acceleration along the line cannot be
-  // followed (from rest the links would leave the line at a rate of either
-  // sign, or not at all).
-  if (!Iguales(ProductoEscalar(V, e1), 0) ||
-      (Iguales(W, 0) && !Iguales(ProductoEscalar(A, e1), 0))) {
+  // velocity along it cannot be followed. Turning as one at W, they keep P2
+  // at its distance D from P1 only if P2 falls toward P1 at W^2 D; any other
+  // relative acceleration along the line takes P2 out of their reach, or
+  // folds the joint either way at rates of either sign.
+  const TVector u = Iguales(D, 0) ? e1 : MultiplicarVector(Restar(P2, P1), 1 / D);
+  if (!Iguales(ProductoEscalar(V, e1), 0) || !Iguales(ProductoEscalar(A, u) + W * W * D, 0)) {
     W1 = W2 = Alfa1 = Alfa2 = 0;
     return false;
   }
@@ -282,8 +281,8 @@ bool CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
     const Real Vg = ProductoEscalar(V, eT), Qg = ProductoEscalar(Q, eT);
     const Real Qn = ProductoEscalar(Q, nT);
     const bool SobreA = Iguales(K, 0);
-    const bool RaizDoble = SobreA ? Iguales(Vg, 0) && Iguales(Qg, 0) && Iguales(Qn, 0)
-                                  : Iguales(Vg * Vg + K * Qn, 0);
+    const bool RaizDoble =
+        SobreA ? Iguales(Vg, 0) && Iguales(Qg, 0) && Iguales(Qn, 0) : Iguales(Vg * Vg + K * Qn, 0);
     if (!Iguales(ProductoEscalar(V, nT), 0) || !RaizDoble) {
       W = VS = Alfa = AS = 0;
       return false;

@@ -36,9 +36,9 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
                  Real& Angulo2, TVector& e1, TVector& e2);
 // Angular velocities and accelerations of the two links of an RRR group from
 // the motion of P1 (V1, A1) and P2 (V2, A2). Aligned links: false when
-// V2 - V1 has a component along their line, or when the common rate is zero
-// and A2 - A1 has one, else the dead-point rule (common rate, no centripetal
-// terms).
+// V2 - V1 has a component along their line, or when A2 - A1 has one other
+// than the centripetal -W^2 D of the line P1-P2 turning at the common rate
+// W, else the dead-point rule (common rate, no centripetal terms).
 bool CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
                    Real L2, Real Angulo1, Real Angulo2, Real& W1, Real& W2, Real& Alfa1,
                    Real& Alfa2);

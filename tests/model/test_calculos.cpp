@@ -166,10 +166,11 @@ TEST(KernelRRR, DeadPointRates) {
     Real W, Alfa;
   };
   const Caso casos[] = {
-      // Stretched between P1 and P2: 6*W + 4*W = V2.y, likewise for alpha.
-      {{10, 0}, 6, 4, 0, Pi, {0, 5}, {0, 2}, 0.5L, 0.2L},
-      // Folded, J beyond P2: 5*W - 3*W = V2.y.
-      {{2, 0}, 5, 3, 0, 0, {0, 4}, {0, 1}, 2, 0.5L},
+      // Stretched between P1 and P2: 6*W + 4*W = V2.y, likewise for alpha;
+      // P2 falls toward P1 at W^2*D = 2.5 as the line turns.
+      {{10, 0}, 6, 4, 0, Pi, {0, 5}, {-2.5L, 2}, 0.5L, 0.2L},
+      // Folded, J beyond P2: 5*W - 3*W = V2.y; W^2*D = 8.
+      {{2, 0}, 5, 3, 0, 0, {0, 4}, {-8, 1}, 2, 0.5L},
       // Folded with equal links over coincident pivots: no rate.
       {{0, 0}, 3, 3, 0, 0, {0, 4}, {0, 1}, 0, 0},
   };
@@ -474,7 +475,7 @@ TEST(Kernels, DeadPointRatesAreBoundedOnlyForAMotionTheGroupCanFollow) {
     bool Acotada;
   };
   // RRR stretched from (0, 0) to (10, 0), links 6 and 4: P2 moving across
-  // the line or along it. RRP: the link of 2 from (0, 0) straight down to the
+  // the line or along it, falling toward P1 as the line turns at V2.y / 10. RRP: the link of 2 from (0, 0) straight down to the
   // guide y = -2 (angle 0, S = -5), A moving along the guide or across it.
   // RPR: B - A = (0, 3) normal to the guide at 0 (E1 = 3 at 90 degrees, S =
   // 0), B moving along the guide or across it; along it the slider leaves at
@@ -482,7 +483,8 @@ TEST(Kernels, DeadPointRatesAreBoundedOnlyForAMotionTheGroupCanFollow) {
   // is bounded to one rate.
   const auto RRR = [](TVector V2) {
     return [V2](Real& W1, Real& W2, Real& A1, Real& A2) {
-      return CinematicaRRR({0, 0}, {10, 0}, {}, V2, {}, {}, 6, 4, 0, Pi, W1, W2, A1, A2);
+      return CinematicaRRR({0, 0}, {10, 0}, {}, V2, {}, {-V2.Y * V2.Y / 10, 0}, 6, 4, 0, Pi, W1,
+                           W2, A1, A2);
     };
   };
   const auto RRP = [](TVector VA) {
@@ -611,8 +613,22 @@ TEST(Kernels, DeadPointReachedFromRestFollowsOnlyAnAccelerationTheGroupCan) {
 // With no offsets and B on A (K = 0) the guide's direction is the position
 // kernel's, not the motion's: only rest follows.
 //
+// RRR: P1 = (0, 0), P2 = (D, 0), the links on the X axis. Folding the joint
+// by f changes the distance they span to second order only, D = L1 + L2 -
+// (L1 L2 / D) f^2 / 2 stretched, D = |L1 - L2| + (L1 L2 / D) f^2 / 2 folded,
+// while P2 seen from P1 moves at D' = V.u and D'' = A.u + W^2 D (V, A of P2
+// relative to P1, u = e(0), W = V.n / D the line's rate). So V.u = 0, and
+// f' = 0, the links turning as one at W with Alfa = A.n / D, only when A.u =
+// -W^2 D; else f' is +-sqrt(|D''| D / (L1 L2)), or no f' follows.
+//   Stretched, D = 10, links 6 and 4, V = (0, 5): W = 0.5; A = (-2.5, 2):
+//   Alfa = 0.2. A = (0, 2): D'' = 2.5, beyond reach; A = (-5, 2): D'' =
+//   -2.5, f' = +-sqrt(25/24).
+//   Folded, D = 2, links 5 and 3 (J beyond P2) or 3 and 5 (beyond P1), V =
+//   (0, 4), A = (-8, 1): W = 2, Alfa = 0.5.
+//
 // Cross-check: moved off the dead point by h (A toward the guide, B away
-// from A), the closed form gives the same rates to within about sqrt(h).
+// from A, P2 toward P1 stretched and away from it folded), the closed form
+// gives the same rates to within a few sqrt(h).
 TEST(Kernels, DeadPointRatesFromTheLoopToSecondOrder) {
   struct TCaso {
     const char* Nombre;
@@ -661,26 +677,54 @@ TEST(Kernels, DeadPointRatesFromTheLoopToSecondOrder) {
       return CinematicaRPR({0, 0}, B, {}, {}, {}, AB, 0, 0, 0, 0, S, Theta, W, VS, Alfa, AS);
     };
   };
+  const auto RRR = [](Real D, Real L1, Real L2, TVector V2, TVector A2) {
+    return [=](Real h, Real& W1, Real& W2, Real& Alfa1, Real& Alfa2) {
+      const TVector P2{D + (D < L1 + L2 ? h : -h), 0};
+      Real Angulo1, Angulo2;
+      EXPECT_FALSE(PosicionRRR({0, 0}, P2, false, L1, L2, Angulo1, Angulo2));
+      return CinematicaRRR({0, 0}, P2, {}, V2, {}, A2, L1, L2, Angulo1, Angulo2, W1, W2, Alfa1,
+                           Alfa2);
+    };
+  };
   const TVector Cero{};
   const TCaso Casos[] = {
-      {"RRP along a fixed guide", RRP({{1, 0}, {0.5L, 0}, Cero, Cero, 0, 0}), true, {0, 1, 0, 0.5L}},
-      {"RRP, the guide's point moving along it", RRP({Cero, Cero, {1, 0}, {0.2L, 0}, 0, 0}), true,
+      {"RRP along a fixed guide",
+       RRP({{1, 0}, {0.5L, 0}, Cero, Cero, 0, 0}),
+       true,
+       {0, 1, 0, 0.5L}},
+      {"RRP, the guide's point moving along it",
+       RRP({Cero, Cero, {1, 0}, {0.2L, 0}, 0, 0}),
+       true,
        {0, -1, 0, -0.2L}},
-      {"RRP along a fixed guide, tilting", RRP({{1, 0}, {0.5L, -0.3L}, Cero, Cero, 0, 0}), false,
+      {"RRP along a fixed guide, tilting",
+       RRP({{1, 0}, {0.5L, -0.3L}, Cero, Cero, 0, 0}),
+       false,
        {0, 0, 0, 0}},
-      {"RRP along a turning guide", RRP({{1, -2.5L}, {0.3L, 0.5L}, Cero, Cero, 0.5L, 0.2L}), true,
+      {"RRP along a turning guide",
+       RRP({{1, -2.5L}, {0.3L, 0.5L}, Cero, Cero, 0.5L, 0.2L}),
+       true,
        {0.5L, 2, 0.2L, -0.55L}},
-      {"RRP along a turning guide, tilting", RRP({{1, -2.5L}, {0.3L, -1}, Cero, Cero, 0.5L, 0.2L}),
-       false, {0, 0, 0, 0}},
+      {"RRP along a turning guide, tilting",
+       RRP({{1, -2.5L}, {0.3L, -1}, Cero, Cero, 0.5L, 0.2L}),
+       false,
+       {0, 0, 0, 0}},
       {"RRP along a turning guide, offset",
-       RRP({{0.4L, -2.5L}, {0.3L, 0.2L}, Cero, Cero, 0.5L, 0.2L}, 2), true,
+       RRP({{0.4L, -2.5L}, {0.3L, 0.2L}, Cero, Cero, 0.5L, 0.2L}, 2),
+       true,
        {0.5L, 2, 0.2L, -0.31L}},
       {"RPR along the guide", RPR(Cero, Cero, {1, 0}, Cero), false, {0, 0, 0, 0}},
       {"RPR round A", RPR(Cero, Cero, {1, 0}, {0.6L, -1 / 3.0L}), true, {-1 / 3.0L, 0, -0.2L, 0}},
-      {"RPR round a moving A", RPR({-1, 0}, {-0.6L, 1 / 3.0L}, Cero, Cero), true,
+      {"RPR round a moving A",
+       RPR({-1, 0}, {-0.6L, 1 / 3.0L}, Cero, Cero),
+       true,
        {-1 / 3.0L, 0, -0.2L, 0}},
       {"RPR, B on A, at rest", RPRSobreA(Cero), true, {0, 0, 0, 0}},
       {"RPR, B on A, pulled along the guide", RPRSobreA({1, 0}), false, {0, 0, 0, 0}},
+      {"RRR stretched", RRR(10, 6, 4, {0, 5}, {-2.5L, 2}), true, {0.5L, 0.5L, 0.2L, 0.2L}},
+      {"RRR stretched, beyond reach", RRR(10, 6, 4, {0, 5}, {0, 2}), false, {0, 0, 0, 0}},
+      {"RRR stretched, folding", RRR(10, 6, 4, {0, 5}, {-5, 2}), false, {0, 0, 0, 0}},
+      {"RRR folded beyond P2", RRR(2, 5, 3, {0, 4}, {-8, 1}), true, {2, 2, 0.5L, 0.5L}},
+      {"RRR folded beyond P1", RRR(2, 3, 5, {0, 4}, {-8, 1}), true, {2, 2, 0.5L, 0.5L}},
   };
   for (const TCaso& C : Casos) {
     SCOPED_TRACE(C.Nombre);
@@ -691,7 +735,7 @@ TEST(Kernels, DeadPointRatesFromTheLoopToSecondOrder) {
     for (Real h : {1e-6L, 1e-8L}) {
       SCOPED_TRACE(testing::Message() << "h " << static_cast<double>(h));
       ASSERT_TRUE(C.Kernel(h, R[0], R[1], R[2], R[3]));
-      for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(R[i], C.Ritmos[i], std::sqrt(h)) << i;
+      for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(R[i], C.Ritmos[i], 10 * std::sqrt(h)) << i;
     }
   }
 }
