@@ -166,13 +166,12 @@ bool CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, T
     Alfa = ProductoEscalar(A, T) / (L1 + L2);
   }
   // The links' rates move the joint only across the line, so a relative
-  // velocity along it cannot be followed. Links with no rate give the joint
-  // no centripetal term either: their acceleration loop reads as the
-  // velocity loop, and a relative acceleration along the line cannot be
-  // followed (from rest the links would leave the line at a rate of either
-  // sign, or not at all).
-  if (!Iguales(ProductoEscalar(V, e1), 0) ||
-      (Iguales(W, 0) && !Iguales(ProductoEscalar(A, e1), 0))) {
+  // velocity along it cannot be followed. Turning as one at W, they keep P2
+  // at its distance D from P1 only if P2 falls toward P1 at W^2 D; any other
+  // relative acceleration along the line takes P2 out of their reach, or
+  // folds the joint either way at rates of either sign.
+  const TVector u = Iguales(D, 0) ? e1 : MultiplicarVector(Restar(P2, P1), 1 / D);
+  if (!Iguales(ProductoEscalar(V, e1), 0) || !Iguales(ProductoEscalar(A, u) + W * W * D, 0)) {
     W1 = W2 = Alfa1 = Alfa2 = 0;
     return false;
   }
@@ -206,28 +205,42 @@ bool CinematicaRRP(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
                    Real AlfaGuia, Real& W, Real& VS, Real& Alfa, Real& AS) {
   const Real Gamma = Theta - AnguloGuia;
   const Real cG = Coseno(Gamma), sG = Seno(Gamma);
+  const Real cE = Coseno(ThetaE - AnguloGuia), sE = Seno(ThetaE - AnguloGuia);
   const TVector V = Restar(VB, VA);
   const TVector nG = Normal(AnguloGuia), eT = Unitario(Theta);
   // What the link's turning must give the slider's point across the guide.
-  const Real Transversal =
-      ProductoEscalar(V, nG) - RE * WGuia * Coseno(ThetaE - AnguloGuia) + S * WGuia;
+  const Real Transversal = ProductoEscalar(V, nG) - RE * WGuia * cE + S * WGuia;
   const TVector Q = Restar(AB, AA);
-  if (Iguales(cG, 0)) {
-    // The link across the guide turns its end along the guide only: a
-    // motion across it cannot be followed. With the rates left at zero the
-    // same holds for what the link's acceleration must give across it.
-    W = VS = Alfa = AS = 0;
-    const Real TransversalAceleracion = ProductoEscalar(Q, nG) + S * AlfaGuia -
-                                        RE * AlfaGuia * Coseno(ThetaE - AnguloGuia) +
-                                        RE * WGuia * WGuia * Seno(ThetaE - AnguloGuia);
-    return Iguales(Transversal, 0) && Iguales(TransversalAceleracion, 0);
+  const bool Muerto = Iguales(cG, 0);
+  if (Muerto) {
+    // The link across the guide: turning against the guide at d' moves its
+    // end along the guide, and across it only by L d'^2 / 2 to second order,
+    // so only d' = 0 leaves one rate: the link turns with the guide and the
+    // slider takes the motion along it.
+    W = WGuia;
+    VS = -ProductoEscalar(V, Unitario(AnguloGuia)) - WGuia * (L * sG + RE * sE);
+  } else {
+    W = Transversal / (L * cG);
+    VS = (-ProductoEscalar(V, eT) + RE * WGuia * Seno(Theta - ThetaE) - S * WGuia * sG) / cG;
   }
-  W = Transversal / (L * cG);
-  VS = (-ProductoEscalar(V, eT) + RE * WGuia * Seno(Theta - ThetaE) - S * WGuia * sG) / cG;
-  Alfa = (ProductoEscalar(Q, nG) + L * W * W * sG + 2 * VS * WGuia + S * AlfaGuia -
-          RE * AlfaGuia * Coseno(ThetaE - AnguloGuia) +
-          RE * WGuia * WGuia * Seno(ThetaE - AnguloGuia)) /
-         (L * cG);
+  // What the link's angular acceleration must give across the guide.
+  const Real TransversalAceleracion = ProductoEscalar(Q, nG) + L * W * W * sG + 2 * VS * WGuia +
+                                      S * AlfaGuia - RE * AlfaGuia * cE + RE * WGuia * WGuia * sE;
+  if (Muerto) {
+    // A motion across the guide cannot be followed; nor can an acceleration
+    // across it beyond what the link turning with the guide gives: the link
+    // would leave tilting either way (at rates against the guide of either
+    // sign), or not at all. Else it keeps its attitude to the guide.
+    if (!Iguales(Transversal, 0) || !Iguales(TransversalAceleracion, 0)) {
+      W = VS = Alfa = AS = 0;
+      return false;
+    }
+    Alfa = AlfaGuia;
+    AS = -ProductoEscalar(Q, Unitario(AnguloGuia)) - AlfaGuia * (L * sG + RE * sE) +
+         WGuia * WGuia * (S - RE * cE);
+    return true;
+  }
+  Alfa = TransversalAceleracion / (L * cG);
   AS = -(ProductoEscalar(Q, eT) + L * W * W + (2 * VS * WGuia + S * AlfaGuia) * sG -
          S * WGuia * WGuia * cG - RE * AlfaGuia * Seno(Theta - ThetaE) +
          RE * WGuia * WGuia * Coseno(Theta - ThetaE)) /
@@ -252,15 +265,32 @@ bool CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
                    Real E1, Real Beta1, Real E2, Real Beta2, Real S, Real Theta, Real& W, Real& VS,
                    Real& Alfa, Real& AS) {
   const Real Dn = E1 * Coseno(Beta1) + S - E2 * Coseno(Beta2);
+  const Real K = E1 * Seno(Beta1) - E2 * Seno(Beta2);
   const TVector V = Restar(VB, VA);
   const TVector nT = Normal(Theta);
   const TVector Q = Restar(AB, AA);
   if (Iguales(Dn, 0)) {
-    // B - A across the guide: the guide's turning moves B along it only, so
-    // a motion across the guide cannot be followed; with the rates left at
-    // zero, neither can an acceleration across it.
-    W = VS = Alfa = AS = 0;
-    return Iguales(ProductoEscalar(V, nT), 0) && Iguales(ProductoEscalar(Q, nT), 0);
+    // B - A across the guide, B at its least distance K from A: the guide's
+    // turning moves B along the guide only, so a motion across it cannot be
+    // followed. To second order the loop across the guide reads
+    // K W^2 + 2 (V.e) W - Q.n = 0, and the slider leaves at V.e + K W: two
+    // rates of either sign, or none, unless the root is double, B going
+    // round A at the distance K; the slider then stays where it is. With B
+    // on A (K = 0) the guide's direction is not the motion's: rest only.
+    const TVector eT = Unitario(Theta);
+    const Real Vg = ProductoEscalar(V, eT), Qg = ProductoEscalar(Q, eT);
+    const Real Qn = ProductoEscalar(Q, nT);
+    const bool SobreA = Iguales(K, 0);
+    const bool RaizDoble =
+        SobreA ? Iguales(Vg, 0) && Iguales(Qg, 0) && Iguales(Qn, 0) : Iguales(Vg * Vg + K * Qn, 0);
+    if (!Iguales(ProductoEscalar(V, nT), 0) || !RaizDoble) {
+      W = VS = Alfa = AS = 0;
+      return false;
+    }
+    W = SobreA ? 0 : -Vg / K;
+    Alfa = SobreA ? 0 : -Qg / K;
+    VS = AS = 0;
+    return true;
   }
   // From A to B.
   const TVector R =
@@ -268,7 +298,6 @@ bool CinematicaRPR(TVector /*A*/, TVector /*B*/, TVector VA, TVector VB, TVector
              VectorModuloAngulo(E2, Theta + Beta2));
   W = ProductoEscalar(V, nT) / Dn;
   VS = ProductoEscalar(V, R) / Dn;
-  const Real K = E1 * Seno(Beta1) - E2 * Seno(Beta2);
   Alfa = (ProductoEscalar(Q, nT) - 2 * VS * W + W * W * K) / Dn;
   AS = (ProductoEscalar(Q, R) +
         W * W *

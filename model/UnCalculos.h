@@ -12,9 +12,11 @@
 // dead point (a singular system) they are when the motion the group receives
 // lies in the one direction its links can still move the joint, and are not
 // (false, all rates 0) when that motion has a component the group cannot
-// follow. Where the rates they give there are zero, the same holds for the
-// acceleration the group receives: reached from rest, an acceleration the
-// links cannot follow leaves their rates undetermined.
+// follow. There the loop to second order sets the rates, or shows two
+// branches leaving the point at rates of different sign, or none: the
+// acceleration received must be the one the group gives while it stays at
+// its dead point (false otherwise), and the rates and accelerations are then
+// those of the group staying there.
 #include <array>
 
 #include "UnTVector.h"
@@ -34,9 +36,9 @@ bool PosicionRRR(TVector P1, TVector P2, bool Cruzado, Real L1, Real L2, Real& A
                  Real& Angulo2, TVector& e1, TVector& e2);
 // Angular velocities and accelerations of the two links of an RRR group from
 // the motion of P1 (V1, A1) and P2 (V2, A2). Aligned links: false when
-// V2 - V1 has a component along their line, or when the common rate is zero
-// and A2 - A1 has one, else the dead-point rule (common rate, no centripetal
-// terms).
+// V2 - V1 has a component along their line, or when A2 - A1 has one other
+// than the centripetal -W^2 D of the line P1-P2 turning at the common rate
+// W, else the dead-point rule (common rate, no centripetal terms).
 bool CinematicaRRR(TVector P1, TVector P2, TVector V1, TVector V2, TVector A1, TVector A2, Real L1,
                    Real L2, Real Angulo1, Real Angulo2, Real& W1, Real& W2, Real& Alfa1,
                    Real& Alfa2);
@@ -51,8 +53,10 @@ bool PosicionRRP(TVector A, TVector B, TVector E, Real L, Real AnguloGuia, bool 
                  Real& Theta, Real& S);
 // Link rate W, Alfa and slider rate VS, AS along a guide turning with WGuia,
 // AlfaGuia; the offset RE*e(ThetaE) turns with the guide. A and B are unused.
-// The link perpendicular to the guide: zeros, and false when the motion
-// received, or its acceleration, has a component across the guide.
+// The link perpendicular to the guide turns with it (W = WGuia, Alfa =
+// AlfaGuia) and the slider takes the motion along the guide; false, zeros,
+// when the motion received, or its acceleration beyond that of the link
+// turning with the guide, has a component across the guide.
 bool CinematicaRRP(TVector A, TVector B, TVector VA, TVector VB, TVector AA, TVector AB, Real L,
                    Real RE, Real S, Real Theta, Real ThetaE, Real AnguloGuia, Real WGuia,
                    Real AlfaGuia, Real& W, Real& VS, Real& Alfa, Real& AS);
@@ -64,8 +68,10 @@ bool CinematicaRRP(TVector A, TVector B, TVector VA, TVector VB, TVector AA, TVe
 bool PosicionRPR(TVector A, TVector B, Real& Theta, Real E1, Real Beta1, Real LongitudGuia, Real E2,
                  Real Beta2, Real& S);
 // Guide rate W, Alfa and slider rate VS, AS along it. A and B are unused.
-// B - A perpendicular to the guide: zeros, and false when VB - VA or AB - AA
-// has a component across the guide.
+// B - A perpendicular to the guide: valid only while B goes round A at the
+// distance |K| to second order (K = E1 sin Beta1 - E2 sin Beta2), the guide
+// following B and the slider still (VS = AS = 0); else false, zeros (the
+// slider would leave the point either way, or not at all).
 bool CinematicaRPR(TVector A, TVector B, TVector VA, TVector VB, TVector AA, TVector AB, Real E1,
                    Real Beta1, Real E2, Real Beta2, Real S, Real Theta, Real& W, Real& VS,
                    Real& Alfa, Real& AS);

@@ -166,10 +166,11 @@ TEST(KernelRRR, DeadPointRates) {
     Real W, Alfa;
   };
   const Caso casos[] = {
-      // Stretched between P1 and P2: 6*W + 4*W = V2.y, likewise for alpha.
-      {{10, 0}, 6, 4, 0, Pi, {0, 5}, {0, 2}, 0.5L, 0.2L},
-      // Folded, J beyond P2: 5*W - 3*W = V2.y.
-      {{2, 0}, 5, 3, 0, 0, {0, 4}, {0, 1}, 2, 0.5L},
+      // Stretched between P1 and P2: 6*W + 4*W = V2.y, likewise for alpha;
+      // P2 falls toward P1 at W^2*D = 2.5 as the line turns.
+      {{10, 0}, 6, 4, 0, Pi, {0, 5}, {-2.5L, 2}, 0.5L, 0.2L},
+      // Folded, J beyond P2: 5*W - 3*W = V2.y; W^2*D = 8.
+      {{2, 0}, 5, 3, 0, 0, {0, 4}, {-8, 1}, 2, 0.5L},
       // Folded with equal links over coincident pivots: no rate.
       {{0, 0}, 3, 3, 0, 0, {0, 4}, {0, 1}, 0, 0},
   };
@@ -474,13 +475,16 @@ TEST(Kernels, DeadPointRatesAreBoundedOnlyForAMotionTheGroupCanFollow) {
     bool Acotada;
   };
   // RRR stretched from (0, 0) to (10, 0), links 6 and 4: P2 moving across
-  // the line or along it. RRP: the link of 2 from (0, 0) straight down to the
+  // the line or along it, falling toward P1 as the line turns at V2.y / 10. RRP: the link of 2 from (0, 0) straight down to the
   // guide y = -2 (angle 0, S = -5), A moving along the guide or across it.
   // RPR: B - A = (0, 3) normal to the guide at 0 (E1 = 3 at 90 degrees, S =
-  // 0), B moving along the guide or across it.
+  // 0), B moving along the guide or across it; along it the slider leaves at
+  // +-1, the guide still or turning at -2/3 (see the test below), so neither
+  // is bounded to one rate.
   const auto RRR = [](TVector V2) {
     return [V2](Real& W1, Real& W2, Real& A1, Real& A2) {
-      return CinematicaRRR({0, 0}, {10, 0}, {}, V2, {}, {}, 6, 4, 0, Pi, W1, W2, A1, A2);
+      return CinematicaRRR({0, 0}, {10, 0}, {}, V2, {}, {-V2.Y * V2.Y / 10, 0}, 6, 4, 0, Pi, W1,
+                           W2, A1, A2);
     };
   };
   const auto RRP = [](TVector VA) {
@@ -500,7 +504,7 @@ TEST(Kernels, DeadPointRatesAreBoundedOnlyForAMotionTheGroupCanFollow) {
       {"RRR both", RRR({1, 5}), false},
       {"RRP along the guide", RRP({1, 0}), true},
       {"RRP across", RRP({0, 1}), false},
-      {"RPR along the guide", RPR({1, 0}), true},
+      {"RPR along the guide", RPR({1, 0}), false},
       {"RPR across", RPR({0, 1}), false},
   };
   for (const TCaso& C : Casos) {
@@ -518,7 +522,10 @@ TEST(Kernels, DeadPointRatesAreBoundedOnlyForAMotionTheGroupCanFollow) {
 // velocities: a relative acceleration with a component the aligned links
 // cannot follow leaves the rates undetermined (false, zeros); one they can
 // follow gives the dead-point rates. The groups of the test above, with no
-// velocity anywhere.
+// velocity anywhere. A's acceleration along the guide carries the RRP's link
+// and slider with it (AS = 1); B's along the RPR's guide, where the loop asks
+// AS - 3 Alfa = 1, is taken by the guide turning round A at the distance 3,
+// the slider staying where it is (see the test below).
 TEST(Kernels, DeadPointReachedFromRestFollowsOnlyAnAccelerationTheGroupCan) {
   struct TCaso {
     const char* Nombre;
@@ -550,10 +557,10 @@ TEST(Kernels, DeadPointReachedFromRestFollowsOnlyAnAccelerationTheGroupCan) {
       {"RRR across", RRR({0, 2}), true, {0, 0, 0.2L, 0.2L}},
       {"RRR along", RRR({1, 0}), false, {0, 0, 0, 0}},
       {"RRR both", RRR({-1, 2}), false, {0, 0, 0, 0}},
-      {"RRP along the guide", RRP({1, 0}, 0), true, {0, 0, 0, 0}},
+      {"RRP along the guide", RRP({1, 0}, 0), true, {0, 0, 0, 1}},
       {"RRP across", RRP({0, 1}, 0), false, {0, 0, 0, 0}},
       {"RRP guide starting to turn", RRP({0, 0}, 0.2L), false, {0, 0, 0, 0}},
-      {"RPR along the guide", RPR({1, 0}), true, {0, 0, 0, 0}},
+      {"RPR along the guide", RPR({1, 0}), true, {0, 0, -1 / 3.0L, 0}},
       {"RPR across", RPR({0, 1}), false, {0, 0, 0, 0}},
   };
   for (const TCaso& C : Casos) {
@@ -561,6 +568,175 @@ TEST(Kernels, DeadPointReachedFromRestFollowsOnlyAnAccelerationTheGroupCan) {
     Real R[4] = {9, 9, 9, 9};
     EXPECT_EQ(C.Kernel(R[0], R[1], R[2], R[3]), C.Acotada);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(R[i], C.Ritmos[i], Tol) << i;
+  }
+}
+
+// At a dead point the loop to first order leaves the group's rates free in
+// one direction; to second order it fixes them, or shows two branches. Each
+// case gives the group at its dead point (h = 0), or moved off it by h to
+// the side where it assembles, with the same motion received.
+//
+// RRP: the link of 2 from A = (0, 0) straight down (Theta = 270 degrees) to
+// the guide at angle g through B = (5, -2), S = -5; B fixed. In the guide's
+// frame, turning at w, alfa, a = (A - B).n(g) and b = (A - B).e(g) move at
+//   a' = VA.n - w b,  a'' = AA.n - 2 w VA.e - alfa b - w^2 a,
+//   b' = VA.e + w a,  b'' = AA.e + 2 w VA.n + alfa a - w^2 b,
+// and with the link at Gamma = Theta - g = -pi/2 + d the loop reads
+//   a + RE sin(eps) = L cos d,  S = b + L sin d + RE cos(eps)
+// (eps = ThetaE - g, fixed). So a' = 0 and a'' = -L d'^2: with a'' < 0 the
+// link leaves tilting either way at d' = +-sqrt(-a''/L), with a'' > 0 it
+// cannot follow at all, and only a'' = 0 gives d' = 0, the link turning with
+// the guide: W = w, and keeping its attitude to it, Alfa = alfa; then VS = b'
+// and AS = b''. Here a = 2, b = -5.
+//   Fixed guide, VA = (1, 0), AA = (0.5, 0): W = Alfa = 0, VS = 1, AS = 0.5.
+//   B moving along the guide at (1, 0), (0.2, 0): VS = -1, AS = -0.2.
+//   AA = (0.5, -0.3): a'' = -0.3, two branches.
+//   w = 0.5, alfa = 0.2, VA = (1, -2.5): a' = -2.5 + 2.5 = 0, b' = 1 + 1 = 2;
+//   AA = (0.3, 0.5): a'' = 0.5 - 1 + 1 - 0.5 = 0, b'' = 0.3 - 2.5 + 0.4 + 1.25
+//   = -0.55. With AA = (0.3, -1), a'' = -1.5: W = 0.5 +- 0.866, of either
+//   sign.
+//   The offset RE = 2 at e(ThetaE) = (-0.8, -0.6), the guide through B = (5,
+//   -3.2) (S = -6.6, a = 3.2): VA = (0.4, -2.5), AA = (0.3, 0.2) give a' = 0,
+//   a'' = 0.2 - 0.4 + 1 - 0.8 = 0, VS = 0.4 + 1.6 = 2, AS = 0.3 - 2.5 + 0.64
+//   + 1.25 = -0.31.
+//
+// RPR: A = (0, 0), B = (0, 3), E1 = 3 at 90 degrees, E2 = 0: the guide at 0,
+// S = 0, B - A = Dn e + K n with Dn = S and K = 3. The loop's derivatives at
+// Dn = 0: V.n = 0, V.e = VS - K W, Q.n = 2 VS W - K W^2, Q.e = AS - K Alfa
+// (V = VB - VA, Q = AB - AA). So K W^2 + 2 (V.e) W - Q.n = 0 and VS = V.e +
+// K W = +-sqrt((V.e)^2 + K Q.n): the slider leaves either way, unless the
+// root is double, B going round A at the distance K: W = -V.e / K, VS = 0,
+// and the slider stays, AS = 0, Alfa = -Q.e / K.
+//   VB = (1, 0), no acceleration: VS = +-1 (W = 0 or -2/3).
+//   VB = (1, 0), AB = (0.6, -1/3): W = -1/3, VS = 0, Alfa = -0.2, AS = 0.
+//   The same seen from a moving A: VA = (-1, 0), AA = (-0.6, 1/3).
+// With no offsets and B on A (K = 0) the guide's direction is the position
+// kernel's, not the motion's: only rest follows.
+//
+// RRR: P1 = (0, 0), P2 = (D, 0), the links on the X axis. Folding the joint
+// by f changes the distance they span to second order only, D = L1 + L2 -
+// (L1 L2 / D) f^2 / 2 stretched, D = |L1 - L2| + (L1 L2 / D) f^2 / 2 folded,
+// while P2 seen from P1 moves at D' = V.u and D'' = A.u + W^2 D (V, A of P2
+// relative to P1, u = e(0), W = V.n / D the line's rate). So V.u = 0, and
+// f' = 0, the links turning as one at W with Alfa = A.n / D, only when A.u =
+// -W^2 D; else f' is +-sqrt(|D''| D / (L1 L2)), or no f' follows.
+//   Stretched, D = 10, links 6 and 4, V = (0, 5): W = 0.5; A = (-2.5, 2):
+//   Alfa = 0.2. A = (0, 2): D'' = 2.5, beyond reach; A = (-5, 2): D'' =
+//   -2.5, f' = +-sqrt(25/24).
+//   Folded, D = 2, links 5 and 3 (J beyond P2) or 3 and 5 (beyond P1), V =
+//   (0, 4), A = (-8, 1): W = 2, Alfa = 0.5.
+//
+// Cross-check: moved off the dead point by h (A toward the guide, B away
+// from A, P2 toward P1 stretched and away from it folded), the closed form
+// gives the same rates to within a few sqrt(h).
+TEST(Kernels, DeadPointRatesFromTheLoopToSecondOrder) {
+  struct TCaso {
+    const char* Nombre;
+    std::function<bool(Real, Real&, Real&, Real&, Real&)> Kernel;
+    bool Valida;
+    std::array<Real, 4> Ritmos;  // W, VS, Alfa, AS
+  };
+  struct TMovimientoRRP {
+    TVector VA, AA, VB, AB;
+    Real WGuia, AlfaGuia;
+  };
+  const auto RRP = [](TMovimientoRRP M, Real RE = 0) {
+    return [M, RE](Real h, Real& W, Real& VS, Real& Alfa, Real& AS) {
+      // RE at e(ThetaE) = (-0.8, -0.6) lowers the guide by 1.2.
+      const Real ThetaE = Pi + std::atan2(0.6L, 0.8L);
+      const TVector A{0, -h}, B{5, RE == 0 ? -2 : -3.2L};
+      Real Theta, S;
+      EXPECT_FALSE(PosicionRRP(A, B, {RE, ThetaE}, 2, 0, false, Theta, S));
+      if (h == 0) {
+        EXPECT_TRUE(MismoAngulo(270 * Grado, Theta));
+        EXPECT_NEAR(S, RE == 0 ? -5 : -6.6L, Tol);
+      }
+      return CinematicaRRP(A, B, M.VA, M.VB, M.AA, M.AB, 2, RE, S, Theta, ThetaE, 0, M.WGuia,
+                           M.AlfaGuia, W, VS, Alfa, AS);
+    };
+  };
+  const auto RPR = [](TVector VA, TVector AA, TVector VB, TVector AB) {
+    return [=](Real h, Real& W, Real& VS, Real& Alfa, Real& AS) {
+      const TVector B{0, 3 + h};
+      Real Theta, S;
+      EXPECT_FALSE(PosicionRPR({0, 0}, B, Theta, 3, Pi / 2, 10, 0, 0, S));
+      if (h == 0) {
+        EXPECT_TRUE(MismoAngulo(0, Theta));
+        EXPECT_NEAR(S, 0, Tol);
+      }
+      return CinematicaRPR({0, 0}, B, VA, VB, AA, AB, 3, Pi / 2, 0, 0, S, Theta, W, VS, Alfa, AS);
+    };
+  };
+  // No offsets, B on A: the guide's direction is the position kernel's own
+  // (0), not one the motion sets.
+  const auto RPRSobreA = [](TVector AB) {
+    return [=](Real h, Real& W, Real& VS, Real& Alfa, Real& AS) {
+      const TVector B{0, h};
+      Real Theta, S;
+      EXPECT_FALSE(PosicionRPR({0, 0}, B, Theta, 0, 0, 10, 0, 0, S));
+      return CinematicaRPR({0, 0}, B, {}, {}, {}, AB, 0, 0, 0, 0, S, Theta, W, VS, Alfa, AS);
+    };
+  };
+  const auto RRR = [](Real D, Real L1, Real L2, TVector V2, TVector A2) {
+    return [=](Real h, Real& W1, Real& W2, Real& Alfa1, Real& Alfa2) {
+      const TVector P2{D + (D < L1 + L2 ? h : -h), 0};
+      Real Angulo1, Angulo2;
+      EXPECT_FALSE(PosicionRRR({0, 0}, P2, false, L1, L2, Angulo1, Angulo2));
+      return CinematicaRRR({0, 0}, P2, {}, V2, {}, A2, L1, L2, Angulo1, Angulo2, W1, W2, Alfa1,
+                           Alfa2);
+    };
+  };
+  const TVector Cero{};
+  const TCaso Casos[] = {
+      {"RRP along a fixed guide",
+       RRP({{1, 0}, {0.5L, 0}, Cero, Cero, 0, 0}),
+       true,
+       {0, 1, 0, 0.5L}},
+      {"RRP, the guide's point moving along it",
+       RRP({Cero, Cero, {1, 0}, {0.2L, 0}, 0, 0}),
+       true,
+       {0, -1, 0, -0.2L}},
+      {"RRP along a fixed guide, tilting",
+       RRP({{1, 0}, {0.5L, -0.3L}, Cero, Cero, 0, 0}),
+       false,
+       {0, 0, 0, 0}},
+      {"RRP along a turning guide",
+       RRP({{1, -2.5L}, {0.3L, 0.5L}, Cero, Cero, 0.5L, 0.2L}),
+       true,
+       {0.5L, 2, 0.2L, -0.55L}},
+      {"RRP along a turning guide, tilting",
+       RRP({{1, -2.5L}, {0.3L, -1}, Cero, Cero, 0.5L, 0.2L}),
+       false,
+       {0, 0, 0, 0}},
+      {"RRP along a turning guide, offset",
+       RRP({{0.4L, -2.5L}, {0.3L, 0.2L}, Cero, Cero, 0.5L, 0.2L}, 2),
+       true,
+       {0.5L, 2, 0.2L, -0.31L}},
+      {"RPR along the guide", RPR(Cero, Cero, {1, 0}, Cero), false, {0, 0, 0, 0}},
+      {"RPR round A", RPR(Cero, Cero, {1, 0}, {0.6L, -1 / 3.0L}), true, {-1 / 3.0L, 0, -0.2L, 0}},
+      {"RPR round a moving A",
+       RPR({-1, 0}, {-0.6L, 1 / 3.0L}, Cero, Cero),
+       true,
+       {-1 / 3.0L, 0, -0.2L, 0}},
+      {"RPR, B on A, at rest", RPRSobreA(Cero), true, {0, 0, 0, 0}},
+      {"RPR, B on A, pulled along the guide", RPRSobreA({1, 0}), false, {0, 0, 0, 0}},
+      {"RRR stretched", RRR(10, 6, 4, {0, 5}, {-2.5L, 2}), true, {0.5L, 0.5L, 0.2L, 0.2L}},
+      {"RRR stretched, beyond reach", RRR(10, 6, 4, {0, 5}, {0, 2}), false, {0, 0, 0, 0}},
+      {"RRR stretched, folding", RRR(10, 6, 4, {0, 5}, {-5, 2}), false, {0, 0, 0, 0}},
+      {"RRR folded beyond P2", RRR(2, 5, 3, {0, 4}, {-8, 1}), true, {2, 2, 0.5L, 0.5L}},
+      {"RRR folded beyond P1", RRR(2, 3, 5, {0, 4}, {-8, 1}), true, {2, 2, 0.5L, 0.5L}},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nombre);
+    Real R[4] = {9, 9, 9, 9};
+    EXPECT_EQ(C.Kernel(0, R[0], R[1], R[2], R[3]), C.Valida);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(R[i], C.Ritmos[i], Tol) << i;
+    if (!C.Valida) continue;
+    for (Real h : {1e-6L, 1e-8L}) {
+      SCOPED_TRACE(testing::Message() << "h " << static_cast<double>(h));
+      ASSERT_TRUE(C.Kernel(h, R[0], R[1], R[2], R[3]));
+      for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(R[i], C.Ritmos[i], 10 * std::sqrt(h)) << i;
+    }
   }
 }
 

@@ -238,3 +238,56 @@ TEST_F(PuntosMuertos, DoubleSliderStartedFromRest) {
     EXPECT_NEAR(D(F.Barra->GetAceleracionAngular(0)), C.Muerto ? 0 : D(C.A / s2), 1e-8);
   }
 }
+
+// Guide 2 turned parallel to guide 1 and moved to y = 7, the bar's length:
+// B = (4 + s2, 7), A = (-1 + s1, 0), so the bar stands upright across both
+// guides at every position, a dead point of either slider's group with the
+// motion it receives along its guide. The bar translates (w = alfa = 0) and
+// carries the other slider with the driven one: s2 = s1 - 5, v2 = v1, a2 =
+// a1.
+TEST_F(PuntosMuertos, ParallelGuidesABarLengthApart) {
+  struct TCaso {
+    const char* Nombre;
+    bool PorDeslizadera2;
+    Real S, V, A;
+  };
+  const TCaso Casos[] = {
+      {"slider 1 moving", false, 3, 1, 0},
+      {"slider 1 moving and speeding up", false, 3, 1, 0.5},
+      {"slider 1 starting from rest", false, 3, 0, 0.5},
+      {"slider 2 moving back and slowing", true, 5, -1, 0.3},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nombre);
+    TMontaje M;
+    const TDobleDeslizaderaMontado F = CrearDobleDeslizadera(M);
+    M.SetNumeroPosiciones(1);
+    F.Recta2->SetAngulo(0, 0);
+    F.P2->SetPosicion(0, Vector(4, 7));
+    if (C.PorDeslizadera2) EntidadMotora().SetNodo(F.Corredera2->GetNodo());
+    TMontaje::Motor(0, C.S, C.V, C.A);
+    M.ResolverPosicion(0);
+    ASSERT_FALSE(F.Mecanismo->GetBloqueada(0));
+    for (const TEntidad* E :
+         {static_cast<const TEntidad*>(F.Mecanismo), static_cast<const TEntidad*>(F.Corredera1),
+          static_cast<const TEntidad*>(F.Corredera2), static_cast<const TEntidad*>(F.Barra),
+          static_cast<const TEntidad*>(F.A), static_cast<const TEntidad*>(F.B)}) {
+      EXPECT_TRUE(E->GetPosicionValida(0)) << E->GetNombreCompleto();
+      EXPECT_TRUE(E->GetCinematicaValida(0)) << E->GetNombreCompleto();
+    }
+    const Real S1 = C.PorDeslizadera2 ? C.S + 5 : C.S;
+    const InterfazDeslizadera* Llevada = C.PorDeslizadera2 ? F.Deslizadera1 : F.Deslizadera2;
+    EsperarVector(F.A->GetPosicion(0), Vector(-1 + S1, 0), 1e-12L);
+    EsperarVector(F.B->GetPosicion(0), Vector(-1 + S1, 7), 1e-12L);
+    EsperarAngulo(F.Barra->GetAngulo(0), 90);
+    EXPECT_NEAR(D(Llevada->GetPosicionRelativa(0)), C.PorDeslizadera2 ? D(S1) : D(S1 - 5), 1e-12);
+    EXPECT_NEAR(D(Llevada->GetVelocidadRelativa(0)), D(C.V), 1e-12);
+    EXPECT_NEAR(D(Llevada->GetAceleracionRelativa(0)), D(C.A), 1e-12);
+    EXPECT_NEAR(D(F.Barra->GetVelocidadAngular(0)), 0, 1e-12);
+    EXPECT_NEAR(D(F.Barra->GetAceleracionAngular(0)), 0, 1e-12);
+    EsperarVector(F.A->GetVelocidad(0), Vector(C.V, 0), 1e-12L);
+    EsperarVector(F.B->GetVelocidad(0), Vector(C.V, 0), 1e-12L);
+    EsperarVector(F.A->GetAceleracion(0), Vector(C.A, 0), 1e-12L);
+    EsperarVector(F.B->GetAceleracion(0), Vector(C.A, 0), 1e-12L);
+  }
+}
