@@ -13,86 +13,10 @@
 #include <vector>
 
 #include "CarpetaSintesisPrueba.h"
+#include "EstadoImportacionPrueba.h"
 #include "UnEjecucionSintesis.h"
-#include "UnSerializador.h"
-#include "UnTFicheroIni.h"
 
 namespace {
-
-// Everything an import could change, as text.
-struct TEstado {
-  std::string Configuracion;
-  int Macros = 0;
-  const TMacroSintesis* Macro = nullptr;
-  std::string SeccionMacro;
-  // The path macro's point, the function macro's entity.
-  const TEntidad* Entidad = nullptr;
-  std::vector<std::string> Filas;
-  int Seleccionada = 0;
-  std::vector<std::string> Tablas;
-  bool Validas = false;
-  std::vector<std::string> Variables;
-  std::string Ruta;
-};
-
-std::string Reales(const std::vector<Real>& V) {
-  std::string r;
-  for (Real x : V) r += RealATexto(MaxInt, x) + " ";
-  return r;
-}
-
-TEstado Estado() {
-  TEstado e;
-  TFicheroIni Ini;
-  TSerializadorINI().SaveObjToIniFile(Ini, &ConfiguracionAlgoritmoGenetico(), "Configuracion");
-  e.Configuracion = Ini.ATexto();
-  TSintesisProblema& P = SintesisProblema();
-  e.Macros = P.GetNumeroMacros();
-  if (TMacroSintesis* M = P.GetMacro(1)) {
-    e.Macro = M;
-    TFicheroIni Seccion;
-    TSerializadorINI().SaveObjToIniFile(Seccion, M, M->GetNombreTipo());
-    e.SeccionMacro = Seccion.ATexto();
-    if (const auto* T = dynamic_cast<const TMacroSintesisTrayectoria*>(M))
-      e.Entidad = T->GetPuntoMecanismo();
-    if (const auto* F = dynamic_cast<const TMacroSintesisFuncion*>(M))
-      e.Entidad = F->GetDatosFuncion().Entidad;
-  }
-  for (int i = 1; i <= P.GetNumeroOptimos(); ++i) {
-    const TOptimo& O = *P.GetOptimo(i);
-    std::vector<Real> V, F;
-    for (int k = 1; k <= O.NumeroVariables(); ++k) V.push_back(O.GetVariable(k));
-    for (int k = 1; k <= O.NumeroObjetivos(); ++k) F.push_back(O.GetObjetivo(k));
-    e.Filas.push_back(std::to_string(O.Numero) + ": " + Reales(V) + "| " + Reales(F));
-  }
-  e.Seleccionada = P.OptimoSeleccionado;
-  const TModuloTablasGenetico& T = ModuloTablasGenetico();
-  for (const TTablaMemoria* t : {&T.TablaPoblaciones, &T.TablaObjetivos, &T.TablaRestricciones,
-                                 &T.TablaVariables, &T.TablaDominancia})
-    e.Tablas.push_back(t->ATextoCSV());
-  e.Validas = T.TablasValidas;
-  for (const auto& R : SintesisVariables().Variables)
-    e.Variables.push_back(std::to_string(R->Indice) + " " + (R->Sintetizable ? "S" : "-") +
-                          (R->Auto ? "A " : "- ") +
-                          Reales({R->ValorFijo, R->LimitesAuto.Min, R->LimitesAuto.Max,
-                                  R->LimitesManuales.Min, R->LimitesManuales.Max}));
-  e.Ruta = P.RutaSintesis;
-  return e;
-}
-
-void EsperarIguales(const TEstado& a, const TEstado& b) {
-  EXPECT_EQ(a.Configuracion, b.Configuracion);
-  EXPECT_EQ(a.Macros, b.Macros);
-  EXPECT_EQ(a.Macro, b.Macro);
-  EXPECT_EQ(a.SeccionMacro, b.SeccionMacro);
-  EXPECT_EQ(a.Entidad, b.Entidad);
-  EXPECT_EQ(a.Filas, b.Filas);
-  EXPECT_EQ(a.Seleccionada, b.Seleccionada);
-  EXPECT_EQ(a.Tablas, b.Tablas);
-  EXPECT_EQ(a.Validas, b.Validas);
-  EXPECT_EQ(a.Variables, b.Variables);
-  EXPECT_EQ(a.Ruta, b.Ruta);
-}
 
 // The first half of a file's bytes, or of its lines.
 void CortarBytes(const std::string& Fichero) {
@@ -286,7 +210,7 @@ void CarpetaSintesisDanada::ImportarDanadas(bool Funcion) {
   Config().CriterioParametroK = TCriterioParametro::critAleatorio;
   P().SetRutaSintesis(Carpeta.Ruta("otra") + "/");
   P().SeleccionarOptimo(2);
-  const TEstado Antes = Estado();
+  const TEstadoImportacion Antes = EstadoImportacion();
   ASSERT_TRUE(Antes.Validas);
   Mensajes().PermitirMensajes();
   auto Restaurar = [&] {
@@ -300,7 +224,7 @@ void CarpetaSintesisDanada::ImportarDanadas(bool Funcion) {
     const std::size_t Recibidos = Mensajes().Recibidos().size();
     EXPECT_FALSE(LeerSintesis(P(), SintesisVariables(), S()));
     EXPECT_EQ(MensajesDesde(Recibidos), std::vector<std::string>{Rechazo(S(), c.Motivo)});
-    EsperarIguales(Estado(), Antes);
+    EsperarIguales(EstadoImportacion(), Antes);
   }
 
   // The folder as it was saved still imports, into tables that fit the problem.
@@ -311,7 +235,7 @@ void CarpetaSintesisDanada::ImportarDanadas(bool Funcion) {
   EXPECT_TRUE(Modulo().TablasValidas);
   EXPECT_FALSE(Modulo().EsquemaDistinto());
   EXPECT_EQ(Config().GetNumeroIndividuosPoblacion(), 4);
-  EXPECT_EQ(Estado().Tablas, Antes.Tablas);
+  EXPECT_EQ(EstadoImportacion().Tablas, Antes.Tablas);
 }
 
 }  // namespace
