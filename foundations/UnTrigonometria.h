@@ -13,7 +13,8 @@
 // unit in the last place; ArcoTangente2 reduces to atan(u), |u| <= 1/64,
 // with a table of atan(i/32). Both stay within 2 units in the last place of
 // a long double of the library's functions (tests/foundations). Beyond the
-// bound, and for NaN and infinities, the library's own functions answer.
+// bound, and for a NaN or an infinity in any argument, the library's own
+// functions answer.
 // Radians.
 #include <cmath>
 #include <limits>
@@ -204,8 +205,10 @@ inline void SenoCoseno(Real x, Real& s, Real& c) {
 inline Real ArcoTangente2(Real Y, Real X) {
   using namespace Trigonometria;
   const Real ax = std::fabs(X), ay = std::fabs(Y);
-  const Real Mayor = ax > ay ? ax : ay;
-  if (!(Mayor <= std::numeric_limits<Real>::max())) return std::atan2(Y, X);
+  // Each on its own: a NaN compares false, so the larger of the two would be
+  // the other, finite, one, and a NaN ratio would index the table at INT_MIN.
+  constexpr Real Maximo = std::numeric_limits<Real>::max();
+  if (!(ax <= Maximo && ay <= Maximo)) return std::atan2(Y, X);
   // On the X axis: 0 or pi, with the signs of the zeros.
   if (ay == 0) {
     const Real a = std::signbit(X) ? Pi : 0;

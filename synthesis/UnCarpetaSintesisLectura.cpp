@@ -220,6 +220,12 @@ std::string MotivoTabla(const EErrorTablaCarpeta& e) {
     case EErrorTablaCarpeta::TFallo::Configuracion:
       return "El fichero ConfigProblema.txt no corresponde a las tablas Poblaciones.xls y "
              "Dominancia.xls.";
+    case EErrorTablaCarpeta::TFallo::NoFinito:
+      return "El valor de la columna " + e.Columna + " de la fila " + std::to_string(e.Fila) +
+             " en " + Fichero + " no es válido.";
+    case EErrorTablaCarpeta::TFallo::Numeracion:
+      return "La fila " + std::to_string(e.Fila) + " de " + Fichero + " no lleva el número " +
+             std::to_string(e.Numero) + " en la columna " + e.Columna + ".";
     case EErrorTablaCarpeta::TFallo::Danada:
       break;
   }

@@ -69,11 +69,18 @@ public:
     Poblacion,      // its columns are for another population size than the other file's
     Configuracion,  // both population files agree on a population that is not the configuration's
     Danada,         // a row that does not read, or rows that disagree with the other files
+    NoFinito,       // a number of row Fila, column Columna, that is no finite number
+    Numeracion,     // row Fila does not carry its number Numero in its column Columna
   };
   EErrorTablaCarpeta(TFallo Tipo, std::string Base, const std::string& Texto)
       : std::runtime_error(Texto), Fallo(Tipo), Tabla(std::move(Base)) {}
   TFallo Fallo;
   std::string Tabla;
+  // The row (from 1, the line after the header) and the column a NoFinito or
+  // Numeracion fault is in, and the number a Numeracion row should carry.
+  int Fila = 0;
+  std::string Columna;
+  int Numero = 0;
 };
 
 class TFicheroXLS;
@@ -206,7 +213,9 @@ public:
   // The five files of Carpeta read into Tablas and checked against Esquema,
   // without touching the module: the population files' headers first (the
   // columns for P individuals are defined only for headers that have them),
-  // then every table's header and field types, then the row counts, each
+  // then every table's header and field types, with every number a finite
+  // one, then the numbers the rows carry (the generation g of Poblaciones'
+  // row g + 1 in ip, the id of Variables' row in i), then the row counts, each
   // file's against the others' (generations: Poblaciones, Dominancia and one
   // more than the last gFin of Variables; individuals: Objetivos,
   // Restricciones, Variables; the count most of them give is the one a file

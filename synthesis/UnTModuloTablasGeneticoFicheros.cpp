@@ -44,16 +44,49 @@ std::string LeerTexto(const std::string& Carpeta, const std::string& Base) {
   return Bytes;
 }
 
+// A fault of row Fila (from 1), column Campo, of the table read from Base.
+[[noreturn]] void FalloCelda(TFallo Tipo, const TTablaMemoria& Tabla, int Fila, int Campo,
+                             const std::string& Carpeta, const std::string& Base,
+                             const std::string& Detalle, int Numero = 0) {
+  EErrorTablaCarpeta e(Tipo, Base,
+                       NombreFicheroTabla(Carpeta, Base) + ", line " + std::to_string(Fila + 1) +
+                           ", column " + Tabla.NombreCampo(Campo) + ": " + Detalle);
+  e.Fila = Fila;
+  e.Columna = Tabla.NombreCampo(Campo);
+  e.Numero = Numero;
+  throw e;
+}
+
 // Reads the file's text into Tabla: a header that is not the table's is a
-// file of another problem, any later line that does not read a damaged file.
+// file of another problem, any later line that does not read a damaged file;
+// the table format's text of an infinity or of no number (which a run that
+// diverged writes) is no value a run can be continued or shown from, in any
+// column of numbers.
 void Cargar(TTablaMemoria& Tabla, const std::string& Texto, const std::string& Carpeta,
             const std::string& Base) {
   try {
     Tabla.LeerCSV(Texto);
   } catch (const EErrorTablaCSV& e) {
+    if (e.NoFinito)
+      FalloCelda(TFallo::NoFinito, Tabla, e.Linea - 1, e.Campo, Carpeta, Base, e.what());
     Fallo(e.Linea == 1 ? TFallo::NoCorresponde : TFallo::Danada, Carpeta, Base,
           std::string(", ") + e.what());
   }
+  for (int f = 1; f <= Tabla.NumeroFilas(); ++f)
+    for (int c = 0; c < Tabla.NumeroCampos(); ++c)
+      if (Tabla.TipoCampo(c) == TTipoCampo::Real && !std::isfinite(Tabla.GetReal(f, c)))
+        FalloCelda(TFallo::NoFinito, Tabla, f, c, Carpeta, Base, "not a finite number");
+}
+
+// Row f of Tabla carries the number f + Desfase in its first column.
+void ComprobarNumeracion(const TTablaMemoria& Tabla, int Desfase, const std::string& Carpeta,
+                         const std::string& Base) {
+  for (int f = 1; f <= Tabla.NumeroFilas(); ++f)
+    if (Tabla.GetEntero(f, 0) != f + Desfase)
+      FalloCelda(TFallo::Numeracion, Tabla, f, 0, Carpeta, Base,
+                 std::to_string(Tabla.GetEntero(f, 0)) + " where the row's number is " +
+                     std::to_string(f + Desfase),
+                 f + Desfase);
 }
 
 // A count that several files give: the one most of them give (the earliest
@@ -225,6 +258,10 @@ void TModuloTablasGenetico::LeerTablas(const std::string& Carpeta, const TEsquem
   Cargar(L.Restricciones, Restricciones, Carpeta, "Restricciones");
   Cargar(L.Variables, Variables, Carpeta, "Variables");
   Cargar(L.Dominancia, Dominancia, Carpeta, "Dominancia");
+
+  // Each generation's row carries its number from 0, each individual's its id.
+  ComprobarNumeracion(L.Poblaciones, -1, Carpeta, "Poblaciones");
+  ComprobarNumeracion(L.Variables, 0, Carpeta, "Variables");
 
   // Columns as DefinirColumnas made them: ip, NC, i1..; i, gIni, gFin, x1...
   constexpr int i1 = 2, gFin = 2;

@@ -18,12 +18,18 @@
 enum class TTipoCampo { Entero, Real, Booleano };
 
 // A text that does not fit a table's columns; Linea counts from 1 (the header).
+// Campo is the column (from 0) of a field that does not read as its column's
+// value, -1 when the line itself is at fault; NoFinito tells that field is
+// the text of a real that is no finite number, in a column of integers.
 class EErrorTablaCSV : public std::runtime_error {
 public:
-  EErrorTablaCSV(int NumeroLinea, const std::string& Mensaje)
+  EErrorTablaCSV(int NumeroLinea, const std::string& Mensaje, int Columna = -1,
+                 bool TextoNoFinito = false)
       : std::runtime_error("line " + std::to_string(NumeroLinea) + ": " + Mensaje),
-        Linea(NumeroLinea) {}
+        Linea(NumeroLinea), Campo(Columna), NoFinito(TextoNoFinito) {}
   int Linea;
+  int Campo;
+  bool NoFinito;
 };
 
 class TTablaMemoria {

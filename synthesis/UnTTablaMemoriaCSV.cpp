@@ -158,9 +158,13 @@ void TTablaMemoria::LeerCSV(std::string_view Texto) {
             break;
           }
         }
-        if (!bien)
-          throw EErrorTablaCSV(linea, "\"" + std::string(t) + "\" is not a valid value of column " +
-                                          c.Nombre);
+        if (!bien) {
+          double v = 0;
+          const bool NoFinito = c.Tipo == TTipoCampo::Entero && LeerReal(t, v) && !std::isfinite(v);
+          throw EErrorTablaCSV(
+              linea, "\"" + std::string(t) + "\" is not a valid value of column " + c.Nombre, ck,
+              NoFinito);
+        }
       }
       ConfirmarFila();
     }

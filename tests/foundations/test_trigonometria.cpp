@@ -121,3 +121,29 @@ TEST(Trigonometria, ArcTangentKeepsTheLibrarysZerosAndLimits) {
   }
   EXPECT_TRUE(std::isnan(ArcoTangente2(std::numeric_limits<Real>::quiet_NaN(), 1)));
 }
+
+TEST(Trigonometria, ArcTangentOfEveryPairOfSpecialValuesIsTheLibrarys) {
+  // NaN in either argument gives NaN; an infinity, a zero of either sign and
+  // a finite value give the library's angle, with its sign of zero. Worked
+  // values of the library: atan2(0, -1) = pi, atan2(1, inf) = 0,
+  // atan2(inf, -inf) = 3 pi/4, atan2(-inf, 2.5) = -pi/2.
+  const Real NaN = std::numeric_limits<Real>::quiet_NaN();
+  const Real Inf = std::numeric_limits<Real>::infinity();
+  const Real Valores[] = {NaN, -NaN, Inf, -Inf, 0.0L, -0.0L, 1, -2.5L, 1e-4000L, 1e4000L};
+  for (const Real Y : Valores)
+    for (const Real X : Valores) {
+      SCOPED_TRACE(::testing::Message()
+                   << static_cast<double>(Y) << ", " << static_cast<double>(X));
+      const Real a = ArcoTangente2(Y, X), b = std::atan2(Y, X);
+      if (std::isnan(Y) || std::isnan(X)) {
+        EXPECT_TRUE(std::isnan(a)) << static_cast<double>(a);
+        continue;
+      }
+      EXPECT_LE(Ulps(a, b), 2);
+      EXPECT_EQ(std::signbit(a), std::signbit(b));
+    }
+  EXPECT_EQ(ArcoTangente2(0.0L, -1), Pi);
+  EXPECT_EQ(ArcoTangente2(1, Inf), 0);
+  EXPECT_NEAR(ArcoTangente2(Inf, -Inf), 3 * Pi / 4, 1e-18L);
+  EXPECT_NEAR(ArcoTangente2(-Inf, 2.5L), -Pi / 2, 1e-18L);
+}

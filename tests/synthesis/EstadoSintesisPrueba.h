@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UnAuxiliar.h"
 #include "UnSerializador.h"
 #include "UnSintesisProblema.h"
 #include "UnSintesisVariables.h"
@@ -74,7 +75,7 @@ inline TEstadoImportacion EstadoImportacion() {
     e.Variables.push_back(std::to_string(R->Indice) + " " + (R->Sintetizable ? "S" : "-") +
                           (R->Auto ? "A " : "- ") +
                           TextoReales({R->ValorFijo, R->LimitesAuto.Min, R->LimitesAuto.Max,
-                                  R->LimitesManuales.Min, R->LimitesManuales.Max}));
+                                       R->LimitesManuales.Min, R->LimitesManuales.Max}));
   e.Ruta = P.RutaSintesis;
   return e;
 }
