@@ -204,8 +204,10 @@ inline void SenoCoseno(Real x, Real& s, Real& c) {
 inline Real ArcoTangente2(Real Y, Real X) {
   using namespace Trigonometria;
   const Real ax = std::fabs(X), ay = std::fabs(Y);
-  const Real Mayor = ax > ay ? ax : ay;
-  if (!(Mayor <= std::numeric_limits<Real>::max())) return std::atan2(Y, X);
+  // An infinity or a NaN on either side: the library's answer (a NaN would
+  // give no table index).
+  constexpr Real Maximo = std::numeric_limits<Real>::max();
+  if (!(ax <= Maximo && ay <= Maximo)) return std::atan2(Y, X);
   // On the X axis: 0 or pi, with the signs of the zeros.
   if (ay == 0) {
     const Real a = std::signbit(X) ? Pi : 0;

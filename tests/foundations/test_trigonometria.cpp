@@ -121,3 +121,15 @@ TEST(Trigonometria, ArcTangentKeepsTheLibrarysZerosAndLimits) {
   }
   EXPECT_TRUE(std::isnan(ArcoTangente2(std::numeric_limits<Real>::quiet_NaN(), 1)));
 }
+
+// A NaN on either side, whatever the other, is NaN as the library gives it:
+// it never picks an entry of the table.
+TEST(Trigonometria, ArcTangentOfANaNIsNaN) {
+  const Real NaN = std::numeric_limits<Real>::quiet_NaN();
+  const Real Inf = std::numeric_limits<Real>::infinity();
+  for (const Real Otro : {Real(0), -0.0L, Real(1), Real(-2), 0.5L, 1e300L, -1e-300L, Inf, NaN}) {
+    SCOPED_TRACE(static_cast<double>(Otro));
+    EXPECT_TRUE(std::isnan(ArcoTangente2(Otro, NaN)));
+    EXPECT_TRUE(std::isnan(ArcoTangente2(NaN, Otro)));
+  }
+}
