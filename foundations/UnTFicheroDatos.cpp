@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "Parser10.h"
 #include "UnAuxiliar.h"
@@ -39,6 +40,20 @@ TVector VectorDeTexto(const std::string& Texto) {
       posicion == 0 ? std::string() : Recortar(std::string_view(Texto).substr(posicion));
   v.Y = LeerRealInicial(resto, posicion);
   return v;
+}
+
+// The real at the start of Texto and the index of the character after it
+// (npos when it ends the text); false, Valor NaN, when Texto begins with none.
+bool RealInicial(const std::string& Texto, Real& Valor, std::size_t& Fin) {
+  int posicion = 0;
+  try {
+    Valor = LeerRealInicial(Texto, posicion);
+  } catch (const EErrorConversion&) {
+    Valor = std::numeric_limits<Real>::quiet_NaN();
+    return false;
+  }
+  Fin = posicion == 0 ? std::string::npos : static_cast<std::size_t>(posicion) - 1;
+  return true;
 }
 
 // The whole text is an integer or a real; conversion errors become false.
@@ -211,6 +226,47 @@ Real TFicheroDatos::LeerReal(std::string_view Clave) {
   if (v.empty()) return 0;
   int posicion = 0;
   const Real r = LeerRealInicial(v, posicion);
+  if (posicion != 0) lecturaCorrecta = false;
+  return r;
+}
+
+Real TFicheroDatos::LeerRealONaN(std::string_view Clave) {
+  if (!BuscarEnCache(Clave)) return 0;
+  Real r = 0;
+  std::size_t fin = 0;
+  if (!RealInicial(ComaAPunto(LeerValor(Clave)), r, fin))
+    ++valoresIlegibles;
+  else if (fin != std::string::npos)
+    lecturaCorrecta = false;
+  return r;
+}
+
+TVector TFicheroDatos::LeerVectorONaN(std::string_view Clave) {
+  if (!BuscarEnCache(Clave)) return TVector{};
+  const std::string v = ComaAPunto(LeerValor(Clave));
+  TVector r;
+  std::size_t separador = 0;
+  if (!RealInicial(v, r.X, separador)) {
+    ++valoresIlegibles;
+    separador = v.find(' ');
+  }
+  const std::string y =
+      separador == std::string::npos ? std::string() : Recortar(v.substr(separador + 1));
+  std::size_t fin = 0;
+  if (!RealInicial(y, r.Y, fin)) ++valoresIlegibles;
+  return r;
+}
+
+int TFicheroDatos::LeerEnteroOPrevio(std::string_view Clave, int Previo) {
+  if (!BuscarEnCache(Clave)) return 0;
+  int posicion = 0;
+  int r = Previo;
+  try {
+    r = LeerEnteroInicial(ComaAPunto(LeerValor(Clave)), posicion);
+  } catch (const EErrorConversion&) {
+    ++valoresIlegibles;
+    return Previo;
+  }
   if (posicion != 0) lecturaCorrecta = false;
   return r;
 }

@@ -89,6 +89,22 @@ public:
   TVector LeerVector(std::string_view Clave) const;
   std::string LeerTexto(std::string_view Clave) const;
 
+  // Readers of a record whose values are judged one by one after they are
+  // read (an entity's section of a mechanism): a present value that holds
+  // no number at all, an empty or blank one among them, is a bad value of
+  // its key alone. They raise nothing for it, leave LecturaCorrecta as it
+  // is and count it in ValoresIlegibles(). An absent key, and a number
+  // followed by other characters, read as LeerReal and LeerEntero read them.
+  int ValoresIlegibles() const { return valoresIlegibles; }
+  // NaN for a value with no number (or none a long double holds): the
+  // caller's number rule refuses it as it refuses a number out of range.
+  Real LeerRealONaN(std::string_view Clave);
+  // X and Y as LeerVector reads them, each part with no number NaN; when X
+  // is none its text runs to the first blank, and Y is read after it.
+  TVector LeerVectorONaN(std::string_view Clave);
+  // Previo for a value with no whole number, or one beyond 32 bits.
+  int LeerEnteroOPrevio(std::string_view Clave, int Previo);
+
   // Defaulted readers: the default when the value is empty or is not wholly of
   // the kind; they never raise and never touch LecturaCorrecta.
   bool LeerBooleanoPorDefecto(std::string_view Clave, bool Defecto) const;
@@ -131,6 +147,7 @@ private:
 
   TFicheroIni ini;
   bool lecturaCorrecta = true;
+  int valoresIlegibles = 0;
   std::string seccionActual;
   int ordinalActual = 0;
   // Key lines of the current section as selected: folded key -> value as

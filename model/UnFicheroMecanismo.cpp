@@ -479,12 +479,15 @@ class TLectorMecanismo {
   }
 
   // The entity's keys. A value the property editor would refuse for its row
-  // is a bad value of the file: the entity keeps what it had, and the
-  // section is warned about once.
+  // (a text with no number among them) is a bad value of the file, and so
+  // is a whole-number key with no number: the key keeps what it had, every
+  // other key is read, and the section is warned about once.
   void LeerDatosEntidad(TEntidad& E) {
     const TValoresPrevios Previos(E);
+    const int Ilegibles = Fichero.ValoresIlegibles();
     E.LeerDatos(Fichero);
-    if (!Previos.Restablecer(E)) return;
+    const bool Restablecidos = Previos.Restablecer(E);
+    if (!Restablecidos && Fichero.ValoresIlegibles() == Ilegibles) return;
     ++Rechazadas;
     Avisos.Agregar(TextoProblemaFichero);
   }

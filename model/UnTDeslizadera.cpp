@@ -177,9 +177,9 @@ void TDeslizadera::EscribirDatos(TFicheroDatos& Fichero) const {
 
 void TDeslizadera::LeerDatos(TFicheroDatos& Fichero) {
   TEslabon::LeerDatos(Fichero);
-  PosicionArticulacion = Fichero.LeerVector("Posición Relativa Articulacion");
-  Longitud = Fichero.LeerReal("Ancho");
-  Ancho = Fichero.LeerReal("Alto");
+  PosicionArticulacion = Fichero.LeerVectorONaN("Posición Relativa Articulacion");
+  Longitud = Fichero.LeerRealONaN("Ancho");
+  Ancho = Fichero.LeerRealONaN("Alto");
 }
 
 bool TDeslizadera::TieneApoyo() const {

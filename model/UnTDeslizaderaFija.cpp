@@ -36,6 +36,10 @@ int TDeslizaderaFija::GetNumeroPropiedades() const {
   return FilasFija;
 }
 
+int TDeslizaderaFija::GetNumeroFilasFichero() const {
+  return FilasFija + TEslabon::FilasValores;
+}
+
 int TDeslizaderaFija::GetTipoPropiedad(int Indice) const {
   return Indice == 1 ? 0 : TDeslizadera::GetTipoPropiedad(Indice - 1);
 }
@@ -46,7 +50,7 @@ std::string TDeslizaderaFija::GetNombrePropiedad(int Indice, int Modo) const {
 }
 
 std::string TDeslizaderaFija::GetValorPropiedad(int Indice, int Modo) const {
-  if (Indice < 1 || Indice > FilasFija) return "";
+  if (Indice < 1 || Indice > GetNumeroFilasFichero()) return "";
   return Indice == 1 ? TextoReal(RadianesAGrados(GetAngulo(0)))
                      : TDeslizadera::GetValorPropiedad(Indice - 1, Modo);
 }
@@ -54,7 +58,7 @@ std::string TDeslizaderaFija::GetValorPropiedad(int Indice, int Modo) const {
 void TDeslizaderaFija::SetValorPropiedad(int Indice, int Modo, const std::string& Texto) {
   if (Indice == 1)
     SetAngulo(0, NormalizarAngulo(GradosARadianes(RealDeTexto(Texto))));
-  else if (Indice > 1 && Indice <= FilasFija)
+  else if (Indice > 1 && Indice <= GetNumeroFilasFichero())
     TDeslizadera::SetValorPropiedad(Indice - 1, Modo, Texto);
 }
 
@@ -80,7 +84,7 @@ void TDeslizaderaFija::EscribirDatos(TFicheroDatos& Fichero) const {
 
 void TDeslizaderaFija::LeerDatos(TFicheroDatos& Fichero) {
   TDeslizadera::LeerDatos(Fichero);
-  SetAngulo(0, GradosARadianes(Fichero.LeerReal("Ángulo")));
+  SetAngulo(0, GradosARadianes(Fichero.LeerRealONaN("Ángulo")));
 }
 
 std::string TDeslizaderaFija::GetPrefijo() const {

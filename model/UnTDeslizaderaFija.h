@@ -17,8 +17,10 @@ public:
   // Not chained.
   TDeslizaderaFija(TContenedorEntidades* Owner, int Numero, TNodoArbol* Nodo);
 
-  // Row 1 "Angulo" (degrees, normalised), then the block's four rows.
+  // Row 1 "Angulo" (degrees, normalised), then the block's four rows; the
+  // link's values after them only kept in the file.
   int GetNumeroPropiedades() const override;
+  int GetNumeroFilasFichero() const override;
   int GetTipoPropiedad(int Indice) const override;
   std::string GetNombrePropiedad(int Indice, int Modo) const override;
   std::string GetValorPropiedad(int Indice, int Modo) const override;

@@ -126,6 +126,11 @@ public:
   virtual void SetValorFichero(int Indice, const std::string& Texto) {
     SetValorPropiedad(Indice, GetModoFichero(Indice), Texto);
   }
+  // The rows the mechanism file keeps: the editor's, then the values a
+  // class keeps in its file keys without showing them (an eccentricity's
+  // link mass), as rows after the last shown one that answer the row
+  // getters above. The reader judges them all by one rule.
+  virtual int GetNumeroFilasFichero() const { return GetNumeroPropiedades(); }
 
   // Synthesis design variables, numbered from 0.
   virtual int GetNumeroVariables() const = 0;

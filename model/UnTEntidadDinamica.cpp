@@ -110,7 +110,7 @@ void TEntidadDinamica::EscribirDatos(TFicheroDatos& Fichero) const {
 
 void TEntidadDinamica::LeerDatos(TFicheroDatos& Fichero) {
   TEntidadElemental::LeerDatos(Fichero);
-  Constante = Fichero.LeerReal("Constante");
+  Constante = Fichero.LeerRealONaN("Constante");
 }
 
 std::string TEntidadDinamica::GetNombre() const {

@@ -136,17 +136,17 @@ void TEslabon::EscribirDatos(TFicheroDatos& Fichero) const {
 
 void TEslabon::LeerDatos(TFicheroDatos& Fichero) {
   TDireccion::LeerDatos(Fichero);
-  Masa = Fichero.LeerReal("Masa");
-  MomentoInercia = Fichero.LeerReal("Momento de Inercia");
-  MomentoExterno = Fichero.LeerReal("Momento Externo");
+  Masa = Fichero.LeerRealONaN("Masa");
+  MomentoInercia = Fichero.LeerRealONaN("Momento de Inercia");
+  MomentoExterno = Fichero.LeerRealONaN("Momento Externo");
   CIRRelativo = Fichero.LeerBooleano("CIR Relativo");
   RectaKennedy = Fichero.LeerBooleano("Recta Kennedy");
-  Forma->Indice = Fichero.LeerEntero("Tipo Forma");
+  Forma->Indice = Fichero.LeerEnteroOPrevio("Tipo Forma", Forma->Indice);
   Forma->Dibujable = Fichero.LeerBooleano("Forma Dibujable");
-  const int Color = Fichero.LeerEntero("Color Propio Forma");
+  const int Color = Fichero.LeerEnteroOPrevio("Color Propio Forma", Forma->ColorPropio);
   Forma->ColorPropio =
       static_cast<std::uint8_t>(EsColorValido(Color) ? Color : TForma{}.ColorPropio);
-  const int Transparencia = Fichero.LeerEntero("Transparencia");
+  const int Transparencia = Fichero.LeerEnteroOPrevio("Transparencia", Forma->Transparencia);
   Forma->Transparencia = static_cast<std::uint8_t>(
       Transparencia >= 0 && Transparencia <= 2 ? Transparencia : TForma{}.Transparencia);
   Forma->ColorComun = Fichero.LeerBooleano("Color Común de Formas");

@@ -69,6 +69,9 @@ public:
 
   // --- Entity interface ---
   // Rows: 1 "Masa", 2 "M.Inercia", 3 "Par Externo", 4 "Punto cdg" (its full name).
+  // Rows 1 .. FilasValores are the link's typed values: mass, moment of
+  // inertia, external moment; the centre-of-gravity row follows.
+  static constexpr int FilasValores = 3;
   int GetNumeroPropiedades() const override;
   int GetTipoPropiedad(int Indice) const override;
   std::string GetNombrePropiedad(int Indice, int Modo) const override;

@@ -31,12 +31,21 @@ int TExcentricidad::GetEstado() const {
 
 // --- Editor rows and synthesis variables ------------------------------------------------
 
+namespace {
+// "Desfase" and the segment's length.
+constexpr int FilasExcentricidad = 2;
+}  // namespace
+
 int TExcentricidad::GetNumeroPropiedades() const {
-  return 2;
+  return FilasExcentricidad;
+}
+
+int TExcentricidad::GetNumeroFilasFichero() const {
+  return FilasExcentricidad + TEslabon::FilasValores;
 }
 
 int TExcentricidad::GetTipoPropiedad(int Indice) const {
-  return Indice == 1 ? 0 : TSegmento::GetTipoPropiedad(1);
+  return Indice == 1 ? 0 : TSegmento::GetTipoPropiedad(Indice - 1);
 }
 
 std::string TExcentricidad::GetNombrePropiedad(int Indice, int Modo) const {
@@ -46,14 +55,16 @@ std::string TExcentricidad::GetNombrePropiedad(int Indice, int Modo) const {
 
 std::string TExcentricidad::GetValorPropiedad(int Indice, int Modo) const {
   if (Indice == 1) return TextoReal(RadianesAGrados(Desfase));
-  return Indice == 2 ? TSegmento::GetValorPropiedad(1, Modo) : "";
+  return Indice > 1 && Indice <= GetNumeroFilasFichero()
+             ? TSegmento::GetValorPropiedad(Indice - 1, Modo)
+             : "";
 }
 
 void TExcentricidad::SetValorPropiedad(int Indice, int Modo, const std::string& Texto) {
   if (Indice == 1)
     Desfase = NormalizarAngulo(GradosARadianes(RealDeTexto(Texto)));
-  else if (Indice == 2)
-    TSegmento::SetValorPropiedad(1, Modo, Texto);
+  else if (Indice > 1 && Indice <= GetNumeroFilasFichero())
+    TSegmento::SetValorPropiedad(Indice - 1, Modo, Texto);
 }
 
 int TExcentricidad::GetNumeroVariables() const {
@@ -99,7 +110,7 @@ void TExcentricidad::EscribirDatos(TFicheroDatos& Fichero) const {
 void TExcentricidad::LeerDatos(TFicheroDatos& Fichero) {
   TSegmento::LeerDatos(Fichero);
   Nula = Fichero.LeerBooleano("Nula");
-  Desfase = Fichero.LeerReal("Ángulo");
+  Desfase = Fichero.LeerRealONaN("Ángulo");
 }
 
 std::string TExcentricidad::GetPrefijo() const {

@@ -25,8 +25,10 @@ class TExcentricidad : public TSegmento {
   // --- Entity interface ---
   // The base link's display state.
   int GetEstado() const override;
-  // Rows: 1 "Desfase" (degrees), 2 "Longitud".
+  // Rows: 1 "Desfase" (degrees), then the segment's: 2 "Longitud" is shown,
+  // the link's values after it only kept in the file.
   int GetNumeroPropiedades() const override;
+  int GetNumeroFilasFichero() const override;
   int GetTipoPropiedad(int Indice) const override;
   std::string GetNombrePropiedad(int Indice, int Modo) const override;
   std::string GetValorPropiedad(int Indice, int Modo) const override;

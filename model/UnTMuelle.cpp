@@ -63,7 +63,7 @@ void TMuelle::EscribirDatos(TFicheroDatos& Fichero) const {
 
 void TMuelle::LeerDatos(TFicheroDatos& Fichero) {
   TEntidadDinamica::LeerDatos(Fichero);
-  LongitudReposo = Fichero.LeerReal("Longitud");
+  LongitudReposo = Fichero.LeerRealONaN("Longitud");
 }
 
 // --- Drawing ------------------------------------------------------------------------------

@@ -124,9 +124,9 @@ void TPuntoAsociado::EscribirDatos(TFicheroDatos& Fichero) const {
 
 void TPuntoAsociado::LeerDatos(TFicheroDatos& Fichero) {
   TPuntoExtremo::LeerDatos(Fichero);
-  PosicionRelativa =
-      Vector(Fichero.LeerReal("Longitud"), GradosARadianes(Fichero.LeerReal("Ángulo")));
-  const int Base = Fichero.LeerEntero("Punto Base");
+  PosicionRelativa = Vector(Fichero.LeerRealONaN("Longitud"),
+                            GradosARadianes(Fichero.LeerRealONaN("Ángulo")));
+  const int Base = Fichero.LeerEnteroOPrevio("Punto Base", PuntoBase);
   if (Base != 0 && Base != 1) Fichero.AnularLecturaCorrecta();
   PuntoBase = Base == 1 ? 1 : 0;
 }

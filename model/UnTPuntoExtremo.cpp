@@ -117,8 +117,8 @@ void TPuntoExtremo::EscribirDatos(TFicheroDatos& Fichero) const {
 
 void TPuntoExtremo::LeerDatos(TFicheroDatos& Fichero) {
   TPunto::LeerDatos(Fichero);
-  Masa = Fichero.LeerReal("Masa");
-  FuerzaExterna = Fichero.LeerVector("Fuerza");
+  Masa = Fichero.LeerRealONaN("Masa");
+  FuerzaExterna = Fichero.LeerVectorONaN("Fuerza");
 }
 
 std::string TPuntoExtremo::GetNombre() const {

@@ -124,7 +124,7 @@ void TPuntoFijo::EscribirDatos(TFicheroDatos& Fichero) const {
 
 void TPuntoFijo::LeerDatos(TFicheroDatos& Fichero) {
   TPunto::LeerDatos(Fichero);
-  SetPosicion(0, Fichero.LeerVector("Posición"));
+  SetPosicion(0, Fichero.LeerVectorONaN("Posición"));
 }
 
 std::string TPuntoFijo::GetPrefijo() const {

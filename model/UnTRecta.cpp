@@ -83,7 +83,7 @@ void TRecta::EscribirDatos(TFicheroDatos& Fichero) const {
 
 void TRecta::LeerDatos(TFicheroDatos& Fichero) {
   TDireccion::LeerDatos(Fichero);
-  SetAngulo(0, GradosARadianes(Fichero.LeerReal("Ángulo")));
+  SetAngulo(0, GradosARadianes(Fichero.LeerRealONaN("Ángulo")));
 }
 
 std::string TRecta::GetPrefijo() const {

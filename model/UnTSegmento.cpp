@@ -105,7 +105,7 @@ void TSegmento::EscribirDatos(TFicheroDatos& Fichero) const {
 
 void TSegmento::LeerDatos(TFicheroDatos& Fichero) {
   TEslabon::LeerDatos(Fichero);
-  Longitud = Fichero.LeerReal("Longitud");
+  Longitud = Fichero.LeerRealONaN("Longitud");
 }
 
 // --- Tree and solving --------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "UnValorEditado.h"
 
 TValoresPrevios::TValoresPrevios(const TEntidad& Entidad) {
-  for (int i = 1; i <= Entidad.GetNumeroPropiedades(); ++i) {
+  for (int i = 1; i <= Entidad.GetNumeroFilasFichero(); ++i) {
     const int Tipo = Entidad.GetTipoPropiedad(i);
     if (TipoTecleado(Tipo)) filas.push_back({i, Tipo, Entidad.GetValorFichero(i)});
   }
@@ -15,7 +15,7 @@ bool TValoresPrevios::Restablecer(TEntidad& Entidad) const {
   // Every row is judged by what the file left in it before any is put back.
   std::vector<const TFila*> Rechazadas;
   for (const TFila& F : filas) {
-    if (F.Indice > Entidad.GetNumeroPropiedades() || Entidad.GetTipoPropiedad(F.Indice) != F.Tipo)
+    if (F.Indice > Entidad.GetNumeroFilasFichero() || Entidad.GetTipoPropiedad(F.Indice) != F.Tipo)
       continue;
     std::string Limpio;
     if (!ValorFilaValido(F.Tipo, Entidad.GetModoFichero(F.Indice), Entidad.GetValorFichero(F.Indice),

@@ -1,8 +1,11 @@
 #pragma once
 // An entity's section of a mechanism file, checked as the property editor
-// checks a typed value: every typed row, as the file keeps it (the display
-// mode whose value its key holds, TEntidad::GetModoFichero), must hold a
-// value the editor takes for that row in that mode (ValorFilaValido). A row
+// checks a typed value: every typed row the file keeps (those the editor
+// shows and those it does not, TEntidad::GetNumeroFilasFichero), as the file
+// keeps it (the display mode whose value its key holds,
+// TEntidad::GetModoFichero), must hold a value the editor takes for that row
+// in that mode (ValorFilaValido); a key with no number leaves NaN, which it
+// never takes (TFicheroDatos::LeerRealONaN). A row
 // that does not gets back, in that mode, what it held before the section was
 // read, and only that row: the other rows keep the values the file gave,
 // also where rows are views of one vector. A file is outside input; a

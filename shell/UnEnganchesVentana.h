@@ -25,9 +25,8 @@ struct TEnganchesVentana {
   std::function<void()> RotularArbol;
   std::function<void()> RepintarEstadosArbol;
   std::function<void()> ActualizarArbolCapas;
-  // The node selected in the tree panel (nullptr for none); its selection cleared.
+  // The node selected in the tree panel (nullptr for none).
   std::function<TNodoArbol*()> GetNodoSeleccionado;
-  std::function<void()> LimpiarSeleccionArbol;
   // The assembly-mode flag of a root mechanism node, read and written.
   std::function<bool(TNodoArbol* Raiz)> GetCruzado;
   std::function<void(TNodoArbol* Raiz, bool Cruzado)> SetCruzado;

@@ -95,7 +95,6 @@ TPanelArbolMecanismo::TPanelArbolMecanismo(QWidget* Padre) : TVentanaHerramienta
 
   TEnganchesVentana& h = EnganchesVentana();
   h.GetNodoSeleccionado = [this] { return GetNodoSeleccionado(); };
-  h.LimpiarSeleccionArbol = [this] { SeleccionarNodo(nullptr); };
   // The stored flag, not the per-position answer of the group: the check box
   // writes back what it shows.
   h.GetCruzado = [](TNodoArbol* Raiz) {
@@ -113,7 +112,6 @@ TPanelArbolMecanismo::TPanelArbolMecanismo(QWidget* Padre) : TVentanaHerramienta
 TPanelArbolMecanismo::~TPanelArbolMecanismo() {
   TEnganchesVentana& h = EnganchesVentana();
   h.GetNodoSeleccionado = nullptr;
-  h.LimpiarSeleccionArbol = nullptr;
   h.GetCruzado = nullptr;
   h.SetCruzado = nullptr;
   h.RotularArbol = nullptr;
@@ -176,11 +174,6 @@ void TPanelArbolMecanismo::ArbolMecanismoDblClick() {
 
 TNodoArbol* TPanelArbolMecanismo::GetPrimerNodo() const {
   return arbol ? arbol->GetPrimero() : nullptr;
-}
-
-void TPanelArbolMecanismo::VaciarArbol() {
-  SeleccionarNodo(nullptr);
-  if (arbol) CerrarMecanismoArbol(*arbol);
 }
 
 void TPanelArbolMecanismo::NodoLiberado(TNodoArbol* Nodo) {

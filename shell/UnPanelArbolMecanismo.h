@@ -57,9 +57,6 @@ class TPanelArbolMecanismo final : public TVentanaHerramienta {
 
   // The first node of the tree; nullptr for an empty tree.
   TNodoArbol* GetPrimerNodo() const;
-  // Deselects, then frees the whole tree: the deletion cascade takes every
-  // dyad hung on the mechanism, so every entity goes.
-  void VaciarArbol();
 
   // The property editor's SetNodo; empty until the editor fills it.
   std::function<void(TNodoArbol* Nodo)> EditorSetNodo;

@@ -287,7 +287,7 @@ void TVentanaPrincipal::CerrarMecanismo() {
   OcultarProgreso();
   ComboEslabonesMotorizables->hide();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (h.LimpiarSeleccionArbol) h.LimpiarSeleccionArbol();
+  CambiarSeleccion(nullptr);
   SetNodoMotor(nullptr);
   if (h.SuspenderActualizacionCapas) h.SuspenderActualizacionCapas();
   // Every top-level node until none is left: a node the deletion cascade

@@ -613,8 +613,8 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
       {"point section of another type",
        Cambiar("[Punto A]\r\nTipo Entidad=Punto Extremo", "[Punto A]\r\nTipo Entidad=Barra"), 1,
        false, Solido},
-      // A value that is no number: the section is skipped, Apoyo O4 keeps its
-      // default (8, 0), which is the file's value.
+      // A value that is no number: refused, Apoyo O4 keeps its default
+      // (8, 0), which is the file's value.
       {"vector without number", Cambiar("Posición=8 0", "Posición=x y"), 1, false, Solido},
       // A number followed by text: read up to it, the file is flagged.
       {"number with a tail", Cambiar("Longitud=7", "Longitud=7abc"), 0, true, Solido},

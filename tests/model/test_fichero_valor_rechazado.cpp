@@ -3,8 +3,12 @@
 // section was read, and every other row of the entity keeps the value the
 // file gave, also where the rows are views of one vector (a coupler point's
 // distance and angle, a force, a fixed point's or a slider pin's position).
+// A text that is no number at all, an empty one among them, is refused the
+// same way, and so is a bad value of a key the editor does not show (the
+// link values an eccentricity or a fixed slider keeps, a link's shape).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -19,11 +23,15 @@
 #include "UnAuxiliar.h"
 #include "UnCodificacion.h"
 #include "UnFicheroMecanismo.h"
+#include "UnTAmortiguador.h"
 #include "UnTDeslizadera.h"
 #include "UnTDeslizaderaFija.h"
 #include "UnTExcentricidad.h"
+#include "UnTForma.h"
+#include "UnTMuelle.h"
 #include "UnTPuntoAsociado.h"
 #include "UnTPuntoFijo.h"
+#include "UnTRecta.h"
 #include "UnTextoPropiedades.h"
 
 namespace {
@@ -58,12 +66,14 @@ std::string CambiarClave(const std::string& Texto, const std::string& Seccion,
 
 // The fixture of a four-bar carrying a coupler point (Punto C, on Barra 3,
 // measured from its origin), eccentricities and sliders; here with Ex5 not
-// null (length 1) and three coupler points more: Punto I on Ex5, Punto J on
-// the moving slider Deslizadera 6, Punto K on Barra 3 measured from its end.
+// null (length 1), three coupler points more: Punto I on Ex5, Punto J on
+// the moving slider Deslizadera 6, Punto K on Barra 3 measured from its end,
+// and a moving spring dyad and a moving damper dyad between Punto A and
+// Punto B.
 std::string Base() {
   std::string T = Windows1252AUtf8(BytesFixtureMecanismo("cuatro_barras_diadas.Mec"));
   T = CambiarClave(T, "Excentricidad Ex5", "Nula", "No");
-  T = Reemplazar(T, "Nº Entidades=35", "Nº Entidades=38");
+  T = Reemplazar(T, "Nº Entidades=35", "Nº Entidades=42");
   const auto Asociado = [](const char* Nombre, const char* Enlace, int Base, const char* Longitud,
                            const char* Angulo) {
     return std::string("[") + Nombre +
@@ -71,10 +81,18 @@ std::string Base() {
            Enlace + "\r\nPunto Base=" + std::to_string(Base) + "\r\nLongitud=" + Longitud +
            "\r\nÁngulo=" + Angulo + "\r\n\r\n";
   };
+  const std::string Elementos =
+      "[Muelle Móvil 4]\r\nTipo Entidad=Diada Muelle Movil\r\nMecanismo Cruzado=No\r\n"
+      "Enlace(A)=Punto A\r\nEnlace(B)=Punto B\r\n\r\n"
+      "[Muelle 1]\r\nTipo Entidad=Muelle\r\nDibujable=Si\r\nConstante=1\r\nLongitud=1\r\n\r\n"
+      "[Amortiguador Móvil 5]\r\nTipo Entidad=Diada Amortiguador Movil\r\n"
+      "Mecanismo Cruzado=No\r\nEnlace(A)=Punto A\r\nEnlace(B)=Punto B\r\n\r\n"
+      "[Amortiguador 1]\r\nTipo Entidad=Amortiguador\r\nDibujable=Si\r\nConstante=1\r\n\r\n";
   return Reemplazar(T, "[Descripcion]\r\n",
                     Asociado("Punto I", "Excentricidad Ex5", 0, "0.5", "30") +
                         Asociado("Punto J", "Deslizadera 6", 0, "1", "0") +
-                        Asociado("Punto K", "Barra 3", 1, "3.5", "30") + "[Descripcion]\r\n");
+                        Asociado("Punto K", "Barra 3", 1, "3.5", "30") + Elementos +
+                        "[Descripcion]\r\n");
 }
 
 // One value the file stores: its key (and the component of a vector key),
@@ -133,9 +151,9 @@ std::vector<TValorFichero> ValoresEslabon() {
 
 // A slider's keys: a block 0.5 by 0.3 with its pin at the centre. The new
 // pin lies inside both the new block and the previous one. A moving slider
-// also shows its link's rows; a fixed one has none.
-std::vector<TValorFichero> ValoresDeslizadera(bool Movil) {
-  std::vector<TValorFichero> r = Movil ? ValoresEslabon() : std::vector<TValorFichero>{};
+// also shows its link's rows; a fixed one keeps them in the file only.
+std::vector<TValorFichero> ValoresDeslizadera() {
+  std::vector<TValorFichero> r = ValoresEslabon();
   r.push_back({"Posición Relativa Articulacion", 0, 0.25, "0.1", false,
                [](TEntidad& E) { return De<TDeslizadera>(E).PosicionArticulacion.X; }});
   r.push_back({"Posición Relativa Articulacion", 1, 0.15, "0.05", false,
@@ -169,18 +187,51 @@ std::vector<TEntidadFichero> Entidades() {
                 {"Posición", 1, 0, "-1.25", false,
                  [](TEntidad& E) { return De<TPuntoFijo>(E).GetPosicion(0).Y; }}}});
   // An eccentricity at 90 degrees (the file keeps radians), of no length
-  // until its section gives one; its link keys are no rows.
-  r.push_back({"Excentricidad Ex5",
-               {{"Longitud", -1, 0, "1.75", true,
-                 [](TEntidad& E) { return De<TExcentricidad>(E).GetLongitud(); }},
-                {"Ángulo", -1, Pi / 2, "0.5", false,
-                 [](TEntidad& E) { return De<TExcentricidad>(E).Desfase; }}}});
-  r.push_back({"Deslizadera 6", ValoresDeslizadera(true)});
+  // until its section gives one; its link keys are no rows of the editor,
+  // yet the file keeps them as a link's.
+  std::vector<TValorFichero> Ex = ValoresEslabon();
+  Ex.push_back({"Longitud", -1, 0, "1.75", true,
+                [](TEntidad& E) { return De<TExcentricidad>(E).GetLongitud(); }});
+  Ex.push_back({"Ángulo", -1, Pi / 2, "0.5", false,
+                [](TEntidad& E) { return De<TExcentricidad>(E).Desfase; }});
+  r.push_back({"Excentricidad Ex5", Ex});
+  // The four-bar's coupler, 7 long by default.
+  std::vector<TValorFichero> B3 = ValoresEslabon();
+  B3.push_back({"Longitud", -1, 7, "7.5", true,
+                [](TEntidad& E) { return De<TSegmento>(E).GetLongitud(); }});
+  r.push_back({"Barra 3", B3});
+  r.push_back({"Deslizadera 6", ValoresDeslizadera()});
   // A fixed slider at angle 0.
-  std::vector<TValorFichero> DF = ValoresDeslizadera(false);
+  std::vector<TValorFichero> DF = ValoresDeslizadera();
   DF.push_back({"Ángulo", -1, 0, "15", false,
                 [](TEntidad& E) { return Grados(De<TDeslizaderaFija>(E).GetAngulo(0)); }});
   r.push_back({"Deslizadera DF9", DF});
+  // The parts of a dyad hold what they were created with until their
+  // sections are read (the reader gives complete mechanisms alone their
+  // default geometry): a sliding support and a line's point at (0, 0), a
+  // line at 0 degrees, a spring of constant 1 and rest length 1, a damper
+  // of constant 1.
+  r.push_back({"Apoyo Deslizante AD1",
+               {{"Posición", 0, 0, "11.5", false,
+                 [](TEntidad& E) { return De<TPuntoFijo>(E).GetPosicion(0).X; }},
+                {"Posición", 1, 0, "0.5", false,
+                 [](TEntidad& E) { return De<TPuntoFijo>(E).GetPosicion(0).Y; }}}});
+  r.push_back({"Recta de Apoyo R1",
+               {{"Ángulo", -1, 0, "-20", false,
+                 [](TEntidad& E) { return Grados(De<TRecta>(E).GetAngulo(0)); }}}});
+  r.push_back({"Punto Fijo F1",
+               {{"Posición", 0, 0, "4.5", false,
+                 [](TEntidad& E) { return De<TPuntoFijo>(E).GetPosicion(0).X; }},
+                {"Posición", 1, 0, "-5.5", false,
+                 [](TEntidad& E) { return De<TPuntoFijo>(E).GetPosicion(0).Y; }}}});
+  r.push_back({"Muelle 1",
+               {{"Constante", -1, 1, "-2.5", false,
+                 [](TEntidad& E) { return De<TMuelle>(E).Constante; }},
+                {"Longitud", -1, 1, "4", true,
+                 [](TEntidad& E) { return De<TMuelle>(E).LongitudReposo; }}}});
+  r.push_back({"Amortiguador 1",
+               {{"Constante", -1, 1, "0.75", false,
+                 [](TEntidad& E) { return De<TAmortiguador>(E).Constante; }}}});
   return r;
 }
 
@@ -245,6 +296,11 @@ class FicheroValorRechazado : public PruebaModelo {
   // Loads Texto, where value k of Entidad is refused: one warning, value k
   // as before the section, every other value the file's.
   void ComprobarRechazo(const std::string& Texto, const TEntidadFichero& Entidad, std::size_t k) {
+    ComprobarRechazo(Texto, Entidad, [k](std::size_t i) { return i == k; });
+  }
+  // The same where the values Rechazado names are refused.
+  void ComprobarRechazo(const std::string& Texto, const TEntidadFichero& Entidad,
+                        const std::function<bool(std::size_t)>& Rechazado) {
     TMontaje M;
     std::vector<TMensajeRecibido> Avisos;
     Cargar(M, Texto, Avisos);
@@ -255,7 +311,7 @@ class FicheroValorRechazado : public PruebaModelo {
     ASSERT_TRUE(BuscarNodoPorNombre(M.Arbol, Entidad.Seccion, N));
     for (std::size_t i = 0; i < Entidad.Valores.size(); ++i) {
       const TValorFichero& V = Entidad.Valores[i];
-      ComprobarValor(*N->GetDatos(), V, i == k ? V.Previo : RealDeTexto(V.Nuevo));
+      ComprobarValor(*N->GetDatos(), V, Rechazado(i) ? V.Previo : RealDeTexto(V.Nuevo));
     }
   }
 
@@ -324,6 +380,95 @@ TEST_F(FicheroValorRechazado, ARefusedValueChangesNoOtherRow) {
                      Rechazado.substr(0, 10));
         ComprobarRechazo(Variante(B, Entidad, k, Rechazado), Entidad, k);
       }
+    }
+  }
+}
+
+// Texts that hold no number at all. Each given to one value, the others of
+// the section changed: one warning, that value as before the section, every
+// other one the file's. A vector's part is one of two blank-separated texts;
+// an empty or blank text leaves no part to tell apart, so it is given to the
+// whole key, and both parts keep what they had.
+TEST_F(FicheroValorRechazado, ATextThatIsNoNumberChangesNoOtherRow) {
+  const std::string B = Base();
+  for (const TEntidadFichero& Entidad : Entidades()) {
+    for (std::size_t k = 0; k < Entidad.Valores.size(); ++k) {
+      const TValorFichero& V = Entidad.Valores[k];
+      std::vector<std::string> Textos{"abc", "nan", "inf", "x1", "-", "."};
+      if (V.Componente < 0) Textos.insert(Textos.end(), {"", " "});
+      for (const std::string& Texto : Textos) {
+        SCOPED_TRACE(std::string(Entidad.Seccion) + " / " + V.Clave + " " +
+                     std::to_string(V.Componente) + " = '" + Texto + "'");
+        ComprobarRechazo(Variante(B, Entidad, k, Texto), Entidad, k);
+      }
+      if (V.Componente != 0) continue;
+      for (const std::string Texto : {"", " "}) {
+        SCOPED_TRACE(std::string(Entidad.Seccion) + " / " + V.Clave + " = '" + Texto + "'");
+        const std::string T = CambiarClave(Variante(B, Entidad, Entidad.Valores.size(), ""),
+                                           Entidad.Seccion, V.Clave, Texto);
+        ComprobarRechazo(T, Entidad, [k](std::size_t i) { return i == k || i == k + 1; });
+      }
+    }
+  }
+}
+
+// The whole-number keys of a section: a link's shape (a free shape of index
+// 0 at creation, colour 26, solid) and a coupler point's base point (its
+// carrier's origin at creation). A text with no whole number, or one beyond
+// what the key can hold, costs that key alone: one warning, the key as
+// before the section, every other key of the section the file's.
+TEST_F(FicheroValorRechazado, AWholeNumberKeyWithNoNumberChangesNoOtherKey) {
+  struct TClaveEntera {
+    const char* Seccion;
+    const char* Clave;
+    int Previo;
+    const char* Nuevo;
+    std::function<int(TEntidad&)> Leido;
+  };
+  const auto Forma = [](TEntidad& E) -> TForma& { return De<TEslabon>(E).GetForma(); };
+  const TClaveEntera Claves[] = {
+      {"Barra 3", "Tipo Forma", 0, "3", [&](TEntidad& E) { return Forma(E).Indice; }},
+      {"Barra 3", "Color Propio Forma", 26, "5",
+       [&](TEntidad& E) { return static_cast<int>(Forma(E).ColorPropio); }},
+      {"Barra 3", "Transparencia", 2, "1",
+       [&](TEntidad& E) { return static_cast<int>(Forma(E).Transparencia); }},
+      {"Excentricidad Ex5", "Transparencia", 2, "0",
+       [&](TEntidad& E) { return static_cast<int>(Forma(E).Transparencia); }},
+      {"Punto C", "Punto Base", 0, "1",
+       [](TEntidad& E) { return static_cast<int>(De<TPuntoAsociado>(E).PuntoBase); }},
+  };
+  const std::string B = Base();
+  const std::vector<TEntidadFichero> Todas = Entidades();
+  for (const TClaveEntera& C : Claves) {
+    // The section's real values at their new texts, to be read after the key.
+    const auto Entidad = std::find_if(Todas.begin(), Todas.end(), [&](const TEntidadFichero& E) {
+      return std::string(E.Seccion) == C.Seccion;
+    });
+    ASSERT_NE(Entidad, Todas.end()) << C.Seccion;
+    const std::string Nuevos = Variante(B, *Entidad, Entidad->Valores.size(), "");
+    {
+      SCOPED_TRACE(std::string(C.Seccion) + " / " + C.Clave + " taken");
+      TMontaje M;
+      std::vector<TMensajeRecibido> Avisos;
+      Cargar(M, CambiarClave(Nuevos, C.Seccion, C.Clave, C.Nuevo), Avisos);
+      EXPECT_TRUE(Avisos.empty());
+      TNodoArbol* N = nullptr;
+      ASSERT_TRUE(BuscarNodoPorNombre(M.Arbol, C.Seccion, N));
+      EXPECT_EQ(C.Leido(*N->GetDatos()), std::stoi(C.Nuevo));
+    }
+    for (const std::string Texto : {"abc", "nan", "inf", "x1", "-", "", " ", "99999999999"}) {
+      SCOPED_TRACE(std::string(C.Seccion) + " / " + C.Clave + " = '" + Texto + "'");
+      TMontaje M;
+      std::vector<TMensajeRecibido> Avisos;
+      Cargar(M, CambiarClave(Nuevos, C.Seccion, C.Clave, Texto), Avisos);
+      ASSERT_EQ(Avisos.size(), 1u);
+      EXPECT_EQ(Avisos[0].Tipo, TTipoMensaje::tmAdvertencia);
+      EXPECT_EQ(Avisos[0].Texto, TextoProblema);
+      TNodoArbol* N = nullptr;
+      ASSERT_TRUE(BuscarNodoPorNombre(M.Arbol, C.Seccion, N));
+      EXPECT_EQ(C.Leido(*N->GetDatos()), C.Previo);
+      for (const TValorFichero& V : Entidad->Valores)
+        ComprobarValor(*N->GetDatos(), V, RealDeTexto(V.Nuevo));
     }
   }
 }

@@ -1,13 +1,16 @@
-// The row kinds' table and its readers: what the table holds for the
-// program's kinds, and an entity with one row of every kind of the table,
-// whose rows the property editor and the mechanism reader treat as the
-// table's entry for the kind says, whatever the kind. A kind added to the
-// table is covered here with no other edit.
+// The row kinds' table and its readers: what the program's kinds take,
+// refuse and show as the property editor's definition gives them, and an
+// entity with one row of every kind of the table, whose rows the property
+// editor and the mechanism reader treat as the table's entry for the kind
+// says, whatever the kind. A kind added to the table is covered by the last
+// two with no other edit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "EntidadSinFilas.h"
 #include "UnCodigoEntidad.h"
@@ -52,41 +55,85 @@ bool BitSigno(int Tipo, int Modo) { return (TipoFila(Tipo).SoloPositivos >> Modo
 
 }  // namespace
 
-// The program's kinds: 0 a number, 1 one of no sign, 2 "No" / "Si", 3 X or
-// distance (no minus as a distance), 4 Y or angle, 5 a coupler point's
-// distance from its carrier's end (no minus), angle or Y, shown first as Y;
-// 6 and 7 from the points menu. What is no kind of the table is no row.
-TEST(TiposFila, TheTableHoldsTheProgramsKinds) {
+// The row kinds as the property editor's definition gives them, row by row
+// through the editor: the mode a row shows when its section is built, and
+// again when the section is built anew; the order its button steps its
+// modes; in each mode, the typed texts it takes and those it refuses (a
+// minus where the kind takes none, a text that is no number, a second
+// decimal point). 0 a number, 1 one never negative, 2 "No" / "Si", 3 and 4
+// a number shown in two ways (no minus in mode 1 for 3), 5 one shown in
+// three ways, starting at 2 (no minus in mode 0); 6 and 7 chosen from the
+// points menu, never the current cell. What is no kind is no row.
+TEST(TiposFila, EachKindTakesAndRefusesWhatItsDefinitionSays) {
   ASSERT_EQ(NumeroTiposFila(), 8);
   const struct {
-    TEntradaFila Entrada;
-    int Modos, ModoInicial;
-    bool SinSigno[3];
-  } Esperados[] = {
-      {TEntradaFila::Tecleada, 1, 0, {false}},
-      {TEntradaFila::Tecleada, 1, 0, {true}},
-      {TEntradaFila::SiNo, 1, 0, {false}},
-      {TEntradaFila::Tecleada, 2, 0, {false, true}},
-      {TEntradaFila::Tecleada, 2, 0, {false, false}},
-      {TEntradaFila::Tecleada, 3, 2, {true, false, false}},
-      {TEntradaFila::Puntos, 1, 0, {false}},
-      {TEntradaFila::Puntos, 1, 0, {false}},
+    int Tipo;
+    bool Tecleado;
+    std::vector<int> Modos;     // the first shown, then in the button's order
+    std::vector<int> SinSigno;  // the modes that refuse a minus
+    bool Seleccionable;
+  } Casos[] = {
+      {0, true, {0}, {}, true},          {1, true, {0}, {0}, true},
+      {2, false, {0}, {}, true},         {3, true, {0, 1}, {1}, true},
+      {4, true, {0, 1}, {}, true},       {5, true, {2, 0, 1}, {0}, true},
+      {6, false, {0}, {}, false},        {7, false, {0}, {}, false},
+      {99, false, {0}, {}, true},
   };
-  for (int t = 0; t < NumeroTiposFila(); ++t) {
-    SCOPED_TRACE(t);
-    const auto& E = Esperados[t];
-    EXPECT_EQ(TipoFila(t).Entrada, E.Entrada);
-    EXPECT_EQ(ModosFila(t), E.Modos);
-    EXPECT_EQ(TipoFila(t).ModoInicial, E.ModoInicial);
-    EXPECT_EQ(TipoTecleado(t), E.Entrada == TEntradaFila::Tecleada);
-    for (int m = 0; m < 3; ++m) EXPECT_EQ(FilaSoloPositivos(t, m), m < E.Modos && E.SinSigno[m]);
+  const char* const NoNumeros[] = {"", " ", "abc", "x1", "nan", "-", ".", "1.2.3"};
+  TArbolMecanismo Arbol;
+  TNodoArbol* N = Arbol.Agregar(nullptr, codigoPuntoFijo);
+  TEntidadFilas Entidad(N);
+  N->SetDatos(&Entidad);
+  TEditorEntidades Editor;
+  Editor.Construir(N);
+  ASSERT_EQ(Editor.NumeroFilas(), 1 + NumeroTiposFila() + 1);
+  for (std::size_t c = 0; c < std::size(Casos); ++c) {
+    const auto& C = Casos[c];
+    const int f = static_cast<int>(c) + 1;
+    SCOPED_TRACE("kind " + std::to_string(C.Tipo));
+    ASSERT_EQ(Editor.Tipo(f), C.Tipo);
+    EXPECT_EQ(Editor.Seleccionable(f), C.Seleccionable);
+    const auto Modo = [&] { return static_cast<int>(Editor.Modos[static_cast<std::size_t>(f)]); };
+    for (std::size_t k = 0; k < C.Modos.size(); ++k) {
+      const int m = C.Modos[k];
+      SCOPED_TRACE("mode " + std::to_string(m));
+      ASSERT_EQ(Modo(), m);
+      const bool SinSigno =
+          std::find(C.SinSigno.begin(), C.SinSigno.end(), m) != C.SinSigno.end();
+      const struct {
+        const char* Texto;
+        bool Toma;
+      } Textos[] = {{"2.5", true}, {"0", true}, {"-2.5", !SinSigno}};
+      for (const auto& T : Textos) {
+        Entidad.SetValorPropiedad(f, m, "7");
+        const TResultadoConfirmacion r = Editor.Confirmar(f, T.Texto);
+        if (!C.Tecleado) {
+          EXPECT_EQ(r, TResultadoConfirmacion::Nada) << T.Texto;
+        } else {
+          EXPECT_EQ(r, T.Toma ? TResultadoConfirmacion::Confirmado
+                              : TResultadoConfirmacion::NoValido)
+              << T.Texto;
+        }
+        EXPECT_EQ(Entidad.GetValorPropiedad(f, m), C.Tecleado && T.Toma ? T.Texto : "7")
+            << T.Texto;
+      }
+      for (const char* Texto : NoNumeros) {
+        Entidad.SetValorPropiedad(f, m, "7");
+        EXPECT_EQ(Editor.Confirmar(f, Texto), C.Tecleado ? TResultadoConfirmacion::NoValido
+                                                         : TResultadoConfirmacion::Nada)
+            << "'" << Texto << "'";
+        EXPECT_EQ(Entidad.GetValorPropiedad(f, m), "7") << "'" << Texto << "'";
+      }
+      EXPECT_EQ(Editor.CambiarModo(f), C.Modos.size() > 1);
+    }
+    EXPECT_EQ(Modo(), C.Modos.front());
+    // Left in its next mode, the row comes back in its first when a "No" /
+    // "Si" choice builds the sections anew.
+    Editor.CambiarModo(f);
+    ASSERT_TRUE(Editor.ElegirSiNo(3, true));
+    EXPECT_EQ(Modo(), C.Modos.front());
   }
-  for (int t : {-1, 8, 99}) {
-    EXPECT_EQ(TipoFila(t).Entrada, TEntradaFila::Ninguna);
-    EXPECT_EQ(ModosFila(t), 1);
-    EXPECT_FALSE(TipoTecleado(t));
-    EXPECT_FALSE(FilaSoloPositivos(t, 0));
-  }
+  Arbol.Vaciar();
 }
 
 // Each row starts in its kind's first mode, steps through its modes in order

@@ -474,11 +474,14 @@ TEST(ArbolPanel, ResetsAndInsertionsNeverNest) {
   EXPECT_EQ(Maxima, 1);
 }
 
-TEST(ArbolPanel, EmptyingTheTreeDeselectsAndFreesEveryGroup) {
+// Closing the mechanism (what a new or opened one starts with) deselects
+// through the main window's change of selection, then frees every group.
+TEST(ArbolPanel, ClosingTheMechanismDeselectsAndFreesEveryGroup) {
   TProgramaDiadas P;
   ASSERT_EQ(P.Panel->GetPrimerNodo(), P.Raiz);
-  ASSERT_TRUE(P.Panel->SeleccionarNodo(P.C));
-  P.Panel->VaciarArbol();
+  P.Pulsar(P.C);
+  ASSERT_EQ(P.Panel->NodoSeleccionado, P.C);
+  P.V->CerrarMecanismo();
   EXPECT_EQ(P.Panel->NodoSeleccionado, nullptr);
   EXPECT_EQ(P.Panel->GetPrimerNodo(), nullptr);
   EXPECT_EQ(P.Arbol.GetNumeroNodos(), 0);

@@ -1,8 +1,8 @@
 // The selection of the current entity as the tree panel holds it in its
 // slot: the rule it applies, the states, the views that hide it, the panels
-// it refreshes, the main window's hooks it fills ("Cruzado", closing) and
-// takes back when it goes. The mechanism is the default four-bar built on the
-// main window's tree.
+// it refreshes, the main window's hooks it fills (the selected node,
+// "Cruzado") and takes back when it goes, closing. The mechanism is the
+// default four-bar built on the main window's tree.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -55,11 +55,11 @@ TEST(SeleccionArbol, TheRegistryCreatesTheHiddenPanelWithItsHooks) {
   EXPECT_EQ(P.Arbol->minimumWidth(), 212);
   EXPECT_EQ(P.Arbol->NodoSeleccionado, nullptr);
   const TEnganchesVentana& h = EnganchesVentana();
-  EXPECT_TRUE(h.GetNodoSeleccionado && h.LimpiarSeleccionArbol && h.GetCruzado && h.SetCruzado);
+  EXPECT_TRUE(h.GetNodoSeleccionado && h.GetCruzado && h.SetCruzado);
 
   // Gone, it takes its hooks back.
   Formularios().Registrar(frmPanelArbolMecanismo, nullptr);
-  EXPECT_FALSE(h.GetNodoSeleccionado || h.LimpiarSeleccionArbol || h.GetCruzado || h.SetCruzado);
+  EXPECT_FALSE(h.GetNodoSeleccionado || h.GetCruzado || h.SetCruzado);
   P.V->ActualizarCruzado();
   EXPECT_TRUE(P.V->CheckBoxCruzado->isHidden());
 }

@@ -740,7 +740,6 @@ void AnotarTodo(TDiario& d) {
   Anotar(h.ActualizarBotonesDiagramas, d, "ActualizarBotonesDiagramas");
   Anotar(h.AplicarVisibilidadErrorCurvas, d, "AplicarVisibilidadErrorCurvas");
   Anotar(h.Cancelar, d, "Cancelar");
-  Anotar(h.LimpiarSeleccionArbol, d, "LimpiarSeleccionArbol");
   Anotar(h.SuspenderActualizacionCapas, d, "SuspenderActualizacionCapas");
   Anotar(h.LimpiarDescripcion, d, "LimpiarDescripcion");
   h.DibujarCapas = [&d](int P) { d.push_back("Capas " + std::to_string(P)); };
@@ -853,7 +852,7 @@ TEST(VentanaPrincipal, CerrarMecanismoVuelveAlEstadoSinMecanismo) {
   d.clear();
 
   v->CerrarMecanismo();
-  const TDiario esperado = {"AplicarVisibilidadErrorCurvas", "Cancelar", "LimpiarSeleccionArbol",
+  const TDiario esperado = {"AplicarVisibilidadErrorCurvas", "Cancelar",
                             "ActualizarAcciones", "SuspenderActualizacionCapas",
                             "LimpiarDescripcion", "ActualizarAcciones",
                             "ReiniciarMovimientoRelativo"};
