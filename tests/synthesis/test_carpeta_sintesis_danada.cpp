@@ -48,7 +48,6 @@ void QuitarUltimaColumna(const std::string& Fichero) {
   EscribirBytes(Fichero, r);
 }
 
-
 class CarpetaSintesisDanada : public PruebaCarpetaSintesis {
  protected:
   // The folder of the tiny run on a function macro or on a path macro,
