@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UnArbol.h"
+#include "UnAuxiliar.h"
 #include "UnCodigoEntidad.h"
 #include "UnDimensionExacta.h"
 #include "UnInterfacesEntidad.h"
@@ -171,17 +172,23 @@ void TEntidadMotora::Leer(TFicheroDatos& Fichero, TArbolMecanismo& Arbol) {
     return;
   }
   SetNodo(Encontrado);
-  TValoresMotor Leidos;
-  Leidos.Posicion = Fichero.LeerReal("Posición");
-  Leidos.Velocidad = Fichero.LeerReal("Velocidad");
-  Leidos.Aceleracion = Fichero.LeerReal("Aceleración");
-  Leidos.Incremento = Fichero.LeerReal("Incremento");
-  if (EsRotativo()) {
-    Leidos.Posicion = GradosARadianes(Leidos.Posicion);
-    DefectoRotativo = Leidos;
-  } else {
-    DefectoLineal = Leidos;
-  }
+  // Each value by the rule of the motor boxes: one they would refuse, or a
+  // key with no number, keeps what the motor held and costs no other value.
+  TValoresMotor& Defecto = GetDefecto();
+  const bool Rotativo = EsRotativo();
+  const auto Leer = [&Fichero](std::string_view Clave, Real& Valor, bool Grados) {
+    const Real v = Fichero.LeerRealONaN(Clave);
+    Real Tecleado = 0;
+    if (!LeerValorEditado(TextoReal(v), false, Tecleado)) {
+      Fichero.AnularLecturaCorrecta();
+      return;
+    }
+    Valor = Grados ? GradosARadianes(v) : v;
+  };
+  Leer("Posición", Defecto.Posicion, Rotativo);
+  Leer("Velocidad", Defecto.Velocidad, false);
+  Leer("Aceleración", Defecto.Aceleracion, false);
+  Leer("Incremento", Defecto.Incremento, false);
 }
 
 TEntidadMotora& EntidadMotora() {

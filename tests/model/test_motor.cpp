@@ -219,6 +219,50 @@ TEST_F(Motor, OnlyAMotorisableLinkIsReadAsTheMotor) {
   }
 }
 
+// A value of the motor's section that the motor boxes would refuse, or that
+// holds no number, costs that value alone: it keeps what the motor held (the
+// defaults, 0 deg, 10 rad/s, 0 rad/s^2, step 5), every other value is the
+// file's, and the read is reported as not clean.
+TEST_F(Motor, ABadValueOfTheSectionCostsItselfAlone) {
+  struct TCaso {
+    const char* Clave;
+    const char* Texto;
+  };
+  const TCaso Casos[] = {{"Posición", "abc"},  {"Velocidad", "abc"},   {"Velocidad", "nan"},
+                         {"Velocidad", "inf"}, {"Velocidad", "x1"},    {"Velocidad", ""},
+                         {"Velocidad", " "},   {"Velocidad", "1e400"}, {"Aceleración", "-1e400"},
+                         {"Incremento", "abc"}};
+  TCarpetaTemporal Carpeta;
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(std::string(C.Clave) + "=" + C.Texto);
+    TMontaje Mt;
+    Mt.CrearCuatroBarras();
+    TFicheroDatos Fichero(Carpeta.Ruta("prueba.Mec"));
+    Fichero.SeleccionarSeccion("Eslabón Motor");
+    Fichero.EscribirTexto("Tipo Entidad", "Barra 2");
+    // 180 deg, -2 rad/s, 1 rad/s^2, step 2, then the one bad value.
+    const std::pair<const char*, const char*> Valores[] = {
+        {"Posición", "180"}, {"Velocidad", "-2"}, {"Aceleración", "1"}, {"Incremento", "2"}};
+    for (const auto& [Clave, Texto] : Valores)
+      Fichero.EscribirTexto(Clave, std::string(Clave) == C.Clave ? C.Texto : Texto);
+    TEntidadMotora& M = EntidadMotora();
+    M.SetNodo(nullptr);
+    M.ReiniciarValoresDefecto();
+    EXPECT_NO_THROW(M.Leer(Fichero, Mt.Arbol));
+    EXPECT_FALSE(Fichero.LecturaCorrecta());
+    ASSERT_TRUE(M.TieneMotor());
+    const TValoresMotor& V = M.DefectoRotativo;
+    const std::string Mala = C.Clave;
+    if (Mala == "Posición")
+      EXPECT_EQ(V.Posicion, 0);
+    else
+      EXPECT_NEAR(static_cast<double>(V.Posicion), static_cast<double>(Pi), 1e-15);
+    EXPECT_EQ(V.Velocidad, Mala == "Velocidad" ? 10 : -2);
+    EXPECT_EQ(V.Aceleracion, Mala == "Aceleración" ? 0 : 1);
+    EXPECT_EQ(V.Incremento, Mala == "Incremento" ? 5 : 2);
+  }
+}
+
 TEST_F(Motor, MotorTest) {
   TMontaje Mt;
   const TCuatroBarrasMontado F = Mt.CrearCuatroBarras();
