@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
+#include "UnCerrarEmergentes.h"
 #include "UnPathsKinetra.h"
 #include "UnVentanaModal.h"
 
@@ -24,10 +25,13 @@ QString CarpetaInicial(const std::string& Carpeta) {
   return Q(CarpetaEscritorio);
 }
 
+// Kept for the whole run and hidden between runs: its name box's list of
+// completions goes with it.
 std::unique_ptr<QFileDialog> NuevoDialogo() {
   auto d = std::make_unique<QFileDialog>();
   d->setOption(QFileDialog::DontUseNativeDialog);
   d->setSizeGripEnabled(true);
+  CerrarEmergentesAlOcultar(*d);
   return d;
 }
 
