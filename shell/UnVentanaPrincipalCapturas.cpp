@@ -90,6 +90,8 @@ void TVentanaPrincipal::PrepararImpresion(TLienzo& Lienzo, const TPaginaImpresa&
 
 bool TVentanaPrincipal::Imprimir() {
   QPrinter* Impresora = ImpresoraActiva ? ImpresoraActiva() : nullptr;
+  // The job's name in the print queue (and a PDF's title): the page's title.
+  if (Impresora) Impresora->setDocName(QString::fromStdString(NombreTituloImpresion(NombreFichero)));
   QPainter Pintor;
   if (!Impresora || !Pintor.begin(Impresora)) {
     ServicioMensajes().Error(TextoFalloImpresion);

@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -30,6 +31,7 @@
 #include "OrdenesExternas.h"
 #include "ProgramaBiela.h"
 #include "ProgramaDialogosPropios.h"
+#include "UnBarraMecanismos.h"
 #include "UnEnganchesVentana.h"
 #include "UnModuloRecursos.h"
 #include "UnPaginaImpresa.h"
@@ -568,4 +570,76 @@ TEST(Impresion, EveryPrintInARowPutsItsTitleWhereTheFirstDid) {
   EXPECT_NEAR(Titulos[2].YMin, Titulos[0].YMin, 0.1);
   EXPECT_NEAR(Titulos[2].XMax, Titulos[0].XMax, 0.1);
   EXPECT_NEAR(Titulos[2].YMax, Titulos[0].YMax, 0.1);
+}
+
+// Every print job carries the page's title as its document name, which a
+// print queue lists it by: the name of the mechanism's file, "Biela", for
+// the file opened, and "Nuevo Mecanismo" for a four-bar made anew. Printed
+// through the program's own dialog to a PDF file: the title is the words of
+// the page's top line, and the printer's document name and the PDF's title
+// are that text.
+TEST(Impresion, EachJobIsNamedAfterItsPageTitle) {
+  if (EjecutarOrden("command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null") != 0)
+    GTEST_SKIP() << "pdftotext or pdfinfo is not installed: the printed pages cannot be read back";
+  if (!QPrinterInfo::availablePrinterNames().isEmpty())
+    GTEST_SKIP() << "this machine has a system printer: the dialog would not offer a file first";
+  TProgramaDialogosPropios P("kinetra-impresion-nombre");
+  ASSERT_NE(ModuloRecursos, nullptr);
+  auto* Mecanismos = Formularios().Obtener<TBarraMecanismos>(frmBarraMecanismos);
+  ASSERT_NE(Mecanismos, nullptr);
+  const auto Nuevo = [&] {
+    P.V->AccionNuevoMecanismo->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Mecanismos->Boton4Barras->isVisible());
+    QTest::mouseClick(Mecanismos->Boton4Barras, Qt::LeftButton);
+    ASSERT_TRUE(P.V->MecanismoAbierto);
+  };
+  struct TCaso {
+    const char* Pdf;
+    std::function<void()> Antes;
+    const char* Titulo;
+  };
+  const TCaso Casos[] = {{"biela.pdf", nullptr, "Biela"}, {"nuevo.pdf", Nuevo, "Nuevo Mecanismo"}};
+  TUsuarioImpresion Usuario;
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Pdf);
+    if (C.Antes) C.Antes();
+    P.V->ActualizarAcciones();
+    const std::string Pdf = P.T.Ruta(C.Pdf);
+    Usuario.Imprimir([&P] { P.V->MenuImprimir->trigger(); }, Pdf, QPageLayout::Landscape);
+    ASSERT_TRUE(std::filesystem::exists(Pdf));
+
+    // The page's top line, its words left to right, within the printable
+    // area: the PDF keeps the text of a board label clipped off the page.
+    const TPaginaPdf Pagina = LeerPaginaPdf(Pdf);
+    QPageLayout Hoja = ModuloRecursos->Impresora().pageLayout();
+    Hoja.setOrientation(QPageLayout::Landscape);
+    const QRectF Area = Hoja.paintRectPoints();
+    std::vector<TPalabraPdf> Impresas;
+    for (const TPalabraPdf& W : Pagina.Palabras)
+      if (W.YMin >= Area.top()) Impresas.push_back(W);
+    ASSERT_FALSE(Impresas.empty());
+    const double Arriba =
+        std::min_element(Impresas.begin(), Impresas.end(),
+                         [](const TPalabraPdf& a, const TPalabraPdf& b) { return a.YMin < b.YMin; })
+            ->YMin;
+    std::vector<TPalabraPdf> Linea;
+    for (const TPalabraPdf& W : Impresas)
+      if (W.YMin <= Arriba + 1) Linea.push_back(W);
+    std::sort(Linea.begin(), Linea.end(),
+              [](const TPalabraPdf& a, const TPalabraPdf& b) { return a.XMin < b.XMin; });
+    std::string Titulo;
+    for (const TPalabraPdf& W : Linea) Titulo += (Titulo.empty() ? "" : " ") + W.Texto;
+    EXPECT_EQ(Titulo, C.Titulo);
+
+    EXPECT_EQ(ModuloRecursos->Impresora().docName().toStdString(), Titulo);
+    // pdfinfo lists no "Title:" for a document without one.
+    const std::string Info = "\n" + SalidaOrden("pdfinfo '" + Pdf + "'");
+    std::string TituloPdf;
+    if (const std::size_t i = Info.find("\nTitle:"); i != std::string::npos) {
+      const std::size_t Desde = Info.find_first_not_of(' ', i + 7);
+      TituloPdf = Info.substr(Desde, Info.find('\n', Desde) - Desde);
+    }
+    EXPECT_EQ(TituloPdf, Titulo);
+  }
 }
