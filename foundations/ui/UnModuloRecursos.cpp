@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -102,7 +103,12 @@ void TModuloRecursos::PrepararFichero(QFileDialog& Dialogo, const TPeticionFiche
     Dialogo.selectNameFilter(filtros[static_cast<int>(it - Peticion.Tipos.begin())]);
   Dialogo.setDirectory(CarpetaInicial(Peticion.CarpetaInicial));
   // The name last: choosing a filter in a save dialog changes its extension.
-  Dialogo.selectFile(Q(Peticion.NombrePropuesto));
+  // Qt ignores an empty name, so the box is emptied here: the dialog is kept
+  // for the whole run and would show the name typed last time.
+  if (!Peticion.NombrePropuesto.empty())
+    Dialogo.selectFile(Q(Peticion.NombrePropuesto));
+  else if (auto* Nombre = Dialogo.findChild<QLineEdit*>("fileNameEdit"))
+    Nombre->clear();
 }
 
 QFileDialog& TModuloRecursos::PrepararAbrir(const TPeticionFichero& Peticion) {

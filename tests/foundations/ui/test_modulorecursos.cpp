@@ -117,6 +117,25 @@ TEST_F(DialogosCompartidos, AbrirMecanismoInspeccionadoSinMostrar) {
   EXPECT_EQ(Ofrecidos(d), (std::set<QString>{"a.Mec", "b.MEC", "c.mec"}));
 }
 
+// The dialog is kept for the whole run: a request with no proposed name
+// opens it with an empty name box, whatever was typed there last time.
+TEST_F(DialogosCompartidos, UnaPeticionSinNombreVaciaElNombreEscritoLaVezAnterior) {
+  for (const bool Guardar : {false, true}) {
+    SCOPED_TRACE(Guardar ? "guardar" : "abrir");
+    auto Preparar = [&](const TPeticionFichero& p) -> QFileDialog& {
+      return Guardar ? modulo.PrepararGuardar(p) : modulo.PrepararAbrir(p);
+    };
+    auto* nombre = Preparar(Peticion(tfMecanismo)).findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nombre, nullptr);
+    nombre->setText("b.MEC");
+    EXPECT_EQ(Preparar(Peticion(tfMecanismo)).findChild<QLineEdit*>("fileNameEdit")->text(), "");
+    TPeticionFichero p = Peticion(tfMecanismo);
+    p.NombrePropuesto = "a.Mec";
+    EXPECT_EQ(Preparar(p).findChild<QLineEdit*>("fileNameEdit")->text(), "a.Mec");
+    EXPECT_EQ(Preparar(Peticion(tfMecanismo)).findChild<QLineEdit*>("fileNameEdit")->text(), "");
+  }
+}
+
 TEST_F(DialogosCompartidos, TodosLosArchivosOfreceTambienLosNombresSinPunto) {
   QFileDialog& d = modulo.PrepararAbrir(Peticion(tfTodos));
   EXPECT_EQ(d.selectedNameFilter(), "Todos los Archivos (*)");
