@@ -41,7 +41,7 @@
 namespace {
 
 // What the property editor refuses for every quantity: beyond a double, an
-// exponent without digits, two signs, commas, nothing.
+// exponent without digits, two signs, two decimal separators, nothing.
 const char* const Rechazados[] = {"1e400", "-1e400", "1e", "--1", "1,5,5", ""};
 constexpr const char* Maximo = "1.7976931348623157e308";
 constexpr long double ValorMaximo = 1.7976931348623157e308L;
