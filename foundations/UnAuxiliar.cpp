@@ -12,6 +12,13 @@
 namespace {
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
+// A typed text with each comma written as the point: a second separator of
+// either kind then makes it no number.
+std::string ComaComoPunto(std::string Texto) {
+  for (char& c : Texto) c = CaracterTeclaNumerica(c);
+  return Texto;
+}
+
 // Locale-free conversion of a text already checked to be a strict decimal
 // number. from_chars does not take a leading "+".
 bool ConvertirReal(std::string_view Texto, Real& Valor) {
@@ -153,14 +160,19 @@ bool TextoAReal(std::string_view Texto, Real& Valor) {
 }
 
 bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::string& Limpio) {
+  const std::string t = ComaComoPunto(Texto);
   Real Valor = 0;
-  if (!LeerValorEditado(Texto, SoloPositivos, Valor)) return false;
-  const std::size_t Inicio = Texto.find_first_not_of(" \t");
-  Limpio = Texto.substr(Inicio, Texto.find_last_not_of(" \t") - Inicio + 1);
+  if (!LeerValorConPunto(t, SoloPositivos, Valor)) return false;
+  const std::size_t Inicio = t.find_first_not_of(" \t");
+  Limpio = t.substr(Inicio, t.find_last_not_of(" \t") - Inicio + 1);
   return true;
 }
 
 bool LeerValorEditado(const std::string& Texto, bool SoloPositivos, Real& Valor) {
+  return LeerValorConPunto(ComaComoPunto(Texto), SoloPositivos, Valor);
+}
+
+bool LeerValorConPunto(const std::string& Texto, bool SoloPositivos, Real& Valor) {
   const std::size_t Inicio = Texto.find_first_not_of(" \t");
   if (Inicio == std::string::npos) return false;
   const std::size_t Fin = Texto.find_last_not_of(" \t");
@@ -183,7 +195,7 @@ Real ExigirValorEditado(const std::string& Texto, bool SoloPositivos) {
 bool LeerEnteroEditado(const std::string& Texto, long long Minimo, long long Maximo,
                        long long& Valor) {
   Real v = 0;
-  if (!LeerValorEditado(Texto, Minimo >= 0, v) || v != std::trunc(v) ||
+  if (!LeerValorConPunto(Texto, Minimo >= 0, v) || v != std::trunc(v) ||
       v < static_cast<Real>(Minimo) || v > static_cast<Real>(Maximo))
     return false;
   Valor = static_cast<long long>(v);
@@ -260,10 +272,13 @@ std::string NombreFicheroSinExtension(const std::string& Ruta) {
   return nombre;
 }
 
+char CaracterTeclaNumerica(char Tecla) { return Tecla == ',' ? '.' : Tecla; }
+
 TResultadoFiltroTecla FiltrarTeclaNumerica(char Tecla, const std::string& Texto,
                                            int PosicionCursor, const std::string& TextoEscape,
                                            bool SoloPositivos, bool SoloEnteros) {
   TResultadoFiltroTecla r;
+  Tecla = CaracterTeclaNumerica(Tecla);
   // Enter is reported and goes on: the field and its window take it as
   // they would without the filter (a dialog's default button).
   if (Tecla == TeclaEnter) {
@@ -280,7 +295,10 @@ TResultadoFiltroTecla FiltrarTeclaNumerica(char Tecla, const std::string& Texto,
     r.Pasa = false;
     return r;
   }
-  if ((menos || separador) && Texto.find(Tecla) != std::string::npos) r.Pasa = false;
+  // A pasted text may hold its separator as a comma.
+  if ((menos && Texto.find('-') != std::string::npos) ||
+      (separador && Texto.find_first_of(".,") != std::string::npos))
+    r.Pasa = false;
   if (menos && PosicionCursor != 0) r.Pasa = false;
   return r;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Number and vector text, the numeric key filter and small text helpers.
-// All number text is locale-free: "." is the decimal point, never ",".
+// All number text is locale-free: "." is the decimal point. A number typed
+// in a box may also use the decimal comma of a Spanish keyboard, read as the
+// point; what the program writes never holds one.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,10 +21,16 @@ std::size_t LongitudNumeroDecimal(std::string_view Texto, std::size_t Inicio = 0
 // not exactly one such number or the value is out of range.
 bool TextoAReal(std::string_view Texto, Real& Valor);
 
+// A number with the point as its only decimal separator: blanks at the ends
+// ignored, the text must read wholly as one number finite as a double and,
+// with SoloPositivos, carry no minus. False, Valor untouched, otherwise. The
+// files the program writes hold their numbers so, and a count is read so.
+bool LeerValorConPunto(const std::string& Texto, bool SoloPositivos, Real& Valor);
+
 // The one rule of a typed number, in the property editor and in every box
-// that takes one: blanks at the ends ignored, the text must read wholly as
-// one number finite as a double and, with SoloPositivos, carry no minus. On
-// success Limpio is the text without those blanks.
+// that takes one: LeerValorConPunto, with a decimal comma read as the point
+// (one separator at most, either). On success Limpio is the text without
+// the blanks at its ends, its comma written as the point.
 bool ValorEditadoValido(const std::string& Texto, bool SoloPositivos, std::string& Limpio);
 // The number of a text ValorEditadoValido takes; false, Valor untouched, for
 // a text it refuses.
@@ -31,10 +39,10 @@ bool LeerValorEditado(const std::string& Texto, bool SoloPositivos, Real& Valor)
 // EErrorConversion "'Texto' no es un valor real válido" for a text the rule
 // refuses.
 Real ExigirValorEditado(const std::string& Texto, bool SoloPositivos);
-// A count typed in a box by the same rule: a text LeerValorEditado takes
-// (without sign when Minimo is not negative) whose number is whole and from
-// Minimo to Maximo, in any spelling ("5.", "5e0"). False, Valor untouched,
-// otherwise.
+// A count typed in a box: a text LeerValorConPunto takes (without sign when
+// Minimo is not negative) whose number is whole and from Minimo to Maximo,
+// in any spelling ("5.", "5e0"). No comma: "1,000" could be a thousand.
+// False, Valor untouched, otherwise.
 bool LeerEnteroEditado(const std::string& Texto, long long Minimo, long long Maximo,
                        long long& Valor);
 
@@ -75,8 +83,14 @@ struct TResultadoFiltroTecla {
   std::string NuevoTexto;
 };
 
+// The character a key types in a numeric edit field: the decimal comma types
+// the point; every other key its own character.
+char CaracterTeclaNumerica(char Tecla);
+
 // The key filter of the numeric edit fields, as a pure function of the key,
-// the field's text and caret position (0-based).
+// the field's text and caret position (0-based). A key is judged as the
+// character it types (CaracterTeclaNumerica): a comma passes, or not, as the
+// point does, and the field then receives the point.
 TResultadoFiltroTecla FiltrarTeclaNumerica(char Tecla, const std::string& Texto,
                                            int PosicionCursor, const std::string& TextoEscape,
                                            bool SoloPositivos, bool SoloEnteros);

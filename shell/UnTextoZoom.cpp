@@ -38,5 +38,5 @@ bool ComienzoPorcentajeZoom(std::string_view Texto) {
   Real v = 0;
   const std::string Numero = NumeroPorcentaje(Texto);
   const std::string Completo = NumeroPorcentaje(std::string(Texto) + "1");
-  return LeerValorEditado(Numero, true, v) || LeerValorEditado(Completo, true, v);
+  return LeerValorConPunto(Numero, true, v) || LeerValorConPunto(Completo, true, v);
 }

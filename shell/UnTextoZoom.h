@@ -16,8 +16,8 @@ std::string TextoPorcentajeZoom(Real Factor, bool ConSigno);
 // untouched, otherwise: a factor of 0 would divide the mapping.
 bool LeerPorcentajeZoom(std::string_view Texto, Real& Factor);
 
-// Whether Texto begins a text of that form: one whose number the editor's
-// rule reads, or would read with one digit more (LeerValorEditado, without
+// Whether Texto begins a text of that form: one whose number the count's
+// rule reads, or would read with one digit more (LeerValorConPunto, without
 // a minus; whole or not, of any size: Enter decides). The zoom box takes a
 // key exactly when the text it makes is such a beginning.
 bool ComienzoPorcentajeZoom(std::string_view Texto);

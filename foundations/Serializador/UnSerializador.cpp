@@ -567,11 +567,12 @@ std::optional<Real> TSerializadorINI::LeerFecha(const std::string& Seccion,
   return v;
 }
 
-// A stored number is read as the same number typed in a box is.
+// A stored number is read as the same number typed in a box is, but with
+// the point alone: the program writes its files so.
 std::optional<Real> TSerializadorINI::LeerReal(const std::string& Seccion,
                                                const std::string& Clave) const {
   Real v = 0;
-  if (!LeerValorEditado(LeerTexto(Seccion, Clave), false, v)) return std::nullopt;
+  if (!LeerValorConPunto(LeerTexto(Seccion, Clave), false, v)) return std::nullopt;
   return v;
 }
 

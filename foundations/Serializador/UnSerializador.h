@@ -117,8 +117,9 @@ private:
 
 // The serializer over an in-memory INI file (TFicheroIni). Names and keys
 // match ignoring case; values are read trimmed. A number is read by the rule
-// of a number typed in a box (LeerValorEditado: finite as a double; an
-// integer whole and within 32 bits, in any spelling, "1e2" being 100).
+// of a number typed in a box with the point alone (LeerValorConPunto: finite
+// as a double; an integer whole and within 32 bits, in any spelling, "1e2"
+// being 100).
 class TSerializadorINI : public TSerializadorAbstract {
 public:
   // Each of the file operations opens the file, erases the section, writes the

@@ -58,17 +58,28 @@ bool TFiltroTeclaNumerica::eventFilter(QObject* Objeto, QEvent* Evento) {
     caret = edit.selectionStart();
     texto.remove(caret, edit.selectionLength());
   }
+  // A key that types another character than its own (the decimal comma
+  // types the point) is taken by typing that character in its place.
+  const char caracter = CaracterTeclaNumerica(*codigo);
+  const QString escrito = caracter == *codigo ? tecla.text() : QString(QChar(caracter));
+  bool pasa = false;
   if (Admite && *codigo != TeclaEnter && *codigo != TeclaEscape && *codigo != TeclaRetroceso) {
-    texto.insert(caret, tecla.text());
-    return !Admite(texto.toStdString());
+    texto.insert(caret, escrito);
+    pasa = Admite(texto.toStdString());
+  } else {
+    // The caret as a byte offset into the UTF-8 text the filter sees.
+    const int cursor = static_cast<int>(texto.left(caret).toUtf8().size());
+    const TResultadoFiltroTecla r = FiltrarTeclaNumerica(
+        *codigo, texto.toStdString(), cursor, TextoEscape, SoloPositivos, SoloEnteros);
+    if (r.CambiarTexto) edit.setText(QString::fromStdString(r.NuevoTexto));
+    if (r.Enter) emit Enter();
+    pasa = r.Pasa;
   }
-  // The caret as a byte offset into the UTF-8 text the filter sees.
-  const int cursor = static_cast<int>(texto.left(caret).toUtf8().size());
-  const TResultadoFiltroTecla r = FiltrarTeclaNumerica(
-      *codigo, texto.toStdString(), cursor, TextoEscape, SoloPositivos, SoloEnteros);
-  if (r.CambiarTexto) edit.setText(QString::fromStdString(r.NuevoTexto));
-  if (r.Enter) emit Enter();
-  return !r.Pasa;
+  if (pasa && caracter != *codigo) {
+    edit.insert(escrito);
+    return true;
+  }
+  return !pasa;
 }
 
 TFiltroTeclaNumerica* InstalarFiltroNumerico(QLineEdit& Edit, const std::string& TextoEscape,

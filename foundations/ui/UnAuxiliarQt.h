@@ -17,8 +17,8 @@ bool MayusculasPulsada();
 // on to the field, which hands it to its window (a dialog's default button
 // takes it): the field's returnPressed and editingFinished follow every
 // Enter, so its users connect Enter() alone. Escape puts TextoEscape ("0"
-// when empty) in the field and is swallowed. The filter belongs to the
-// field (its Qt child).
+// when empty) in the field and is swallowed. A decimal comma, where it
+// passes, types the point. The filter belongs to the field (its Qt child).
 class TFiltroTeclaNumerica final : public QObject {
   Q_OBJECT
 public:
@@ -29,8 +29,8 @@ public:
   bool SoloPositivos;
   bool SoloEnteros;
   // A box's own rule, where it has one: a character key is taken exactly
-  // when the text it makes is one Admite takes, in place of the digit, minus
-  // and point rules above.
+  // when the text it makes is one Admite takes (a comma making it with the
+  // point it types), in place of the digit, minus and point rules above.
   std::function<bool(const std::string&)> Admite;
 
 signals:

@@ -133,7 +133,7 @@ TEST_F(EscalasPizarra, TextsThatChangeNothing) {
   };
   const TCaso Casos[] = {
       {C::cajaZoom, "", R::rcNoNumero},          {C::cajaZoom, "-", R::rcNoNumero},
-      {C::cajaZoom, ".", R::rcNoNumero},         {C::cajaZoom, "1,5", R::rcNoNumero},
+      {C::cajaZoom, ".", R::rcNoNumero},         {C::cajaZoom, "1,5,5", R::rcNoNumero},
       {C::cajaZoom, "0", R::rcNoPositivo},       {C::cajaZoom, "-50", R::rcNoPositivo},
       {C::cajaEscalaFuerza, "0", R::rcNoPositivo}, {C::cajaEscalaPosicion, "-", R::rcNoNumero},
       {C::cajaFocoX, "", R::rcNoNumero},         {C::cajaFocoY, "-", R::rcNoNumero},

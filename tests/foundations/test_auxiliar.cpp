@@ -119,7 +119,12 @@ TEST(FiltroTecla, NumericEditFields) {
       {'-', "", 0, "", true, false, false, false, nullptr},     // positives only
       {'.', "1.2", 3, "", false, false, false, false, nullptr}, // second separator
       {'.', "12", 2, "", false, true, false, false, nullptr},   // integers only
-      {',', "1", 1, "", false, false, false, false, nullptr},   // comma is never a separator
+      // The decimal comma is the point's key, under the point's rules.
+      {',', "1", 1, "", false, false, true, false, nullptr},
+      {',', "1.2", 3, "", false, false, false, false, nullptr}, // a second separator
+      {',', "1,2", 3, "", false, false, false, false, nullptr},
+      {'.', "1,2", 3, "", false, false, false, false, nullptr},
+      {',', "12", 2, "", false, true, false, false, nullptr},   // integers only
       {'a', "1", 1, "", false, false, false, false, nullptr},
       {TeclaEscape, "12", 2, "", false, false, false, false, "0"},
       {TeclaEscape, "12", 2, "5", false, false, false, false, "5"},

@@ -214,7 +214,7 @@ TEST_F(Ciclo, EditsWithoutANumber) {
   const TCaso Casos[] = {
       {editVelocidadIni, "abc", false}, {editPosicionIni, "", false},
       {editAceleracion, "1e", false},   {editPosicionFin, "-", false},
-      {editPasoPosicion, "5,0", false}, {editVelocidadIni, " 10 ", true},
+      {editPasoPosicion, "5,0,0", false}, {editVelocidadIni, " 10 ", true},
       {editPasoTiempo, "x", true},      {editTiempoFin, "", true},
   };
   for (const TCaso& C : Casos) {

@@ -55,7 +55,7 @@ TEST_F(FilasEditor, TextoQueNoEsNumeroNoCambiaNada) {
   TEditorEntidades E;
   E.Construir(F.Acoplador->GetNodo());
   const int f = Fila(E, F.Acoplador, "Longitud");
-  for (const char* Texto : {"", "-", ".", "-.", " ", "abc", "1,5", "7 m", "1e99999", "-3", "1e",
+  for (const char* Texto : {"", "-", ".", "-.", " ", "abc", "1,5,5", "7 m", "1e99999", "-3", "1e",
                             "inf", "nan", "0x10", "--1"}) {
     SCOPED_TRACE(Texto);
     EXPECT_EQ(E.Confirmar(f, Texto), TResultadoConfirmacion::NoValido);
@@ -75,6 +75,11 @@ TEST(ValorEditado, SintaxisEstrictaYSigno) {
       {"1e-3", true, true, "1e-3"},    {"-1e3", true, false, ""},     {".5", true, true, ".5"},
       {"5.", false, true, "5."},       {"+4", true, true, "+4"},      {"1.2.3", false, false, ""},
       {"1e400000", false, false, ""},  {"", false, false, ""},        {"\t", false, false, ""},
+      // The decimal comma reads as the point, one separator at most.
+      {"2,5", false, true, "2.5"},     {" -0,75 ", false, true, "-0.75"}, {"-0,75", true, false, ""},
+      {",5", true, true, ".5"},        {"5,", true, true, "5."},      {"1,5e3", false, true, "1.5e3"},
+      {"1,5,5", false, false, ""},     {"1.5,5", false, false, ""},   {",", false, false, ""},
+      {"1e3,5", false, false, ""},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
@@ -103,6 +108,8 @@ TEST(ValorEditado, EnterosDentroDelRango) {
       {"4294967296", 0, 4294967295LL, false, 0},
       {"1e400", 0, 10, false, 0},      {"-1e400", -5, 5, false, 0},   {"1e", 0, 10, false, 0},
       {"--1", -5, 5, false, 0},        {"1,5,5", 0, 200, false, 0},   {"", 0, 10, false, 0},
+      // A count takes no comma: "1,000" could be a thousand.
+      {"5,0", 0, 10, false, 0},        {"1,000", 0, 2000, false, 0},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);

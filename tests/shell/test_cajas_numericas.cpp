@@ -41,7 +41,7 @@
 namespace {
 
 // What the property editor refuses for every quantity: beyond a double, an
-// exponent without digits, two signs, commas, nothing.
+// exponent without digits, two signs, two decimal separators, nothing.
 const char* const Rechazados[] = {"1e400", "-1e400", "1e", "--1", "1,5,5", ""};
 constexpr const char* Maximo = "1.7976931348623157e308";
 constexpr long double ValorMaximo = 1.7976931348623157e308L;
@@ -161,6 +161,61 @@ TEST(CajasNumericas, TheMotorBoxesTakeWhatTheEditorTakes) {
   EXPECT_NE(Cajas[0].Valor(), TextoValor(Pi / 3));
   EXPECT_GE(EntidadMotora().GetPosicion(0), 0);
   EXPECT_LT(EntidadMotora().GetPosicion(0), 2 * Pi);
+}
+
+// The decimal comma is the decimal point in every motor box: typed key by
+// key it shows as the point, pasted the box reads it so; "1,5,5" typed is
+// what "1.5.5" typed is (pasted, it is among the texts refused above).
+TEST(CajasNumericas, TheMotorBoxesReadTheDecimalCommaAsThePoint) {
+  TPrograma P;
+  TVentanaPrincipal& V = *P.V;
+  struct TCajaMotor {
+    const char* Nombre;
+    QLineEdit* Edit;
+    std::function<long double()> Valor;
+    bool Grados;  // the position: typed in degrees, held in radians from 0 to 2 pi
+  } Cajas[] = {
+      {"position", V.EditMotor, [] { return EntidadMotora().GetPosicion(0); }, true},
+      {"step", V.EditPasoMotor, [] { return MotorVentana().GetIncremento(); }, false},
+      {"velocity", V.EditVelocidadMotor, [] { return EntidadMotora().GetVelocidad(0); }, false},
+      {"acceleration", V.EditAceleracionMotor, [] { return EntidadMotora().GetAceleracion(0); },
+       false},
+  };
+  struct {
+    const char* Texto;
+    bool Pegado;
+    const char* Mostrado;  // before Enter
+    long double Valor;
+    long double Grados;  // the position, 0 to 360
+  } Textos[] = {
+      {"2,5", false, "2.5", 2.5L, 2.5L},          {"2,5", true, "2,5", 2.5L, 2.5L},
+      {"-0,75", false, "-0.75", -0.75L, 359.25L}, {"-0,75", true, "-0,75", -0.75L, 359.25L},
+      {"1,5,5", false, "1.55", 1.55L, 1.55L},     {"1.5.5", false, "1.55", 1.55L, 1.55L},
+  };
+  const auto Escribir = [](QLineEdit* E, const char* T, bool Pegado) {
+    E->setFocus();
+    E->selectAll();
+    if (Pegado) {
+      QApplication::clipboard()->setText(T);
+      QTest::keyClick(E, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(E, T);
+    }
+  };
+  for (const TCajaMotor& C : Cajas)
+    for (const auto& T : Textos) {
+      SCOPED_TRACE(std::string(C.Nombre) + (T.Pegado ? " pasted \"" : " typed \"") + T.Texto + "\"");
+      Escribir(C.Edit, "9", false);  // another value first
+      QTest::keyClick(C.Edit, Qt::Key_Return);
+      Escribir(C.Edit, T.Texto, T.Pegado);
+      EXPECT_EQ(Texto(C.Edit->text()), T.Mostrado);
+      QTest::keyClick(C.Edit, Qt::Key_Return);
+      C.Edit->clearFocus();
+      if (C.Grados)
+        EXPECT_NEAR(static_cast<double>(C.Valor()), static_cast<double>(T.Grados * Pi / 180), 1e-12);
+      else
+        EXPECT_EQ(C.Valor(), T.Valor);
+    }
 }
 
 TEST(CajasNumericas, TheZoomBoxTakesAWholePercentageAsTheEditorReadsIt) {

@@ -4,6 +4,8 @@
 // The mechanism is the default four-bar with its motor at 60 degrees.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "EntornoVentana.h"
@@ -211,6 +214,55 @@ TEST(EditorPanel, ElFiltroRehusaMenosEnFilasPositivasYUnSegundoPunto) {
   P.Editor->ConfirmarEdicion();
 }
 
+// The decimal comma is the decimal point: typed key by key it shows as the
+// point, pasted the commit reads it so. A second separator is refused as a
+// second point is: typed, its key is dropped; pasted, the text is refused.
+TEST(EditorPanel, LaComaDecimalEsElPunto) {
+  struct {
+    int Fila;  // 1 "Longitud" (no minus), 4 "Par Externo"
+    const char* Texto;
+    bool Pegado;
+    const char* Mostrado;  // what the field shows before Enter
+    long double Valor;
+  } Casos[] = {
+      {1, "2,5", false, "2.5", 2.5L},       {1, "2,5", true, "2,5", 2.5L},
+      {4, "-0,75", false, "-0.75", -0.75L}, {4, "-0,75", true, "-0,75", -0.75L},
+      {4, "1,5,5", false, "1.55", 1.55L},   {4, "1.5.5", false, "1.55", 1.55L},
+      {1, "3,5,5", false, "3.55", 3.55L},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Pegado ? "pasted " : "typed ") + C.Texto);
+    TPrograma P;
+    QLineEdit& Campo = P.Editar(P.Barra3, C.Fila);
+    Campo.selectAll();
+    if (C.Pegado) {
+      QApplication::clipboard()->setText(C.Texto);
+      QTest::keyClick(&Campo, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(&Campo, C.Texto);
+    }
+    EXPECT_EQ(Campo.text(), QString(C.Mostrado));
+    QTest::keyClick(&Campo, Qt::Key_Return);
+    const TEslabon& Barra = *De<TEslabon>(P.Barra3);
+    EXPECT_EQ(C.Fila == 1 ? Barra.GetLongitud() : Barra.MomentoExterno, C.Valor);
+    EXPECT_EQ(Barra.GetLongitud() == 7, C.Fila != 1);
+    EXPECT_TRUE(P.V->Modificado);
+    P.Editor->ConfirmarEdicion();
+  }
+  // Pasted, a second separator is refused with the error, and nothing changes.
+  TPrograma P;
+  QLineEdit& Campo = P.Editar(P.Barra3, 1);
+  Campo.selectAll();
+  QApplication::clipboard()->setText("1,5,5");
+  QTest::keyClick(&Campo, Qt::Key_V, Qt::ControlModifier);
+  Mensajes().EsperarMensaje(TTipoMensaje::tmError, "Valor no válido para \"Longitud\": \"1,5,5\"");
+  QTest::keyClick(&Campo, Qt::Key_Return);
+  Mensajes().VerificarAgotado();
+  EXPECT_EQ(P.Longitud3(), 7);
+  EXPECT_FALSE(P.V->Modificado);
+  EXPECT_EQ(Campo.text(), QString("7"));
+}
+
 // One error names the caption and the text; nothing changes; the editor is
 // left, so the deactivation that follows commits nothing.
 TEST(EditorPanel, NumerosMalosDanUnErrorYNoCambianNada) {
@@ -220,7 +272,7 @@ TEST(EditorPanel, NumerosMalosDanUnErrorYNoCambianNada) {
   // The key filter already refuses a minus in this row, so "-" and "-."
   // come pasted, like the texts no key gives.
   } Casos[] = {{"", false},    {"-", true},    {".", false},       {"-.", true},  {"abc", true},
-               {"1,5", true},  {"7 m", true},  {"1e99999", true},  {"-3", true}};
+               {"1,5,5", true}, {"7 m", true},  {"1e99999", true},  {"-3", true}};
   TPrograma P;
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);

@@ -411,7 +411,7 @@ TEST_F(PanelPreferencias, EntriesThatAreNotValuesAreRefusedAndChangeNothing) {
       {npManipulacionDistanciaMax, "-5", "El valor no puede ser negativo."},
       {npMargenAutoDesplazamiento, "-1", "El valor no puede ser negativo."},
       {npPasoAutoDesplazamiento, "-3", "El valor no puede ser negativo."},
-      {npTiempoAnimacion, "0,5", "'0,5' no es un valor real válido"},
+      {npTiempoAnimacion, "0,5,5", "'0,5,5' no es un valor real válido"},
       {npTiempoAutoDesplazamiento, "", "'' no es un valor real válido"},
       {npTiempoAnimacion, "1e99999", "'1e99999' no es un valor real válido"},
   };

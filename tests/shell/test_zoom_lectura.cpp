@@ -101,6 +101,32 @@ TEST(ZoomLectura, SeventyFiveTypedOrPastedIsSeventyFivePercent) {
     }
 }
 
+// A comma typed in the zoom box is the point, taken and refused where the
+// point is: "75,0" is 75 %, "7,5" no whole percentage. Pasted, a comma is
+// no part of a percentage, and changes nothing.
+TEST(ZoomLectura, ACommaTypedIsThePoint) {
+  struct TCaso {
+    const char* Texto;
+    bool Pegado;
+    long double Zoom;  // from 200 %
+    const char* Mostrado;
+  };
+  const TCaso Casos[] = {
+      {"75,0", false, 0.75L, "75 %"}, {"75.0", false, 0.75L, "75 %"},
+      {"1,5e2", false, 1.5L, "150 %"}, {"7,5", false, 2, "200 %"},
+      {"7.5", false, 2, "200 %"},      {"75,0", true, 2, "200 %"},
+  };
+  TZoomPrograma P;
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(std::string(C.Pegado ? "pasted \"" : "typed \"") + C.Texto + "\"");
+    P.Escribir("200", false);
+    ASSERT_EQ(P.Zoom(), 2);
+    P.Escribir(C.Texto, C.Pegado);
+    EXPECT_EQ(P.Zoom(), C.Zoom);
+    EXPECT_EQ(Texto(P.V->ComboZoom->currentText()), C.Mostrado);
+  }
+}
+
 TEST(ZoomLectura, WhatFollowsThePercentIsRefusedAndChangesNothing) {
   TZoomPrograma P;
   ASSERT_EQ(P.Zoom(), 1);

@@ -144,7 +144,7 @@ TEST_F(PruebaCeldasVariables, ATextThatIsNotANumberIsReportedAndChangesNothing) 
   const Real Fijo = V.GetValorFijo(1);
   // What the property editor refuses, in each editable column.
   for (int Columna = 2; Columna <= 5; ++Columna)
-    for (const char* Texto : {"abc", "2.5x", "1,5", "1e400", "-1e400", "1e", "--1", "1,5,5"}) {
+    for (const char* Texto : {"abc", "2.5x", "1.5,5", "1e400", "-1e400", "1e", "--1", "1,5,5"}) {
       SCOPED_TRACE(std::to_string(Columna) + " " + Texto);
       Mensajes().EsperarMensaje(TTipoMensaje::tmError,
                                 "'" + std::string(Texto) + "' no es un valor real válido");

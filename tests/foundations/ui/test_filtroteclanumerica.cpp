@@ -38,10 +38,18 @@ TEST(FiltroTeclaNumerica, LoQueQuedaAlTeclear) {
       {"1-", "1", false, false},        // a minus only at the start
       {"1.2.3", "1.23", false, false},  // one decimal point
       {"--2", "-2", false, false},      // one minus
-      {"12a b,3", "123", false, false}, // letters, blanks and commas are swallowed
+      {"12a b3", "123", false, false},  // letters and blanks are swallowed
       {"-7", "7", true, false},         // positives only
       {"2.5", "25", false, true},       // integers only
       {"1e5", "15", false, false},
+      // The decimal comma types the point, under the point's rules.
+      {"2,5", "2.5", false, false},
+      {"-0,75", "-0.75", false, false},
+      {"1,5,5", "1.55", false, false},
+      {"1.5,5", "1.55", false, false},
+      {"1,5.5", "1.55", false, false},
+      {"0,25", "0.25", true, false},
+      {"2,5", "25", false, true},
   };
   for (const auto& c : casos) {
     TCampo campo("", c.positivos, c.enteros);
@@ -71,6 +79,11 @@ TEST(FiltroTeclaNumerica, SobreUnaSeleccion) {
       {"12", 1, 0, "-", "12", false, false},        // no selection, caret after 0
       {"100", 0, 3, "-50", "50", true, false},      // positives only
       {"100", 0, 3, "2.5", "25", false, true},      // integers only
+      {"1.5", 0, 3, ",25", ".25", false, false},    // a comma over a point
+      {"1.5", 2, 1, ",", "1.5", false, false},      // a comma beside a point
+      {"2,5", 3, 0, ".", "2,5", false, false},      // a point beside a pasted comma
+      {"2,5", 0, 0, ",", "2,5", false, false},
+      {"2,5", 1, 1, ".", "2.5", false, false},      // a point over it
   };
   for (const auto& c : casos) {
     TCampo campo("", c.positivos, c.enteros);
@@ -176,8 +189,24 @@ TEST(FiltroTeclaNumerica, ConAltLasLetrasSiguenTragandose) {
   TCampo campo;
   campo.Teclear("1");
   QTest::keyClick(&campo.edit, 'x', Qt::AltModifier);
-  QTest::keyClick(&campo.edit, ',', Qt::AltModifier);
+  QTest::keyClick(&campo.edit, ';', Qt::AltModifier);
   EXPECT_EQ(campo.edit.text(), "1");
+  // The decimal comma types the point, with Alt as without.
+  QTest::keyClick(&campo.edit, ',', Qt::AltModifier);
+  EXPECT_EQ(campo.edit.text(), "1.");
+}
+
+// A box with its own rule is asked about the point a decimal comma types,
+// and shows that point when it takes it.
+TEST(FiltroTeclaNumerica, LaReglaPropiaVeElPuntoDeLaComa) {
+  TCampo campo;
+  std::vector<std::string> preguntas;
+  campo.filtro->Admite = [&preguntas](const std::string& T) {
+    preguntas.push_back(T);
+    return T.find('.') == T.rfind('.');
+  };
+  EXPECT_EQ(campo.Teclear("7,5,"), "7.5");
+  EXPECT_EQ(preguntas, (std::vector<std::string>{"7", "7.", "7.5", "7.5."}));
 }
 
 TEST(FiltroTeclaNumerica, LasOpcionesSePuedenCambiar) {
