@@ -273,9 +273,25 @@ std::string TextoMecanismo(const TArbolMecanismo& Arbol) {
 
 namespace {
 
-const char* const TextoProblemaFichero =
-    "Se ha detectado un problema en el fichero.\n\rCompruebe que ha sido leido sin problemas y "
-    "actualícelo a la última versión guardándolo.";
+const std::string AvisoProblemaFichero = "Se ha detectado un problema en el fichero.";
+const std::string AvisoCompruebeFichero =
+    "Compruebe que ha sido leido sin problemas y actualícelo a la última versión guardándolo.";
+const std::string TextoProblemaFichero = AvisoProblemaFichero + "\n\r" + AvisoCompruebeFichero;
+
+// The file-problem warning naming an entry that names nothing the mechanism
+// holds: the entry as the file has it, then what was looked for under which
+// name ("ningún punto", "Punto G").
+std::string TextoSinEntidad(const std::string& Entrada, const std::string& Buscado,
+                            const std::string& Nombre) {
+  return AvisoProblemaFichero + "\n\r  " + Entrada + ": no hay " + Buscado + " \"" + Nombre +
+         "\" en el mecanismo.\n\r" + AvisoCompruebeFichero;
+}
+
+// An entry of a key: "[section] key=value".
+std::string EntradaClave(const std::string& Seccion, const std::string& Clave,
+                         const std::string& Valor) {
+  return "[" + Seccion + "] " + Clave + "=" + Valor;
+}
 
 std::string TextoVersionDistinta(const std::string& Programa, const std::string& Fichero) {
   return "El fichero fue creado con una versión del Kinetra distinta a la actual.\n\r  Versión "
@@ -360,7 +376,7 @@ class TLectorMecanismo {
     LeerVersion();
     LeerDescripcion();
     LeerEntidades();
-    if (!Protegido([&] { EntidadMotora().Leer(Fichero, Arbol); })) Fichero.AnularLecturaCorrecta();
+    LeerMotor();
     if (!Protegido([&] { LeerCdgEslabones(); })) Fichero.AnularLecturaCorrecta();
     if (!Protegido([&] { LeerCapas(); })) Fichero.AnularLecturaCorrecta();
     if (!Protegido([&] { LeerVisualizacion(); })) Fichero.AnularLecturaCorrecta();
@@ -368,6 +384,7 @@ class TLectorMecanismo {
 
   bool SeccionesOmitidas() const { return Omitidas > 0; }
   bool ValoresRechazados() const { return Rechazadas > 0; }
+  bool EntradasSinEntidad() const { return SinEntidad > 0; }
 
  private:
   const TEnganchesFicheroMecanismo& H = EnganchesFicheroMecanismo();
@@ -377,6 +394,15 @@ class TLectorMecanismo {
   TAvisosAgrupados& Avisos;
   int Omitidas = 0;
   int Rechazadas = 0;  // sections read with a refused value
+  int SinEntidad = 0;  // entries outside the entity sections that name nothing
+  // The names of the entity sections that gave no entity for a fault the
+  // load reports (a skipped section, a refused count): an entry that names
+  // one of them is part of that report.
+  std::unordered_set<std::string> NombresOmitidos;
+  // Once a group's section is skipped, the sections of its parts find no
+  // node, nor do later ones whose names its parts would have taken: those
+  // sections are part of the group's warning.
+  bool GrupoOmitido = false;
   // The entities that already took a section: none takes two.
   std::unordered_set<const TEntidad*> Leidas;
   // Every name the load resolves, found here; each node the load creates is added.
@@ -409,13 +435,16 @@ class TLectorMecanismo {
     const int Propiedades = Ini.BuscarSeccion(Clave(cfPropiedades));
     if (Propiedades < 0) {
       Fichero.AnularLecturaCorrecta();
+      for (int i = 0; i < Ini.NumeroSecciones(); ++i) NombresOmitidos.insert(Ini.NombreSeccion(i));
       return;
     }
     int N = 0;
     Fichero.SeleccionarSeccionIndice(Propiedades);
+    bool Contadas = true;
     if (!Protegido([&] { N = Fichero.LeerEntero(Clave(cfNumeroEntidades)); })) {
       Fichero.AnularLecturaCorrecta();
       N = 0;
+      Contadas = false;
     }
     int Presentes = 0;
     while (Propiedades + 1 + Presentes < Ini.NumeroSecciones() &&
@@ -423,8 +452,13 @@ class TLectorMecanismo {
       ++Presentes;
     if (N < 0 || N > Presentes) {
       Fichero.AnularLecturaCorrecta();
+      // A count beyond the sections still reads them all.
+      if (N < 0) Contadas = false;
       N = N < 0 ? 0 : Presentes;
     }
+    if (!Contadas)
+      for (int k = 1; k <= Presentes; ++k)
+        NombresOmitidos.insert(Ini.NombreSeccion(Propiedades + k));
     // Occurrences of each section name so far: the k-th section of a name
     // belongs to the k-th node of that name.
     std::map<std::string, int> Ocurrencias;
@@ -432,50 +466,73 @@ class TLectorMecanismo {
       const int Indice = Propiedades + k;
       const std::string Nombre = Ini.NombreSeccion(Indice);
       const int Ocurrencia = ++Ocurrencias[Nombre];
-      bool Leida = false;
-      if (!Protegido([&] { Leida = LeerSeccionEntidad(Indice, Nombre, Ocurrencia); }))
-        Leida = false;
-      if (!Leida) {
+      std::string Aviso;
+      if (!Protegido([&] { Aviso = LeerSeccionEntidad(Indice, Nombre, Ocurrencia); }))
+        Aviso = TextoProblemaFichero;
+      if (!Aviso.empty()) {
         ++Omitidas;
-        Avisos.Agregar(TextoProblemaFichero);
+        NombresOmitidos.insert(Nombre);
+        Avisos.Agregar(Aviso);
       }
     }
   }
 
-  // Creates or finds the entity of one section and reads its keys; false
-  // when the section cannot be given to any entity.
-  bool LeerSeccionEntidad(int Indice, const std::string& Nombre, int Ocurrencia) {
+  // Creates or finds the entity of one section and reads its keys; the
+  // section's warning when it cannot be given to any entity, else empty.
+  std::string LeerSeccionEntidad(int Indice, const std::string& Nombre, int Ocurrencia) {
     Fichero.SeleccionarSeccionIndice(Indice);
     const int Tipo = TipoDeNombre(Fichero.LeerTexto(Clave(cfTipoEntidad)));
-    if (Tipo < 0) return false;
+    if (Tipo < 0) {
+      // Perhaps a group's.
+      GrupoOmitido = true;
+      return TextoProblemaFichero;
+    }
     const int Codigo = CodigoDeTipoEntidad(Tipo);
     TEntidad* E = nullptr;
-    if (EsCodigoMecanismo(Codigo)) {
-      TNodoArbol* Raiz = Indexado(CrearMecanismoArbol(Arbol, Codigo));
-      if (!Raiz) return false;
-      E = Raiz->GetDatos();
-      // The file's keys then replace what they hold.
-      static_cast<TMecanismo*>(E)->AsignarGeometriaPorDefecto();
-    } else if (EsCodigoDiada(Codigo)) {
-      TNodoArbol* A = nullptr;
-      TNodoArbol* B = nullptr;
-      if (!BuscarEnlace(cfEnlaceA, A)) return false;
-      if (EsCodigoDiadaMovil(Codigo) && !BuscarEnlace(cfEnlaceB, B)) return false;
-      if (!EnlacesAdmitidos(Codigo, A, B)) return false;
-      TNodoArbol* Raiz = Indexado(CrearDiadaArbol(Codigo, Arbol, A, B));
-      if (!Raiz) return false;
-      E = Raiz->GetDatos();
+    if (EsCodigoMecanismo(Codigo) || EsCodigoDiada(Codigo)) {
+      const std::string Aviso = CrearGrupo(Nombre, Codigo, E);
+      if (!Aviso.empty()) {
+        GrupoOmitido = true;
+        return Aviso;
+      }
     } else if (Codigo == codigoPuntoAsociado) {
-      return LeerPuntoAsociado();
+      return LeerPuntoAsociado(Nombre);
     } else {
       // Created a few sections earlier by its group.
       TNodoArbol* N = BuscarNodoSeccion(Nombre, Ocurrencia);
+      if (!N && !GrupoOmitido)
+        return TextoSinEntidad("[" + Nombre + "]",
+                               Ocurrencia > 1 ? "ninguna otra entidad" : "ninguna entidad", Nombre);
       E = N ? N->GetDatos() : nullptr;
-      if (!E || E->GetTipoEntidad() != Tipo || Leidas.count(E)) return false;
+      if (!E || E->GetTipoEntidad() != Tipo || Leidas.count(E)) return TextoProblemaFichero;
     }
     Leidas.insert(E);
     LeerDatosEntidad(*E);
-    return true;
+    return {};
+  }
+
+  // The root of a complete mechanism or of a dyad on the nodes its
+  // attachment keys name, in E; the section's warning when none is made.
+  std::string CrearGrupo(const std::string& Nombre, int Codigo, TEntidad*& E) {
+    if (EsCodigoMecanismo(Codigo)) {
+      TNodoArbol* Raiz = Indexado(CrearMecanismoArbol(Arbol, Codigo));
+      if (!Raiz) return TextoProblemaFichero;
+      E = Raiz->GetDatos();
+      // The file's keys then replace what they hold.
+      static_cast<TMecanismo*>(E)->AsignarGeometriaPorDefecto();
+      return {};
+    }
+    TNodoArbol* A = nullptr;
+    TNodoArbol* B = nullptr;
+    std::string Aviso;
+    if (!BuscarEnlace(Nombre, cfEnlaceA, "ninguna entidad", A, Aviso)) return Aviso;
+    if (EsCodigoDiadaMovil(Codigo) && !BuscarEnlace(Nombre, cfEnlaceB, "ninguna entidad", B, Aviso))
+      return Aviso;
+    if (!EnlacesAdmitidos(Codigo, A, B)) return TextoProblemaFichero;
+    TNodoArbol* Raiz = Indexado(CrearDiadaArbol(Codigo, Arbol, A, B));
+    if (!Raiz) return TextoProblemaFichero;
+    E = Raiz->GetDatos();
+    return {};
   }
 
   // The entity's keys. A value the property editor would refuse for its row
@@ -493,23 +550,54 @@ class TLectorMecanismo {
   }
 
   // A coupler point on the link "Enlace(A)" names: a bar, an eccentricity
-  // or a moving slider. Its outline follows the keys read.
-  bool LeerPuntoAsociado() {
+  // or a moving slider. Its outline follows the keys read. The section's
+  // warning when it makes none, else empty.
+  std::string LeerPuntoAsociado(const std::string& Nombre) {
     TNodoArbol* Portador = nullptr;
-    if (!BuscarEnlace(cfEnlaceA, Portador)) return false;
+    std::string Aviso;
+    if (!BuscarEnlace(Nombre, cfEnlaceA, "ningún eslabón", Portador, Aviso)) return Aviso;
     const int Codigo = Portador->GetCodigo();
     if (Codigo != codigoBarra && Codigo != codigoExcentricidad && Codigo != codigoDeslizaderaMovil)
-      return false;
+      return TextoProblemaFichero;
     TEntidad* E = Indexado(CrearPuntoAsociado(Portador))->GetDatos();
     Leidas.insert(E);
     LeerDatosEntidad(*E);
     ActualizarContornoEslabon(*Como<TEslabon>(Portador->GetDatos()));
-    return true;
+    return {};
   }
 
-  // The node an attachment key names, by the compatible search.
-  bool BuscarEnlace(int ClaveEnlace, TNodoArbol*& Nodo) {
-    return BuscarNodoPorNombreCompatible(Indice, Fichero.LeerTexto(Clave(ClaveEnlace)), Nodo);
+  // The node an attachment key of the section Seccion names, by the
+  // compatible search; false with the section's warning when it names none:
+  // the plain one when the name is an omitted section's.
+  bool BuscarEnlace(const std::string& Seccion, int ClaveEnlace, const char* Buscado,
+                    TNodoArbol*& Nodo, std::string& Aviso) {
+    const std::string Nombre = Fichero.LeerTexto(Clave(ClaveEnlace));
+    if (BuscarNodoPorNombreCompatible(Indice, Nombre, Nodo)) return true;
+    Aviso =
+        NombresOmitidos.count(Nombre)
+            ? TextoProblemaFichero
+            : TextoSinEntidad(EntradaClave(Seccion, Clave(ClaveEnlace), Nombre), Buscado, Nombre);
+    return false;
+  }
+
+  // An entry outside the entity sections that names nothing: dropped, and
+  // warned about unless it names an omitted section.
+  void DescartarEntrada(const std::string& Entrada, const std::string& Buscado,
+                        const std::string& Nombre) {
+    if (NombresOmitidos.count(Nombre)) return;
+    ++SinEntidad;
+    Avisos.Agregar(TextoSinEntidad(Entrada, Buscado, Nombre));
+  }
+
+  void LeerMotor() {
+    bool Nombrado = true;
+    if (!Protegido([&] { Nombrado = EntidadMotora().Leer(Fichero, Arbol); }))
+      Fichero.AnularLecturaCorrecta();
+    if (Nombrado) return;
+    Fichero.SeleccionarSeccion(Clave(cfEslabonMotor));
+    const std::string Nombre = Fichero.LeerTexto(Clave(cfTipoEntidad));
+    DescartarEntrada(EntradaClave(Clave(cfEslabonMotor), Clave(cfTipoEntidad), Nombre),
+                     "ningún eslabón", Nombre);
   }
 
   // The Ocurrencia-th node of the section's name; the first goes through the
@@ -523,19 +611,35 @@ class TLectorMecanismo {
     return N;
   }
 
+  // Each link's entry names its centre of gravity; an entry naming no link,
+  // or no point, is dropped and warned about.
   void LeerCdgEslabones() {
     const TContenedorEntidades* Contenedor = Arbol.GetContenedor();
     if (!Contenedor) return;
-    Fichero.SeleccionarSeccion(Clave(cfListaCdgEslabones));
+    const std::string& Seccion = Clave(cfListaCdgEslabones);
+    Fichero.SeleccionarSeccion(Seccion);
+    // The links' names as the keys match them.
+    std::unordered_set<std::string> Eslabones;
     for (int i = 0; i < Contenedor->GetNumeroComponentes(); ++i) {
       TEntidad* E = Contenedor->GetComponente(i);
       if (!E || !EsNodoEslabonCdg(E->GetNodo())) continue;
       auto* Eslabon = dynamic_cast<TEslabon*>(E);
-      const std::string NombrePunto = Fichero.LeerTexto(E->GetNombreCompleto());
+      const std::string NombreEslabon = E->GetNombreCompleto();
+      Eslabones.insert(PlegarMayusculas(NombreEslabon));
+      if (!Eslabon || !Fichero.ExisteValorSeccionActual(NombreEslabon)) continue;
+      const std::string NombrePunto = Fichero.LeerTexto(NombreEslabon);
       TNodoArbol* N = nullptr;
-      if (!Eslabon || NombrePunto.empty() || !Indice.Buscar(NombrePunto, N)) continue;
-      if (auto* Punto = dynamic_cast<TPunto*>(N->GetDatos())) Eslabon->PuntoCdg = Punto;
+      auto* Punto = Indice.Buscar(NombrePunto, N) ? dynamic_cast<TPunto*>(N->GetDatos()) : nullptr;
+      if (Punto)
+        Eslabon->PuntoCdg = Punto;
+      else
+        DescartarEntrada(EntradaClave(Seccion, NombreEslabon, NombrePunto), "ningún punto",
+                         NombrePunto);
     }
+    for (const std::string& NombreEslabon : Fichero.FicheroIni().LeerClaves(Seccion))
+      if (!Eslabones.count(PlegarMayusculas(NombreEslabon)))
+        DescartarEntrada(EntradaClave(Seccion, NombreEslabon, Fichero.LeerTexto(NombreEslabon)),
+                         "ningún eslabón", NombreEslabon);
   }
 
   void LeerCapas() {
@@ -591,7 +695,8 @@ TResultadoCarga CargarMecanismo(TArbolMecanismo& Arbol, const std::string& Nombr
       Fichero.AnularLecturaCorrecta();
     }
     LecturaCorrecta = Fichero.LecturaCorrecta();
-    Omitidas = Lector.SeccionesOmitidas() || Lector.ValoresRechazados();
+    Omitidas =
+        Lector.SeccionesOmitidas() || Lector.ValoresRechazados() || Lector.EntradasSinEntidad();
   } catch (const std::exception&) {
     LecturaCorrecta = false;
   }

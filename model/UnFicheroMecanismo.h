@@ -108,8 +108,8 @@ inline constexpr const char* TextoErrorImportacion =
     "de guardarlo.";
 
 // What a load answers: whether the file read cleanly (no section skipped, no
-// value refused and the read flag still set; a version mismatch alone still
-// reads cleanly), and whether the import error was shown, so that a caller
+// value refused, no entry naming what the mechanism lacks, and the read flag
+// still set; a version mismatch alone still reads cleanly), and whether the import error was shown, so that a caller
 // that gives up on what was read shows it at most once. A load that is not
 // clean corrected what it read: the main window marks the opened mechanism
 // modified once the load ends.
@@ -124,7 +124,11 @@ struct TResultadoCarga {
 // entity sections end at the first frame section after "Propiedades". Shows
 // the version warning and one warning per skipped entity section gathered in
 // one message at the end (TAvisosAgrupados), then the import error with
-// SetModificado(true) when the read flag was cleared. Never throws.
+// SetModificado(true) when the read flag was cleared. An entry that names an
+// entity the mechanism lacks (a section's own name, an attachment, the motor
+// link, a link or a point of the centre-of-gravity list) is dropped and its
+// warning names it, unless it names a section already warned about or left
+// unread by a refused count. Never throws.
 TResultadoCarga CargarMecanismo(TArbolMecanismo& Arbol, const std::string& NombreFichero);
 
 // --- What the file asks of the windows above ---------------------------------------------

@@ -156,20 +156,20 @@ void TEntidadMotora::Escribir(TFicheroDatos& Fichero) const {
   Fichero.EscribirReal("Incremento", Incremento);
 }
 
-void TEntidadMotora::Leer(TFicheroDatos& Fichero, TArbolMecanismo& Arbol) {
+bool TEntidadMotora::Leer(TFicheroDatos& Fichero, TArbolMecanismo& Arbol) {
   if (!Fichero.FicheroIni().ExisteSeccion(SeccionMotor)) {
     // A mechanism saved without motor.
     SetNodo(nullptr);
-    return;
+    return true;
   }
   Fichero.SeleccionarSeccion(SeccionMotor);
   TNodoArbol* Encontrado = nullptr;
-  BuscarNodoPorNombre(Arbol, Fichero.LeerTexto("Tipo Entidad"), Encontrado);
+  const bool Nombrado = BuscarNodoPorNombre(Arbol, Fichero.LeerTexto("Tipo Entidad"), Encontrado);
   if (!EsNodoMotorizable(Encontrado)) {
     // A link that cannot drive the mechanism would mark groups solved that never were.
     SetNodo(nullptr);
     Fichero.AnularLecturaCorrecta();
-    return;
+    return Nombrado;
   }
   SetNodo(Encontrado);
   // Each value by the rule of the motor boxes: one they would refuse, or a
@@ -189,6 +189,7 @@ void TEntidadMotora::Leer(TFicheroDatos& Fichero, TArbolMecanismo& Arbol) {
   Leer("Velocidad", Defecto.Velocidad, false);
   Leer("Aceleración", Defecto.Aceleracion, false);
   Leer("Incremento", Defecto.Incremento, false);
+  return true;
 }
 
 TEntidadMotora& EntidadMotora() {

@@ -136,8 +136,9 @@ class TEntidadMotora {
   // Reads the section into the defaults of the motor's kind and sets the
   // motor. A named node that may not drive the mechanism leaves it without
   // motor and the read flag cleared; without the section the mechanism has no
-  // motor and the defaults stay.
-  void Leer(TFicheroDatos& Fichero, TArbolMecanismo& Arbol);
+  // motor and the defaults stay. False when the section names no node of the
+  // tree at all, so that the reader can name the entry.
+  bool Leer(TFicheroDatos& Fichero, TArbolMecanismo& Arbol);
 
  private:
   static std::size_t Indice(int i) { return static_cast<std::size_t>(i); }

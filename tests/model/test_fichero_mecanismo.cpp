@@ -570,6 +570,7 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
     int Advertencias;  // step-5 warnings, gathered in one message
     bool Error;        // the import error, and the file marked modified
     std::function<void(TEntorno&)> Comprobar;
+    std::string Aviso = {};  // the gathered message where it is not the plain warning's
   } Casos[] = {
       // The count runs past the entities: the entity sections end at the
       // first frame section after them, and the count mismatch is the import
@@ -593,10 +594,15 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
          return K + QuitarSeccion(T, "Kinetra");
        },
        0, false, Solido},
-      // No node and no rebuilt name: the dyad and its four parts (Punto C's
-      // retry names Punto B, which already has its section).
+      // No node and no rebuilt name: the dyad, named by its entry, and its
+      // four parts (Punto C's retry names Punto B, which already has its
+      // section), never made.
       {"attachment Barra 99", Cambiar("Enlace(A)=Punto B", "Enlace(A)=Barra 99"), 5, false,
-       SoloCuatroBarras},
+       SoloCuatroBarras,
+       "Se ha detectado un problema en el fichero.\n\r  [Dda. 4 Barras Fija 1] Enlace(A)=Barra 99: "
+       "no hay ninguna entidad \"Barra 99\" en el mecanismo.\n\rCompruebe que ha sido leido sin "
+       "problemas y actualícelo a la última versión guardándolo.\n\r" +
+           TextoProblema},
       {"attachment of a wrong kind", Cambiar("Enlace(A)=Punto B", "Enlace(A)=Barra 3"), 5, false,
        SoloCuatroBarras},
       // The retry of an end-point name gives the last point made, Punto B.
@@ -640,8 +646,9 @@ TEST(FicheroMecanismo, BadFilesGiveTheMessagesAndTheRestIsRead) {
     SCOPED_TRACE(Caso.Nombre);
     TEntorno E;
     if (Caso.Advertencias > 0)
-      Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
-                                Agrupados(TextoProblema, Caso.Advertencias));
+      Mensajes().EsperarMensaje(
+          TTipoMensaje::tmAdvertencia,
+          Caso.Aviso.empty() ? Agrupados(TextoProblema, Caso.Advertencias) : Caso.Aviso);
     if (Caso.Error) Mensajes().EsperarMensaje(TTipoMensaje::tmError, TextoImportacion);
     const TResultadoCarga Leido = E.CargarTexto(Caso.Variante(TextoFixture()));
     EXPECT_EQ(Leido.Limpia, Caso.Advertencias == 0 && !Caso.Error);
@@ -916,12 +923,16 @@ TEST(FicheroMecanismo, RepeatedNamesKeepEverySectionInOrder) {
     EXPECT_FALSE(F1->Dibujable);
     EXPECT_FALSE(F2->Dibujable);
   }
-  // A third section of the name finds no third node.
+  // A third section of the name finds no third node, and says so.
   {
     TEntorno E;
     TPunto *F1 = nullptr, *F2 = nullptr;
     Construir(E, F1, F2);
-    Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, TextoProblema);
+    Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia,
+                              "Se ha detectado un problema en el fichero.\n\r  [" + Nombre +
+                                  "]: no hay ninguna otra entidad \"" + Nombre +
+                                  "\" en el mecanismo.\n\rCompruebe que ha sido leido sin "
+                                  "problemas y actualícelo a la última versión guardándolo.");
     EXPECT_FALSE(E.CargarTexto("[Propiedades]\r\nNº Entidades=3\r\n\r\n" + Punto +
                                "Posición=3 4\r\n\r\n" + Punto + "Posición=5 6\r\n\r\n" + Punto +
                                "Posición=7 8\r\n\r\n" + Marco));

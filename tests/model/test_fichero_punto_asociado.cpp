@@ -123,8 +123,15 @@ TEST_F(FicheroPuntoAsociado, ACarrierThatIsNotALinkSkipsTheSection) {
   }
   struct TCaso {
     const char* Enlace;
+    std::string Aviso;
   };
-  for (const TCaso& K : {TCaso{"Punto A"}, TCaso{"Apoyo O2"}, TCaso{"Barra 9"}}) {
+  // A link the mechanism lacks is named in the warning.
+  const std::string SinBarra9 =
+      "Se ha detectado un problema en el fichero.\n\r  [Punto C] Enlace(A)=Barra 9: no hay ningún "
+      "eslabón \"Barra 9\" en el mecanismo.\n\rCompruebe que ha sido leido sin problemas y "
+      "actualícelo a la última versión guardándolo.";
+  for (const TCaso& K : {TCaso{"Punto A", TextoProblema}, TCaso{"Apoyo O2", TextoProblema},
+                         TCaso{"Barra 9", SinBarra9}}) {
     SCOPED_TRACE(K.Enlace);
     const std::string Variante = Carpeta.Ruta("variante.Mec");
     std::string Bytes = LeerBytes(Ruta);
@@ -133,7 +140,7 @@ TEST_F(FicheroPuntoAsociado, ACarrierThatIsNotALinkSkipsTheSection) {
     EscribirBytes(Variante, Bytes);
     EntidadMotora() = TEntidadMotora{};
     TMontaje M;
-    Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, TextoProblema);
+    Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, K.Aviso);
     EXPECT_FALSE(CargarMecanismo(M.Arbol, Variante));
     EXPECT_EQ(ListaEntidades().GetNumeroPuntosAsociados(), 0);
     TNodoArbol* N = nullptr;

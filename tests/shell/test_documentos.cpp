@@ -383,18 +383,32 @@ TEST(Documentos, AFileWithoutAMechanismEndsWithNoMechanism) {
     Completo = "[Propiedades]\r\nN\xBA Entidades=0\r\n\r\n" +
                Completo.substr(Hasta, Motor - Hasta) + Completo.substr(TrasMotor);
   }
+  // The centre-of-gravity list of the frame sections names five links the
+  // file no longer holds: each entry is named.
+  std::string SinEslabones;
+  for (const char* Entrada : {"Barra 2=Apoyo O2", "Barra 3=Punto A", "Barra 4=Apoyo O4",
+                              "Barra 5=Punto B", "Barra 6=Apoyo O6"}) {
+    const std::string Eslabon = std::string(Entrada).substr(0, std::string(Entrada).find('='));
+    SinEslabones += std::string(SinEslabones.empty() ? "" : "\n\r") +
+                    "Se ha detectado un problema en el fichero.\n\r  [Lista CDG's Eslabones] " +
+                    Entrada + ": no hay ningún eslabón \"" + Eslabon +
+                    "\" en el mecanismo.\n\rCompruebe que ha sido leido sin problemas y "
+                    "actualícelo a la última versión guardándolo.";
+  }
   const struct {
     const char* Nombre;
     std::string Bytes;
+    std::string Aviso;  // none when empty
   } Casos[] = {
-      {"only [Kinetra] and [Propiedades]", Version + "[Propiedades]\r\nN\xBA Entidades=0\r\n"},
-      {"every frame section", Completo},
+      {"only [Kinetra] and [Propiedades]", Version + "[Propiedades]\r\nN\xBA Entidades=0\r\n", ""},
+      {"every frame section", Completo, SinEslabones},
   };
   for (const auto& c : Casos) {
     SCOPED_TRACE(c.Nombre);
     TPrograma P;
     P.Nuevo4Barras();
     EscribirBytes(P.Ruta("vacio.Mec"), c.Bytes);
+    if (!c.Aviso.empty()) Mensajes().EsperarMensaje(TTipoMensaje::tmAdvertencia, c.Aviso);
     Mensajes().EsperarMensaje(TTipoMensaje::tmError, TextoImportacion);
     EnganchesVentana().AbrirMecanismo(P.Ruta("vacio.Mec"));
     EXPECT_FALSE(P.V->MecanismoAbierto);
