@@ -396,6 +396,11 @@ void TVentanaPrincipal::OcultarProgreso() {
 
 void TVentanaPrincipal::BotonPararCalculoClick() { PararCalculo = BotonPararCalculo->isChecked(); }
 
+void TVentanaPrincipal::BotonAcumulacionPizarraClick() {
+  SetAcumulacion(BotonAcumulacionPizarra->isChecked());
+  Redibujar(PosicionActual);
+}
+
 // --- Timers and commands ----------------------------------------------------------------
 
 void TVentanaPrincipal::TemporizadorAnimacion() {

@@ -233,6 +233,8 @@ void TVentanaPrincipal::CrearControles() {
   BotonAcumulacionPizarra =
       NuevoBoton(botones, "BotonAcumulacionPizarra", QStyle::SP_FileDialogNewFolder);
   BotonAcumulacionPizarra->setCheckable(true);
+  connect(BotonAcumulacionPizarra, &QToolButton::clicked, this,
+          &TVentanaPrincipal::BotonAcumulacionPizarraClick);
   fila->addWidget(BotonAcumulacionPizarra);
 
   PanelCoordenadas = new QWidget(botones);
