@@ -91,6 +91,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   g.ProcesarMensajes = nullptr;
   g.PararCalculo = nullptr;
   g.SetEstadoAnimacion = nullptr;
+  g.SetAcumulacion = nullptr;
   g.SetCicloCalculado = nullptr;
   g.EncuadrePendiente = nullptr;
   g.SetPosicionActual = nullptr;

@@ -471,6 +471,7 @@ void TVentanaPrincipal::FormCreate() {
   g.ProcesarMensajes = [] { QCoreApplication::processEvents(); };
   g.PararCalculo = [this] { return PararCalculo; };
   g.SetEstadoAnimacion = [this](std::uint8_t Estado) { SetEstadoAnimacion(Estado); };
+  g.SetAcumulacion = [this](bool Valor) { SetAcumulacion(Valor); };
   g.SetCicloCalculado = [this](bool Valor) { SetCicloCalculado(Valor); };
   g.EncuadrePendiente = [this] { EncuadrePendiente = true; };
   g.SetPosicionActual = [this](int P) { SetPosicionActual(P); };

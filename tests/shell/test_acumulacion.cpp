@@ -69,14 +69,19 @@ struct TMundoAcumulacion : TProgramaBiela {
     }
   }
 
+  // The user clicks the view tab with this caption.
+  void Elegir(const QString& Titulo) {
+    for (int i = 0; i < V->SolapasVisualizacion->count(); ++i)
+      if (V->SolapasVisualizacion->tabText(i) == Titulo) V->SolapasVisualizacion->setCurrentIndex(i);
+    ASSERT_EQ(V->SolapasVisualizacion->tabText(V->SolapasVisualizacion->currentIndex()), Titulo);
+  }
   // The user opens the Ciclo view and accepts the cycle form as it comes:
   // 0 to 360 degrees by 5, 73 positions.
   void EntrarEnCiclo() {
     Guion.Esperar("PanelCicloEntidadMotora", [](QDialog& D) {
       static_cast<TPanelCicloEntidadMotora&>(D).BotonAceptar->click();
     });
-    for (int i = 0; i < V->SolapasVisualizacion->count(); ++i)
-      if (V->SolapasVisualizacion->tabText(i) == "Ciclo") V->SolapasVisualizacion->setCurrentIndex(i);
+    ASSERT_NO_FATAL_FAILURE(Elegir("Ciclo"));
     ASSERT_TRUE(V->CicloCalculado);
     ASSERT_EQ(V->LongitudCiclo(), 73);
   }
@@ -138,8 +143,7 @@ TEST(Acumulacion, TheButtonDrawsEveryCyclePositionWithTheCurrentOneOnTop) {
 TEST(Acumulacion, TheEditorViewAccumulatesTheCycleToo) {
   TMundoAcumulacion M;
   ASSERT_NO_FATAL_FAILURE(M.EntrarEnCiclo());
-  for (int i = 0; i < M.V->SolapasVisualizacion->count(); ++i)
-    if (M.V->SolapasVisualizacion->tabText(i) == "Editor") M.V->SolapasVisualizacion->setCurrentIndex(i);
+  ASSERT_NO_FATAL_FAILURE(M.Elegir("Editor"));
   ASSERT_EQ(M.V->PosicionActual, 0);
   ASSERT_TRUE(M.V->CicloCalculado);
   const std::vector<TPuntoEntero> Todos = M.PulsarYDibujar();
@@ -156,7 +160,7 @@ TEST(Acumulacion, ANewMechanismAnOpenAndANewCycleTurnItOff) {
   const struct {
     const char* Nombre;
     TCambio Cambio;
-  } Casos[] = {{"new", TCambio::Nuevo}, {"open", TCambio::Abrir}};
+  } Casos[] = {{"new", TCambio::Nuevo}, {"open", TCambio::Abrir}, {"new cycle", TCambio::NuevoCiclo}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nombre);
     TMundoAcumulacion M;
