@@ -414,6 +414,8 @@ bool TDefinicionCiclo::GenerarCiclo() {
   try {
     const Real Paso = CalcularPaso();
     if (h.SetEstadoAnimacion) h.SetEstadoAnimacion(0);
+    // A new cycle is shown one position at a time until the user asks again.
+    if (h.SetAcumulacion) h.SetAcumulacion(false);
     LongitudCiclo = 0;
     DimensionarPuntosCanvas(NumeroPosiciones - 1);
     TFinGeneracion Fin{*this, h};

@@ -26,6 +26,8 @@ struct TEnganchesGenerador {
   // The stop button was pressed (the main window's PararCalculo); empty: never.
   std::function<bool()> PararCalculo;
   std::function<void(std::uint8_t Estado)> SetEstadoAnimacion;
+  // The board's accumulation of every cycle position on or off.
+  std::function<void(bool Valor)> SetAcumulacion;
   std::function<void(bool Valor)> SetCicloCalculado;
   // Sets the main window's EncuadrePendiente.
   std::function<void()> EncuadrePendiente;

@@ -91,6 +91,7 @@ TVentanaPrincipal::~TVentanaPrincipal() {
   g.ProcesarMensajes = nullptr;
   g.PararCalculo = nullptr;
   g.SetEstadoAnimacion = nullptr;
+  g.SetAcumulacion = nullptr;
   g.SetCicloCalculado = nullptr;
   g.EncuadrePendiente = nullptr;
   g.SetPosicionActual = nullptr;
@@ -395,6 +396,11 @@ void TVentanaPrincipal::OcultarProgreso() {
 }
 
 void TVentanaPrincipal::BotonPararCalculoClick() { PararCalculo = BotonPararCalculo->isChecked(); }
+
+void TVentanaPrincipal::BotonAcumulacionPizarraClick() {
+  SetAcumulacion(BotonAcumulacionPizarra->isChecked());
+  Redibujar(PosicionActual);
+}
 
 // --- Timers and commands ----------------------------------------------------------------
 

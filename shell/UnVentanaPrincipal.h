@@ -322,6 +322,8 @@ public:
 
   // --- Handlers -----------------------------------------------------------------------
   void BotonPararCalculoClick();
+  // Every cycle position drawn at once while the button is down.
+  void BotonAcumulacionPizarraClick();
   void CheckBoxCruzadoClick();
   void TemporizadorAnimacion();
   void TemporizadorAutoScrollTimer();

@@ -233,6 +233,8 @@ void TVentanaPrincipal::CrearControles() {
   BotonAcumulacionPizarra =
       NuevoBoton(botones, "BotonAcumulacionPizarra", QStyle::SP_FileDialogNewFolder);
   BotonAcumulacionPizarra->setCheckable(true);
+  connect(BotonAcumulacionPizarra, &QToolButton::clicked, this,
+          &TVentanaPrincipal::BotonAcumulacionPizarraClick);
   fila->addWidget(BotonAcumulacionPizarra);
 
   PanelCoordenadas = new QWidget(botones);
@@ -469,6 +471,7 @@ void TVentanaPrincipal::FormCreate() {
   g.ProcesarMensajes = [] { QCoreApplication::processEvents(); };
   g.PararCalculo = [this] { return PararCalculo; };
   g.SetEstadoAnimacion = [this](std::uint8_t Estado) { SetEstadoAnimacion(Estado); };
+  g.SetAcumulacion = [this](bool Valor) { SetAcumulacion(Valor); };
   g.SetCicloCalculado = [this](bool Valor) { SetCicloCalculado(Valor); };
   g.EncuadrePendiente = [this] { EncuadrePendiente = true; };
   g.SetPosicionActual = [this](int P) { SetPosicionActual(P); };
