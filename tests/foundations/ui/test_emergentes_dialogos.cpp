@@ -53,6 +53,8 @@ public:
   }
   bool Abierto() const { return dialogo != nullptr; }
   bool ListaVista() const { return listaVista; }
+  // What the name box held when the dialog came up.
+  const QString& NombreAlAbrir() const { return nombreAlAbrir; }
 
 private:
   void Actuar() {
@@ -69,6 +71,7 @@ private:
       auto* Nombre = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       QWindow* Foco = QGuiApplication::focusWindow();
       if (!Nombre || !Nombre->hasFocus() || !Foco) return;
+      nombreAlAbrir = Nombre->text();
       // Over whatever the box holds from the dialog's last run.
       QTest::keyClick(Foco, Qt::Key_A, Qt::ControlModifier);
       for (const QChar c : texto) QTest::keyClick(Foco, c.toLatin1());
@@ -87,7 +90,7 @@ private:
 
   QTimer reloj;
   QElapsedTimer plazo;
-  QString texto;
+  QString texto, nombreAlAbrir;
   bool aceptar;
   bool tecleado = false, listaVista = false;
   QPointer<QFileDialog> dialogo;
@@ -97,6 +100,9 @@ struct TCaso {
   const char* Nombre;
   const char* Tecleado;
   const char* Elegido;  // the answer when accepted, within the test's folder
+  // A file dialog asked for no name comes up with its name box empty, not
+  // with the name typed in its last run.
+  bool NombreVacio;
   std::function<std::optional<std::string>(TModuloRecursos&, const std::string&)> Ejecutar;
 };
 
@@ -110,12 +116,12 @@ TPeticionFichero EnCarpeta(const std::string& Carpeta) {
 
 const TCaso Casos[] = {
     // The whole name of a file there: the list still offers it.
-    {"abrir", "biela.Mec", "biela.Mec",
+    {"abrir", "biela.Mec", "biela.Mec", true,
      [](TModuloRecursos& M, const std::string& C) { return M.AbrirFichero(EnCarpeta(C)); }},
     // The start of a file's name: saved as typed, with the extension.
-    {"guardar", "bie", "bie.Mec",
+    {"guardar", "bie", "bie.Mec", true,
      [](TModuloRecursos& M, const std::string& C) { return M.GuardarFichero(EnCarpeta(C)); }},
-    {"carpeta", "sub", "sub",
+    {"carpeta", "sub", "sub", false,
      [](TModuloRecursos& M, const std::string& C) { return M.ElegirCarpeta({"", C}); }},
 };
 
@@ -144,6 +150,9 @@ TEST(EmergentesDialogos, NadaDelDialogoQuedaEnPantallaYElClicSiguienteAbreElMenu
       Usuario.Ejecutar([&] { Respuesta = C.Ejecutar(Modulo, T.Ruta().string()); });
       ASSERT_TRUE(Usuario.Abierto());
       ASSERT_TRUE(Usuario.ListaVista()) << "no completion was offered";
+      if (C.NombreVacio) {
+        EXPECT_EQ(Usuario.NombreAlAbrir().toStdString(), "");
+      }
       if (Aceptar) {
         EXPECT_EQ(Respuesta, T.Ruta(C.Elegido));
       } else {
